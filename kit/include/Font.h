@@ -1,0 +1,69 @@
+// Fonts. Glyphs come from FreeType, the font files are found through fontconfig.
+#ifndef _FONT_H
+#define _FONT_H
+
+#include <SupportDefs.h>
+
+#include <memory>
+
+#define B_FONT_FAMILY_LENGTH 63
+typedef char font_family[B_FONT_FAMILY_LENGTH + 1];
+#define B_FONT_STYLE_LENGTH 63
+typedef char font_style[B_FONT_STYLE_LENGTH + 1];
+
+struct font_height {
+	float ascent;
+	float descent;
+	float leading;
+};
+
+enum {
+	B_FONT_FAMILY_AND_STYLE = 0x00000001,
+	B_FONT_SIZE = 0x00000002,
+	B_FONT_SHEAR = 0x00000004,
+	B_FONT_ROTATION = 0x00000008,
+	B_FONT_SPACING = 0x00000010,
+	B_FONT_ENCODING = 0x00000020,
+	B_FONT_FACE = 0x00000040,
+	B_FONT_FLAGS = 0x00000080,
+	B_FONT_ALL = 0x000000FF
+};
+
+class FontEngine;	// the kit's glyph source: a FreeType face, or fixed metrics for tests
+
+class BFont {
+public:
+	BFont();
+	BFont(const BFont& font);
+	BFont(const BFont* font);
+	~BFont();
+
+	BFont& operator=(const BFont& font);
+	bool operator==(const BFont& font) const;
+	bool operator!=(const BFont& font) const { return !(*this == font); }
+
+	status_t SetFamilyAndStyle(const font_family family, const font_style style);
+	void GetFamilyAndStyle(font_family* family, font_style* style) const;
+	void SetSize(float size);
+	float Size() const;
+
+	// Ascent, descent and leading as the font gives them (fractional pixels).
+	void GetHeight(font_height* height) const;
+	// The advance of UTF-8 text: the distance DrawString moves the pen.
+	float StringWidth(const char* string) const;
+	float StringWidth(const char* string, int32 length) const;
+
+	// The kit's own: what draws and measures this font's glyphs.
+	std::shared_ptr<FontEngine> Engine() const;
+	void SetEngine(std::shared_ptr<FontEngine> engine);
+
+private:
+	std::shared_ptr<FontEngine> fEngine;
+	float fSize;
+};
+
+extern const BFont* be_plain_font;
+extern const BFont* be_bold_font;
+extern const BFont* be_fixed_font;
+
+#endif

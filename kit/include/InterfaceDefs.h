@@ -1,0 +1,70 @@
+// Keyboard and mouse constants, borders, orientations, and modifiers().
+#ifndef _INTERFACE_DEFS_H
+#define _INTERFACE_DEFS_H
+
+#include <GraphicsDefs.h>
+
+enum border_style {
+	B_PLAIN_BORDER,
+	B_FANCY_BORDER,
+	B_NO_BORDER
+};
+
+enum orientation {
+	B_HORIZONTAL,
+	B_VERTICAL
+};
+
+enum {
+	B_PRIMARY_MOUSE_BUTTON = 0x01,
+	B_SECONDARY_MOUSE_BUTTON = 0x02,
+	B_TERTIARY_MOUSE_BUTTON = 0x04
+};
+
+enum {
+	B_SHIFT_KEY = 0x00000001,
+	B_COMMAND_KEY = 0x00000002,
+	B_CONTROL_KEY = 0x00000004,
+	B_CAPS_LOCK = 0x00000008,
+	B_SCROLL_LOCK = 0x00000010,
+	B_NUM_LOCK = 0x00000020,
+	B_OPTION_KEY = 0x00000040,
+	B_MENU_KEY = 0x00000080,
+	B_LEFT_SHIFT_KEY = 0x00000100,
+	B_RIGHT_SHIFT_KEY = 0x00000200,
+	B_LEFT_COMMAND_KEY = 0x00000400,
+	B_RIGHT_COMMAND_KEY = 0x00000800,
+	B_LEFT_CONTROL_KEY = 0x00001000,
+	B_RIGHT_CONTROL_KEY = 0x00002000,
+	B_LEFT_OPTION_KEY = 0x00004000,
+	B_RIGHT_OPTION_KEY = 0x00008000
+};
+
+// Key bytes delivered to KeyDown.
+enum {
+	B_BACKSPACE = 0x08,
+	B_RETURN = 0x0a,
+	B_ENTER = 0x0a,
+	B_SPACE = 0x20,
+	B_TAB = 0x09,
+	B_ESCAPE = 0x1b,
+	B_LEFT_ARROW = 0x1c,
+	B_RIGHT_ARROW = 0x1d,
+	B_UP_ARROW = 0x1e,
+	B_DOWN_ARROW = 0x1f,
+	B_INSERT = 0x05,
+	B_DELETE = 0x7f,
+	B_HOME = 0x01,
+	B_END = 0x04,
+	B_PAGE_UP = 0x0b,
+	B_PAGE_DOWN = 0x0c,
+	B_FUNCTION_KEY = 0x10
+};
+
+// The keyboard modifiers held now, as the display reports them.
+uint32 modifiers();
+
+#define B_V_SCROLL_BAR_WIDTH 14.0f
+#define B_H_SCROLL_BAR_HEIGHT 14.0f
+
+#endif

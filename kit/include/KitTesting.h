@@ -1,0 +1,53 @@
+// Test seams of the kit, kept small: the project's tests read pixels, inject input,
+// wait for idle windows, watch invalidations and choose font metrics with them.
+#ifndef _KIT_TESTING_H
+#define _KIT_TESTING_H
+
+#include <GraphicsDefs.h>
+#include <OS.h>
+#include <Rect.h>
+
+#include <functional>
+#include <vector>
+
+class BView;
+class BWindow;
+
+namespace kit_testing {
+
+// Pixels of a window's framebuffer, in window coordinates (0, 0 is the top left of
+// the content area). Take the window's lock or wait for idle first.
+rgb_color PixelAt(BWindow* window, int32 x, int32 y);
+// A copy of the framebuffer, rows top to bottom, 0xAARRGGBB per pixel.
+std::vector<uint32> Framebuffer(BWindow* window, int32* width, int32* height);
+status_t SavePNG(BWindow* window, const char* path);
+status_t SavePNG(const std::vector<uint32>& pixels, int32 width, int32 height,
+	const char* path);
+
+// Sets the window's pointer (window coordinates), buttons and modifiers as a user
+// would, posting the same messages a real display would: a press, moves, a release.
+void InjectMouse(BWindow* window, BPoint where, uint32 buttons);
+void SetModifiers(uint32 modifiers);
+// Posts a key press (and release) of the UTF-8 bytes to the window.
+void InjectKey(BWindow* window, const char* bytes, uint32 modifiers = 0);
+
+// Waits until the window's queue is empty and no update is pending.
+bool WaitForIdle(BWindow* window, bigtime_t timeout = 5000000);
+
+// Sees every Invalidate (the view and the rectangle in its coordinates). NULL
+// removes the observer.
+typedef std::function<void(BView* view, BRect rect)> InvalidateObserver;
+void SetInvalidateObserver(InvalidateObserver observer);
+
+// Installs, as be_plain_font, a font with fixed metrics: every character (UTF-8
+// character, not byte) advances by `advance`; glyphs draw as solid blocks. Restore
+// the real font with RestorePlainFont.
+void InstallFixedPlainFont(float ascent, float descent, float leading, float advance);
+void RestorePlainFont();
+
+// Makes the next `count` calls of spawn_thread fail with the code.
+void FailSpawnThread(int32 count, status_t code);
+
+}	// namespace kit_testing
+
+#endif

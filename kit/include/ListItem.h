@@ -1,0 +1,60 @@
+// A row of a BListView.
+#ifndef _LIST_ITEM_H
+#define _LIST_ITEM_H
+
+#include <Rect.h>
+#include <SupportDefs.h>
+
+class BFont;
+class BView;
+
+class BListItem {
+public:
+	BListItem(uint32 outlineLevel = 0, bool expanded = true);
+	virtual ~BListItem();
+
+	float Height() const;
+	float Width() const;
+	bool IsSelected() const;
+	void Select();
+	void Deselect();
+	virtual void SetEnabled(bool enabled);
+	bool IsEnabled() const;
+	void SetHeight(float height);
+	void SetWidth(float width);
+
+	virtual void DrawItem(BView* owner, BRect frame, bool complete = false) = 0;
+	// Sets the height to the font's ascent + descent + leading, rounded up, and the
+	// width to the owner's width.
+	virtual void Update(BView* owner, const BFont* font);
+
+	bool IsExpanded() const;
+	void SetExpanded(bool expanded);
+	uint32 OutlineLevel() const;
+
+private:
+	float fWidth;
+	float fHeight;
+	uint32 fLevel;
+	bool fSelected;
+	bool fEnabled;
+	bool fExpanded;
+};
+
+// A row that shows one line of text.
+class BStringItem : public BListItem {
+public:
+	BStringItem(const char* text, uint32 outlineLevel = 0, bool expanded = true);
+	virtual ~BStringItem();
+
+	virtual void DrawItem(BView* owner, BRect frame, bool complete = false);
+	virtual void Update(BView* owner, const BFont* font);
+	virtual void SetText(const char* text);
+	const char* Text() const;
+
+private:
+	char* fText;
+	float fBaselineOffset;
+};
+
+#endif

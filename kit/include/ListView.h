@@ -1,0 +1,87 @@
+// A view that shows a vertical list of rows, each Height() + 1 pixels tall, and
+// lets the user select them with the mouse and the keyboard.
+#ifndef _LIST_VIEW_H
+#define _LIST_VIEW_H
+
+#include <List.h>
+#include <ListItem.h>
+#include <View.h>
+
+#include <vector>
+
+enum list_view_type {
+	B_SINGLE_SELECTION_LIST,
+	B_MULTIPLE_SELECTION_LIST
+};
+
+class BListView : public BView {
+public:
+	BListView(BRect frame, const char* name,
+		list_view_type type = B_SINGLE_SELECTION_LIST,
+		uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
+		uint32 flags = B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE);
+	virtual ~BListView();
+
+	virtual void Draw(BRect updateRect);
+	virtual void MouseDown(BPoint where);
+	virtual void KeyDown(const char* bytes, int32 numBytes);
+	virtual void FrameResized(float newWidth, float newHeight);
+	virtual void AttachedToWindow();
+	virtual void MakeFocus(bool focus = true);
+	virtual void SetFont(const BFont* font, uint32 mask = B_FONT_ALL);
+
+	virtual bool AddItem(BListItem* item);
+	virtual bool AddItem(BListItem* item, int32 index);
+	virtual bool AddList(BList* list);
+	virtual bool AddList(BList* list, int32 index);
+	virtual bool RemoveItem(BListItem* item);
+	virtual BListItem* RemoveItem(int32 index);
+	virtual bool RemoveItems(int32 index, int32 count);
+	virtual void MakeEmpty();
+
+	BListItem* ItemAt(int32 index) const;
+	int32 IndexOf(BPoint point) const;	// the row under the point, or -1
+	int32 IndexOf(BListItem* item) const;
+	BListItem* FirstItem() const;
+	BListItem* LastItem() const;
+	bool HasItem(BListItem* item) const;
+	int32 CountItems() const;
+	bool IsEmpty() const;
+	void DoForEach(bool (*func)(BListItem* item));
+	void DoForEach(bool (*func)(BListItem* item, void* data), void* data);
+
+	// The comparison receives pointers to two row pointers. Reorders and repaints.
+	void SortItems(int (*compare)(const void*, const void*));
+	bool SwapItems(int32 a, int32 b);
+
+	void Select(int32 index, bool extend = false);
+	void Select(int32 from, int32 to, bool extend = false);
+	bool IsItemSelected(int32 index) const;
+	// The index of the n-th selected row, -1 when there are fewer.
+	int32 CurrentSelection(int32 n = 0) const;
+	void Deselect(int32 index);
+	void DeselectAll();
+	virtual void SelectionChanged();
+
+	void SetListType(list_view_type type);
+	list_view_type ListType() const;
+
+	BRect ItemFrame(int32 index);	// in the view's coordinates
+	void InvalidateItem(int32 index);
+	void ScrollToSelection();
+
+private:
+	void RowsChanged(int32 fromIndex);	// refreshes cached row tops from an index on
+	int32 RowAtY(float y) const;
+	void UpdateRowIndexes(int32 fromIndex) const;
+
+	BList fItems;
+	list_view_type fType;
+	int32 fAnchor;	// the row a keyboard or extending selection moves from
+	mutable std::vector<float> fTops;	// top of each row; fTops.size() == count + 1
+	mutable int32 fTopsValidFrom;
+	struct IndexCache;
+	mutable std::unique_ptr<IndexCache> fIndexCache;
+};
+
+#endif

@@ -1,0 +1,92 @@
+// A message: a 32-bit what code and named, typed fields. A name may hold several
+// values of one type; the forms without an index address the first one.
+#ifndef _MESSAGE_H
+#define _MESSAGE_H
+
+#include <Point.h>
+#include <Rect.h>
+#include <SupportDefs.h>
+#include <TypeConstants.h>
+
+#include <string>
+#include <vector>
+
+class BMessage {
+public:
+	uint32 what;
+
+	BMessage();
+	BMessage(uint32 what);
+	BMessage(const BMessage& other);
+	virtual ~BMessage();
+
+	BMessage& operator=(const BMessage& other);
+
+	status_t AddPoint(const char* name, BPoint point);
+	status_t AddRect(const char* name, BRect rect);
+	status_t AddInt32(const char* name, int32 value);
+	status_t AddInt64(const char* name, int64 value);
+	status_t AddBool(const char* name, bool value);
+	status_t AddFloat(const char* name, float value);
+	status_t AddString(const char* name, const char* string);
+	status_t AddPointer(const char* name, const void* pointer);
+
+	// Find*: B_NAME_NOT_FOUND for an absent name, B_BAD_TYPE for a name of another
+	// type, B_BAD_INDEX past the values; the output is left untouched on failure.
+	status_t FindPoint(const char* name, BPoint* point) const;
+	status_t FindPoint(const char* name, int32 index, BPoint* point) const;
+	status_t FindRect(const char* name, BRect* rect) const;
+	status_t FindRect(const char* name, int32 index, BRect* rect) const;
+	status_t FindInt32(const char* name, int32* value) const;
+	status_t FindInt32(const char* name, int32 index, int32* value) const;
+	status_t FindInt64(const char* name, int64* value) const;
+	status_t FindInt64(const char* name, int32 index, int64* value) const;
+	status_t FindBool(const char* name, bool* value) const;
+	status_t FindBool(const char* name, int32 index, bool* value) const;
+	status_t FindFloat(const char* name, float* value) const;
+	status_t FindFloat(const char* name, int32 index, float* value) const;
+	status_t FindString(const char* name, const char** string) const;
+	status_t FindString(const char* name, int32 index, const char** string) const;
+	status_t FindPointer(const char* name, void** pointer) const;
+	status_t FindPointer(const char* name, int32 index, void** pointer) const;
+
+	// Replace*: replaces an existing value; the same errors as Find*.
+	status_t ReplacePoint(const char* name, BPoint point);
+	status_t ReplacePoint(const char* name, int32 index, BPoint point);
+	status_t ReplaceRect(const char* name, BRect rect);
+	status_t ReplaceInt32(const char* name, int32 value);
+	status_t ReplaceInt32(const char* name, int32 index, int32 value);
+	status_t ReplaceInt64(const char* name, int64 value);
+	status_t ReplaceBool(const char* name, bool value);
+	status_t ReplaceFloat(const char* name, float value);
+	status_t ReplaceString(const char* name, const char* string);
+	status_t ReplacePointer(const char* name, const void* pointer);
+
+	status_t GetInfo(const char* name, type_code* type, int32* count) const;
+	bool HasName(const char* name) const;
+	status_t RemoveName(const char* name);
+	status_t MakeEmpty();
+	bool IsEmpty() const;
+	int32 CountNames(type_code type = B_ANY_TYPE) const;
+
+	void PrintToStream() const;
+
+private:
+	struct Field;
+	Field* FindField(const char* name);
+	const Field* FindField(const char* name) const;
+	status_t AddValue(const char* name, type_code type, const void* data, size_t size);
+	status_t FindValue(const char* name, type_code type, int32 index, void* out,
+		size_t size) const;
+	status_t ReplaceValue(const char* name, type_code type, int32 index,
+		const void* data, size_t size);
+
+	struct Field {
+		std::string name;
+		type_code type;
+		std::vector<std::string> values;	// raw bytes; strings include their NUL
+	};
+	std::vector<Field> fFields;
+};
+
+#endif

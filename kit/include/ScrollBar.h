@@ -1,0 +1,52 @@
+// A scroll bar: two arrows, a track and a knob whose size follows the proportion. It
+// scrolls its target; a target that scrolls itself moves the bar without a loop.
+#ifndef _SCROLL_BAR_H
+#define _SCROLL_BAR_H
+
+#include <View.h>
+
+class BScrollBar : public BView {
+public:
+	BScrollBar(BRect frame, const char* name, BView* target, float min, float max,
+		orientation direction);
+	virtual ~BScrollBar();
+
+	virtual void Draw(BRect updateRect);
+	virtual void MouseDown(BPoint where);
+	virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
+	virtual void MouseUp(BPoint where);
+	virtual void DetachedFromWindow();
+
+	// Clamps to the range, then calls ValueChanged.
+	void SetValue(float value);
+	float Value() const;
+	// Scrolls the target to the value along the bar's orientation.
+	virtual void ValueChanged(float newValue);
+
+	void SetProportion(float proportion);	// 0 to 1
+	float Proportion() const;
+	void SetRange(float min, float max);	// (0, 0) disables the bar
+	void GetRange(float* min, float* max) const;
+	// Defaults: 1 pixel for an arrow, 10 pixels for the track.
+	void SetSteps(float smallStep, float largeStep);
+	void GetSteps(float* smallStep, float* largeStep) const;
+	void SetTarget(BView* target);
+	BView* Target() const;
+	orientation Orientation() const;
+
+private:
+	friend class BView;
+	void SetValueQuietly(float value);	// from the target's own scrolling
+	BRect KnobRect() const;
+	BRect ArrowRect(int which) const;	// 0: toward the minimum, 1: toward the maximum
+
+	BView* fTarget;
+	orientation fOrientation;
+	float fMin, fMax, fValue, fProportion, fSmallStep, fLargeStep;
+	int32 fTracking;	// what the press holds: none, an arrow, the track, the knob
+	float fGrabOffset;
+	float fRepeatStep;
+	bigtime_t fNextRepeat;
+};
+
+#endif

@@ -1,0 +1,62 @@
+// Basic types, status codes and small helpers shared by every kit.
+#ifndef _SUPPORT_DEFS_H
+#define _SUPPORT_DEFS_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+typedef int8_t int8;
+typedef uint8_t uint8;
+typedef int16_t int16;
+typedef uint16_t uint16;
+typedef int32_t int32;
+typedef uint32_t uint32;
+typedef int64_t int64;
+typedef uint64_t uint64;
+typedef unsigned char uchar;
+
+typedef int32 status_t;
+typedef int64 bigtime_t;
+typedef uint32 type_code;
+
+// Status codes. Every failure is negative; B_OK is zero.
+enum {
+	B_GENERAL_ERROR_BASE = INT32_MIN,
+
+	B_NO_MEMORY = B_GENERAL_ERROR_BASE,
+	B_IO_ERROR,
+	B_PERMISSION_DENIED,
+	B_BAD_INDEX,
+	B_BAD_TYPE,
+	B_BAD_VALUE,
+	B_MISMATCHED_VALUES,
+	B_NAME_NOT_FOUND,
+	B_NAME_IN_USE,
+	B_TIMED_OUT,
+	B_INTERRUPTED,
+	B_WOULD_BLOCK,
+	B_BUSY,
+	B_NOT_ALLOWED,
+	B_UNSUPPORTED,
+
+	B_BAD_THREAD_ID = B_GENERAL_ERROR_BASE + 0x1000,
+	B_NO_MORE_THREADS,
+	B_BAD_SEM_ID,
+
+	B_BAD_PORT_ID = B_GENERAL_ERROR_BASE + 0x2000,
+	B_BAD_HANDLER,
+	B_BAD_TEAM_ID,
+
+	B_ERROR = -1,
+	B_OK = 0,
+	B_NO_ERROR = 0
+};
+
+#ifndef NULL
+#define NULL 0
+#endif
+
+#define min_c(a, b) ((a) > (b) ? (b) : (a))
+#define max_c(a, b) ((a) > (b) ? (a) : (b))
+
+#endif
