@@ -1,0 +1,78 @@
+// One column of a Tabulon: its label (in full and truncated to the column's width),
+// its width and minimum width, its horizontal place in the list, its flag word and
+// its sort mode.
+#ifndef TBN_COLUMN_H
+#define TBN_COLUMN_H
+
+#include <Rect.h>
+#include <SupportDefs.h>
+
+class BView;
+class TBNColumnLabelView;
+class Tabulon;
+
+// Column flags.
+enum {
+	TBN_SORTABLE = 0x001,	// may be a sort key
+	TBN_UNMOVABLE = 0x002,	// its drag group cannot be dragged in the header
+	TBN_FIXED_WIDTH = 0x004,	// no resizing by dragging its header edge
+	TBN_STICK_FIRST = 0x008,	// belongs to the leading block of the display order
+	TBN_STICK_LAST = 0x010,	// belongs to the trailing block of the display order
+	TBN_CONCEALED = 0x020,	// hidden
+	TBN_JOIN_RIGHT = 0x040,	// no separator at its right edge in the header
+	TBN_FOLLOW_RIGHT = 0x080,	// moves together with the next column in a drag
+	TBN_EXPANDER_COLUMN = 0x100,	// holds the outline's expander arrows
+	TBN_PASS_INDENT = 0x200,	// passes the outline indentation on to the next column
+	TBN_CLIP_LABEL = 0x400,	// the header shows the label truncated to the width
+	TBN_REPORT_WIDTH = 0x800	// rows are told of its width and place changes
+};
+
+enum TBNSortMode {
+	TBN_SORT_ASCENDING = 0,
+	TBN_SORT_DESCENDING = 1,
+	TBN_SORT_NONE = 2
+};
+
+class TBNColumn {
+public:
+	TBNColumn(const char* label, float width, uint32 flags, float minWidth);
+	virtual ~TBNColumn();
+
+	virtual void SetWidth(float newWidth);
+	// Draws the label in its cell of the header and records labelRect.
+	virtual void DrawColumnHeader(BView* view, BRect rect, bool sortKey, bool focus,
+		float fontAscent);
+
+	float Width() const;
+	void SetShown(bool shown);
+	bool IsShown() const;
+	void SetSortMode(TBNSortMode mode);
+	TBNSortMode SortMode() const;
+	uint32 Flags() const;
+	const char* GetLabel() const;
+	Tabulon* GetParent() const;
+	TBNColumnLabelView* GetHeaderView() const;
+
+	// Re-truncates the label for a width and gives the header area to redraw, or
+	// (-1, -1, -1, -1) for none.
+	BRect TruncateText(float width);
+
+	// The list, the header and the rows read and write these directly.
+	char* label;
+	char* truncatedLabel;
+	BRect labelRect;
+	float width;
+	float minWidth;
+	float beginX;
+	float endX;
+	uint32 flags;
+	bool pushedByExpander;
+	TBNSortMode sortMode;
+	Tabulon* parent;
+};
+
+// Shortens a UTF-8 text with a trailing ellipsis of three full stops until it fits
+// the width in be_plain_font. out must hold strlen(full) + 3 bytes.
+void GetTruncatedString(const char* full, char* out, float width);
+
+#endif

@@ -1,0 +1,134 @@
+// A list view that shows every row in several columns and can show its rows as an
+// outline. It keeps its columns (in creation order and in display order) and their
+// layout, the full outline behind the visible rows, and the sort keys; it builds
+// itself with its header strip and its scroll container.
+#ifndef TABULON_H
+#define TABULON_H
+
+#include <Font.h>
+#include <List.h>
+#include <ListView.h>
+
+#include "TBNColumn.h"
+
+class BetterScrollView;
+class PrefilledBitmap;
+class TBNColumnLabelView;
+class TBNContainerView;
+class TBNListItem;
+
+// Compares two rows on one column (its creation-order index): negative when the
+// first goes before the second in ascending order, positive after, 0 when equal.
+typedef int (*SortFunction)(const TBNListItem* first, const TBNListItem* second,
+	int32 columnIndex);
+
+class Tabulon : public BListView {
+public:
+	// Builds the list, its header and its scroll container; the container is
+	// handed back through `container` and is what the caller adds to a window.
+	Tabulon(BRect frame, BetterScrollView** container, const char* name,
+		uint32 resizingMode, uint32 flags, list_view_type type, bool hierarchical,
+		bool horizontal, bool vertical, bool cornerPiece, border_style border,
+		const BFont* headerFont);
+	virtual ~Tabulon();
+
+	// Columns.
+	virtual bool AddColumn(TBNColumn* column);
+	virtual bool AddColumnList(BList* newColumns);
+	virtual bool RemoveColumn(TBNColumn* column);
+	virtual bool RemoveColumns(TBNColumn* column, int32 count);
+	virtual bool SetDisplayOrder(const int32* order);
+	virtual void ColumnWidthChanged(int32 columnIndex, float newWidth);
+	virtual void DisplayOrderChanged(const int32* order);
+
+	// Sorting.
+	virtual void SetSortKey(int32 columnIndex);
+	virtual void AddSortKey(int32 columnIndex);
+	virtual void SetSortMode(int32 columnIndex, TBNSortMode mode);
+	virtual void SortingChanged();
+
+	// The outline.
+	virtual bool AddUnder(BListItem* item, BListItem* superitem);
+	virtual void Expand(TBNListItem* item);
+	virtual void Collapse(TBNListItem* item);
+
+	// The platform's operations, taken over.
+	virtual void MouseDown(BPoint where);
+	virtual void FrameResized(float width, float height);
+	virtual void ScrollTo(BPoint where);
+	using BView::ScrollTo;
+	virtual bool AddItem(BListItem* item);
+	virtual bool AddItem(BListItem* item, int32 index);
+	virtual bool AddList(BList* list);
+	virtual bool AddList(BList* list, int32 index);
+	virtual bool RemoveItem(BListItem* item);
+	virtual BListItem* RemoveItem(int32 index);
+	virtual bool RemoveItems(int32 index, int32 count);
+	virtual void MakeEmpty();
+
+	// Columns: queries and the refresh that ends every change.
+	int32* DisplayOrder() const;	// new array, freed by the caller with delete[]
+	void ColumnsChanged();
+	TBNColumn* ColumnAt(int32 index) const;
+	int32 IndexOfColumn(TBNColumn* column) const;
+	int32 CountColumns() const;
+	void AssertWindowLocked() const;
+	void UpdateColumnSizesDataRectSizeScrollBars(bool scrolling);
+
+	// The full outline. Indexes are full-list indexes.
+	bool IsExpanded(int32 fullListIndex) const;
+	TBNListItem* Superitem(const TBNListItem* item) const;
+	int32 FullListNumberOfSubitems(const TBNListItem* item) const;
+	void FullListDoForEach(bool (*func)(TBNListItem* item));
+	void FullListDoForEach(bool (*func)(TBNListItem* item, void* data), void* data);
+	int32 FullListCurrentSelection(int32 n = 0) const;
+	int32 FullListIndexOf(BPoint point) const;
+	int32 FullListIndexOf(const TBNListItem* item) const;
+	TBNListItem* FullListItemAt(int32 index) const;
+	TBNListItem* FullListFirstItem() const;
+	TBNListItem* FullListLastItem() const;
+	int32 FullListCountItems() const;
+	bool FullListIsEmpty() const;
+	bool FullListHasItem(const TBNListItem* item) const;
+
+	// Sorting: the comparison and the keys.
+	void SetSortFunction(SortFunction function);
+	void ReverseSortMode(int32 columnIndex);
+	void SetSorting(int32 count, int32* indexes, TBNSortMode* modes);
+	int32 Sorting(int32* indexes, TBNSortMode* modes) const;
+	void SortItems();
+
+	// Checks that the full list and the visible rows agree (every visible row is in
+	// the full list, in the same relative order, and exactly the items not hidden
+	// under a collapsed super-item are visible) and that the columns are consistent.
+	// Reports the first broken rule through _debuggerAssert; true when all hold.
+	bool CheckInvariants() const;
+
+	// The header, the columns and the rows read and write these directly.
+	TBNColumnLabelView* labelView;
+	TBNContainerView* container;
+	bool hierarchical;
+	BList columns;
+	BList displayOrder;
+	BList sortKeys;
+	BList fullList;
+	PrefilledBitmap* rightArrow;
+	PrefilledBitmap* downArrow;
+	int32 expanderColumn;
+	SortFunction sortFunction;
+
+protected:
+	bool AddItemPrivate(TBNListItem* item, int32 index);
+	bool AddListPrivate(BList* list, int32 index);
+	void MakeEmptyPrivate();
+	void CreateContainer(bool horizontal, bool vertical, bool cornerPiece,
+		border_style border, uint32 resizingMode, uint32 flags);
+
+	void SortListArray(TBNListItem** array, int32 count);
+	BList* SortItemsInThisLevel(int32 start);
+	void SortFullListSegment(int32 start, int32 position, BList* output);
+	static int HierarchicalBListSortFunc(const void* first, const void* second);
+	static int PlainBListSortFunc(const void* first, const void* second);
+};
+
+#endif

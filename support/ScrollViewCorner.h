@@ -1,0 +1,16 @@
+// The square between a scroll view's two scroll bars. Its colour tells whether any
+// scroll bar is active.
+#ifndef SCROLL_VIEW_CORNER_H
+#define SCROLL_VIEW_CORNER_H
+
+#include <View.h>
+
+class ScrollViewCorner : public BView {
+public:
+	ScrollViewCorner(float left, float top);
+	virtual ~ScrollViewCorner();
+
+	virtual void Draw(BRect updateRect);
+};
+
+#endif
