@@ -10,6 +10,7 @@
 
 class BFont;
 class BView;
+class TBNColumn;
 class Tabulon;
 
 class TBNListItem : public BListItem {
@@ -34,6 +35,27 @@ public:
 
 	float ExpanderShift(int32 columnIndex, Tabulon* list);
 	BRect ItemColumnFrame(int32 columnIndex, Tabulon* list);
+
+	// The geometry of cells, in one place for ItemColumnFrame and DrawItem.
+	// The indentation of a row at an outline level.
+	static float OutlineShift(uint32 level);
+	// The x beyond which no indented cell may reach: the endX of the last shown
+	// column of the display order that is the expander column or is pushed by it,
+	// or rowRight when there is none.
+	static float IndentationLimit(const BList* displayOrder, float rowRight);
+	// The cell of a shown column in a row from top to bottom, indented by shift and
+	// kept within limit; (-1, -1, -1, -1) when the indentation leaves it no room.
+	static BRect CellRect(const TBNColumn* column, float shift, float limit,
+		float top, float bottom);
+	// The rectangle of the expander arrow in an expander cell, or (-1, -1, -1, -1)
+	// when the cell has no room for it; *sourceRight becomes the right edge of the
+	// part of the 11 x 11 arrow bitmap that is drawn (the rest is cut off).
+	static BRect ExpanderArrowRect(const TBNColumn* expander, BRect cell, float shift,
+		float* sourceRight);
+
+	// Draws the arrow of a super-item over its expander cell and records where.
+	void DrawExpanderArrow(Tabulon* list, const TBNColumn* expander, BRect cell,
+		float shift);
 
 	// The list reads and writes these directly.
 	bool isSuperItem;

@@ -1,0 +1,378 @@
+// TBNColumn: one column's state and the ellipsis truncation of texts.
+//
+// - Construction normalises an expander column and copies and truncates the label.
+// - SetWidth clamps the width, re-truncates the header label, moves the pixels right
+//   of the column in the header and in the list with CopyBits, invalidates only the
+//   strip the copy cannot fill and the separator line, reruns the list's layout pass
+//   and drag groups, and tells the list's width hook.
+// - SetShown flips TBN_CONCEALED, lays the list out again and repaints from the
+//   column's place to the right.
+// - DrawColumnHeader draws the label text inside its header cell.
+// - GetTruncatedString cuts a text character by character (UTF-8 characters, see
+//   TBNTextUnits.h) and appends three full stops until it fits a width.
+#include "TBNColumn.h"
+
+#include "Colors.h"
+#include "TBNColumnLabelView.h"
+#include "TBNTextUnits.h"
+#include "Tabulon.h"
+
+#include <Font.h>
+#include <View.h>
+#include <Window.h>
+
+#include <string.h>
+
+// The flags of an expander column that keep the caller's setting, and those that
+// are always set; every other flag is cleared. An expander column can be neither
+// sorted, nor resized from the header, nor indented itself.
+static const uint32 kExpanderKeptFlags = TBN_UNMOVABLE | TBN_STICK_FIRST
+	| TBN_CONCEALED | TBN_FOLLOW_RIGHT;
+static const uint32 kExpanderSetFlags = TBN_EXPANDER_COLUMN | TBN_JOIN_RIGHT
+	| TBN_FIXED_WIDTH;
+// An expander column is just wide enough for the arrow and its margins.
+static const float kExpanderWidth = 20.0f;
+// Narrower columns could not show their separator and a pixel of content.
+static const float kSmallestMinWidth = 4.0f;
+// The header draws the label this far inside its label rectangle, and the label is
+// truncated to the column's width less this margin on both sides.
+static const float kLabelTextInset = 8.0f;
+static const float kLabelMargin = 15.0f;
+// The ellipsis: three full stops, never a single ellipsis character.
+static const char kEllipsisDot = '.';
+static const int32 kEllipsisLength = 3;
+// Below one kept character the ellipsis shrinks behind the first character: with
+// k kept characters for k = 0, -1, -2 there are 2 + k full stops.
+static const int32 kDotsBehindFirstChar = 2;
+static const int32 kFewestKept = -2;
+// The label's baseline lies the font's ascent plus one pixel below the top of its
+// label rectangle, and a sort key's underline two rows below the baseline.
+static const float kBaselineGap = 1.0f;
+static const float kUnderlineGap = 2.0f;
+
+static const BRect kNoRect(-1, -1, -1, -1);
+
+static char*
+CopyText(const char* text)
+{
+	size_t length = strlen(text);
+	char* copy = new char[length + 1];
+	memcpy(copy, text, length + 1);
+	return copy;
+}
+
+// The buffer that GetTruncatedString needs for a text. The longest truncation keeps
+// all characters but the last (at least one byte fewer) and adds the ellipsis and
+// the NUL, so the text's length plus the ellipsis is always enough.
+static char*
+NewTruncationBuffer(const char* text)
+{
+	return new char[strlen(text) + kEllipsisLength];
+}
+
+TBNColumn::TBNColumn(const char* label, float width, uint32 flags, float minWidth)
+	:
+	label(NULL),
+	truncatedLabel(NULL),
+	labelRect(kNoRect),
+	width(width),
+	minWidth(minWidth),
+	beginX(0),
+	endX(0),
+	flags(flags),
+	pushedByExpander(false),
+	sortMode(TBN_SORT_NONE),
+	parent(NULL)
+{
+	if ((flags & TBN_EXPANDER_COLUMN) != 0) {
+		label = NULL;
+		this->flags = (flags & kExpanderKeptFlags) | kExpanderSetFlags;
+		this->width = kExpanderWidth;
+		this->minWidth = kExpanderWidth;
+	}
+	if (this->minWidth < kSmallestMinWidth)
+		this->minWidth = kSmallestMinWidth;
+	if (this->width < this->minWidth)
+		this->width = this->minWidth;
+	// Until the first layout the column is taken to start at the list's left edge.
+	endX = this->width;
+
+	if (label != NULL) {
+		this->label = CopyText(label);
+		truncatedLabel = NewTruncationBuffer(label);
+		GetTruncatedString(this->label, truncatedLabel, this->width - kLabelMargin);
+	}
+}
+
+TBNColumn::~TBNColumn()
+{
+	if (parent != NULL) {
+		parent->AssertWindowLocked();
+		parent->RemoveColumn(this);
+	}
+	delete[] label;
+	delete[] truncatedLabel;
+}
+
+// Moves what lies right of a column that changed width by d, in the header and in
+// the list, and invalidates what the copy cannot supply: the strip that opens up (or
+// that the shrunken contents leave behind at the right edge) and the column's
+// separator line in the header.
+static void
+ShiftContentsRightOf(BView* header, BView* list, float oldEndX, float d)
+{
+	BRect h = header->Bounds();
+	BRect l = list->Bounds();
+
+	float sourceLeft = oldEndX + 1;
+	float sourceRight = h.right;
+	float destinationLeft = oldEndX + 1 + d;
+	float destinationRight = h.right + d;
+	if (d > 0) {
+		destinationRight = h.right;
+		sourceRight = h.right - d;
+	}
+	if (destinationLeft < h.left) {
+		float cut = h.left - destinationLeft;
+		sourceLeft += cut;
+		destinationLeft += cut;
+	}
+
+	if (list->Window() != NULL)
+		list->Window()->UpdateIfNeeded();
+
+	// Nothing right of the column is on screen when the span is empty.
+	if (sourceLeft <= sourceRight) {
+		header->CopyBits(BRect(sourceLeft, h.top, sourceRight, h.bottom),
+			BRect(destinationLeft, h.top, destinationRight, h.bottom));
+		list->CopyBits(BRect(sourceLeft, l.top, sourceRight, l.bottom),
+			BRect(destinationLeft, l.top, destinationRight, l.bottom));
+	}
+
+	float stripLeft = d > 0 ? oldEndX + 1 : h.right + d + 1;
+	float stripRight = d > 0 ? oldEndX + d : h.right;
+	header->Invalidate(BRect(stripLeft, h.top, stripRight, h.bottom));
+	list->Invalidate(BRect(stripLeft, l.top, stripRight, l.bottom));
+
+	float separator = d > 0 ? oldEndX : oldEndX + d;
+	header->Invalidate(BRect(separator, h.top, separator, h.bottom));
+}
+
+void
+TBNColumn::SetWidth(float newWidth)
+{
+	if (parent != NULL)
+		parent->AssertWindowLocked();
+	if (newWidth < minWidth)
+		newWidth = minWidth;
+	if (newWidth == width)
+		return;
+
+	float oldEndX = endX;
+	float d = newWidth - width;
+	width = newWidth;
+
+	if (parent == NULL)
+		return;
+	// A hidden column has no place on screen: only the list's hook hears of it.
+	if (IsShown()) {
+		TBNColumnLabelView* header = parent->labelView;
+		if ((flags & TBN_CLIP_LABEL) != 0) {
+			BRect changed = TruncateText(newWidth);
+			if (labelRect != kNoRect)
+				labelRect.right += d;
+			if (changed != kNoRect && header != NULL)
+				header->Invalidate(changed);
+		}
+		if (header != NULL)
+			ShiftContentsRightOf(header, parent, oldEndX, d);
+		parent->UpdateColumnSizesDataRectSizeScrollBars(false);
+		if (header != NULL)
+			header->UpdateDragGroups();
+	}
+
+	parent->ColumnWidthChanged(parent->IndexOfColumn(this), newWidth);
+}
+
+float
+TBNColumn::Width() const
+{
+	return width;
+}
+
+void
+TBNColumn::SetShown(bool shown)
+{
+	if (parent != NULL)
+		parent->AssertWindowLocked();
+	if (IsShown() == shown)
+		return;
+
+	if (shown)
+		flags &= ~(uint32)TBN_CONCEALED;
+	else
+		flags |= TBN_CONCEALED;
+	if (parent == NULL)
+		return;
+
+	// Everything from where the column was (or now is) to the right edge moves.
+	float x = beginX;
+	TBNColumnLabelView* header = parent->labelView;
+	parent->UpdateColumnSizesDataRectSizeScrollBars(true);
+	if (header != NULL)
+		header->UpdateDragGroups();
+	if (shown)
+		x = beginX;
+
+	if (header != NULL) {
+		BRect h = header->Bounds();
+		header->Invalidate(BRect(x, h.top, h.right, h.bottom));
+	}
+	BRect l = parent->Bounds();
+	parent->Invalidate(BRect(x, l.top, l.right, l.bottom));
+
+	if ((flags & TBN_EXPANDER_COLUMN) != 0)
+		parent->expanderColumn = shown ? parent->columns.IndexOf(this) : -1;
+}
+
+bool
+TBNColumn::IsShown() const
+{
+	return (flags & TBN_CONCEALED) == 0;
+}
+
+void
+TBNColumn::SetSortMode(TBNSortMode mode)
+{
+	if (parent == NULL) {
+		sortMode = mode;
+		return;
+	}
+	parent->AssertWindowLocked();
+	parent->SetSortMode(parent->IndexOfColumn(this), mode);
+}
+
+TBNSortMode
+TBNColumn::SortMode() const
+{
+	return sortMode;
+}
+
+uint32
+TBNColumn::Flags() const
+{
+	return flags;
+}
+
+const char*
+TBNColumn::GetLabel() const
+{
+	return label;
+}
+
+Tabulon*
+TBNColumn::GetParent() const
+{
+	return parent;
+}
+
+TBNColumnLabelView*
+TBNColumn::GetHeaderView() const
+{
+	return parent != NULL ? parent->labelView : NULL;
+}
+
+BRect
+TBNColumn::TruncateText(float width)
+{
+	if (label == NULL)
+		return kNoRect;
+
+	char* buffer = NewTruncationBuffer(label);
+	GetTruncatedString(label, buffer, width - kLabelMargin);
+	if (strcmp(buffer, truncatedLabel) == 0) {
+		delete[] buffer;
+		return kNoRect;
+	}
+
+	// Only the label from its first changed character on needs repainting; the
+	// characters before it are the same in both texts.
+	BRect result = labelRect;
+	if (result != kNoRect) {
+		int32 unchanged = TBNFirstChangedChar(buffer, truncatedLabel);
+		result.left += be_plain_font->StringWidth(buffer, unchanged) + kLabelTextInset;
+	}
+	strcpy(truncatedLabel, buffer);
+	delete[] buffer;
+	return result;
+}
+
+void
+TBNColumn::DrawColumnHeader(BView* view, BRect rect, bool sortKey, bool focus,
+	float fontAscent)
+{
+	const char* text = (flags & TBN_CLIP_LABEL) != 0 ? truncatedLabel : label;
+	if (text == NULL)
+		return;
+
+	view->SetHighColor(focus ? BeFocusBlue : Black);
+	BPoint where(rect.left + kLabelTextInset, rect.top + kBaselineGap + fontAscent);
+	view->SetDrawingMode(B_OP_OVER);
+	view->DrawString(text, where);
+	view->SetDrawingMode(B_OP_COPY);
+
+	if (sortKey) {
+		float textWidth = view->StringWidth(text);
+		float y = where.y + kUnderlineGap;
+		view->StrokeLine(BPoint(where.x - 1, y), BPoint(where.x - 1 + textWidth, y),
+			B_SOLID_HIGH);
+	}
+	labelRect = rect;
+}
+
+// Writes the ellipsis for `kept` characters into out, whose kept characters end at
+// the byte offset `cut` (for kept > 0). For kept <= 0 the first character stays (a
+// space turns into a full stop) and 2 + kept full stops follow it.
+static void
+WriteEllipsis(char* out, int32 kept, int32 cut, int32 firstLength)
+{
+	int32 dots = kEllipsisLength;
+	if (kept <= 0) {
+		if (kept == 0 && out[0] == ' ')
+			out[0] = kEllipsisDot;
+		cut = firstLength;
+		dots = kDotsBehindFirstChar + kept;
+	}
+	memset(out + cut, kEllipsisDot, dots);
+	out[cut + dots] = 0;
+}
+
+void
+GetTruncatedString(const char* full, char* out, float width)
+{
+	int32 length = strlen(full);
+	memmove(out, full, length + 1);
+	if (length == 0)
+		return;
+
+	// The kept part is the first `kept` characters, which end at the byte offset
+	// `cut`. Every pass shortens it by one character, first dropping any spaces in
+	// front of the cut. The kept part is never written to, so it stays the text's
+	// own characters, except that a leading space becomes a full stop once nothing
+	// else is kept.
+	int32 firstLength = TBNCharLength(out, 0);
+	int32 kept = TBNCountChars(out) - 1;
+	int32 cut = TBNPreviousCharStart(out, length);
+	while (kept >= kFewestKept) {
+		if (be_plain_font->StringWidth(out) <= width)
+			return;
+		while (kept > 0 && out[cut - 1] == ' ') {
+			kept--;
+			cut--;
+		}
+		WriteEllipsis(out, kept, cut, firstLength);
+		kept--;
+		if (kept >= 0)
+			cut = TBNPreviousCharStart(out, cut);
+	}
+}

@@ -1,0 +1,234 @@
+// TBNListItem: the row base class.
+//
+// - The cell geometry lives in three static functions: OutlineShift (the row's
+//   indentation), IndentationLimit (how far indented cells may reach) and CellRect
+//   (the cell rule). ItemColumnFrame and DrawItem both go through them.
+// - DrawItem walks the shown columns in display order, hands each cell that meets
+//   the area being drawn to the row class's DrawItemColumn, then the area right of
+//   the last column (index -1), and draws a super-item's expander arrow over its
+//   expander cell (ExpanderArrowRect), cut with the cell when the indentation limit
+//   cuts the cell.
+#include "TBNListItem.h"
+
+#include "PrefilledBitmap.h"
+#include "TBNColumn.h"
+#include "Tabulon.h"
+
+#include <Region.h>
+#include <View.h>
+
+#include <math.h>
+
+// Each outline level indents the expander column's run by this much.
+static const float kIndentPerLevel = 20.0f;
+// The arrow bitmap is 11 x 11 pixels, so its extent is 10.
+static const float kArrowExtent = 10.0f;
+// The arrow's left edge lies this far left of the indented expander column's end,
+// which leaves three pixels between the arrow and the column's right edge.
+static const float kArrowInsetFromEnd = 13.0f;
+
+static const BRect kNoRect(-1, -1, -1, -1);
+
+TBNListItem::TBNListItem(uint32 level, bool superitem, bool expanded, float minheight)
+	:
+	BListItem(level, expanded),
+	isSuperItem(superitem),
+	outlineLevel(level),
+	minHeight(minheight),
+	expanderButtonRect(kNoRect),
+	expanderColumnRect(kNoRect),
+	sortOrderList(NULL),
+	sortOwner(NULL)
+{
+}
+
+TBNListItem::~TBNListItem()
+{
+}
+
+void
+TBNListItem::Update(BView* owner, const BFont* font)
+{
+	BListItem::Update(owner, font);
+	if (minHeight > Height())
+		SetHeight(minHeight);
+}
+
+void
+TBNListItem::ColumnWidthChanged(int32, float, Tabulon*)
+{
+}
+
+void
+TBNListItem::FrameChanged(int32, BRect, Tabulon*)
+{
+}
+
+void
+TBNListItem::SetOutlineLevel(uint32 level)
+{
+	outlineLevel = level;
+}
+
+uint32
+TBNListItem::OutlineLevel() const
+{
+	return outlineLevel;
+}
+
+void
+TBNListItem::SetSuperItem(bool superitem)
+{
+	isSuperItem = superitem;
+}
+
+bool
+TBNListItem::IsSuperItem() const
+{
+	return isSuperItem;
+}
+
+float
+TBNListItem::OutlineShift(uint32 level)
+{
+	return level * kIndentPerLevel;
+}
+
+float
+TBNListItem::IndentationLimit(const BList* displayOrder, float rowRight)
+{
+	float limit = rowRight;
+	for (int32 i = 0; i < displayOrder->CountItems(); i++) {
+		const TBNColumn* column = (const TBNColumn*)displayOrder->ItemAt(i);
+		if (column->IsShown() && ((column->flags & TBN_EXPANDER_COLUMN) != 0
+				|| column->pushedByExpander))
+			limit = column->endX;
+	}
+	return limit;
+}
+
+BRect
+TBNListItem::CellRect(const TBNColumn* column, float shift, float limit, float top,
+	float bottom)
+{
+	float left = column->beginX;
+	float right = column->endX;
+	if ((column->flags & TBN_EXPANDER_COLUMN) != 0) {
+		right = column->endX + shift;
+		if (right > limit)
+			right = limit;
+	} else if (column->pushedByExpander) {
+		left = column->beginX + shift;
+		right = column->endX + shift;
+		if (shift > 0 && right > limit)
+			right = limit;
+	}
+	if (left > right)
+		return kNoRect;
+	return BRect(left, top, right, bottom);
+}
+
+BRect
+TBNListItem::ExpanderArrowRect(const TBNColumn* expander, BRect cell, float shift,
+	float* sourceRight)
+{
+	// Centred in the row, the odd pixel above the arrow.
+	float top = cell.top + ceilf((cell.bottom - cell.top - kArrowExtent) / 2);
+	// Placed from the indented column's end before the limit applies, so that a cut
+	// cell cuts the arrow instead of moving it.
+	float left = expander->endX + shift - kArrowInsetFromEnd;
+	if (left > cell.right)
+		return kNoRect;
+	float overhang = left + kArrowExtent - cell.right;
+	if (overhang < 0)
+		overhang = 0;
+	*sourceRight = kArrowExtent - overhang;
+	return BRect(left, top, left + kArrowExtent - overhang, top + kArrowExtent);
+}
+
+float
+TBNListItem::ExpanderShift(int32 columnIndex, Tabulon* list)
+{
+	TBNColumn* column = list->ColumnAt(columnIndex);
+	if (column == NULL || !column->pushedByExpander)
+		return 0.0f;
+	return OutlineShift(outlineLevel);
+}
+
+BRect
+TBNListItem::ItemColumnFrame(int32 columnIndex, Tabulon* list)
+{
+	TBNColumn* column = list->ColumnAt(columnIndex);
+	if (column == NULL || !column->IsShown())
+		return kNoRect;
+	// A row that the list does not show has no row rectangle, so no cells.
+	int32 index = list->IndexOf(this);
+	if (index < 0)
+		return kNoRect;
+	BRect row = list->ItemFrame(index);
+	float limit = IndentationLimit(&list->displayOrder, row.right);
+	return CellRect(column, OutlineShift(outlineLevel), limit, row.top, row.bottom);
+}
+
+void
+TBNListItem::DrawItem(BView* owner, BRect itemRect, bool complete)
+{
+	Tabulon* list = dynamic_cast<Tabulon*>(owner);
+	if (list == NULL)
+		return;
+
+	float top = itemRect.top;
+	float bottom = itemRect.bottom;
+	float shift = OutlineShift(outlineLevel);
+	float limit = IndentationLimit(&list->displayOrder, itemRect.right);
+
+	// Cells outside the area being redrawn are passed over without calling into the
+	// row class.
+	BRegion region;
+	if (complete)
+		region.Set(itemRect);
+	else
+		owner->GetClippingRegion(&region);
+
+	float lastEnd = -1;
+	for (int32 i = 0; i < list->displayOrder.CountItems(); i++) {
+		TBNColumn* column = (TBNColumn*)list->displayOrder.ItemAt(i);
+		if (!column->IsShown())
+			continue;
+		lastEnd = column->endX;
+		BRect cell = CellRect(column, shift, limit, top, bottom);
+		bool hasCell = cell != kNoRect;
+		int32 columnIndex = list->columns.IndexOf(column);
+
+		if ((column->flags & TBN_EXPANDER_COLUMN) != 0) {
+			expanderColumnRect = cell;
+			if (hasCell && region.Intersects(cell)) {
+				DrawItemColumn(owner, cell, columnIndex, complete);
+				if (isSuperItem)
+					DrawExpanderArrow(list, column, cell, shift);
+			}
+		} else if (hasCell && region.Intersects(cell))
+			DrawItemColumn(owner, cell, columnIndex, complete);
+	}
+
+	BRect filler(lastEnd + 1, top, owner->Bounds().right, bottom);
+	if (filler.left <= filler.right && region.Intersects(filler))
+		DrawItemColumn(owner, filler, -1, complete);
+}
+
+void
+TBNListItem::DrawExpanderArrow(Tabulon* list, const TBNColumn* expander, BRect cell,
+	float shift)
+{
+	float sourceRight = 0;
+	expanderButtonRect = ExpanderArrowRect(expander, cell, shift, &sourceRight);
+	if (expanderButtonRect == kNoRect)
+		return;
+
+	const BBitmap* arrow = IsExpanded() ? list->downArrow : list->rightArrow;
+	if (arrow == NULL)
+		return;
+	list->SetDrawingMode(B_OP_OVER);
+	list->DrawBitmap(arrow, BRect(0, 0, sourceRight, kArrowExtent), expanderButtonRect);
+	list->SetDrawingMode(B_OP_COPY);
+}
