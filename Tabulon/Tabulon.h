@@ -129,6 +129,24 @@ protected:
 	void SortFullListSegment(int32 start, int32 position, BList* output);
 	static int HierarchicalBListSortFunc(const void* first, const void* second);
 	static int PlainBListSortFunc(const void* first, const void* second);
+
+private:
+	// The lock check with the caller's source position, so that a report names
+	// the operation that was called without the lock.
+	void CheckWindowLock(const char* file, int line) const;
+
+	// The bodies of checked operations that other operations call, so that one
+	// request reports a missing lock once, not once per nested step.
+	bool InsertItem(TBNListItem* item, int32 index);
+	void SortRows();
+
+	int32 NestedCount(int32 fullIndex) const;
+	int32 FullIndexOfRow(int32 rowIndex) const;
+	int32 TurnExpander(TBNListItem* item, bool expanded);
+	void RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow);
+	void InvalidateHeaderCell(const TBNColumn* column);
+	void ClearSortKeys();
+	void AppendSortKey(TBNColumn* column, int32 columnIndex);
 };
 
 #endif
