@@ -62,7 +62,21 @@ protected:
 
 private:
 	friend struct LooperState;
-	void Loop();
+	friend class BApplication;
+
+	// The application's loop runs in the thread that calls its Run: Begin makes the
+	// calling thread the looper's thread (false when the loop was already started),
+	// LoopInCallingThread unlocks once and runs the loop until it ends, without
+	// deleting the looper.
+	bool BeginLoopInCallingThread();
+	void LoopInCallingThread();
+	// Ends the loop: after the current message when called in the looper's thread;
+	// from another thread it gives up that thread's locks and waits until the loop
+	// has ended.
+	void EndLoop();
+
+	BLooper(const BLooper&);
+	BLooper& operator=(const BLooper&);
 
 	std::shared_ptr<LooperState> fState;
 };

@@ -1,0 +1,392 @@
+// BRegion: a set of pixels kept as non-overlapping integer rectangles in bands.
+//
+// Every change of the set (Include, Exclude, IntersectWith) goes through Combine,
+// which sweeps both operands from top to bottom. The band edges of both split the
+// plane into horizontal strips; in each strip both operands are a sorted run of
+// column intervals, which are combined by the operation and emitted as one band of
+// the result. A band whose intervals match the band just above it, touching it,
+// extends that band instead, so the result is again in canonical form.
+#include <Region.h>
+
+#include <algorithm>
+#include <math.h>
+#include <stdio.h>
+
+namespace {
+
+// A run of columns, half open: [begin, end).
+struct Interval {
+	int32 begin;
+	int32 end;
+	bool operator==(const Interval& o) const { return begin == o.begin && end == o.end; }
+};
+
+// One band of a region: rows [top, bottom) holding the same columns.
+struct Band {
+	int32 top;
+	int32 bottom;
+	std::vector<Interval> intervals;
+};
+
+std::vector<Band>
+BandsOf(const std::vector<BRegion::clip_rect>& rects)
+{
+	std::vector<Band> bands;
+	for (const BRegion::clip_rect& r : rects) {
+		if (bands.empty() || bands.back().top != r.top) {
+			Band band;
+			band.top = r.top;
+			band.bottom = r.bottom + 1;
+			bands.push_back(band);
+		}
+		bands.back().intervals.push_back(Interval{r.left, r.right + 1});
+	}
+	return bands;
+}
+
+// The intervals of the band that covers the strip starting at y, or none. Bands are
+// visited in order, so `cursor` only moves forward.
+const std::vector<Interval>*
+IntervalsAt(const std::vector<Band>& bands, size_t& cursor, int32 y)
+{
+	while (cursor < bands.size() && bands[cursor].bottom <= y)
+		cursor++;
+	if (cursor < bands.size() && bands[cursor].top <= y)
+		return &bands[cursor].intervals;
+	return NULL;
+}
+
+enum Operation { kUnion, kDifference, kIntersection };
+
+bool
+Keeps(bool inA, bool inB, Operation operation)
+{
+	switch (operation) {
+		case kUnion:
+			return inA || inB;
+		case kDifference:
+			return inA && !inB;
+		case kIntersection:
+			return inA && inB;
+	}
+	return false;
+}
+
+std::vector<Interval>
+CombineIntervals(const std::vector<Interval>* a, const std::vector<Interval>* b,
+	Operation operation)
+{
+	static const std::vector<Interval> kNone;
+	if (a == NULL)
+		a = &kNone;
+	if (b == NULL)
+		b = &kNone;
+
+	std::vector<int32> edges;
+	for (const Interval& i : *a) {
+		edges.push_back(i.begin);
+		edges.push_back(i.end);
+	}
+	for (const Interval& i : *b) {
+		edges.push_back(i.begin);
+		edges.push_back(i.end);
+	}
+	std::sort(edges.begin(), edges.end());
+	edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+	std::vector<Interval> result;
+	size_t ia = 0;
+	size_t ib = 0;
+	for (size_t k = 0; k + 1 < edges.size(); k++) {
+		int32 x = edges[k];
+		while (ia < a->size() && (*a)[ia].end <= x)
+			ia++;
+		while (ib < b->size() && (*b)[ib].end <= x)
+			ib++;
+		bool inA = ia < a->size() && (*a)[ia].begin <= x;
+		bool inB = ib < b->size() && (*b)[ib].begin <= x;
+		if (!Keeps(inA, inB, operation))
+			continue;
+		if (!result.empty() && result.back().end == x)
+			result.back().end = edges[k + 1];
+		else
+			result.push_back(Interval{x, edges[k + 1]});
+	}
+	return result;
+}
+
+// A whole number within +-limit; NaN gives 0.
+int32
+Clamp(double value, int32 limit)
+{
+	if (value != value)
+		return 0;
+	if (value < -limit)
+		return -limit;
+	if (value > limit)
+		return limit;
+	return (int32)value;
+}
+
+typedef std::vector<BRegion::clip_rect> RectVector;
+
+RectVector
+Combine(const RectVector& first, const RectVector& second, Operation operation)
+{
+	std::vector<Band> a = BandsOf(first);
+	std::vector<Band> b = BandsOf(second);
+
+	std::vector<int32> rows;
+	for (const Band& band : a) {
+		rows.push_back(band.top);
+		rows.push_back(band.bottom);
+	}
+	for (const Band& band : b) {
+		rows.push_back(band.top);
+		rows.push_back(band.bottom);
+	}
+	std::sort(rows.begin(), rows.end());
+	rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+
+	RectVector result;
+	// Where the last emitted band starts in result, and its intervals, to merge a
+	// following band with the same columns into it.
+	size_t lastBandStart = 0;
+	int32 lastBandBottom = 0;
+	std::vector<Interval> lastIntervals;
+	size_t cursorA = 0;
+	size_t cursorB = 0;
+	for (size_t k = 0; k + 1 < rows.size(); k++) {
+		int32 top = rows[k];
+		int32 bottom = rows[k + 1];
+		std::vector<Interval> intervals = CombineIntervals(
+			IntervalsAt(a, cursorA, top), IntervalsAt(b, cursorB, top), operation);
+		if (intervals.empty())
+			continue;
+		if (!lastIntervals.empty() && lastBandBottom == top && intervals == lastIntervals) {
+			for (size_t i = lastBandStart; i < result.size(); i++)
+				result[i].bottom = bottom - 1;
+		} else {
+			lastBandStart = result.size();
+			for (const Interval& i : intervals)
+				result.push_back(BRegion::clip_rect{i.begin, top, i.end - 1, bottom - 1});
+			lastIntervals = intervals;
+		}
+		lastBandBottom = bottom;
+	}
+	return result;
+}
+
+}	// namespace
+
+BRegion::clip_rect
+BRegion::PixelRect(BRect rect)
+{
+	clip_rect pixels = {0, 0, -1, -1};
+	// IsValid is false for NaN edges too, because every comparison with NaN fails.
+	if (!rect.IsValid())
+		return pixels;
+	pixels.left = Clamp(floor(rect.left), kPixelLimit);
+	pixels.top = Clamp(floor(rect.top), kPixelLimit);
+	pixels.right = Clamp(ceil(rect.right), kPixelLimit);
+	pixels.bottom = Clamp(ceil(rect.bottom), kPixelLimit);
+	return pixels;
+}
+
+int32
+BRegion::PixelOf(float coordinate)
+{
+	return Clamp(floor(coordinate), kPixelLimit);
+}
+
+BRegion::BRegion()
+{
+}
+
+BRegion::BRegion(const BRegion& other)
+	:
+	fRects(other.fRects)
+{
+}
+
+BRegion::BRegion(BRect rect)
+{
+	Set(rect);
+}
+
+BRegion::~BRegion()
+{
+}
+
+BRegion&
+BRegion::operator=(const BRegion& other)
+{
+	fRects = other.fRects;
+	return *this;
+}
+
+bool
+BRegion::operator==(const BRegion& other) const
+{
+	if (fRects.size() != other.fRects.size())
+		return false;
+	for (size_t i = 0; i < fRects.size(); i++) {
+		const clip_rect& a = fRects[i];
+		const clip_rect& b = other.fRects[i];
+		if (a.left != b.left || a.top != b.top || a.right != b.right
+			|| a.bottom != b.bottom)
+			return false;
+	}
+	return true;
+}
+
+void
+BRegion::Set(BRect rect)
+{
+	fRects.clear();
+	clip_rect pixels = PixelRect(rect);
+	if (pixels.IsValid())
+		fRects.push_back(pixels);
+}
+
+void
+BRegion::MakeEmpty()
+{
+	fRects.clear();
+}
+
+void
+BRegion::Include(BRect rect)
+{
+	clip_rect pixels = PixelRect(rect);
+	if (pixels.IsValid())
+		fRects = Combine(fRects, RectVector(1, pixels), kUnion);
+}
+
+void
+BRegion::Include(const BRegion* region)
+{
+	if (region != NULL && region != this)
+		fRects = Combine(fRects, region->fRects, kUnion);
+}
+
+void
+BRegion::Exclude(BRect rect)
+{
+	clip_rect pixels = PixelRect(rect);
+	if (pixels.IsValid())
+		fRects = Combine(fRects, RectVector(1, pixels), kDifference);
+}
+
+void
+BRegion::Exclude(const BRegion* region)
+{
+	if (region == NULL)
+		return;
+	if (region == this)
+		fRects.clear();
+	else
+		fRects = Combine(fRects, region->fRects, kDifference);
+}
+
+void
+BRegion::IntersectWith(const BRegion* region)
+{
+	if (region == NULL)
+		fRects.clear();
+	else if (region != this)
+		fRects = Combine(fRects, region->fRects, kIntersection);
+}
+
+void
+BRegion::OffsetBy(float dx, float dy)
+{
+	if (fRects.empty())
+		return;
+	// Offsets are taken in whole pixels (the nearest). Edges lie within
+	// +-kPixelLimit, so an offset of at most twice that cannot overflow an int32;
+	// what lands outside the limits is cut off.
+	int32 x = Clamp(round(dx), 2 * kPixelLimit);
+	int32 y = Clamp(round(dy), 2 * kPixelLimit);
+	bool outside = false;
+	for (clip_rect& r : fRects) {
+		r.left += x;
+		r.right += x;
+		r.top += y;
+		r.bottom += y;
+		outside = outside || r.left < -kPixelLimit || r.right > kPixelLimit
+			|| r.top < -kPixelLimit || r.bottom > kPixelLimit;
+	}
+	if (outside) {
+		clip_rect limits = {-kPixelLimit, -kPixelLimit, kPixelLimit, kPixelLimit};
+		fRects = Combine(fRects, RectVector(1, limits), kIntersection);
+	}
+}
+
+bool
+BRegion::Intersects(BRect rect) const
+{
+	clip_rect p = PixelRect(rect);
+	if (!p.IsValid())
+		return false;
+	for (const clip_rect& r : fRects) {
+		if (r.left <= p.right && r.right >= p.left && r.top <= p.bottom
+			&& r.bottom >= p.top)
+			return true;
+	}
+	return false;
+}
+
+bool
+BRegion::Contains(BPoint point) const
+{
+	if (point.x != point.x || point.y != point.y)
+		return false;
+	int32 x = PixelOf(point.x);
+	int32 y = PixelOf(point.y);
+	for (const clip_rect& r : fRects) {
+		if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom)
+			return true;
+	}
+	return false;
+}
+
+BRect
+BRegion::Frame() const
+{
+	if (fRects.empty())
+		return BRect(0, 0, -1, -1);
+	clip_rect frame = fRects[0];
+	for (const clip_rect& r : fRects) {
+		frame.left = std::min(frame.left, r.left);
+		frame.top = std::min(frame.top, r.top);
+		frame.right = std::max(frame.right, r.right);
+		frame.bottom = std::max(frame.bottom, r.bottom);
+	}
+	return frame.ToRect();
+}
+
+int32
+BRegion::CountRects() const
+{
+	return (int32)fRects.size();
+}
+
+BRect
+BRegion::RectAt(int32 index) const
+{
+	if (index < 0 || index >= CountRects())
+		return BRect(0, 0, -1, -1);
+	return fRects[index].ToRect();
+}
+
+void
+BRegion::PrintToStream() const
+{
+	BRect frame = Frame();
+	printf("BRegion(frame l:%.0f t:%.0f r:%.0f b:%.0f, %d rects)\n", frame.left,
+		frame.top, frame.right, frame.bottom, (int)fRects.size());
+	for (const clip_rect& r : fRects)
+		printf("  (%d, %d, %d, %d)\n", (int)r.left, (int)r.top, (int)r.right,
+			(int)r.bottom);
+}
