@@ -292,9 +292,7 @@ BRegion::Exclude(const BRegion* region)
 void
 BRegion::IntersectWith(const BRegion* region)
 {
-	if (region == NULL)
-		fRects.clear();
-	else if (region != this)
+	if (region != NULL && region != this)
 		fRects = Combine(fRects, region->fRects, kIntersection);
 }
 

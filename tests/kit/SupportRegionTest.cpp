@@ -1,0 +1,272 @@
+// Regions: the pixel rule for rectangles, the set algebra (checked against a plain
+// pixel grid) and the canonical form that makes equal sets compare equal.
+#include <Region.h>
+
+#include <gtest/gtest.h>
+
+#include <math.h>
+#include <ostream>
+#include <random>
+#include <set>
+#include <utility>
+
+static void
+PrintTo(const BRect& r, std::ostream* os)
+{
+	*os << "BRect(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom
+		<< ")";
+}
+
+namespace {
+
+typedef std::set<std::pair<int, int>> PixelSet;
+
+PixelSet
+PixelsOf(const BRegion& region)
+{
+	PixelSet pixels;
+	for (const BRegion::clip_rect& r : region.Rects()) {
+		for (int y = r.top; y <= r.bottom; y++) {
+			for (int x = r.left; x <= r.right; x++)
+				pixels.insert(std::make_pair(x, y));
+		}
+	}
+	return pixels;
+}
+
+PixelSet
+PixelsOf(BRect rect)
+{
+	PixelSet pixels;
+	if (!rect.IsValid())
+		return pixels;
+	for (int y = (int)floorf(rect.top); y <= (int)ceilf(rect.bottom); y++) {
+		for (int x = (int)floorf(rect.left); x <= (int)ceilf(rect.right); x++)
+			pixels.insert(std::make_pair(x, y));
+	}
+	return pixels;
+}
+
+// The pixel count of the stored rectangles; it equals the size of the pixel set
+// only when no two of them overlap.
+size_t
+StoredArea(const BRegion& region)
+{
+	size_t area = 0;
+	for (const BRegion::clip_rect& r : region.Rects())
+		area += (size_t)(r.right - r.left + 1) * (r.bottom - r.top + 1);
+	return area;
+}
+
+struct PixelRectCase {
+	const char* name;
+	BRect rect;
+	bool valid;
+	BRegion::clip_rect pixels;
+};
+
+const PixelRectCase kPixelRectCases[] = {
+	{"IntegerEdgesAreExact", BRect(0, 0, 9, 9), true, {0, 0, 9, 9}},
+	{"OnePixel", BRect(4, 5, 4, 5), true, {4, 5, 4, 5}},
+	{"FractionalEdgesRoundOutwards", BRect(0.5f, 1.25f, 9.5f, 9.75f), true,
+		{0, 1, 10, 10}},
+	{"NegativeFractions", BRect(-2.5f, -0.5f, -1.5f, 0), true, {-3, -1, -1, 0}},
+	{"InvalidGivesNothing", BRect(5, 5, 4, 4), false, {0, 0, -1, -1}},
+	{"NaNGivesNothing", BRect(NAN, 0, 4, 4), false, {0, 0, -1, -1}},
+	{"HugeEdgesAreLimited", BRect(-1e30f, 0, 1e30f, 1), true,
+		{-BRegion::kPixelLimit, 0, BRegion::kPixelLimit, 1}},
+};
+
+class PixelRectTest : public testing::TestWithParam<PixelRectCase> {};
+
+TEST_P(PixelRectTest, CoversWhatWasAskedFor)
+{
+	const PixelRectCase& c = GetParam();
+	BRegion::clip_rect p = BRegion::PixelRect(c.rect);
+	ASSERT_EQ(c.valid, p.IsValid());
+	if (c.valid) {
+		EXPECT_EQ(c.pixels.left, p.left);
+		EXPECT_EQ(c.pixels.top, p.top);
+		EXPECT_EQ(c.pixels.right, p.right);
+		EXPECT_EQ(c.pixels.bottom, p.bottom);
+		EXPECT_EQ(1, BRegion(c.rect).CountRects());
+	} else
+		EXPECT_EQ(0, BRegion(c.rect).CountRects());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PixelRectTest, testing::ValuesIn(kPixelRectCases),
+	[](const testing::TestParamInfo<PixelRectCase>& info) { return info.param.name; });
+
+enum Op { kInclude, kExclude, kIntersect };
+
+struct AlgebraCase {
+	const char* name;
+	BRect first;
+	Op op;
+	BRect second;
+	int32 pixelCount;
+	BRect frame;
+};
+
+const AlgebraCase kAlgebraCases[] = {
+	{"IncludeDisjoint", BRect(0, 0, 9, 9), kInclude, BRect(20, 0, 29, 9), 200,
+		BRect(0, 0, 29, 9)},
+	{"IncludeOverlapCountsOnce", BRect(0, 0, 9, 9), kInclude, BRect(5, 5, 14, 14),
+		175, BRect(0, 0, 14, 14)},
+	{"IncludeInvalidAddsNothing", BRect(0, 0, 9, 9), kInclude, BRect(5, 5, 0, 0), 100,
+		BRect(0, 0, 9, 9)},
+	{"ExcludeHoleLeavesRing", BRect(0, 0, 9, 9), kExclude, BRect(3, 3, 6, 6), 84,
+		BRect(0, 0, 9, 9)},
+	{"ExcludeEverything", BRect(0, 0, 9, 9), kExclude, BRect(-5, -5, 20, 20), 0,
+		BRect(0, 0, -1, -1)},
+	{"ExcludeEdgeColumn", BRect(0, 0, 9, 9), kExclude, BRect(9, 0, 9, 9), 90,
+		BRect(0, 0, 8, 9)},
+	{"ExcludeDisjointChangesNothing", BRect(0, 0, 9, 9), kExclude,
+		BRect(10, 10, 12, 12), 100, BRect(0, 0, 9, 9)},
+	{"IntersectOverlap", BRect(0, 0, 9, 9), kIntersect, BRect(5, 5, 14, 14), 25,
+		BRect(5, 5, 9, 9)},
+	{"IntersectAdjacentIsEmpty", BRect(0, 0, 9, 9), kIntersect, BRect(10, 0, 19, 9),
+		0, BRect(0, 0, -1, -1)},
+	{"IntersectSharedColumn", BRect(0, 0, 9, 9), kIntersect, BRect(9, 0, 19, 9), 10,
+		BRect(9, 0, 9, 9)},
+};
+
+class RegionAlgebraTest : public testing::TestWithParam<AlgebraCase> {};
+
+TEST_P(RegionAlgebraTest, GivesThePixelsOfTheSetOperation)
+{
+	const AlgebraCase& c = GetParam();
+	BRegion region(c.first);
+	BRegion other(c.second);
+	switch (c.op) {
+		case kInclude:
+			region.Include(c.second);
+			break;
+		case kExclude:
+			region.Exclude(c.second);
+			break;
+		case kIntersect:
+			region.IntersectWith(&other);
+			break;
+	}
+	EXPECT_EQ((size_t)c.pixelCount, PixelsOf(region).size());
+	EXPECT_EQ((size_t)c.pixelCount, StoredArea(region));
+	EXPECT_EQ(c.frame, region.Frame());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RegionAlgebraTest, testing::ValuesIn(kAlgebraCases),
+	[](const testing::TestParamInfo<AlgebraCase>& info) { return info.param.name; });
+
+// Random sequences of operations on small rectangles, each step compared with the
+// same operation on a set of pixels: catches lost, doubled or overlapping pixels
+// that single cases miss.
+TEST(RegionTest, AgreesWithAPixelGridOverRandomOperations)
+{
+	std::mt19937 random(20240611);
+	std::uniform_int_distribution<int> coordinate(-8, 24);
+	std::uniform_int_distribution<int> operation(0, 2);
+	for (int round = 0; round < 40; round++) {
+		BRegion region;
+		PixelSet model;
+		for (int step = 0; step < 12; step++) {
+			int l = coordinate(random);
+			int t = coordinate(random);
+			BRect rect(l, t, l + coordinate(random) / 2, t + coordinate(random) / 2);
+			PixelSet pixels = PixelsOf(rect);
+			PixelSet next;
+			switch (operation(random)) {
+				case 0:
+					region.Include(rect);
+					next = model;
+					next.insert(pixels.begin(), pixels.end());
+					break;
+				case 1:
+					region.Exclude(rect);
+					for (const auto& p : model) {
+						if (pixels.count(p) == 0)
+							next.insert(p);
+					}
+					break;
+				default: {
+					BRegion other(rect);
+					region.IntersectWith(&other);
+					for (const auto& p : model) {
+						if (pixels.count(p) != 0)
+							next.insert(p);
+					}
+					break;
+				}
+			}
+			model = next;
+			ASSERT_EQ(model, PixelsOf(region)) << "round " << round << " step " << step;
+			ASSERT_EQ(model.size(), StoredArea(region)) << "overlapping rectangles";
+		}
+	}
+}
+
+TEST(RegionTest, EqualSetsCompareEqualWhateverTheirHistory)
+{
+	BRegion pieces;
+	pieces.Include(BRect(0, 0, 4, 9));
+	pieces.Include(BRect(5, 0, 9, 4));
+	pieces.Include(BRect(5, 5, 9, 9));
+	BRegion whole(BRect(0, 0, 9, 9));
+	EXPECT_TRUE(pieces == whole);
+	EXPECT_EQ(1, pieces.CountRects());
+
+	BRegion carved(BRect(0, 0, 9, 9));
+	carved.Exclude(BRect(4, 4, 5, 5));
+	EXPECT_FALSE(carved == whole);
+	carved.Include(BRect(4, 4, 5, 5));
+	EXPECT_TRUE(carved == whole);
+}
+
+TEST(RegionTest, ContainsAndIntersectsFollowThePixels)
+{
+	BRegion region(BRect(0, 0, 9, 9));
+	region.Exclude(BRect(3, 3, 6, 6));
+	EXPECT_TRUE(region.Contains(BPoint(0, 0)));
+	EXPECT_TRUE(region.Contains(BPoint(9, 9)));
+	EXPECT_FALSE(region.Contains(BPoint(10, 9)));
+	EXPECT_FALSE(region.Contains(BPoint(4, 4)));
+	EXPECT_FALSE(region.Contains(BPoint(NAN, 0)));
+	EXPECT_TRUE(region.Intersects(BRect(6, 6, 7, 7)));
+	EXPECT_FALSE(region.Intersects(BRect(3, 3, 6, 6)));
+	EXPECT_FALSE(region.Intersects(BRect(7, 7, 6, 6)));
+	EXPECT_FALSE(BRegion().Intersects(BRect(0, 0, 100, 100)));
+}
+
+TEST(RegionTest, OffsetMovesEveryPixel)
+{
+	BRegion region(BRect(0, 0, 9, 9));
+	region.Exclude(BRect(3, 3, 6, 6));
+	BRegion expected(BRect(-10, 5, -1, 14));
+	expected.Exclude(BRect(-7, 8, -4, 11));
+	region.OffsetBy(-10, 5);
+	EXPECT_TRUE(region == expected);
+
+	// Far beyond the limits what leaves them is cut off, nothing wraps around.
+	BRegion far(BRect(0, 0, 9, 9));
+	far.OffsetBy(3e9f, 0);
+	EXPECT_EQ(0, far.CountRects());
+}
+
+TEST(RegionTest, NullAndSelfOperandsAreSafe)
+{
+	BRegion region(BRect(0, 0, 9, 9));
+	region.Include(NULL);
+	region.Exclude((const BRegion*)NULL);
+	region.IntersectWith(NULL);
+	EXPECT_EQ(BRect(0, 0, 9, 9), region.Frame());
+	region.Include(&region);
+	EXPECT_EQ(BRect(0, 0, 9, 9), region.Frame());
+	region.IntersectWith(&region);
+	EXPECT_EQ(BRect(0, 0, 9, 9), region.Frame());
+	region.Exclude(&region);
+	EXPECT_EQ(0, region.CountRects());
+	EXPECT_FALSE(region.Frame().IsValid());
+	EXPECT_FALSE(region.RectAt(0).IsValid());
+	EXPECT_FALSE(region.RectAt(-1).IsValid());
+}
+
+}	// namespace
