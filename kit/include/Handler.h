@@ -28,6 +28,9 @@ public:
 private:
 	friend class BLooper;
 
+	BHandler(const BHandler&);
+	BHandler& operator=(const BHandler&);
+
 	char* fName;
 	BLooper* fLooper;
 	int32 fToken;

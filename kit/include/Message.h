@@ -33,6 +33,7 @@ public:
 
 	// Find*: B_NAME_NOT_FOUND for an absent name, B_BAD_TYPE for a name of another
 	// type, B_BAD_INDEX past the values; the output is left untouched on failure.
+	// The string FindString gives stays valid until the message is changed.
 	status_t FindPoint(const char* name, BPoint* point) const;
 	status_t FindPoint(const char* name, int32 index, BPoint* point) const;
 	status_t FindRect(const char* name, BRect* rect) const;

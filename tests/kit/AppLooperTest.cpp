@@ -299,6 +299,21 @@ TEST(LooperQuitTest, QuitInTheLooperThreadEndsAfterTheMessageAndRefusesPosts)
 	EXPECT_EQ(1u, events.Snapshot().size());
 }
 
+TEST(LooperQuitTest, DeletingARunningLooperEndsItsThread)
+{
+	Events events;
+	RecordingLooper* looper = new RecordingLooper(&events);
+	thread_id thread = looper->Run();
+	BMessenger messenger(looper);
+	looper->PostMessage('WORK');
+	ASSERT_TRUE(events.WaitForCount(1));
+	looper->Lock();
+	delete looper;
+	EXPECT_EQ(B_BAD_PORT_ID, messenger.SendMessage('GONE'));
+	// The loop notices and its thread ends without touching the freed looper.
+	EXPECT_EQ(B_OK, wait_for_thread(thread, NULL));
+}
+
 TEST(LooperRunTest, RunFailsCleanlyWhenNoThreadCanBeMade)
 {
 	Events events;
