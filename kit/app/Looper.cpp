@@ -183,6 +183,13 @@ LooperState::IsQuitting()
 	return fQuitting;
 }
 
+bool
+LooperState::HasQueuedMessages()
+{
+	std::lock_guard<std::mutex> guard(fQueueMutex);
+	return !fQueue.empty();
+}
+
 void
 LooperState::DropQueue()
 {
@@ -486,6 +493,12 @@ BLooper::DetachCurrentMessage()
 		fState->currentDetached = true;
 	}
 	return message;
+}
+
+bool
+BLooper::IsMessageWaiting() const
+{
+	return fState->HasQueuedMessages();
 }
 
 void

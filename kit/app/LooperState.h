@@ -41,6 +41,7 @@ struct LooperState {
 	// Stops accepting messages and asks the loop to end.
 	void RequestQuit();
 	bool IsQuitting();
+	bool HasQueuedMessages();
 	// Stops accepting messages and deletes the queued ones.
 	void DropQueue();
 	void SetIdleTimeout(bigtime_t timeout);

@@ -34,6 +34,8 @@ public:
 	virtual void MessageReceived(BMessage* message);
 	BMessage* CurrentMessage() const;
 	BMessage* DetachCurrentMessage();
+	// True while messages wait in the queue (not counting the one in dispatch).
+	bool IsMessageWaiting() const;
 
 	void AddHandler(BHandler* handler);
 	bool RemoveHandler(BHandler* handler);

@@ -248,11 +248,13 @@ TEST(LooperQuitTest, QuitWithMessagesQueuedDropsThem)
 	RecordingLooper* looper = new RecordingLooper(&events);
 	looper->Run();
 	looper->Lock();
+	EXPECT_FALSE(looper->IsMessageWaiting());
 	BMessage message('QUED');
 	message.AddString("payload", "dropped with the looper");
 	const int kQueued = 100;
 	for (int i = 0; i < kQueued; i++)
 		ASSERT_EQ(B_OK, looper->PostMessage(&message));
+	EXPECT_TRUE(looper->IsMessageWaiting());
 	looper->Quit();
 	EXPECT_TRUE(events.Deleted());
 	// At most the message the loop took just before it saw the request.
