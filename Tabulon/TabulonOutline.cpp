@@ -19,6 +19,9 @@
 // The expander arrow bitmap's last pixel row.
 static const float kArrowBottom = 10.0f;
 
+// The rows that an expand shows are gathered in blocks of this many entries.
+static const int32 kItemBlock = 32;
+
 // The rectangle that stands for no rectangle.
 static const BRect kNoRect(-1, -1, -1, -1);
 
@@ -364,14 +367,15 @@ Tabulon::Expand(TBNListItem* item)
 		return;
 
 	// The nested items come in below the row in outline order, each collapsed
-	// super-item among them showing only its own row.
+	// super-item among them showing only its own row. They go in as one block at
+	// consecutive rows, which gives the same rows as inserting them one by one.
 	int32 count = fullList.CountItems();
 	uint32 level = item->outlineLevel;
-	int32 next = row + 1;
+	BList block(kItemBlock);
 	int32 i = FullIndexOfRow(row) + 1;
 	while (i < count && FullItem(fullList, i)->outlineLevel > level) {
 		TBNListItem* nested = FullItem(fullList, i);
-		BListView::AddItem(nested, next++);
+		block.AddItem(static_cast<BListItem*>(nested));
 		i++;
 		if (nested->isSuperItem && !nested->IsExpanded()) {
 			while (i < count && FullItem(fullList, i)->outlineLevel
@@ -379,6 +383,8 @@ Tabulon::Expand(TBNListItem* item)
 				i++;
 		}
 	}
+	if (!block.IsEmpty())
+		BListView::AddList(&block, row + 1);
 }
 
 

@@ -91,8 +91,7 @@ FullItem(const BList& list, int32 index)
 static inline const TBNListItem*
 RowInSlot(const void* slot)
 {
-	return static_cast<const TBNListItem*>(
-		static_cast<const BListItem*>(*static_cast<void* const*>(slot)));
+	return static_cast<const TBNListItem*>(*static_cast<BListItem* const*>(slot));
 }
 
 
