@@ -86,12 +86,13 @@ FullItem(const BList& list, int32 index)
 }
 
 
-// The row in one slot of the rows that BListView::SortItems sorts: the slots hold
-// the rows as list items.
+// The row in one slot of the rows that BListView::SortItems sorts: the slots are
+// untyped pointers to the rows as list items, as in any platform list.
 static inline const TBNListItem*
 RowInSlot(const void* slot)
 {
-	return static_cast<const TBNListItem*>(*static_cast<BListItem* const*>(slot));
+	return static_cast<const TBNListItem*>(
+		static_cast<const BListItem*>(*static_cast<void* const*>(slot)));
 }
 
 
