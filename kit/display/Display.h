@@ -1,7 +1,10 @@
 // The seam between windows and a screen. A window tells its display when it is
 // shown, hidden, resized or closed, and hands it every changed area of its
 // framebuffer; the display turns the user's input into messages to the window
-// (through InputState). Two displays exist: HeadlessDisplay (no screen; tests and
+// (through InputState). When the user resizes a window, the display posts
+// B_WINDOW_RESIZED with the frame's new width and height, "width" and "height"
+// (floats, one less than the pixels: right - left); the window then resizes
+// itself without telling the display back. Two displays exist: HeadlessDisplay (no screen; tests and
 // screenshots) and SDLDisplay (a real window on the user's screen).
 #ifndef KIT_DISPLAY_H
 #define KIT_DISPLAY_H
@@ -24,6 +27,11 @@ public:
 	static Display* ChooseForApplication();
 
 	virtual bool IsHeadless() const = 0;
+
+	// Every window is known from construction to deletion, so that a display
+	// chosen later learns about the windows shown before it.
+	static void AddWindow(BWindow* window);
+	static void RemoveWindow(BWindow* window);
 
 	// Called in the window's thread with the window locked.
 	virtual void WindowShown(BWindow* window, const char* title, int32 width,

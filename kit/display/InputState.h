@@ -22,6 +22,13 @@ void ModifiersChanged(uint32 modifiers);
 void KeyPressed(BWindow* window, const char* bytes, int32 key, uint32 modifiers);
 
 bool PointerOf(BWindow* window, BPoint* where, uint32* buttons);
+
+// The mouse messages MouseChanged posted carry a sequence number in this field;
+// the window reports each one as it handles it, so that the state of the next
+// mouse message still queued is known (BView::GetMouse with the queue check).
+extern const char* const kSequenceField;
+void MouseMessageHandled(BWindow* window, int64 sequence);
+bool NextQueuedMouse(BWindow* window, BPoint* where, uint32* buttons);
 uint32 Modifiers();
 void Forget(BWindow* window);	// the window is gone
 

@@ -1,0 +1,167 @@
+// BFont: a size and a shared font engine that measures and renders the glyphs.
+// The three system fonts are DejaVu Sans, DejaVu Sans Bold and DejaVu Sans Mono
+// (or fontconfig's nearest), 12 pixels; they are opened when first used.
+#include <Font.h>
+
+#include "FreeTypeFontEngine.h"
+
+#include <math.h>
+#include <string.h>
+
+namespace {
+
+const float kSystemFontSize = 12.0f;
+// Sizes outside this range are refused: below a pixel nothing is visible, and
+// above it a single glyph's picture would be larger than any window.
+const float kMinSize = 1.0f;
+const float kMaxSize = 1000.0f;
+
+const BFont*
+NewSystemFont(const char* family, const char* style)
+{
+	BFont* font = new BFont();
+	font->SetEngine(FreeTypeFontEngine::System(family, style));
+	font->SetSize(kSystemFontSize);
+	return font;
+}
+
+void
+CopyName(char* target, const char* name, size_t capacity)
+{
+	strncpy(target, name, capacity - 1);
+	target[capacity - 1] = '\0';
+}
+
+}	// namespace
+
+// Built before main, never freed: views and fonts copy them at any time.
+const BFont* be_plain_font = NewSystemFont("DejaVu Sans", "Book");
+const BFont* be_bold_font = NewSystemFont("DejaVu Sans", "Bold");
+const BFont* be_fixed_font = NewSystemFont("DejaVu Sans Mono", "Book");
+
+BFont::BFont()
+	:
+	fSize(kSystemFontSize)
+{
+	if (be_plain_font != NULL)
+		*this = *be_plain_font;
+}
+
+BFont::BFont(const BFont& font)
+	:
+	fEngine(font.Engine()),
+	fSize(font.fSize)
+{
+}
+
+BFont::BFont(const BFont* font)
+	:
+	fSize(kSystemFontSize)
+{
+	const BFont* source = font != NULL ? font : be_plain_font;
+	if (source != NULL)
+		*this = *source;
+}
+
+BFont::~BFont()
+{
+}
+
+BFont&
+BFont::operator=(const BFont& font)
+{
+	if (this != &font) {
+		SetEngine(font.Engine());
+		fSize = font.fSize;
+	}
+	return *this;
+}
+
+bool
+BFont::operator==(const BFont& font) const
+{
+	return Engine() == font.Engine() && fSize == font.fSize;
+}
+
+status_t
+BFont::SetFamilyAndStyle(const font_family family, const font_style style)
+{
+	std::shared_ptr<FontEngine> current = Engine();
+	const char* familyName = family;
+	if (familyName == NULL) {
+		if (current == NULL)
+			return B_BAD_VALUE;
+		familyName = current->Family();
+	}
+	std::shared_ptr<FontEngine> engine = FreeTypeFontEngine::Find(familyName, style);
+	if (engine == NULL)
+		return B_NAME_NOT_FOUND;
+	SetEngine(engine);
+	return B_OK;
+}
+
+void
+BFont::GetFamilyAndStyle(font_family* family, font_style* style) const
+{
+	std::shared_ptr<FontEngine> engine = Engine();
+	if (family != NULL)
+		CopyName(*family, engine != NULL ? engine->Family() : "", sizeof(font_family));
+	if (style != NULL)
+		CopyName(*style, engine != NULL ? engine->Style() : "", sizeof(font_style));
+}
+
+void
+BFont::SetSize(float size)
+{
+	// The comparisons are false for NaN, which is refused with the rest.
+	if (size >= kMinSize && size <= kMaxSize)
+		fSize = size;
+}
+
+float
+BFont::Size() const
+{
+	return fSize;
+}
+
+void
+BFont::GetHeight(font_height* height) const
+{
+	if (height == NULL)
+		return;
+	std::shared_ptr<FontEngine> engine = Engine();
+	if (engine == NULL) {
+		height->ascent = height->descent = height->leading = 0;
+		return;
+	}
+	engine->GetHeight(fSize, height);
+}
+
+float
+BFont::StringWidth(const char* string) const
+{
+	return StringWidth(string, -1);
+}
+
+float
+BFont::StringWidth(const char* string, int32 length) const
+{
+	std::shared_ptr<FontEngine> engine = Engine();
+	if (engine == NULL || string == NULL)
+		return 0;
+	return engine->StringWidth(string, length, fSize);
+}
+
+// The engine is read and written atomically: tests swap the plain font's engine
+// while other threads may be measuring with it.
+std::shared_ptr<FontEngine>
+BFont::Engine() const
+{
+	return std::atomic_load(&fEngine);
+}
+
+void
+BFont::SetEngine(std::shared_ptr<FontEngine> engine)
+{
+	std::atomic_store(&fEngine, engine);
+}

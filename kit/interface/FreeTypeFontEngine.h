@@ -1,0 +1,54 @@
+// A font engine over one FreeType face, the font file found through fontconfig.
+// Advances are the face's unhinted design advances scaled to the size, so text
+// measures the same at every position; pictures are rendered anti-aliased.
+#ifndef KIT_FREE_TYPE_FONT_ENGINE_H
+#define KIT_FREE_TYPE_FONT_ENGINE_H
+
+#include "FontEngine.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+class FreeTypeFontEngine : public FontEngine {
+public:
+	// The engine of a family and style, or NULL when fontconfig knows no such
+	// family. Engines are shared: the same family and style give the same engine.
+	static std::shared_ptr<FontEngine> Find(const char* family, const char* style);
+	// An engine of the system's fonts: fontconfig's best match, looked up when
+	// first used. When no font at all can be loaded then, the program cannot show
+	// text: it says so on standard error and exits with an error status.
+	static std::shared_ptr<FontEngine> System(const char* family, const char* style);
+
+	virtual ~FreeTypeFontEngine();
+
+	virtual const char* Family();
+	virtual const char* Style();
+	virtual void GetHeight(float size, font_height* height);
+	virtual float Advance(uint32 codePoint, float size);
+	virtual std::shared_ptr<const Glyph> GlyphOf(uint32 codePoint, float size);
+	virtual float StringWidth(const char* string, int32 length, float size);
+
+private:
+	FreeTypeFontEngine(const std::string& family, const std::string& style);
+
+	// Opens the face on the first call. `fatal`: a face that cannot be opened ends
+	// the program with a message (the system fonts cannot do without).
+	bool LoadLocked(bool fatal);
+	float UnscaledAdvanceLocked(uint32 codePoint);
+
+	std::mutex fLock;	// FreeType faces are not safe to share between threads
+	std::string fFamily;
+	std::string fStyle;
+	bool fTried;
+	FT_Face fFace;
+	float fFaceSize;	// the size the face is set to for rendering, 0 for none
+	std::unordered_map<uint32, float> fAdvances;	// in font units
+	std::unordered_map<uint64, std::shared_ptr<const Glyph>> fGlyphs;
+};
+
+#endif

@@ -1,0 +1,275 @@
+// Painter: the pixel loops behind BView's drawing calls.
+//
+// Every operation walks the clipping region's rectangles and touches only pixels
+// inside them; the caller has already cut the region to the framebuffer. Patterns
+// are 8 x 8 bits laid over the framebuffer's own pixel grid.
+#include "Painter.h"
+
+#include <Bitmap.h>
+
+#include "FontEngine.h"
+
+#include <stdlib.h>
+
+namespace {
+
+const uint32 kOpaque = 0xff000000u;
+
+inline bool
+PatternBit(const pattern& stipple, int32 x, int32 y)
+{
+	return (stipple.data[y & 7] & (0x80 >> (x & 7))) != 0;
+}
+
+inline bool
+IsSolid(const pattern& stipple, uint8 value)
+{
+	for (int i = 0; i < 8; i++) {
+		if (stipple.data[i] != value)
+			return false;
+	}
+	return true;
+}
+
+// a: 0 gives `under`, 255 gives `over`.
+inline uint8
+Mix(uint8 over, uint8 under, uint32 a)
+{
+	return (uint8)((over * a + under * (255 - a) + 127) / 255);
+}
+
+inline uint32
+Blend(rgb_color over, uint32 under, uint32 a)
+{
+	return kOpaque | (Mix(over.red, (under >> 16) & 0xff, a) << 16)
+		| (Mix(over.green, (under >> 8) & 0xff, a) << 8)
+		| Mix(over.blue, under & 0xff, a);
+}
+
+inline bool
+Intersect(const BRegion::clip_rect& a, const BRegion::clip_rect& b,
+	BRegion::clip_rect* out)
+{
+	out->left = a.left > b.left ? a.left : b.left;
+	out->top = a.top > b.top ? a.top : b.top;
+	out->right = a.right < b.right ? a.right : b.right;
+	out->bottom = a.bottom < b.bottom ? a.bottom : b.bottom;
+	return out->left <= out->right && out->top <= out->bottom;
+}
+
+// The pixel a mode paints with the given colour over the old one.
+inline uint32
+Combine(rgb_color color, uint32 old, drawing_mode mode)
+{
+	switch (mode) {
+		case B_OP_INVERT:
+			return kOpaque | (~old & 0x00ffffffu);
+		case B_OP_ALPHA:
+			return Blend(color, old, color.alpha);
+		case B_OP_BLEND:
+			return Blend(color, old, 128);
+		default:
+			return Painter::Pack(color);
+	}
+}
+
+}	// namespace
+
+Painter::Painter(uint32* pixels, int32 width, int32 height, const BRegion& clip)
+	:
+	fPixels(pixels),
+	fWidth(width),
+	fHeight(height),
+	fClip(clip)
+{
+}
+
+uint32
+Painter::Pack(rgb_color color)
+{
+	return kOpaque | ((uint32)color.red << 16) | ((uint32)color.green << 8) | color.blue;
+}
+
+rgb_color
+Painter::Unpack(uint32 pixel)
+{
+	return make_color((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff,
+		pixel >> 24);
+}
+
+void
+Painter::PlotIn(const BRegion::clip_rect& clip, int32 x, int32 y, const PaintStyle& style)
+{
+	if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom)
+		return;
+	Plot(x, y, style);
+}
+
+void
+Painter::Plot(int32 x, int32 y, const PaintStyle& style)
+{
+	uint32& pixel = fPixels[y * fWidth + x];
+	bool high = PatternBit(style.stipple, x, y);
+	if (style.mode == B_OP_ERASE) {
+		if (high)
+			pixel = Pack(style.low);
+		return;
+	}
+	if (!high && style.mode == B_OP_OVER)
+		return;
+	pixel = Combine(high ? style.high : style.low, pixel, style.mode);
+}
+
+void
+Painter::FillRect(const BRegion::clip_rect& rect, const PaintStyle& style)
+{
+	if (rect.left > rect.right || rect.top > rect.bottom)
+		return;
+	bool plainCopy = style.mode == B_OP_COPY || style.mode == B_OP_OVER;
+	bool allHigh = IsSolid(style.stipple, 0xff);
+	bool allLow = IsSolid(style.stipple, 0);
+	for (const BRegion::clip_rect& clip : fClip.Rects()) {
+		BRegion::clip_rect part;
+		if (!Intersect(rect, clip, &part))
+			continue;
+		if (plainCopy && (allHigh || (allLow && style.mode == B_OP_COPY))) {
+			uint32 value = Pack(allHigh ? style.high : style.low);
+			for (int32 y = part.top; y <= part.bottom; y++) {
+				uint32* row = fPixels + y * fWidth;
+				for (int32 x = part.left; x <= part.right; x++)
+					row[x] = value;
+			}
+			continue;
+		}
+		for (int32 y = part.top; y <= part.bottom; y++) {
+			for (int32 x = part.left; x <= part.right; x++)
+				Plot(x, y, style);
+		}
+	}
+}
+
+void
+Painter::StrokeLine(int32 x0, int32 y0, int32 x1, int32 y1, const PaintStyle& style)
+{
+	if (x0 == x1 || y0 == y1) {
+		BRegion::clip_rect rect = {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1,
+			x0 < x1 ? x1 : x0, y0 < y1 ? y1 : y0};
+		FillRect(rect, style);
+		return;
+	}
+	BRegion::clip_rect box = {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1,
+		x0 < x1 ? x1 : x0, y0 < y1 ? y1 : y0};
+	// Bresenham, once per clipping rectangle the line's box meets; both end
+	// points are plotted.
+	for (const BRegion::clip_rect& clip : fClip.Rects()) {
+		BRegion::clip_rect part;
+		if (!Intersect(box, clip, &part))
+			continue;
+		int64 dx = llabs((int64)x1 - x0), dy = -llabs((int64)y1 - y0);
+		int32 sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+		int64 error = dx + dy;
+		int32 x = x0, y = y0;
+		while (true) {
+			PlotIn(part, x, y, style);
+			if (x == x1 && y == y1)
+				break;
+			int64 twice = 2 * error;
+			if (twice >= dy) {
+				error += dy;
+				x += sx;
+			}
+			if (twice <= dx) {
+				error += dx;
+				y += sy;
+			}
+		}
+	}
+}
+
+void
+Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style)
+{
+	BRegion::clip_rect box = {x, y, x + glyph.width - 1, y + glyph.height - 1};
+	for (const BRegion::clip_rect& clip : fClip.Rects()) {
+		BRegion::clip_rect part;
+		if (!Intersect(box, clip, &part))
+			continue;
+		for (int32 py = part.top; py <= part.bottom; py++) {
+			const uint8* coverage = glyph.coverage.data() + (py - y) * glyph.width;
+			uint32* row = fPixels + py * fWidth;
+			for (int32 px = part.left; px <= part.right; px++) {
+				uint32 a = coverage[px - x];
+				if (a == 0)
+					continue;
+				if (style.mode == B_OP_COPY) {
+					row[px] = Blend(style.high, Pack(style.low), a);
+				} else {
+					if (style.mode == B_OP_ALPHA)
+						a = a * style.high.alpha / 255;
+					row[px] = Blend(style.high, row[px], a);
+				}
+			}
+		}
+	}
+}
+
+void
+Painter::DrawBitmap(const BBitmap& bitmap, const BRegion::clip_rect& source,
+	const BRegion::clip_rect& target, drawing_mode mode)
+{
+	if (source.left > source.right || source.top > source.bottom
+		|| target.left > target.right || target.top > target.bottom) {
+		return;
+	}
+	const uint8* bits = (const uint8*)bitmap.Bits();
+	if (bits == NULL)
+		return;
+	color_space space = bitmap.ColorSpace();
+	int32 bytesPerRow = bitmap.BytesPerRow();
+	int32 bitmapWidth = (int32)(bitmap.Bounds().Width() + 1);
+	int32 bitmapHeight = bitmap.BitsLength() / bytesPerRow;
+	int64 sourceWidth = (int64)source.right - source.left + 1;
+	int64 sourceHeight = (int64)source.bottom - source.top + 1;
+	int64 targetWidth = (int64)target.right - target.left + 1;
+	int64 targetHeight = (int64)target.bottom - target.top + 1;
+	const color_map* map = system_colors();
+	bool over = mode != B_OP_COPY;
+
+	for (const BRegion::clip_rect& clip : fClip.Rects()) {
+		BRegion::clip_rect part;
+		if (!Intersect(target, clip, &part))
+			continue;
+		for (int32 y = part.top; y <= part.bottom; y++) {
+			// The source pixel whose centre is nearest the target pixel's centre.
+			int64 sy = source.top + ((2 * (y - target.top) + 1) * sourceHeight)
+				/ (2 * targetHeight);
+			if (sy < 0 || sy >= bitmapHeight)
+				continue;
+			const uint8* sourceRow = bits + sy * bytesPerRow;
+			uint32* row = fPixels + y * fWidth;
+			for (int32 x = part.left; x <= part.right; x++) {
+				int64 sx = source.left + ((2 * (x - target.left) + 1) * sourceWidth)
+					/ (2 * targetWidth);
+				if (sx < 0 || sx >= bitmapWidth)
+					continue;
+				rgb_color color;
+				uint32 alpha = 255;
+				if (space == B_CMAP8) {
+					uint8 index = sourceRow[sx];
+					if (over && index == B_TRANSPARENT_MAGIC_CMAP8)
+						continue;
+					color = map->color_list[index];
+				} else {
+					const uint8* p = sourceRow + sx * 4;
+					color = make_color(p[2], p[1], p[0]);
+					if (space == B_RGBA32)
+						alpha = p[3];
+				}
+				if (!over || alpha == 255)
+					row[x] = Pack(color);
+				else if (alpha != 0)
+					row[x] = Blend(color, row[x], alpha);
+			}
+		}
+	}
+}

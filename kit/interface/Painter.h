@@ -1,0 +1,50 @@
+// Rasterises into a window's framebuffer (0xAARRGGBB pixels, rows top to bottom),
+// everything clipped to a region in framebuffer pixels that lies within it.
+#ifndef KIT_PAINTER_H
+#define KIT_PAINTER_H
+
+#include <GraphicsDefs.h>
+#include <Region.h>
+
+class BBitmap;
+struct Glyph;
+
+// How a shape is painted: a pattern choosing between the high and the low colour
+// per pixel, and the drawing mode. In B_OP_OVER the low pixels of a pattern are
+// left alone.
+struct PaintStyle {
+	pattern stipple;
+	rgb_color high;
+	rgb_color low;
+	drawing_mode mode;
+};
+
+class Painter {
+public:
+	Painter(uint32* pixels, int32 width, int32 height, const BRegion& clip);
+
+	// Pixel rectangles, both edges included.
+	void FillRect(const BRegion::clip_rect& rect, const PaintStyle& style);
+	void StrokeLine(int32 x0, int32 y0, int32 x1, int32 y1, const PaintStyle& style);
+	// A glyph's picture with its top left at (x, y), in the high colour, blended
+	// against the low colour (B_OP_COPY) or the pixels under it (other modes).
+	void DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style);
+	// The bitmap's pixels `source` (in pixel indices of the bitmap) scaled by the
+	// nearest pixel onto `target`.
+	void DrawBitmap(const BBitmap& bitmap, const BRegion::clip_rect& source,
+		const BRegion::clip_rect& target, drawing_mode mode);
+
+	static uint32 Pack(rgb_color color);
+	static rgb_color Unpack(uint32 pixel);
+
+private:
+	void Plot(int32 x, int32 y, const PaintStyle& style);
+	void PlotIn(const BRegion::clip_rect& clip, int32 x, int32 y, const PaintStyle& style);
+
+	uint32* fPixels;
+	int32 fWidth;
+	int32 fHeight;
+	const BRegion& fClip;
+};
+
+#endif

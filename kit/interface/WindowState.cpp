@@ -1,0 +1,490 @@
+// WindowState: the machinery of a window.
+//
+// Geometry: every view caches its offset in the window and two regions of window
+// pixels, `area` (what its frame shows, after its ancestors' frames and the later
+// siblings lying on top have cut it) and `visible` (area without its children).
+// Touch() makes every cache stale at once; Geometry() rebuilds one on demand.
+//
+// Updating: Invalidate gathers window pixels in updateRegion and posts one
+// _UPDATE_ message. After each message the window runs RunUpdatePass: the region
+// is taken, and the views are visited in tree order; each erases the part of the
+// region it shows in its view colour and draws it, with its clipping cut to that
+// part. Invalidations made meanwhile gather for the next pass. The framebuffer's
+// changed rectangle then goes to the display (Present).
+//
+// Input: a press goes to the deepest view under the pointer, which keeps the
+// moves and the release until all buttons are up; keys go to the focus view.
+#include "WindowState.h"
+
+#include <AppDefs.h>
+#include <Message.h>
+#include <View.h>
+
+#include "Display.h"
+#include "InputState.h"
+#include "Painter.h"
+#include "ViewState.h"
+
+#include <math.h>
+#include <string.h>
+
+namespace {
+
+// The top view's colour: what a window shows where no view of its own draws.
+const rgb_color kWindowBackground = {255, 255, 255, 255};
+// Far beyond any screen; keeps the framebuffer's size within reason.
+const float kMaxWindowExtent = 16383;
+
+BRegion::clip_rect
+Union(const BRegion::clip_rect& a, const BRegion::clip_rect& b)
+{
+	if (!a.IsValid())
+		return b;
+	if (!b.IsValid())
+		return a;
+	BRegion::clip_rect u = {a.left < b.left ? a.left : b.left,
+		a.top < b.top ? a.top : b.top, a.right > b.right ? a.right : b.right,
+		a.bottom > b.bottom ? a.bottom : b.bottom};
+	return u;
+}
+
+bool
+IsInSubtree(const BView* view, const BView* root)
+{
+	for (const BView* v = view; v != NULL; v = ViewState::Of(v)->parent) {
+		if (v == root)
+			return true;
+	}
+	return false;
+}
+
+const BRegion::clip_rect kNoPixels = {0, 0, -1, -1};
+
+// A frame the window can have: finite, not inverted, not absurdly large.
+BRect
+SaneFrame(BRect frame)
+{
+	if (!(isfinite(frame.left) && isfinite(frame.top)))
+		frame.left = frame.top = 0;
+	if (!(frame.right >= frame.left))
+		frame.right = frame.left;
+	if (!(frame.bottom >= frame.top))
+		frame.bottom = frame.top;
+	if (frame.Width() > kMaxWindowExtent)
+		frame.right = frame.left + kMaxWindowExtent;
+	if (frame.Height() > kMaxWindowExtent)
+		frame.bottom = frame.top + kMaxWindowExtent;
+	return frame;
+}
+
+}	// namespace
+
+WindowState::WindowState(BWindow* window, BRect frame, const char* title,
+	window_type type, uint32 flags, uint32 workspaces)
+	:
+	window(window),
+	top(NULL),
+	frame(SaneFrame(frame)),
+	title(title != NULL ? title : ""),
+	type(type),
+	flags(flags),
+	workspaces(workspaces),
+	hidden(true),
+	everShown(false),
+	active(false),
+	quitting(false),
+	width(0),
+	height(0),
+	dirty(kNoPixels),
+	updatePosted(false),
+	inUpdate(false),
+	passSerial(0),
+	geometryGeneration(1),
+	focus(NULL),
+	mouseTarget(NULL),
+	targetInside(false),
+	pointerView(NULL),
+	display(NULL),
+	displayShown(false),
+	displayWidth(0),
+	displayHeight(0),
+	idle(std::make_shared<IdleSignal>())
+{
+	BRegion::clip_rect pixelBounds = BRegion::PixelRect(Bounds());
+	ResizeFramebuffer(pixelBounds.right + 1, pixelBounds.bottom + 1);
+	top = new BView(Bounds(), "top view", B_FOLLOW_ALL_SIDES, 0);
+	ViewState* topState = ViewState::Of(top);
+	topState->isTop = true;
+	topState->window = window;
+	topState->viewColor = kWindowBackground;
+}
+
+WindowState::~WindowState()
+{
+}
+
+bool
+WindowState::InWindowThread() const
+{
+	return window->Thread() == find_thread(NULL);
+}
+
+BRect
+WindowState::Bounds() const
+{
+	return BRect(0, 0, frame.Width(), frame.Height());
+}
+
+ViewState*
+WindowState::Geometry(const BView* view)
+{
+	ViewState* state = ViewState::Of(view);
+	if (state->geometryGeneration == geometryGeneration)
+		return state;
+	if (state->isTop) {
+		state->offset = BPoint(-state->origin.x, -state->origin.y);
+		state->area.Set(Bounds());
+	} else {
+		ViewState* parent = Geometry(state->parent);
+		BPoint base = parent->offset;
+		state->offset = BPoint(base.x + state->frame.left - state->origin.x,
+			base.y + state->frame.top - state->origin.y);
+		state->area.MakeEmpty();
+		if (!state->IsHiddenHere() && parent->area.CountRects() > 0) {
+			state->area.Set(state->frame.OffsetByCopy(base.x, base.y));
+			state->area.IntersectWith(&parent->area);
+			// Siblings added later lie on top of this view.
+			bool later = false;
+			for (BView* sibling : parent->children) {
+				ViewState* other = ViewState::Of(sibling);
+				if (sibling == view)
+					later = true;
+				else if (later && !other->IsHiddenHere())
+					state->area.Exclude(other->frame.OffsetByCopy(base.x, base.y));
+			}
+		}
+	}
+	state->visible = state->area;
+	if ((state->flags & B_DRAW_ON_CHILDREN) == 0 && state->visible.CountRects() > 0) {
+		for (BView* child : state->children) {
+			ViewState* childState = ViewState::Of(child);
+			if (!childState->IsHiddenHere())
+				state->visible.Exclude(childState->frame.OffsetByCopy(state->offset.x, state->offset.y));
+		}
+	}
+	state->geometryGeneration = geometryGeneration;
+	return state;
+}
+
+const BRegion&
+WindowState::ClipOf(const BView* view)
+{
+	ViewState* state = Geometry(view);
+	if (state->clipGeometry == geometryGeneration && state->clipPass == passSerial
+		&& state->clipConstraint == state->constraintGeneration) {
+		return state->clip;
+	}
+	state->clip = state->visible;
+	if (state->constrained) {
+		BRegion constraint = state->constraint;
+		constraint.OffsetBy(state->offset.x, state->offset.y);
+		state->clip.IntersectWith(&constraint);
+	}
+	if (inUpdate)
+		state->clip.IntersectWith(&passRegion);
+	state->clipGeometry = geometryGeneration;
+	state->clipPass = passSerial;
+	state->clipConstraint = state->constraintGeneration;
+	return state->clip;
+}
+
+BView*
+WindowState::ViewAt(BPoint where)
+{
+	BView* view = top;
+	while (true) {
+		const std::vector<BView*>& children = ViewState::Of(view)->children;
+		BView* hit = NULL;
+		for (size_t i = children.size(); i-- > 0;) {
+			if (Geometry(children[i])->area.Contains(where)) {
+				hit = children[i];
+				break;
+			}
+		}
+		if (hit == NULL)
+			return view == top ? NULL : view;
+		view = hit;
+	}
+}
+
+void
+WindowState::Invalidate(const BRegion& region)
+{
+	if (region.CountRects() == 0)
+		return;
+	updateRegion.Include(&region);
+	ScheduleUpdate();
+}
+
+void
+WindowState::InvalidateAll()
+{
+	updateRegion.Include(Bounds());
+	ScheduleUpdate();
+}
+
+void
+WindowState::ScheduleUpdate()
+{
+	if (updatePosted || quitting)
+		return;
+	updatePosted = window->PostMessage(_UPDATE_) == B_OK;
+}
+
+void
+WindowState::MarkDirty(const BRegion::clip_rect& rect)
+{
+	dirty = Union(dirty, rect);
+	if (!InWindowThread())
+		ScheduleUpdate();
+}
+
+void
+WindowState::RunUpdatePass()
+{
+	if (inUpdate || updateRegion.CountRects() == 0)
+		return;
+	passRegion = updateRegion;
+	updateRegion.MakeEmpty();
+	BRegion bounds(Bounds());
+	passRegion.IntersectWith(&bounds);
+	inUpdate = true;
+	passSerial++;
+	DrawTree(top);
+	inUpdate = false;
+	passSerial++;
+	dirty = Union(dirty, BRegion::PixelRect(passRegion.Frame()));
+	passRegion.MakeEmpty();
+}
+
+void
+WindowState::DrawTree(BView* view)
+{
+	ViewState* state = Geometry(view);
+	if (state->area.CountRects() == 0 || !passRegion.Intersects(state->area.Frame()))
+		return;
+	BRegion part = state->visible;
+	part.IntersectWith(&passRegion);
+	if (part.CountRects() > 0) {
+		if (state->viewColor != B_TRANSPARENT_COLOR) {
+			PaintStyle style = {B_SOLID_HIGH, state->viewColor, state->viewColor, B_OP_COPY};
+			Painter(pixels.data(), width, height, part).FillRect(
+				BRegion::PixelRect(part.Frame()), style);
+		}
+		BRect updateRect = part.Frame();
+		updateRect.OffsetBy(-state->offset.x, -state->offset.y);
+		view->Draw(updateRect);
+	}
+	// Draw may change the tree: the children are looked up afresh every time.
+	for (size_t i = 0; i < ViewState::Of(view)->children.size(); i++)
+		DrawTree(ViewState::Of(view)->children[i]);
+}
+
+void
+WindowState::AfterMessage()
+{
+	if (quitting)
+		return;
+	RunUpdatePass();
+	SyncDisplay();
+	Present();
+}
+
+void
+WindowState::Flush()
+{
+	if (InWindowThread()) {
+		SyncDisplay();
+		Present();
+	} else if (dirty.IsValid()) {
+		ScheduleUpdate();
+	}
+}
+
+void
+WindowState::SyncDisplay()
+{
+	Display* current = Display::Get();
+	if (current != display) {
+		display = current;
+		displayShown = false;
+	}
+	bool wanted = everShown && !hidden;
+	BRegion::clip_rect all = {0, 0, width - 1, height - 1};
+	if (wanted && !displayShown) {
+		display->WindowShown(window, title.c_str(), width, height);
+		displayShown = true;
+		displayWidth = width;
+		displayHeight = height;
+		displayTitle = title;
+		dirty = all;
+	} else if (!wanted && displayShown) {
+		display->WindowHidden(window);
+		displayShown = false;
+	}
+	if (!displayShown)
+		return;
+	if (displayWidth != width || displayHeight != height) {
+		display->WindowResized(window, width, height);
+		displayWidth = width;
+		displayHeight = height;
+		dirty = all;
+	}
+	if (displayTitle != title) {
+		display->WindowTitleChanged(window, title.c_str());
+		displayTitle = title;
+	}
+}
+
+void
+WindowState::Present()
+{
+	if (!displayShown || !dirty.IsValid())
+		return;
+	display->Present(window, pixels.data(), width, height, dirty.ToRect());
+	dirty = kNoPixels;
+}
+
+void
+WindowState::ResizeFramebuffer(int32 newWidth, int32 newHeight)
+{
+	std::vector<uint32> fresh((size_t)newWidth * newHeight, Painter::Pack(
+		top != NULL ? ViewState::Of(top)->viewColor : kWindowBackground));
+	int32 columns = width < newWidth ? width : newWidth;
+	int32 rows = height < newHeight ? height : newHeight;
+	for (int32 y = 0; y < rows; y++)
+		memcpy(&fresh[(size_t)y * newWidth], &pixels[(size_t)y * width], columns * 4);
+	pixels.swap(fresh);
+	width = newWidth;
+	height = newHeight;
+	BRegion::clip_rect all = {0, 0, width - 1, height - 1};
+	dirty = all;
+}
+
+void
+WindowState::Resize(float newWidth, float newHeight, bool fromDisplay)
+{
+	// The comparisons are false for NaN.
+	if (!(newWidth >= 0 && newHeight >= 0))
+		return;
+	newWidth = newWidth < kMaxWindowExtent ? newWidth : kMaxWindowExtent;
+	newHeight = newHeight < kMaxWindowExtent ? newHeight : kMaxWindowExtent;
+	if (newWidth == frame.Width() && newHeight == frame.Height())
+		return;
+	frame.right = frame.left + newWidth;
+	frame.bottom = frame.top + newHeight;
+	BRegion::clip_rect pixelBounds = BRegion::PixelRect(Bounds());
+	ResizeFramebuffer(pixelBounds.right + 1, pixelBounds.bottom + 1);
+	if (fromDisplay) {
+		// The display already has this size: it must not be told it back.
+		displayWidth = width;
+		displayHeight = height;
+	}
+	BRegion bounds(Bounds());
+	updateRegion.IntersectWith(&bounds);
+	Touch();
+	ViewState::Of(top)->SetFrame(Bounds());
+	InvalidateAll();
+	window->FrameResized(newWidth, newHeight);
+}
+
+BPoint
+WindowState::Local(BView* view, BPoint where)
+{
+	BPoint offset = Geometry(view)->offset;
+	return BPoint(where.x - offset.x, where.y - offset.y);
+}
+
+void
+WindowState::HandleMouse(BMessage* message)
+{
+	BPoint where;
+	if (message->FindPoint("where", &where) != B_OK)
+		return;
+	int32 buttons = 0;
+	message->FindInt32("buttons", &buttons);
+	int64 sequence;
+	if (message->FindInt64(InputState::kSequenceField, &sequence) == B_OK)
+		InputState::MouseMessageHandled(window, sequence);
+
+	switch (message->what) {
+		case B_MOUSE_DOWN:
+		{
+			BView* target = mouseTarget != NULL ? mouseTarget : ViewAt(where);
+			if (target == NULL)
+				return;
+			mouseTarget = target;
+			targetInside = true;
+			target->MouseDown(Local(target, where));
+			break;
+		}
+		case B_MOUSE_MOVED:
+		{
+			if (mouseTarget != NULL) {
+				bool inside = Geometry(mouseTarget)->area.Contains(where);
+				uint32 transit = inside
+					? (targetInside ? B_INSIDE_VIEW : B_ENTERED_VIEW)
+					: (targetInside ? B_EXITED_VIEW : B_OUTSIDE_VIEW);
+				targetInside = inside;
+				mouseTarget->MouseMoved(Local(mouseTarget, where), transit, NULL);
+				break;
+			}
+			BView* under = ViewAt(where);
+			if (under == pointerView) {
+				if (under != NULL)
+					under->MouseMoved(Local(under, where), B_INSIDE_VIEW, NULL);
+				break;
+			}
+			BView* left = pointerView;
+			pointerView = under;
+			if (left != NULL)
+				left->MouseMoved(Local(left, where), B_EXITED_VIEW, NULL);
+			// The hook may have removed the view the pointer is over now.
+			if (under != NULL && pointerView == under)
+				under->MouseMoved(Local(under, where), B_ENTERED_VIEW, NULL);
+			break;
+		}
+		case B_MOUSE_UP:
+		{
+			BView* target = mouseTarget != NULL ? mouseTarget : ViewAt(where);
+			if (buttons == 0)
+				mouseTarget = NULL;
+			if (target != NULL)
+				target->MouseUp(Local(target, where));
+			break;
+		}
+	}
+}
+
+void
+WindowState::HandleKey(BMessage* message)
+{
+	const char* bytes = NULL;
+	if (focus == NULL || message->FindString("bytes", &bytes) != B_OK)
+		return;
+	if (message->what == B_KEY_DOWN)
+		focus->KeyDown(bytes, (int32)strlen(bytes));
+	else
+		focus->KeyUp(bytes, (int32)strlen(bytes));
+}
+
+void
+WindowState::ForgetViews(BView* subtree)
+{
+	if (IsInSubtree(focus, subtree))
+		focus = NULL;
+	if (IsInSubtree(mouseTarget, subtree))
+		mouseTarget = NULL;
+	if (IsInSubtree(pointerView, subtree))
+		pointerView = NULL;
+}

@@ -1,0 +1,182 @@
+// Fonts and text: the system fonts' metrics, StringWidth equal to the distance
+// DrawString moves the pen, text drawn in the high colour at the baseline, and the
+// fixed-metrics font that tests install.
+#include "ViewTestSupport.h"
+
+#include <Font.h>
+
+#include <math.h>
+
+using namespace view_test;
+
+namespace {
+
+struct WidthCase {
+	const char* name;
+	const BFont* const* font;
+	const char* text;
+};
+
+class StringWidthTest : public WindowTest,
+	public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(StringWidthTest, EqualsTheAdvanceDrawStringMovesBy)
+{
+	WidthCase test = GetParam();
+	OpenWindow(BRect(0, 0, 299, 39));
+	float width = -1, advance = -2;
+	DrawingView* view = new DrawingView(window->Bounds());
+	view->onDraw = [&](BView* v, BRect) {
+		v->SetFont(*test.font);
+		width = v->StringWidth(test.text);
+		v->DrawString(test.text, BPoint(0, 20));
+		advance = v->PenLocation().x;
+	};
+	window->AddChild(view);
+	ShowAndWait();
+	EXPECT_GT(width, 0);
+	EXPECT_EQ(width, advance);
+	EXPECT_EQ(width, (*test.font)->StringWidth(test.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StringWidthTest, ::testing::Values(
+	WidthCase{"PlainWord", &be_plain_font, "Description"},
+	WidthCase{"PlainWithEllipsis", &be_plain_font, "Na..."},
+	WidthCase{"BoldSentence", &be_bold_font, "Generic test window"},
+	WidthCase{"FixedDigits", &be_fixed_font, "0123456789"},
+	WidthCase{"Utf8", &be_plain_font, "Gr\xc3\xbc\xc3\x9f" "e \xe2\x80\x94 ok"}),
+	[](const ::testing::TestParamInfo<WidthCase>& info) { return info.param.name; });
+
+TEST(FontTest, SystemFontsHaveFractionalMetricsAndDistinctFaces)
+{
+	font_height height;
+	be_plain_font->GetHeight(&height);
+	EXPECT_GT(height.ascent, 8);
+	EXPECT_LT(height.ascent, 14);
+	EXPECT_GT(height.descent, 1);
+	EXPECT_LT(height.descent, 5);
+	EXPECT_GE(height.leading, 0);
+	EXPECT_NE(floorf(height.ascent), height.ascent);
+
+	font_family family;
+	font_style style;
+	be_bold_font->GetFamilyAndStyle(&family, &style);
+	EXPECT_STREQ("DejaVu Sans", family);
+	EXPECT_STREQ("Bold", style);
+	be_fixed_font->GetFamilyAndStyle(&family, &style);
+	EXPECT_STREQ("DejaVu Sans Mono", family);
+	EXPECT_EQ(be_fixed_font->StringWidth("iiii"), be_fixed_font->StringWidth("WWWW"));
+	EXPECT_LT(be_plain_font->StringWidth("iiii"), be_plain_font->StringWidth("WWWW"));
+	EXPECT_LT(be_plain_font->StringWidth("Name"), be_bold_font->StringWidth("Name"));
+}
+
+TEST(FontTest, SizeScalesWidthAndBadValuesAreRefused)
+{
+	BFont font(be_plain_font);
+	float width12 = font.StringWidth("Folder");
+	font.SetSize(24);
+	EXPECT_FLOAT_EQ(2 * width12, font.StringWidth("Folder"));
+	font.SetSize(-3);
+	font.SetSize(NAN);
+	EXPECT_EQ(24, font.Size());
+	EXPECT_EQ(0, font.StringWidth(NULL));
+	EXPECT_EQ(font.StringWidth("Fol"), font.StringWidth("Folder", 3));
+	EXPECT_EQ(B_NAME_NOT_FOUND, font.SetFamilyAndStyle("No Such Family Anywhere", "Book"));
+	font_family family;
+	font.GetFamilyAndStyle(&family, NULL);
+	EXPECT_STREQ("DejaVu Sans", family);
+}
+
+class TextDrawingTest : public WindowTest {
+protected:
+	void TearDown() override
+	{
+		WindowTest::TearDown();
+		kit_testing::RestorePlainFont();
+	}
+};
+
+TEST_F(TextDrawingTest, FixedFontDrawsABlockPerCharacterAboveAndBelowTheBaseline)
+{
+	kit_testing::InstallFixedPlainFont(6, 2, 1, 5);
+	font_height height;
+	be_plain_font->GetHeight(&height);
+	EXPECT_EQ(6, height.ascent);
+	EXPECT_EQ(2, height.descent);
+	EXPECT_EQ(1, height.leading);
+	// Two bytes of one character count once.
+	EXPECT_EQ(15, be_plain_font->StringWidth("a\xc3\xa9z"));
+
+	OpenWindow();
+	DrawingView* view = new DrawingView(window->Bounds());
+	view->onDraw = [](BView* v, BRect) {
+		v->SetHighColor(kBlack);
+		v->DrawString("ab c", BPoint(10, 20));
+	};
+	window->AddChild(view);
+	ShowAndWait();
+	// Rows 14 to 21: six above the baseline row 20's top, two from it down.
+	ExpectPixels({
+		{10, 13, kWhite},
+		{10, 14, kBlack},
+		{19, 21, kBlack},
+		{10, 22, kWhite},
+		{9, 16, kWhite},
+	});
+	// The space leaves a gap of one advance; "c" follows it.
+	ExpectPixels({
+		{20, 16, kWhite},
+		{24, 16, kWhite},
+		{25, 16, kBlack},
+		{29, 16, kBlack},
+		{30, 16, kWhite},
+	});
+}
+
+TEST_F(TextDrawingTest, CopyModeBlendsAgainstTheLowColourOverModeAgainstThePixels)
+{
+	OpenWindow(BRect(0, 0, 199, 59));
+	DrawingView* view = new DrawingView(window->Bounds());
+	view->onDraw = [](BView* v, BRect) {
+		v->SetHighColor(kRed);
+		v->FillRect(BRect(0, 0, 199, 59));
+		v->SetHighColor(kBlack);
+		v->SetLowColor(kBlue);
+		v->SetDrawingMode(B_OP_COPY);
+		v->DrawString("Oswald", BPoint(5, 20));
+		v->SetDrawingMode(B_OP_OVER);
+		v->DrawString("Oswald", BPoint(5, 45));
+	};
+	window->AddChild(view);
+	ShowAndWait();
+
+	// Every pixel of the text rows is red (no ink), black (full ink), or mixes
+	// black with blue (copy) or with red (over); some mix, as anti-aliasing does.
+	int32 copyMixes = 0, overMixes = 0;
+	for (int32 y = 0; y < 60; y++) {
+		for (int32 x = 0; x < 200; x++) {
+			rgb_color c = Pixel(x, y);
+			if (SameColor(kRed, c) || SameColor(kBlack, c))
+				continue;
+			if (y < 25) {
+				EXPECT_TRUE(c.red == 0 && c.green == 0 && c.blue > 0) << x << "," << y;
+				copyMixes++;
+			} else {
+				EXPECT_TRUE(c.red > 0 && c.green == 0 && c.blue == 0) << x << "," << y;
+				overMixes++;
+			}
+		}
+	}
+	EXPECT_GT(copyMixes, 0);
+	EXPECT_GT(overMixes, 0);
+	// Ink ends above the baseline row for letters without descenders.
+	bool inkOnBaseline = false, inkAbove = false;
+	for (int32 x = 0; x < 200; x++) {
+		inkOnBaseline = inkOnBaseline || !SameColor(kRed, Pixel(x, 20));
+		inkAbove = inkAbove || !SameColor(kRed, Pixel(x, 19));
+	}
+	EXPECT_FALSE(inkOnBaseline);
+	EXPECT_TRUE(inkAbove);
+}
+
+}	// namespace
