@@ -28,6 +28,7 @@
 #include <math.h>
 #include <string.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -984,6 +985,7 @@ BView::DrawString(const char* string, int32 length)
 	int32 baseline = canvas.PixelY(start.y + 0.5f);
 	const char* end = FontEngine::TextEnd(string, length);
 	float width = 0;
+	BRegion::clip_rect inked = {0, 0, -1, -1};
 	while (string < end) {
 		uint32 codePoint = FontEngine::NextCodePoint(&string, end);
 		std::shared_ptr<const Glyph> glyph = engine->GlyphOf(codePoint, size);
@@ -992,11 +994,15 @@ BView::DrawString(const char* string, int32 length)
 			int32 y = baseline - glyph->top;
 			painter.DrawGlyph(*glyph, x, y, style);
 			BRegion::clip_rect box = {x, y, x + glyph->width - 1, y + glyph->height - 1};
-			canvas.Touched(box);
+			inked = inked.IsValid() ? LineBox(std::min(inked.left, box.left),
+				std::min(inked.top, box.top), std::max(inked.right, box.right),
+				std::max(inked.bottom, box.bottom)) : box;
 		}
 		width += engine->Advance(codePoint, size);
 	}
 	fState->pen.x = start.x + width;
+	if (inked.IsValid())
+		canvas.Touched(inked);
 }
 
 void

@@ -9,8 +9,9 @@
 // _UPDATE_ message. After each message the window runs RunUpdatePass: the region
 // is taken, and the views are visited in tree order; each erases the part of the
 // region it shows in its view colour and draws it, with its clipping cut to that
-// part. Invalidations made meanwhile gather for the next pass. The framebuffer's
-// changed rectangle then goes to the display (Present).
+// part. Invalidations made meanwhile gather for the next pass. Every view is
+// asked to draw, whether or not it set B_WILL_DRAW. The framebuffer's changed
+// rectangle then goes to the display (Present).
 //
 // Input: a press goes to the deepest view under the pointer, which keeps the
 // moves and the release until all buttons are up; keys go to the focus view.

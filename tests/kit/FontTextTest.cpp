@@ -6,6 +6,8 @@
 #include <Font.h>
 
 #include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
 
 using namespace view_test;
 
@@ -85,6 +87,24 @@ TEST(FontTest, SizeScalesWidthAndBadValuesAreRefused)
 	font_family family;
 	font.GetFamilyAndStyle(&family, NULL);
 	EXPECT_STREQ("DejaVu Sans", family);
+}
+
+// Without any font, a program cannot show text: it says so and ends with an error
+// status instead of crashing. The child process starts afresh, so its fonts are
+// looked up under a configuration that lists no font at all.
+TEST(FontDeathTest, NoFontAtAllEndsTheProgramWithAMessage)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	std::string config = ::testing::TempDir() + "kit-no-fonts.conf";
+	FILE* file = fopen(config.c_str(), "w");
+	ASSERT_NE(nullptr, file);
+	fputs("<?xml version=\"1.0\"?><fontconfig></fontconfig>\n", file);
+	fclose(file);
+	EXPECT_EXIT({
+		setenv("FONTCONFIG_FILE", config.c_str(), 1);
+		be_plain_font->StringWidth("x");
+	}, ::testing::ExitedWithCode(EXIT_FAILURE), "No font could be loaded");
+	remove(config.c_str());
 }
 
 class TextDrawingTest : public WindowTest {

@@ -187,6 +187,33 @@ TEST_F(InputTest, AWatcherThreadReadsThePointerNowUnderTheLock)
 	ASSERT_TRUE(kit_testing::WaitForIdle(window));
 }
 
+TEST_F(InputTest, ModifiersAreReadNowAndTravelWithTheMouseMessages)
+{
+	struct ModifierView : public BView {
+		ModifierView() : BView(BRect(0, 0, 9, 9), "modifiers", B_FOLLOW_NONE, 0) {}
+		virtual void MouseDown(BPoint)
+		{
+			int32 value = 0;
+			Window()->CurrentMessage()->FindInt32("modifiers", &value);
+			carried = (uint32)value;
+			now = modifiers();
+		}
+		uint32 carried = 0;
+		uint32 now = 0;
+	};
+	ModifierView* view = new ModifierView;
+	Locked([&] { window->AddChild(view); });
+	kit_testing::SetModifiers(B_SHIFT_KEY | B_LEFT_SHIFT_KEY);
+	EXPECT_EQ(uint32(B_SHIFT_KEY | B_LEFT_SHIFT_KEY), modifiers());
+	Mouse(5, 5, B_PRIMARY_MOUSE_BUTTON);
+	Mouse(5, 5, 0);
+	ASSERT_TRUE(kit_testing::WaitForIdle(window));
+	kit_testing::SetModifiers(0);
+	EXPECT_EQ(uint32(B_SHIFT_KEY | B_LEFT_SHIFT_KEY), view->carried);
+	EXPECT_EQ(uint32(B_SHIFT_KEY | B_LEFT_SHIFT_KEY), view->now);
+	EXPECT_EQ(0u, modifiers());
+}
+
 TEST_F(InputTest, KeysGoToTheFocusView)
 {
 	kit_testing::InjectKey(window, "x");
