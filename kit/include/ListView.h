@@ -7,6 +7,7 @@
 #include <ListItem.h>
 #include <View.h>
 
+#include <memory>
 #include <vector>
 
 enum list_view_type {
@@ -71,17 +72,36 @@ public:
 	void ScrollToSelection();
 
 private:
-	void RowsChanged(int32 fromIndex);	// refreshes cached row tops from an index on
-	int32 RowAtY(float y) const;
-	void UpdateRowIndexes(int32 fromIndex) const;
+	struct IndexCache;
+	struct SelectionCache;
+
+	// Every insertion and removal goes through these two, never through the
+	// virtual operations, which subclasses give other meanings.
+	bool InsertRows(BListItem* const* items, int32 count, int32 index);
+	bool InsertList(const BList* list, int32 index);
+	bool TakeRows(int32 index, int32 count);
+	void RowsMoved(int32 fromIndex);	// tops and screen from that row downward
+	void EnsureTopsThrough(int32 index) const;
+	int32 RowAtY(float y) const;	// the row whose slot (row and gap) holds y
+	float RowTop(int32 index) const;
+	void UpdateRowHeights();
+	void FixScrollBar();
+	void InvalidateRows(int32 fromIndex);
+
+	bool SelectRow(int32 index);
+	bool DeselectRow(int32 index);
+	bool DeselectOutside(int32 from, int32 to);	// of the rows outside from .. to
+	void ScrollToRow(int32 index);
+	uint32 CurrentModifiers() const;
 
 	BList fItems;
 	list_view_type fType;
 	int32 fAnchor;	// the row a keyboard or extending selection moves from
-	mutable std::vector<float> fTops;	// top of each row; fTops.size() == count + 1
-	mutable int32 fTopsValidFrom;
-	struct IndexCache;
+	mutable std::vector<float> fTops;	// top of each row, known for 0 .. fTopsKnown
+	mutable int32 fTopsKnown;
+	double fRowsHeight;	// the sum of the rows' pitches (height + 1)
 	mutable std::unique_ptr<IndexCache> fIndexCache;
+	mutable std::unique_ptr<SelectionCache> fSelection;
 };
 
 #endif

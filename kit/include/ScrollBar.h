@@ -5,6 +5,8 @@
 
 #include <View.h>
 
+#include <memory>
+
 class BScrollBar : public BView {
 public:
 	BScrollBar(BRect frame, const char* name, BView* target, float min, float max,
@@ -16,6 +18,7 @@ public:
 	virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
 	virtual void MouseUp(BPoint where);
 	virtual void DetachedFromWindow();
+	virtual void MessageReceived(BMessage* message);
 
 	// Clamps to the range, then calls ValueChanged.
 	void SetValue(float value);
@@ -36,17 +39,31 @@ public:
 
 private:
 	friend class BView;
+	struct Repeater;
+
 	void SetValueQuietly(float value);	// from the target's own scrolling
-	BRect KnobRect() const;
+	bool IsActive() const;	// the range is not empty
+	float AlongOf(BPoint point) const;	// the coordinate along the bar
+	BRect Span(float from, float to) const;	// the bar's width, from .. to along it
+	float ArrowLength() const;
 	BRect ArrowRect(int which) const;	// 0: toward the minimum, 1: toward the maximum
+	BRect TrackRect() const;	// between the arrows
+	float KnobLength(float trackLength) const;
+	BRect KnobRect() const;	// invalid when the bar shows no knob
+	void DragKnob(BPoint where);
+	void StartRepeating(float step);
+	void StopRepeating();
+	void Repeat();
+	void DrawArrow(BRect frame, int which, bool active);
+	void DrawBevel(BRect frame, rgb_color face);
 
 	BView* fTarget;
 	orientation fOrientation;
 	float fMin, fMax, fValue, fProportion, fSmallStep, fLargeStep;
 	int32 fTracking;	// what the press holds: none, an arrow, the track, the knob
-	float fGrabOffset;
+	float fGrabOffset;	// where along the knob the pointer holds it
 	float fRepeatStep;
-	bigtime_t fNextRepeat;
+	std::shared_ptr<Repeater> fRepeater;
 };
 
 #endif

@@ -1,0 +1,875 @@
+// BListView: a vertical list of rows.
+//
+// What it holds and how a call flows through it:
+// - fItems holds the rows in order. Every insertion and removal ends in InsertRows
+//   or TakeRows (the public operations are virtual and subclasses give them other
+//   meanings, so the base never calls them itself). Those two keep the caches below
+//   in step, repaint the rows that moved on screen and fix the vertical scroll bar.
+// - Row tops: fTops[i] is the top of row i. Tops are known for rows 0 .. fTopsKnown
+//   and computed on demand past that, so a change only forgets the tops from the
+//   changed row on. Hit-testing (IndexOf by point) and Draw find rows by a binary
+//   search over them.
+// - IndexCache finds a row's index (IndexOf by item, HasItem) in constant time in
+//   the usual cases; see its comment.
+// - SelectionCache holds the selected rows (their own flags say the same) and, on
+//   demand, their indexes in order for CurrentSelection.
+// - Input: MouseDown selects the row under the pointer, KeyDown moves the selection.
+#include <ListView.h>
+
+#include <Message.h>
+#include <ScrollBar.h>
+#include <Window.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+const rgb_color kWhite = {255, 255, 255, 255};
+const rgb_color kBlack = {0, 0, 0, 255};
+
+// When fewer than one row in this many is selected, the ordered selection is built
+// from the selected rows' own indexes; otherwise one pass over all rows is cheaper.
+const int32 kSparseSelectionRatio = 16;
+
+// A row's height as the list lays it out. A negative or undefined height counts as
+// 0, so that the tops never go backwards and the binary search stays sound.
+float RowHeight(const BListItem* item)
+{
+	float height = item->Height();
+	return height > 0 ? height : 0;
+}
+
+// Each row covers both its top and its bottom edge, so it takes one pixel more than
+// its height.
+float RowPitch(const BListItem* item)
+{
+	return RowHeight(item) + 1;
+}
+
+}	// namespace
+
+
+// Every row of the list has an entry, so presence is always exact. An entry holds
+// the row's index as last recorded; entries of rows at staleFrom or below may be out
+// of date. A lookup checks the recorded index against the list, which proves it.
+// One run of insertions at one place (a block inserted row after row, as when an
+// outline opens) or of removals at one place (as when it closes) is remembered as a
+// shift of the rows behind it, so those are still found at once. Anything else
+// waits for a rebuild from staleFrom at the next miss.
+struct BListView::IndexCache {
+	enum Shift { kNoShift, kInsertRun, kRemoveRun };
+
+	std::unordered_map<BListItem*, int32> index;
+	int32 staleFrom = 0;
+	Shift shift = kNoShift;
+	int32 shiftFrom = 0;	// recorded indexes at or after this are off by shiftDelta
+	int32 shiftDelta = 0;
+	int32 shiftNext = 0;	// where the next change must land to extend the run
+
+	void Inserted(BListItem* const* items, int32 count, int32 at, int32 oldCount)
+	{
+		for (int32 i = 0; i < count; i++)
+			index[items[i]] = at + i;
+		if (at == oldCount) {
+			// An append moves no row.
+			if (staleFrom == oldCount)
+				staleFrom = oldCount + count;
+			return;
+		}
+		bool allExact = staleFrom >= oldCount;
+		staleFrom = std::min(staleFrom, at);
+		if (allExact) {
+			shift = kInsertRun;
+			shiftFrom = at;
+			shiftDelta = count;
+			shiftNext = at + count;
+		} else if (shift == kInsertRun && at == shiftNext) {
+			shiftDelta += count;
+			shiftNext += count;
+		} else
+			shift = kNoShift;
+	}
+
+	// The removed rows' entries are already gone.
+	void Removed(int32 at, int32 count, int32 oldCount)
+	{
+		if (at + count == oldCount) {
+			// Removing the last rows moves no row.
+			staleFrom = std::min(staleFrom, oldCount - count);
+			return;
+		}
+		bool allExact = staleFrom >= oldCount;
+		staleFrom = std::min(staleFrom, at);
+		if (allExact) {
+			shift = kRemoveRun;
+			shiftFrom = at + count;
+			shiftDelta = -count;
+			shiftNext = at;
+		} else if (shift == kRemoveRun && at == shiftNext)
+			shiftDelta -= count;
+		else
+			shift = kNoShift;
+	}
+
+	void Rebuild(const BList& rows)
+	{
+		int32 count = rows.CountItems();
+		for (int32 i = staleFrom; i < count; i++)
+			index[static_cast<BListItem*>(rows.ItemAtFast(i))] = i;
+		staleFrom = count;
+		shift = kNoShift;
+	}
+
+	void Clear()
+	{
+		index.clear();
+		staleFrom = 0;
+		shift = kNoShift;
+	}
+
+	int32 Find(BListItem* item, const BList& rows)
+	{
+		auto found = index.find(item);
+		if (found == index.end())
+			return -1;
+		if (IsAt(item, found->second, rows))
+			return found->second;
+		if (shift != kNoShift && found->second >= shiftFrom
+			&& IsAt(item, found->second + shiftDelta, rows))
+			return found->second + shiftDelta;
+		Rebuild(rows);
+		found = index.find(item);
+		return IsAt(item, found->second, rows) ? found->second : -1;
+	}
+
+	static bool IsAt(BListItem* item, int32 at, const BList& rows)
+	{
+		return at >= 0 && at < rows.CountItems() && rows.ItemAtFast(at) == item;
+	}
+};
+
+
+struct BListView::SelectionCache {
+	std::unordered_set<BListItem*> rows;
+	std::vector<int32> ordered;	// the selected rows' indexes, when orderedValid
+	bool orderedValid = true;
+
+	void Forget()
+	{
+		orderedValid = rows.empty();
+		if (orderedValid)
+			ordered.clear();
+	}
+};
+
+
+BListView::BListView(BRect frame, const char* name, list_view_type type,
+	uint32 resizingMode, uint32 flags)
+	:
+	BView(frame, name, resizingMode, flags),
+	fType(type),
+	fAnchor(-1),
+	fTops(1, 0.0f),
+	fTopsKnown(0),
+	fRowsHeight(0),
+	fIndexCache(new IndexCache),
+	fSelection(new SelectionCache)
+{
+	SetViewColor(kWhite);
+	SetLowColor(kWhite);
+	SetHighColor(kBlack);
+}
+
+BListView::~BListView()
+{
+}
+
+// #pragma mark - rows
+
+bool BListView::AddItem(BListItem* item)
+{
+	return InsertRows(&item, 1, CountItems());
+}
+
+bool BListView::AddItem(BListItem* item, int32 index)
+{
+	return InsertRows(&item, 1, index);
+}
+
+bool BListView::AddList(BList* list)
+{
+	return InsertList(list, CountItems());
+}
+
+bool BListView::AddList(BList* list, int32 index)
+{
+	return InsertList(list, index);
+}
+
+bool BListView::InsertList(const BList* list, int32 index)
+{
+	if (list == NULL)
+		return false;
+	std::vector<BListItem*> items(list->CountItems());
+	for (int32 i = 0; i < list->CountItems(); i++)
+		items[i] = static_cast<BListItem*>(list->ItemAtFast(i));
+	return InsertRows(items.data(), (int32)items.size(), index);
+}
+
+bool BListView::RemoveItem(BListItem* item)
+{
+	int32 index = IndexOf(item);
+	return index >= 0 && TakeRows(index, 1);
+}
+
+BListItem* BListView::RemoveItem(int32 index)
+{
+	BListItem* item = ItemAt(index);
+	if (item == NULL || !TakeRows(index, 1))
+		return NULL;
+	return item;
+}
+
+bool BListView::RemoveItems(int32 index, int32 count)
+{
+	if (index < 0 || count < 0 || index > CountItems() - count)
+		return false;
+	return TakeRows(index, count);
+}
+
+void BListView::MakeEmpty()
+{
+	bool hadSelection = !fSelection->rows.empty();
+	for (BListItem* item : fSelection->rows)
+		item->Deselect();
+	fSelection->rows.clear();
+	fSelection->Forget();
+	fItems.MakeEmpty();
+	fIndexCache->Clear();
+	fTops.assign(1, 0.0f);
+	fTopsKnown = 0;
+	fRowsHeight = 0;
+	fAnchor = -1;
+	InvalidateRows(0);
+	FixScrollBar();
+	if (hadSelection)
+		SelectionChanged();
+}
+
+bool BListView::InsertRows(BListItem* const* items, int32 count, int32 index)
+{
+	int32 oldCount = CountItems();
+	if (index < 0 || index > oldCount || count < 0)
+		return false;
+	if (count == 0)
+		return true;
+
+	// A row is in the list at most once: a second copy would share one height, one
+	// selection flag and one cached index between two places.
+	std::unordered_set<BListItem*> batch;
+	for (int32 i = 0; i < count; i++) {
+		if (items[i] == NULL || fIndexCache->index.count(items[i]) != 0)
+			return false;
+		if (count > 1 && !batch.insert(items[i]).second)
+			return false;
+	}
+
+	if (count == 1) {
+		if (!fItems.AddItem(items[0], index))
+			return false;
+	} else {
+		BList block(count);
+		for (int32 i = 0; i < count; i++)
+			block.AddItem(items[i]);
+		if (!fItems.AddList(&block, index))
+			return false;
+	}
+
+	BFont font;
+	GetFont(&font);
+	for (int32 i = 0; i < count; i++) {
+		items[i]->Deselect();
+		items[i]->Update(this, &font);
+		fRowsHeight += RowPitch(items[i]);
+	}
+	fIndexCache->Inserted(items, count, index, oldCount);
+	fSelection->Forget();
+	if (fAnchor >= index)
+		fAnchor += count;
+	RowsMoved(index);
+	FixScrollBar();
+	return true;
+}
+
+bool BListView::TakeRows(int32 index, int32 count)
+{
+	if (count == 0)
+		return true;
+	int32 oldCount = CountItems();
+	std::vector<BListItem*> taken(count);
+	for (int32 i = 0; i < count; i++)
+		taken[i] = ItemAt(index + i);
+	if (!fItems.RemoveItems(index, count))
+		return false;
+
+	bool selectionChanged = false;
+	for (BListItem* item : taken) {
+		fIndexCache->index.erase(item);
+		fRowsHeight -= RowPitch(item);
+		if (fSelection->rows.erase(item) != 0)
+			selectionChanged = true;
+		// A row that comes back later starts unselected, like any new row.
+		item->Deselect();
+	}
+	if (oldCount == count)
+		fRowsHeight = 0;
+	fIndexCache->Removed(index, count, oldCount);
+	fSelection->Forget();
+	if (fAnchor >= index + count)
+		fAnchor -= count;
+	else if (fAnchor >= index)
+		fAnchor = -1;
+	RowsMoved(index);
+	FixScrollBar();
+	if (selectionChanged)
+		SelectionChanged();
+	return true;
+}
+
+void BListView::RowsMoved(int32 fromIndex)
+{
+	fTopsKnown = std::min(fTopsKnown, fromIndex);
+	InvalidateRows(fromIndex);
+}
+
+BListItem* BListView::ItemAt(int32 index) const
+{
+	return static_cast<BListItem*>(fItems.ItemAt(index));
+}
+
+int32 BListView::IndexOf(BListItem* item) const
+{
+	if (item == NULL)
+		return -1;
+	return fIndexCache->Find(item, fItems);
+}
+
+BListItem* BListView::FirstItem() const
+{
+	return static_cast<BListItem*>(fItems.FirstItem());
+}
+
+BListItem* BListView::LastItem() const
+{
+	return static_cast<BListItem*>(fItems.LastItem());
+}
+
+bool BListView::HasItem(BListItem* item) const
+{
+	return item != NULL && fIndexCache->index.count(item) != 0;
+}
+
+int32 BListView::CountItems() const
+{
+	return fItems.CountItems();
+}
+
+bool BListView::IsEmpty() const
+{
+	return fItems.IsEmpty();
+}
+
+void BListView::DoForEach(bool (*func)(BListItem* item))
+{
+	if (func == NULL)
+		return;
+	for (int32 i = 0; i < CountItems(); i++) {
+		if (func(ItemAt(i)))
+			break;
+	}
+}
+
+void BListView::DoForEach(bool (*func)(BListItem* item, void* data), void* data)
+{
+	if (func == NULL)
+		return;
+	for (int32 i = 0; i < CountItems(); i++) {
+		if (func(ItemAt(i), data))
+			break;
+	}
+}
+
+void BListView::SortItems(int (*compare)(const void*, const void*))
+{
+	int32 count = CountItems();
+	if (compare == NULL || count < 2)
+		return;
+
+	BListItem* anchor = ItemAt(fAnchor);
+	std::vector<BListItem*> rows(count);
+	for (int32 i = 0; i < count; i++)
+		rows[i] = ItemAt(i);
+	// A merge sort: it stays within the array even when the comparison is not a
+	// consistent order.
+	std::stable_sort(rows.begin(), rows.end(),
+		[compare](BListItem* const& a, BListItem* const& b) {
+			return compare(&a, &b) < 0;
+		});
+	for (int32 i = 0; i < count; i++) {
+		fItems.ReplaceItem(i, rows[i]);
+		fIndexCache->index[rows[i]] = i;
+	}
+	fIndexCache->staleFrom = count;
+	fIndexCache->shift = IndexCache::kNoShift;
+	fSelection->Forget();
+	fAnchor = anchor != NULL ? IndexOf(anchor) : -1;
+	RowsMoved(0);
+}
+
+bool BListView::SwapItems(int32 a, int32 b)
+{
+	BListItem* itemA = ItemAt(a);
+	BListItem* itemB = ItemAt(b);
+	if (itemA == NULL || itemB == NULL)
+		return false;
+	if (a == b)
+		return true;
+	if (!fItems.SwapItems(a, b))
+		return false;
+	fIndexCache->index[itemA] = b;
+	fIndexCache->index[itemB] = a;
+	fSelection->Forget();
+	if (fAnchor == a)
+		fAnchor = b;
+	else if (fAnchor == b)
+		fAnchor = a;
+	if (RowPitch(itemA) != RowPitch(itemB))
+		RowsMoved(std::min(a, b));
+	else {
+		InvalidateItem(a);
+		InvalidateItem(b);
+	}
+	return true;
+}
+
+// #pragma mark - geometry
+
+void BListView::EnsureTopsThrough(int32 index) const
+{
+	int32 count = CountItems();
+	if (index > count)
+		index = count;
+	if ((int32)fTops.size() < count + 1)
+		fTops.resize(count + 1);
+	for (int32 i = fTopsKnown; i < index; i++)
+		fTops[i + 1] = fTops[i] + RowPitch(ItemAt(i));
+	if (index > fTopsKnown)
+		fTopsKnown = index;
+}
+
+float BListView::RowTop(int32 index) const
+{
+	EnsureTopsThrough(index);
+	return fTops[std::min(index, fTopsKnown)];
+}
+
+int32 BListView::RowAtY(float y) const
+{
+	int32 count = CountItems();
+	if (count == 0 || !(y >= 0))
+		return -1;
+	EnsureTopsThrough(0);
+	while (fTopsKnown < count && fTops[fTopsKnown] <= y)
+		EnsureTopsThrough(fTopsKnown + 1);
+	if (fTops[fTopsKnown] <= y)
+		return -1;
+	auto end = fTops.begin() + fTopsKnown + 1;
+	return (int32)(std::upper_bound(fTops.begin(), end, y) - fTops.begin()) - 1;
+}
+
+int32 BListView::IndexOf(BPoint point) const
+{
+	int32 row = RowAtY(point.y);
+	if (row < 0 || point.y > fTops[row] + RowHeight(ItemAt(row)))
+		return -1;
+	return row;
+}
+
+BRect BListView::ItemFrame(int32 index)
+{
+	BListItem* item = ItemAt(index);
+	if (item == NULL)
+		return BRect(0, 0, -1, -1);
+	float top = RowTop(index);
+	BRect bounds = Bounds();
+	return BRect(bounds.left, top, bounds.right, top + RowHeight(item));
+}
+
+void BListView::InvalidateItem(int32 index)
+{
+	if (Window() == NULL)
+		return;
+	BRect frame = ItemFrame(index) & Bounds();
+	if (frame.IsValid())
+		Invalidate(frame);
+}
+
+void BListView::InvalidateRows(int32 fromIndex)
+{
+	if (Window() == NULL)
+		return;
+	BRect bounds = Bounds();
+	float top = RowTop(fromIndex);
+	if (top > bounds.bottom)
+		return;
+	Invalidate(BRect(bounds.left, std::max(top, bounds.top), bounds.right,
+		bounds.bottom));
+}
+
+void BListView::UpdateRowHeights()
+{
+	BFont font;
+	GetFont(&font);
+	fRowsHeight = 0;
+	for (int32 i = 0; i < CountItems(); i++) {
+		ItemAt(i)->Update(this, &font);
+		fRowsHeight += RowPitch(ItemAt(i));
+	}
+	RowsMoved(0);
+	FixScrollBar();
+}
+
+// The vertical bar shows the rows from the top of the first to the bottom of the
+// last, measured as bottom minus top like the view's own height.
+void BListView::FixScrollBar()
+{
+	BScrollBar* bar = ScrollBar(B_VERTICAL);
+	if (bar == NULL)
+		return;
+	int32 count = CountItems();
+	if (fTopsKnown == count)
+		fRowsHeight = fTops[count];
+	float dataHeight = count > 0 ? (float)fRowsHeight - 1 : 0;
+	float viewHeight = Bounds().Height();
+	dataHeight = std::max(dataHeight, viewHeight);
+	float proportion = dataHeight > 0 ? viewHeight / dataHeight : 1;
+	if (proportion >= 1)
+		bar->SetRange(0, 0);
+	else
+		bar->SetRange(0, dataHeight - viewHeight);
+	bar->SetProportion(proportion);
+}
+
+void BListView::ScrollToRow(int32 index)
+{
+	BRect frame = ItemFrame(index);
+	if (!frame.IsValid())
+		return;
+	BRect bounds = Bounds();
+	float top = bounds.top;
+	if (frame.bottom > bounds.bottom)
+		top = frame.bottom - bounds.Height();
+	// A row taller than the view shows its top.
+	if (frame.top < top)
+		top = frame.top;
+	if (top != bounds.top)
+		ScrollTo(BPoint(bounds.left, top));
+}
+
+void BListView::ScrollToSelection()
+{
+	int32 index = CurrentSelection(0);
+	if (index >= 0)
+		ScrollToRow(index);
+}
+
+// #pragma mark - drawing and events
+
+void BListView::Draw(BRect updateRect)
+{
+	int32 count = CountItems();
+	if (count == 0)
+		return;
+
+	// Rows are found per rectangle of the area being redrawn, so that two small
+	// areas far apart do not draw every row between them.
+	BRegion clipping;
+	GetClippingRegion(&clipping);
+	std::vector<std::pair<int32, int32>> runs;
+	for (int32 i = 0; i < clipping.CountRects(); i++) {
+		BRect area = clipping.RectAt(i) & updateRect;
+		if (!area.IsValid() || area.bottom < 0)
+			continue;
+		int32 first = RowAtY(std::max(area.top, 0.0f));
+		if (first < 0)
+			continue;
+		int32 last = RowAtY(area.bottom);
+		runs.push_back(std::make_pair(first, last < 0 ? count - 1 : last));
+	}
+	std::sort(runs.begin(), runs.end());
+
+	// Without a view colour the background was not erased, so rows paint all of it.
+	bool complete = ViewColor() == B_TRANSPARENT_COLOR;
+	rgb_color high = HighColor();
+	rgb_color low = LowColor();
+	drawing_mode mode = DrawingMode();
+	int32 next = 0;
+	for (const auto& run : runs) {
+		for (int32 i = std::max(run.first, next); i <= run.second; i++) {
+			ItemAt(i)->DrawItem(this, ItemFrame(i), complete);
+			SetHighColor(high);
+			SetLowColor(low);
+			SetDrawingMode(mode);
+		}
+		next = std::max(next, run.second + 1);
+	}
+}
+
+uint32 BListView::CurrentModifiers() const
+{
+	int32 held;
+	BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL;
+	if (message != NULL && message->FindInt32("modifiers", &held) == B_OK)
+		return (uint32)held;
+	return modifiers();
+}
+
+void BListView::MouseDown(BPoint where)
+{
+	MakeFocus(true);
+	int32 row = IndexOf(where);
+	if (row < 0)
+		return;
+	uint32 held = CurrentModifiers();
+	if (fType == B_MULTIPLE_SELECTION_LIST && (held & B_COMMAND_KEY) != 0) {
+		if (IsItemSelected(row)) {
+			Deselect(row);
+			fAnchor = row;
+		} else
+			Select(row, true);
+	} else if (fType == B_MULTIPLE_SELECTION_LIST && (held & B_SHIFT_KEY) != 0) {
+		if (fAnchor >= 0)
+			Select(fAnchor, row, true);
+		else
+			Select(row, true);
+	} else
+		Select(row);
+}
+
+void BListView::KeyDown(const char* bytes, int32 numBytes)
+{
+	int32 count = CountItems();
+	if (bytes == NULL || numBytes < 1) {
+		BView::KeyDown(bytes, numBytes);
+		return;
+	}
+	int32 current = fAnchor >= 0 && fAnchor < count ? fAnchor : CurrentSelection(0);
+	float page = Bounds().Height();
+	int32 target;
+	switch (bytes[0]) {
+		case B_UP_ARROW:
+			target = current < 0 ? count - 1 : current - 1;
+			break;
+		case B_DOWN_ARROW:
+			target = current < 0 ? 0 : current + 1;
+			break;
+		case B_HOME:
+			target = 0;
+			break;
+		case B_END:
+			target = count - 1;
+			break;
+		case B_PAGE_UP:
+			if (current < 0)
+				target = 0;
+			else {
+				float y = RowTop(current) - page;
+				target = y > 0 ? RowAtY(y) : 0;
+				if (target >= current)
+					target = current - 1;
+			}
+			break;
+		case B_PAGE_DOWN:
+			if (current < 0)
+				target = 0;
+			else {
+				target = RowAtY(RowTop(current) + page);
+				if (target < 0)
+					target = count - 1;
+				else if (target <= current)
+					target = current + 1;
+			}
+			break;
+		default:
+			BView::KeyDown(bytes, numBytes);
+			return;
+	}
+	if (count == 0)
+		return;
+	target = std::max(0, std::min(target, count - 1));
+	bool extend = fType == B_MULTIPLE_SELECTION_LIST
+		&& (CurrentModifiers() & B_SHIFT_KEY) != 0;
+	Select(target, extend);
+	ScrollToRow(target);
+}
+
+void BListView::FrameResized(float newWidth, float newHeight)
+{
+	BView::FrameResized(newWidth, newHeight);
+	FixScrollBar();
+}
+
+void BListView::AttachedToWindow()
+{
+	BView::AttachedToWindow();
+	FixScrollBar();
+}
+
+void BListView::MakeFocus(bool focus)
+{
+	BView::MakeFocus(focus);
+}
+
+void BListView::SetFont(const BFont* font, uint32 mask)
+{
+	BView::SetFont(font, mask);
+	UpdateRowHeights();
+}
+
+// #pragma mark - selection
+
+bool BListView::SelectRow(int32 index)
+{
+	BListItem* item = ItemAt(index);
+	if (item == NULL || item->IsSelected())
+		return false;
+	item->Select();
+	fSelection->rows.insert(item);
+	fSelection->Forget();
+	InvalidateItem(index);
+	return true;
+}
+
+bool BListView::DeselectRow(int32 index)
+{
+	BListItem* item = ItemAt(index);
+	if (item == NULL || !item->IsSelected())
+		return false;
+	item->Deselect();
+	fSelection->rows.erase(item);
+	fSelection->Forget();
+	InvalidateItem(index);
+	return true;
+}
+
+bool BListView::DeselectOutside(int32 from, int32 to)
+{
+	std::vector<BListItem*> selected(fSelection->rows.begin(), fSelection->rows.end());
+	bool changed = false;
+	for (BListItem* item : selected) {
+		int32 index = IndexOf(item);
+		if (index < from || index > to)
+			changed |= DeselectRow(index);
+	}
+	return changed;
+}
+
+void BListView::Select(int32 index, bool extend)
+{
+	if (index < 0 || index >= CountItems())
+		return;
+	bool changed = false;
+	if (!extend || fType == B_SINGLE_SELECTION_LIST)
+		changed = DeselectOutside(index, index);
+	changed |= SelectRow(index);
+	fAnchor = index;
+	if (changed)
+		SelectionChanged();
+}
+
+void BListView::Select(int32 from, int32 to, bool extend)
+{
+	if (from > to)
+		std::swap(from, to);
+	from = std::max(from, (int32)0);
+	to = std::min(to, CountItems() - 1);
+	if (from > to)
+		return;
+	if (fType == B_SINGLE_SELECTION_LIST) {
+		Select(from, false);
+		return;
+	}
+	bool changed = false;
+	if (!extend)
+		changed = DeselectOutside(from, to);
+	for (int32 i = from; i <= to; i++)
+		changed |= SelectRow(i);
+	if (fAnchor < 0)
+		fAnchor = from;
+	if (changed)
+		SelectionChanged();
+}
+
+bool BListView::IsItemSelected(int32 index) const
+{
+	BListItem* item = ItemAt(index);
+	return item != NULL && item->IsSelected();
+}
+
+int32 BListView::CurrentSelection(int32 n) const
+{
+	SelectionCache& selection = *fSelection;
+	if (n < 0 || n >= (int32)selection.rows.size())
+		return -1;
+	if (!selection.orderedValid) {
+		selection.ordered.clear();
+		int32 count = CountItems();
+		if ((int64)selection.rows.size() * kSparseSelectionRatio < count) {
+			for (BListItem* item : selection.rows)
+				selection.ordered.push_back(IndexOf(item));
+			std::sort(selection.ordered.begin(), selection.ordered.end());
+		} else {
+			for (int32 i = 0; i < count; i++) {
+				if (selection.rows.count(ItemAt(i)) != 0)
+					selection.ordered.push_back(i);
+			}
+		}
+		selection.orderedValid = true;
+	}
+	return n < (int32)selection.ordered.size() ? selection.ordered[n] : -1;
+}
+
+void BListView::Deselect(int32 index)
+{
+	if (DeselectRow(index))
+		SelectionChanged();
+}
+
+void BListView::DeselectAll()
+{
+	if (DeselectOutside(0, -1))
+		SelectionChanged();
+}
+
+void BListView::SelectionChanged()
+{
+}
+
+void BListView::SetListType(list_view_type type)
+{
+	if (type == fType)
+		return;
+	fType = type;
+	if (type == B_SINGLE_SELECTION_LIST && fSelection->rows.size() > 1) {
+		int32 first = CurrentSelection(0);
+		if (DeselectOutside(first, first))
+			SelectionChanged();
+	}
+}
+
+list_view_type BListView::ListType() const
+{
+	return fType;
+}
