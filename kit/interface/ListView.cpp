@@ -650,7 +650,7 @@ void BListView::MouseDown(BPoint where)
 		} else
 			Select(row, true);
 	} else if (fType == B_MULTIPLE_SELECTION_LIST && (held & B_SHIFT_KEY) != 0) {
-		if (fAnchor >= 0)
+		if (fAnchor >= 0 && !fSelection->rows.empty())
 			Select(fAnchor, row, true);
 		else
 			Select(row, true);
@@ -665,7 +665,10 @@ void BListView::KeyDown(const char* bytes, int32 numBytes)
 		BView::KeyDown(bytes, numBytes);
 		return;
 	}
-	int32 current = fAnchor >= 0 && fAnchor < count ? fAnchor : CurrentSelection(0);
+	// With nothing selected the moves start from an end of the list.
+	int32 current = -1;
+	if (!fSelection->rows.empty())
+		current = fAnchor >= 0 && fAnchor < count ? fAnchor : CurrentSelection(0);
 	float page = Bounds().Height();
 	int32 target;
 	switch (bytes[0]) {
