@@ -408,18 +408,20 @@ void BListView::SortItems(int (*compare)(const void*, const void*))
 		return;
 
 	BListItem* anchor = ItemAt(fAnchor);
-	std::vector<BListItem*> rows(count);
+	// The slots are untyped pointers, as in the list that holds the rows, so the
+	// comparison reads them as any list comparison does.
+	std::vector<void*> rows(count);
 	for (int32 i = 0; i < count; i++)
-		rows[i] = ItemAt(i);
+		rows[i] = fItems.ItemAtFast(i);
 	// A merge sort: it stays within the array even when the comparison is not a
 	// consistent order.
 	std::stable_sort(rows.begin(), rows.end(),
-		[compare](BListItem* const& a, BListItem* const& b) {
+		[compare](void* const& a, void* const& b) {
 			return compare(&a, &b) < 0;
 		});
 	for (int32 i = 0; i < count; i++) {
 		fItems.ReplaceItem(i, rows[i]);
-		fIndexCache->index[rows[i]] = i;
+		fIndexCache->index[static_cast<BListItem*>(rows[i])] = i;
 	}
 	fIndexCache->staleFrom = count;
 	fIndexCache->shift = IndexCache::kNoShift;

@@ -250,8 +250,9 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 					at++;
 					// Looking rows up in the middle of the block is what an
 					// outline does while it inserts.
-					if (at < (int32)model.size())
+					if (at < (int32)model.size()) {
 						ASSERT_EQ(at, fList->IndexOf(model[at]));
+					}
 				}
 				break;
 			}
@@ -262,8 +263,9 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 				for (int32 n = pick(4); n >= 0 && at < (int32)model.size(); n--) {
 					ASSERT_EQ(model[at], fList->RemoveItem(at));
 					model.erase(model.begin() + at);
-					if (at < (int32)model.size())
+					if (at < (int32)model.size()) {
 						ASSERT_EQ(at, fList->IndexOf(model[at]));
+					}
 				}
 				break;
 			}
@@ -311,8 +313,8 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 			}
 			case 8: {	// sort by serial, descending
 				fList->SortItems([](const void* a, const void* b) {
-					const RecordingItem* x = *static_cast<RecordingItem* const*>(a);
-					const RecordingItem* y = *static_cast<RecordingItem* const*>(b);
+					const RecordingItem* x = SlotRow<RecordingItem>(a);
+					const RecordingItem* y = SlotRow<RecordingItem>(b);
 					return y->Serial() - x->Serial();
 				});
 				std::sort(model.begin(), model.end(),
@@ -339,8 +341,8 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 
 int CompareByText(const void* a, const void* b)
 {
-	const BStringItem* x = *static_cast<BStringItem* const*>(a);
-	const BStringItem* y = *static_cast<BStringItem* const*>(b);
+	const BStringItem* x = SlotRow<BStringItem>(a);
+	const BStringItem* y = SlotRow<BStringItem>(b);
 	return strcmp(x->Text(), y->Text());
 }
 
@@ -368,8 +370,7 @@ TEST_F(ListViewRowsTest, SortingRowsOfDifferentHeightsRestacksThem)
 	fList->AddItem(tall);
 	fList->AddItem(low);
 	fList->SortItems([](const void* a, const void* b) {
-		return (int)(*static_cast<BListItem* const*>(a))->Height()
-			- (int)(*static_cast<BListItem* const*>(b))->Height();
+		return (int)SlotRow<BListItem>(a)->Height() - (int)SlotRow<BListItem>(b)->Height();
 	});
 	EXPECT_EQ(BRect(0, 0, 199, 4), fList->ItemFrame(0));
 	EXPECT_EQ(BRect(0, 5, 199, 35), fList->ItemFrame(1));

@@ -105,6 +105,13 @@ protected:
 	std::vector<std::unique_ptr<RecordingItem>> fItems;
 };
 
+// The row in a slot that a sort comparison receives: a pointer to a row pointer.
+template<class Row>
+Row* SlotRow(const void* slot)
+{
+	return static_cast<Row*>(static_cast<BListItem*>(*static_cast<void* const*>(slot)));
+}
+
 // Holds a window's lock for a scope.
 class Locked {
 public:

@@ -248,10 +248,7 @@ TEST_F(ListWindowTest, SortingRepaintsTheRowsOnScreen)
 	{
 		Locked lock(Window());
 		fList->SortItems([](const void* a, const void* b) {
-			return static_cast<const RecordingItem*>(*static_cast<BListItem* const*>(b))
-				->Serial()
-				- static_cast<const RecordingItem*>(*static_cast<BListItem* const*>(a))
-				->Serial();
+			return SlotRow<RecordingItem>(b)->Serial() - SlotRow<RecordingItem>(a)->Serial();
 		});
 	}
 	fWindow->Idle();
