@@ -17,6 +17,7 @@
 #include <Bitmap.h>
 #include <KitTesting.h>
 #include <Message.h>
+#include <ScrollBar.h>
 #include <Window.h>
 
 #include "FontEngine.h"
@@ -460,6 +461,11 @@ BView::ScrollTo(BPoint where)
 		windowState->Touch();
 		windowState->Invalidate(windowState->Geometry(this)->area);
 	}
+	// The bars follow without calling back, which would scroll the view again.
+	if (BScrollBar* bar = ScrollBar(B_HORIZONTAL))
+		bar->SetValueQuietly(where.x);
+	if (BScrollBar* bar = ScrollBar(B_VERTICAL))
+		bar->SetValueQuietly(where.y);
 }
 
 void
@@ -686,9 +692,18 @@ BView::IsFocus() const
 	return windowState != NULL && windowState->focus == this;
 }
 
+// The bars that scroll a view stand beside it, as a scroll view places them.
 BScrollBar*
-BView::ScrollBar(orientation) const
+BView::ScrollBar(orientation direction) const
 {
+	BView* parent = Parent();
+	if (parent == NULL)
+		return NULL;
+	for (int32 i = 0; i < parent->CountChildren(); i++) {
+		BScrollBar* bar = dynamic_cast<BScrollBar*>(parent->ChildAt(i));
+		if (bar != NULL && bar->Target() == this && bar->Orientation() == direction)
+			return bar;
+	}
 	return NULL;
 }
 
