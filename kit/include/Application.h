@@ -22,7 +22,11 @@ public:
 	virtual void ReadyToRun();
 	virtual void MessageReceived(BMessage* message);
 
+	virtual void DispatchMessage(BMessage* message, BHandler* handler);
+
 	const char* Signature() const;
+	// The windows are found among the live loopers, each checked with its lock
+	// held, so these wait for a window that is busy.
 	int32 CountWindows() const;
 	BWindow* WindowAt(int32 index) const;
 
@@ -30,8 +34,10 @@ protected:
 	virtual void MessageLoopIdle();
 
 private:
+	void PumpDisplay();
+
 	char* fSignature;
-	bool fRunning;
+	bigtime_t fLastPump;
 };
 
 extern BApplication* be_app;
