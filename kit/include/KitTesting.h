@@ -40,8 +40,10 @@ typedef std::function<void(BView* view, BRect rect)> InvalidateObserver;
 void SetInvalidateObserver(InvalidateObserver observer);
 
 // Installs, as be_plain_font, a font with fixed metrics: every character (UTF-8
-// character, not byte) advances by `advance`; glyphs draw as solid blocks. Restore
-// the real font with RestorePlainFont.
+// character, not byte) advances by `advance`; glyphs draw as solid blocks, `advance`
+// wide, covering the ceil(ascent) rows above the baseline's row and ceil(descent)
+// rows from it down; spaces draw nothing. Views copy the plain font when they are
+// made: install it before making them. Restore the real font with RestorePlainFont.
 void InstallFixedPlainFont(float ascent, float descent, float leading, float advance);
 void RestorePlainFont();
 
