@@ -692,11 +692,13 @@ BView::IsFocus() const
 	return windowState != NULL && windowState->focus == this;
 }
 
-// The bars that scroll a view stand beside it, as a scroll view places them.
+// The bars that scroll a view stand beside it, as a scroll view places them; the
+// window's top view counts as a parent here, so that bars placed straight in a
+// window are found too.
 BScrollBar*
 BView::ScrollBar(orientation direction) const
 {
-	BView* parent = Parent();
+	BView* parent = fState->parent;
 	if (parent == NULL)
 		return NULL;
 	for (int32 i = 0; i < parent->CountChildren(); i++) {

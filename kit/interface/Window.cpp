@@ -135,6 +135,9 @@ BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case B_MOUSE_UP:
 			fState->HandleMouse(message);
 			break;
+		case B_MOUSE_WHEEL_CHANGED:
+			fState->HandleWheel(message);
+			break;
 		case B_KEY_DOWN:
 		case B_KEY_UP:
 			fState->HandleKey(message);

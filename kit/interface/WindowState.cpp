@@ -19,6 +19,7 @@
 
 #include <AppDefs.h>
 #include <Message.h>
+#include <ScrollBar.h>
 #include <View.h>
 
 #include "Display.h"
@@ -33,6 +34,9 @@ namespace {
 
 // The top view's colour: what a window shows where no view of its own draws.
 const rgb_color kWindowBackground = {255, 255, 255, 255};
+// A notch of the mouse wheel scrolls by this many large steps of a scroll bar:
+// about one row of a list at the bars' default steps.
+const float kLargeStepsPerWheelNotch = 2;
 // Far beyond any screen; keeps the framebuffer's size within reason.
 const float kMaxWindowExtent = 16383;
 
@@ -464,6 +468,35 @@ WindowState::HandleMouse(BMessage* message)
 				target->MouseUp(Local(target, where));
 			break;
 		}
+	}
+}
+
+void
+WindowState::HandleWheel(BMessage* message)
+{
+	float dx = 0, dy = 0;
+	message->FindFloat("be:wheel_delta_x", &dx);
+	message->FindFloat("be:wheel_delta_y", &dy);
+	BPoint where;
+	uint32 buttons;
+	if (!InputState::PointerOf(window, &where, &buttons))
+		return;
+	// The nearest view under the pointer that has scroll bars scrolls.
+	for (BView* view = ViewAt(where); view != NULL && view != top;
+			view = ViewState::Of(view)->parent) {
+		BScrollBar* bars[2] = {view->ScrollBar(B_HORIZONTAL), view->ScrollBar(B_VERTICAL)};
+		if (bars[0] == NULL && bars[1] == NULL)
+			continue;
+		float deltas[2] = {dx, dy};
+		for (int i = 0; i < 2; i++) {
+			if (bars[i] == NULL || deltas[i] == 0)
+				continue;
+			float smallStep, largeStep;
+			bars[i]->GetSteps(&smallStep, &largeStep);
+			bars[i]->SetValue(bars[i]->Value()
+				+ deltas[i] * largeStep * kLargeStepsPerWheelNotch);
+		}
+		return;
 	}
 }
 

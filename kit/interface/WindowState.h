@@ -63,6 +63,8 @@ struct WindowState {
 
 	void Resize(float width, float height, bool fromDisplay);
 	void HandleMouse(BMessage* message);
+	// B_MOUSE_WHEEL_CHANGED: the bars of the view under the pointer move.
+	void HandleWheel(BMessage* message);
 	void HandleKey(BMessage* message);
 	// The views of the subtree leave the window: nothing may point at them.
 	void ForgetViews(BView* subtree);

@@ -6,6 +6,7 @@
 #include <AppDefs.h>
 #include <Message.h>
 #include <Messenger.h>
+#include <ScrollBar.h>
 
 #include <mutex>
 #include <thread>
@@ -247,6 +248,45 @@ TEST_F(InputTest, MessagesAddressedToAViewReachItsMessageReceived)
 	ASSERT_TRUE(kit_testing::WaitForIdle(window));
 	EXPECT_EQ(1, inner->received);
 	EXPECT_EQ(1, other->received);
+}
+
+TEST_F(InputTest, TheWheelMovesTheScrollBarOfTheViewUnderThePointer)
+{
+	BView* target = NULL;
+	BScrollBar* bar = NULL;
+	Locked([&] {
+		window->RemoveChild(other);
+		target = new BView(BRect(120, 10, 169, 89), "target", B_FOLLOW_NONE, 0);
+		bar = new BScrollBar(BRect(170, 10, 170 + B_V_SCROLL_BAR_WIDTH, 89), "bar",
+			target, 0, 500, B_VERTICAL);
+		window->AddChild(target);
+		window->AddChild(bar);
+	});
+	delete other;
+	float smallStep, largeStep;
+	bar->GetSteps(&smallStep, &largeStep);
+
+	Mouse(140, 50, 0);
+	BMessage wheel(B_MOUSE_WHEEL_CHANGED);
+	wheel.AddFloat("be:wheel_delta_x", 0);
+	wheel.AddFloat("be:wheel_delta_y", 3);
+	window->PostMessage(&wheel);
+	ASSERT_TRUE(kit_testing::WaitForIdle(window));
+	ASSERT_TRUE(window->Lock());
+	EXPECT_FLOAT_EQ(3 * 2 * largeStep, bar->Value());
+	EXPECT_FLOAT_EQ(3 * 2 * largeStep, target->Bounds().top);
+	// The view's own scrolling moves the bar along.
+	target->ScrollTo(0, 123);
+	EXPECT_FLOAT_EQ(123, bar->Value());
+	window->Unlock();
+
+	// Over a view without bars, the wheel scrolls nothing.
+	Mouse(30, 30, 0);
+	window->PostMessage(&wheel);
+	ASSERT_TRUE(kit_testing::WaitForIdle(window));
+	ASSERT_TRUE(window->Lock());
+	EXPECT_FLOAT_EQ(123, bar->Value());
+	window->Unlock();
 }
 
 class StubbornWindow : public BWindow {
