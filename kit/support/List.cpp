@@ -52,7 +52,13 @@ BList::Reserve(int32 count)
 		return false;
 	if (count <= fCapacity)
 		return true;
-	int32 capacity = (count + fBlockSize - 1) / fBlockSize * fBlockSize;
+	// The block size is a hint for small lists; a large list grows by half its
+	// capacity at a time, so that appending many items stays linear.
+	int64 wanted = count;
+	int64 grown = (int64)fCapacity + fCapacity / 2;
+	if (fCapacity / 2 > fBlockSize && count < grown)
+		wanted = grown < INT32_MAX ? grown : count;
+	int32 capacity = (int32)((wanted + fBlockSize - 1) / fBlockSize * fBlockSize);
 	void** items = (void**)realloc(fItems, capacity * sizeof(void*));
 	if (items == NULL)
 		return false;
