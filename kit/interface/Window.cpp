@@ -7,6 +7,7 @@
 #include <Window.h>
 
 #include <AppDefs.h>
+#include <Application.h>
 #include <Message.h>
 #include <View.h>
 
@@ -74,6 +75,8 @@ BWindow::~BWindow()
 		fState->idle->gone = true;
 	}
 	fState->idle->changed.notify_all();
+	if ((fState->flags & B_QUIT_ON_WINDOW_CLOSE) != 0)
+		be_app_messenger.SendMessage(B_QUIT_REQUESTED);
 	delete fState;
 }
 

@@ -4,6 +4,7 @@
 #include "ViewTestSupport.h"
 
 #include <AppDefs.h>
+#include <Application.h>
 #include <Message.h>
 #include <Messenger.h>
 #include <ScrollBar.h>
@@ -326,6 +327,18 @@ TEST(WindowQuitTest, AWindowNeverShownQuitsInTheConstructingThread)
 	EXPECT_EQ(window, view->Window());
 	EXPECT_TRUE(window->IsHidden());
 	window->Quit();
+}
+
+TEST(WindowQuitTest, AWindowThatQuitsTheApplicationOnCloseAsksItToQuit)
+{
+	BApplication application("application/x-vnd.kit-window-test");
+	BWindow* window = new BWindow(BRect(0, 0, 20, 20), "last", B_DOCUMENT_WINDOW,
+		B_QUIT_ON_WINDOW_CLOSE);
+	window->Show();
+	window->PostMessage(B_QUIT_REQUESTED);
+	// Run returns once the closing window has asked the application to quit.
+	application.Run();
+	EXPECT_EQ(0, application.CountWindows());
 }
 
 }	// namespace
