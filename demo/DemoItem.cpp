@@ -1,0 +1,264 @@
+// DemoItem: drawing of the icon and the two texts, the truncation that keeps each
+// text within its column, and the comparison of the demo's sort.
+//
+// A text is truncated (TruncateText) in three cases only: at the first draw of its
+// column, when the list reports a new column width (ColumnWidthChanged) or a new cell
+// after a change of the display order (FrameChanged), and at the next draw after
+// such a report arrived while the cell was out of sight (truncationPending).
+// Everything else draws the stored truncated text as it is.
+#include "DemoItem.h"
+
+#include <Bitmap.h>
+#include <Font.h>
+#include <Region.h>
+#include <View.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "Colors.h"
+#include "DemoList.h"
+#include "Tabulon.h"
+
+namespace {
+
+// The text index of a text column is its column index less this.
+const int32 kFirstTextColumn = kDemoNameColumn;
+const int32 kTextCount = 2;
+
+// Rows are at least as tall as an icon with a margin above and below it.
+const float kMinRowHeight = 20.0f;
+// The texts start this far right of the cell's left edge; GetTruncatedString is
+// given the cell's extent less this margin.
+const float kTextMargin = 2.0f;
+// The icon sits this far in from the cell's left and top edges.
+const float kIconInset = 2.0f;
+// Icons are 16 x 16 pixels: right - left of the icon rectangle.
+const float kIconExtent = 15.0f;
+// GetTruncatedString needs room for three full stops beyond the text; the
+// terminating zero is counted in here as well.
+const size_t kTruncationRoom = 3;
+
+const BRect kNoRect(-1.0f, -1.0f, -1.0f, -1.0f);
+
+bool IsTextColumn(int32 columnIndex)
+{
+	return columnIndex == kDemoNameColumn || columnIndex == kDemoDescriptionColumn;
+}
+
+// A UTF-8 continuation byte (10xxxxxx) never starts a character.
+bool IsContinuationByte(char c)
+{
+	return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The byte offset of the first character at which the two texts differ, counting
+// whole UTF-8 characters: the start of the character that holds the first differing
+// byte. The texts differ, so such a byte exists (at the latest the terminating zero
+// of the shorter one).
+size_t FirstChangedCharacter(const char* newText, const char* oldText)
+{
+	size_t p = 0;
+	while (newText[p] == oldText[p])
+		p++;
+	while (p > 0 && (IsContinuationByte(newText[p]) || IsContinuationByte(oldText[p])))
+		p--;
+	return p;
+}
+
+char* CopyWithRoom(const char* source, size_t room)
+{
+	size_t length = strlen(source);
+	char* copy = static_cast<char*>(malloc(length + room));
+	memcpy(copy, source, length + 1);
+	return copy;
+}
+
+}	// namespace
+
+int tolower(char c)
+{
+	if (c >= 'A' && c <= 'Z')
+		return c + ('a' - 'A');
+	return c;
+}
+
+DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
+	const char* name, const char* description)
+	:
+	TBNListItem(level, superitem, expanded, kMinRowHeight),
+	icon(icon),
+	textOffset(0.0f)
+{
+	const char* texts[kTextCount] = {name, description};
+	for (int32 i = 0; i < kTextCount; i++) {
+		text[i] = CopyWithRoom(texts[i], 1);
+		truncatedText[i] = CopyWithRoom(texts[i], kTruncationRoom);
+		truncationPending[i] = true;
+		textRect[i] = kNoRect;
+	}
+}
+
+DemoItem::~DemoItem()
+{
+	for (int32 i = 0; i < kTextCount; i++) {
+		free(text[i]);
+		free(truncatedText[i]);
+	}
+}
+
+void DemoItem::Update(BView* owner, const BFont* font)
+{
+	TBNListItem::Update(owner, font);
+
+	font_height height;
+	be_plain_font->GetHeight(&height);
+	float ascent = ceilf(height.ascent);
+	float descent = ceilf(height.descent);
+	// The text line (ascent + descent) is centred in the row.
+	textOffset = ascent + (Height() - (ascent + descent)) * 0.5f;
+}
+
+void DemoItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
+	bool complete)
+{
+	if (IsTextColumn(columnIndex)) {
+		int32 i = columnIndex - kFirstTextColumn;
+		// A row that was hidden while its column changed width missed the report:
+		// a cell of another width than last seen needs its text truncated anew.
+		if (textRect[i] != kNoRect && textRect[i].Width() != cellRect.Width())
+			truncationPending[i] = true;
+		textRect[i] = cellRect;
+	}
+
+	bool selected = IsSelected();
+	rgb_color background = selected ? BeListSelectGrey : White;
+	owner->SetLowColor(background);
+	owner->SetDrawingMode(B_OP_COPY);
+	if (selected || complete) {
+		owner->SetHighColor(background);
+		owner->FillRect(cellRect, B_SOLID_HIGH);
+	}
+
+	BRegion clip(cellRect);
+	owner->ConstrainClippingRegion(&clip);
+	owner->SetHighColor(Black);
+
+	if (columnIndex == kDemoIconColumn) {
+		BRect iconRect;
+		iconRect.left = cellRect.left + kIconInset;
+		iconRect.right = iconRect.left + kIconExtent;
+		iconRect.top = cellRect.top + kIconInset;
+		// In a row taller than the minimum the icon sinks to the middle.
+		if (Height() > kMinRowHeight)
+			iconRect.top += ceilf((Height() - kMinRowHeight) * 0.5f);
+		iconRect.bottom = iconRect.top + kIconExtent;
+
+		owner->SetDrawingMode(B_OP_OVER);
+		owner->DrawBitmap(icon, BRect(0, 0, kIconExtent, kIconExtent), iconRect);
+		owner->SetDrawingMode(B_OP_COPY);
+	} else if (IsTextColumn(columnIndex)) {
+		int32 i = columnIndex - kFirstTextColumn;
+		if (truncationPending[i]) {
+			TruncateText(columnIndex, cellRect.Width());
+			truncationPending[i] = false;
+		}
+		owner->DrawString(truncatedText[i],
+			BPoint(cellRect.left + kTextMargin, cellRect.top + textOffset));
+	}
+
+	owner->ConstrainClippingRegion(NULL);
+}
+
+BRect DemoItem::TruncateText(int32 columnIndex, float columnWidth)
+{
+	BRect result = kNoRect;
+	if (!IsTextColumn(columnIndex))
+		return result;
+	int32 i = columnIndex - kFirstTextColumn;
+
+	char* buffer = static_cast<char*>(malloc(strlen(text[i]) + kTruncationRoom));
+	GetTruncatedString(text[i], buffer, columnWidth - kTextMargin);
+
+	if (strcmp(buffer, truncatedText[i]) != 0) {
+		if (textRect[i] != kNoRect) {
+			size_t p = FirstChangedCharacter(buffer, truncatedText[i]);
+			result = textRect[i];
+			result.left = textRect[i].left + kTextMargin
+				+ be_plain_font->StringWidth(buffer, static_cast<int32>(p));
+		}
+		strcpy(truncatedText[i], buffer);
+	}
+
+	free(buffer);
+	return result;
+}
+
+void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
+{
+	if (!IsTextColumn(columnIndex))
+		return;
+	int32 i = columnIndex - kFirstTextColumn;
+	if (textRect[i] == kNoRect)
+		return;
+
+	// The indentation takes its share of a pushed column's width.
+	float newWidth = width - ExpanderShift(columnIndex, list);
+	float delta = newWidth - textRect[i].Width();
+	textRect[i].right += delta;
+	// A text cell right of the changed column moves with its right edge.
+	for (int32 j = 0; j < kTextCount; j++) {
+		if (j != i && textRect[i].left < textRect[j].left)
+			textRect[j].OffsetBy(delta, 0);
+	}
+
+	if (textRect[i].Intersects(list->Bounds())) {
+		BRect changed = TruncateText(columnIndex, newWidth);
+		truncationPending[i] = false;
+		if (changed != kNoRect)
+			list->Invalidate(changed);
+	} else
+		truncationPending[i] = true;
+}
+
+void DemoItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
+{
+	if (!IsTextColumn(columnIndex))
+		return;
+	int32 i = columnIndex - kFirstTextColumn;
+	if (cellRect == textRect[i])
+		return;
+	textRect[i] = cellRect;
+
+	if (cellRect.Intersects(list->Bounds())) {
+		BRect changed = TruncateText(columnIndex, cellRect.Width());
+		truncationPending[i] = false;
+		if (changed != kNoRect)
+			list->Invalidate(changed);
+	} else
+		truncationPending[i] = true;
+}
+
+int DemoItem::MyCompare(const TBNListItem* first, const TBNListItem* second,
+	int32 keyColumn)
+{
+	if (!IsTextColumn(keyColumn))
+		return 0;
+	int32 i = keyColumn - kFirstTextColumn;
+	const unsigned char* a = reinterpret_cast<const unsigned char*>(
+		static_cast<const DemoItem*>(first)->text[i]);
+	const unsigned char* b = reinterpret_cast<const unsigned char*>(
+		static_cast<const DemoItem*>(second)->text[i]);
+
+	// The same result as strcmp of two lower-cased copies, without making them:
+	// strcmp compares the bytes as unsigned char.
+	while (true) {
+		unsigned char ca = static_cast<unsigned char>(tolower(static_cast<char>(*a)));
+		unsigned char cb = static_cast<unsigned char>(tolower(static_cast<char>(*b)));
+		if (ca != cb || ca == 0)
+			return static_cast<int>(ca) - static_cast<int>(cb);
+		a++;
+		b++;
+	}
+}

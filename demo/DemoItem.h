@@ -1,0 +1,54 @@
+// The demonstration's row: an icon, a name and a description in the demo list's
+// four columns (expander, icon, "Name", "Description"). The row keeps a copy of each
+// text as last truncated to its column, truncates again only when the cell's width
+// or place changes, and then repaints only the cell's part from the first changed
+// character on. MyCompare orders rows by name or description regardless of case.
+#ifndef DEMO_ITEM_H
+#define DEMO_ITEM_H
+
+#include <Rect.h>
+
+#include "TBNListItem.h"
+
+class BBitmap;
+class BFont;
+class BView;
+class Tabulon;
+
+class DemoItem : public TBNListItem {
+public:
+	// Both texts are copied; the icon is shared and stays the caller's.
+	DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
+		const char* name, const char* description);
+	virtual ~DemoItem();
+
+	virtual void Update(BView* owner, const BFont* font);
+	virtual void DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
+		bool complete);
+	virtual void ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list);
+	virtual void FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list);
+
+	// Truncates the text of column 2 (name) or 3 (description) to the column width
+	// and gives the part of the cell to redraw, or (-1, -1, -1, -1) for none.
+	BRect TruncateText(int32 columnIndex, float columnWidth);
+
+	// The demo's SortFunction: compares names (column 2) or descriptions (column 3)
+	// with 'A' to 'Z' folded to lower case, byte by byte.
+	static int MyCompare(const TBNListItem* first, const TBNListItem* second,
+		int32 keyColumn);
+
+	// Index 0 is the name (column 2), index 1 the description (column 3).
+	BBitmap* icon;
+	char* text[2];
+	char* truncatedText[2];
+	bool truncationPending[2];
+	BRect textRect[2];
+	float textOffset;
+};
+
+// Lower-cases 'A' to 'Z' and leaves every other byte alone, sign-extended to int:
+// the rule that MyCompare applies to each byte. It overloads the C library's
+// tolower(int) on char, so a char argument chooses this one.
+int tolower(char c);
+
+#endif

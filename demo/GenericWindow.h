@@ -1,0 +1,24 @@
+// The demonstration's window, "Generic test window": a hierarchical Tabulon with an
+// expander column, an icon column, "Name" and "Description", filled with a fixed tree
+// of sixteen folder and file rows. Closing it deletes the rows and ends the program.
+#ifndef GENERIC_WINDOW_H
+#define GENERIC_WINDOW_H
+
+#include <Window.h>
+
+class Tabulon;
+
+class GenericWindow : public BWindow {
+public:
+	GenericWindow();
+	virtual ~GenericWindow();
+
+	// Deletes every row, shown or hidden, then quits the window.
+	virtual void Quit();
+
+	void AddTBNItems(Tabulon* listView);
+
+	Tabulon* listView;
+};
+
+#endif
