@@ -19,6 +19,7 @@
 
 #include "Colors.h"
 #include "DemoList.h"
+#include "TBNTextUnits.h"
 #include "Tabulon.h"
 
 namespace {
@@ -45,26 +46,6 @@ const BRect kNoRect(-1.0f, -1.0f, -1.0f, -1.0f);
 bool IsTextColumn(int32 columnIndex)
 {
 	return columnIndex == kDemoNameColumn || columnIndex == kDemoDescriptionColumn;
-}
-
-// A UTF-8 continuation byte (10xxxxxx) never starts a character.
-bool IsContinuationByte(char c)
-{
-	return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The byte offset of the first character at which the two texts differ, counting
-// whole UTF-8 characters: the start of the character that holds the first differing
-// byte. The texts differ, so such a byte exists (at the latest the terminating zero
-// of the shorter one).
-size_t FirstChangedCharacter(const char* newText, const char* oldText)
-{
-	size_t p = 0;
-	while (newText[p] == oldText[p])
-		p++;
-	while (p > 0 && (IsContinuationByte(newText[p]) || IsContinuationByte(oldText[p])))
-		p--;
-	return p;
 }
 
 char* CopyWithRoom(const char* source, size_t room)
@@ -183,10 +164,12 @@ BRect DemoItem::TruncateText(int32 columnIndex, float columnWidth)
 
 	if (strcmp(buffer, truncatedText[i]) != 0) {
 		if (textRect[i] != kNoRect) {
-			size_t p = FirstChangedCharacter(buffer, truncatedText[i]);
+			// The characters before the first changed one stay as they are drawn;
+			// texts are compared in whole UTF-8 characters.
+			int32 unchanged = TBNFirstChangedChar(buffer, truncatedText[i]);
 			result = textRect[i];
 			result.left = textRect[i].left + kTextMargin
-				+ be_plain_font->StringWidth(buffer, static_cast<int32>(p));
+				+ be_plain_font->StringWidth(buffer, unchanged);
 		}
 		strcpy(truncatedText[i], buffer);
 	}

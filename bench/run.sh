@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the benchmark driver (Release), writes the data for 1,000, 10,000 and
+# 100,000 rows in both shapes (a file-system tree and a flat list), runs every
+# workload on each, and prints the figures. A workload that timed out at one size is
+# skipped at the larger ones.
+#
+# usage: bench/run.sh [N ...]      (default: 1000 10000 100000)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+# The generator lives in the shared folder beside the project (beside a clone in
+# CI, beside the main repository for a work tree of it).
+generator=""
+for dir in "$root/../shared" "$(git rev-parse --git-common-dir 2>/dev/null || echo .)/../../shared"; do
+	if [ -f "$dir/bench/gen_tree.py" ]; then
+		generator="$dir/bench/gen_tree.py"
+		break
+	fi
+done
+if [ -z "$generator" ]; then
+	echo "bench: gen_tree.py not found in ../shared/bench" >&2
+	exit 1
+fi
+
+sizes=("$@")
+if [ ${#sizes[@]} -eq 0 ]; then
+	sizes=(1000 10000 100000)
+fi
+
+build="$root/build-bench"
+bash scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=Release
+data="$build/data"
+mkdir -p "$data"
+
+echo "machine: $(nproc) cores, $(uname -m), $(date -u +%Y-%m-%d)"
+for shape in tree flat; do
+	skip=""
+	for n in "${sizes[@]}"; do
+		file="$data/$shape-$n.tsv"
+		if [ ! -s "$file" ]; then
+			if [ "$shape" = flat ]; then
+				python3 "$generator" "$n" 1 flat >"$file"
+			else
+				python3 "$generator" "$n" 1 >"$file"
+			fi
+		fi
+		echo "== $shape, N = $n"
+		out=$("$build/bench/tabulon_bench" "$file" ${skip:+--skip "$skip"})
+		echo "$out"
+		for w in $(echo "$out" | awk '$3 == "timeout" { print $1 }'); do
+			skip="${skip:+$skip,}$w"
+		done
+	done
+done

@@ -1,0 +1,408 @@
+// tabulon_bench: runs the list workloads on one data file and prints
+// "<workload> <n> <milliseconds>" per workload (the median of its repeats), or
+// "<workload> <n> timeout" when one repeat took longer than the limit, and then
+// "peak_rss_kb <kilobytes>".
+//
+// How a run flows: the parent process reads the data file (not timed) and, for each
+// workload, forks a child that builds a fresh window with the demonstration's list
+// for every repeat, does the untimed set-up, and times the workload together with
+// the repaint it causes (the window's pending update done at once). The child tells
+// the parent through a pipe when a timed part starts and ends, so that the parent
+// can stop a repeat that runs past the limit without losing the other workloads.
+// The parent starts no thread of its own before forking; the kit lives only in the
+// children.
+//
+// usage: tabulon_bench DATA_FILE [--skip workload,workload,...]
+#include <Window.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BetterScrollView.h"
+#include "DemoItem.h"
+#include "DemoList.h"
+#include "Icons.h"
+#include "TBNColumn.h"
+#include "Tabulon.h"
+
+namespace {
+
+// Each workload is run this many times; the median is reported.
+const int kRepeats = 3;
+// A repeat that takes longer than this is stopped and reported as a timeout.
+const int kTimeoutMs = 60 * 1000;
+// Untimed set-up (building and filling the list) gets this long per repeat.
+const int kSetupLimitMs = 30 * 60 * 1000;
+
+// The demonstration window: its list area is 386 x 386 pixels once the scroll bars
+// have their 14 pixels.
+const BRect kWindowFrame(50, 50, 450, 450);
+const float kScrollBarRoom = 14.0f;
+
+// The resize drag: "Name" narrows by 1 pixel 50 times (108 to 58), then widens back.
+const float kNameWidth = 108.0f;
+const int kResizeSteps = 50;
+const int kRepaints = 100;
+const int kPageScrolls = 100;
+
+struct RowData {
+	uint32 level;
+	bool superitem;
+	bool expanded;
+	std::string icon;
+	std::string name;
+	std::string description;
+};
+
+bool ReadRows(const char* path, std::vector<RowData>* rows)
+{
+	std::ifstream in(path);
+	if (!in)
+		return false;
+	std::string line;
+	while (std::getline(in, line)) {
+		std::vector<std::string> fields;
+		std::stringstream split(line);
+		std::string field;
+		while (std::getline(split, field, '\t'))
+			fields.push_back(field);
+		if (fields.size() != 6)
+			return false;
+		RowData row;
+		row.level = static_cast<uint32>(strtoul(fields[0].c_str(), NULL, 10));
+		row.superitem = fields[1] == "1";
+		row.expanded = fields[2] == "1";
+		row.icon = fields[3];
+		row.name = fields[4];
+		row.description = fields[5];
+		rows->push_back(row);
+	}
+	return true;
+}
+
+BBitmap* IconNamed(const std::string& name)
+{
+	if (name == "Folder")
+		return Folder_MICN;
+	if (name == "CDPlayer")
+		return CDPlayer_MICN;
+	if (name == "BeIDE")
+		return BeIDE_MICN;
+	if (name == "Midi")
+		return Midi_MICN;
+	return Paper_MICN;
+}
+
+// Messages from a child to the parent, one byte each.
+const char kTimedStart = 'S';
+const char kTimedEnd = 'E';
+
+// The child's side: a window with the demonstration's list and the rows of the data.
+class Bench {
+public:
+	Bench(const std::vector<RowData>& data, int reportFd)
+		:
+		data(data),
+		reportFd(reportFd)
+	{
+	}
+
+	// Builds a window with an empty list and shows it; the window stays locked by
+	// this thread until TearDown.
+	void SetUp()
+	{
+		window = new BWindow(kWindowFrame, "Benchmark", B_DOCUMENT_WINDOW, 0);
+		BRect frame = window->Bounds();
+		frame.right -= kScrollBarRoom;
+		frame.bottom -= kScrollBarRoom;
+		BetterScrollView* container = NULL;
+		list = CreateDemoList(frame, &container);
+		scrollView = container;
+		window->AddChild(container);
+		window->Show();
+		window->Lock();
+		Repaint();
+	}
+
+	void TearDown()
+	{
+		std::vector<TBNListItem*> items;
+		for (int32 i = 0; i < list->FullListCountItems(); i++)
+			items.push_back(list->FullListItemAt(i));
+		list->MakeEmpty();
+		for (TBNListItem* item : items)
+			delete item;
+		window->Quit();
+		window = NULL;
+		list = NULL;
+	}
+
+	void Populate()
+	{
+		for (const RowData& row : data) {
+			list->AddItem(new DemoItem(row.level, row.superitem, row.expanded,
+				IconNamed(row.icon), row.name.c_str(), row.description.c_str()));
+		}
+	}
+
+	void ExpandAll()
+	{
+		// The full list is in outline order, so every super-item comes before the
+		// items nested in it: outermost first.
+		int32 count = list->FullListCountItems();
+		for (int32 i = 0; i < count; i++) {
+			TBNListItem* item = list->FullListItemAt(i);
+			if (item->IsSuperItem() && !item->IsExpanded())
+				list->Expand(item);
+		}
+	}
+
+	void CollapseAll()
+	{
+		int32 count = list->FullListCountItems();
+		for (int32 i = 0; i < count; i++) {
+			TBNListItem* item = list->FullListItemAt(i);
+			if (item->IsSuperItem() && item->IsExpanded())
+				list->Collapse(item);
+		}
+	}
+
+	BScrollBar* VerticalBar()
+	{
+		return scrollView->ScrollBar(B_VERTICAL);
+	}
+
+	void ScrollToMiddle()
+	{
+		float range = scrollView->GetDataRect().Height() - list->Bounds().Height();
+		VerticalBar()->SetValue(range > 0 ? range / 2 : 0);
+	}
+
+	// The window's pending drawing, done now.
+	void Repaint()
+	{
+		window->UpdateIfNeeded();
+	}
+
+	// Times one repeat: set-up, then the timed work, then tear-down.
+	double Measure(const std::function<void()>& setUp,
+		const std::function<void()>& work)
+	{
+		SetUp();
+		setUp();
+		Repaint();
+		Report(kTimedStart);
+		auto start = std::chrono::steady_clock::now();
+		work();
+		auto end = std::chrono::steady_clock::now();
+		Report(kTimedEnd);
+		TearDown();
+		return std::chrono::duration<double, std::milli>(end - start).count();
+	}
+
+	double Run(const std::string& workload)
+	{
+		std::function<void()> setUp;
+		std::function<void()> work;
+		auto nothing = [] {};
+		auto expanded = [this] { Populate(); ExpandAll(); };
+		if (workload == "populate") {
+			setUp = nothing;
+			work = [this] { Populate(); Repaint(); };
+		} else if (workload == "sort_name") {
+			setUp = [this] { Populate(); };
+			work = [this] { list->SetSortKey(kDemoNameColumn); Repaint(); };
+		} else if (workload == "expand_all") {
+			setUp = [this] { Populate(); };
+			work = [this] { ExpandAll(); Repaint(); };
+		} else if (workload == "collapse_all") {
+			setUp = expanded;
+			work = [this] { CollapseAll(); Repaint(); };
+		} else if (workload == "resize_drag") {
+			setUp = [this, expanded] { expanded(); ScrollToMiddle(); };
+			work = [this] {
+				TBNColumn* name = list->ColumnAt(kDemoNameColumn);
+				for (int step = 1; step <= kResizeSteps; step++) {
+					name->SetWidth(kNameWidth - step);
+					Repaint();
+				}
+				for (int step = kResizeSteps - 1; step >= 0; step--) {
+					name->SetWidth(kNameWidth - step);
+					Repaint();
+				}
+			};
+		} else if (workload == "repaint") {
+			setUp = [this, expanded] { expanded(); ScrollToMiddle(); };
+			work = [this] {
+				for (int i = 0; i < kRepaints; i++) {
+					list->Invalidate();
+					Repaint();
+				}
+			};
+		} else if (workload == "scroll_pages") {
+			setUp = expanded;
+			work = [this] {
+				BScrollBar* bar = VerticalBar();
+				for (int i = 0; i < kPageScrolls; i++) {
+					bar->SetValue(bar->Value() + list->Bounds().Height());
+					Repaint();
+				}
+			};
+		} else
+			return -1;
+
+		std::vector<double> times;
+		for (int i = 0; i < kRepeats; i++)
+			times.push_back(Measure(setUp, work));
+		std::sort(times.begin(), times.end());
+		return times[times.size() / 2];
+	}
+
+private:
+	void Report(char what)
+	{
+		if (write(reportFd, &what, 1) != 1)
+			_exit(EXIT_FAILURE);
+	}
+
+	const std::vector<RowData>& data;
+	int reportFd;
+	BWindow* window = NULL;
+	Tabulon* list = NULL;
+	BetterScrollView* scrollView = NULL;
+};
+
+enum Outcome {
+	kMeasured,
+	kTimedOut,
+	kFailed	// the child could not be started or did not end well
+};
+
+// Runs one workload in a child and gives the median of its repeats.
+Outcome RunInChild(const std::string& workload, const std::vector<RowData>& data,
+	double* milliseconds)
+{
+	int report[2];
+	int result[2];
+	if (pipe(report) != 0 || pipe(result) != 0)
+		return kFailed;
+	fflush(stdout);
+	pid_t child = fork();
+	if (child < 0)
+		return kFailed;
+	if (child == 0) {
+		close(report[0]);
+		close(result[0]);
+		CreateDemoIcons();
+		Bench bench(data, report[1]);
+		double ms = bench.Run(workload);
+		if (write(result[1], &ms, sizeof(ms)) != sizeof(ms))
+			_exit(EXIT_FAILURE);
+		// The kit's threads and the rows need no orderly end in a measuring child.
+		_exit(EXIT_SUCCESS);
+	}
+	close(report[1]);
+	close(result[1]);
+
+	bool timed = false;
+	bool timedOut = false;
+	while (true) {
+		struct pollfd watch = {report[0], POLLIN, 0};
+		int ready = poll(&watch, 1, timed ? kTimeoutMs : kSetupLimitMs);
+		if (ready == 0) {
+			// A set-up that never ends counts like a timed part that does not.
+			timedOut = true;
+			kill(child, SIGKILL);
+			break;
+		}
+		char what;
+		if (ready < 0 || read(report[0], &what, 1) != 1)
+			break;	// the child has ended
+		timed = what == kTimedStart;
+	}
+	int status = 0;
+	waitpid(child, &status, 0);
+	bool gotResult = !timedOut && read(result[0], milliseconds, sizeof(*milliseconds))
+		== static_cast<ssize_t>(sizeof(*milliseconds));
+	close(report[0]);
+	close(result[0]);
+	if (timedOut)
+		return kTimedOut;
+	if (!gotResult || *milliseconds < 0 || !WIFEXITED(status)
+		|| WEXITSTATUS(status) != EXIT_SUCCESS)
+		return kFailed;
+	return kMeasured;
+}
+
+long PeakRssKb()
+{
+	struct rusage self, children;
+	getrusage(RUSAGE_SELF, &self);
+	getrusage(RUSAGE_CHILDREN, &children);
+	return std::max(self.ru_maxrss, children.ru_maxrss);
+}
+
+}	// namespace
+
+int main(int argc, char** argv)
+{
+	if (argc < 2) {
+		fprintf(stderr, "usage: %s DATA_FILE [--skip workload,...]\n", argv[0]);
+		return 2;
+	}
+	std::set<std::string> skip;
+	for (int i = 2; i + 1 < argc; i += 2) {
+		if (strcmp(argv[i], "--skip") == 0) {
+			std::stringstream names(argv[i + 1]);
+			std::string name;
+			while (std::getline(names, name, ','))
+				skip.insert(name);
+		}
+	}
+	std::vector<RowData> rows;
+	if (!ReadRows(argv[1], &rows)) {
+		fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
+		return 1;
+	}
+	// The children draw on the headless display, also when a screen is there.
+	setenv("KIT_DISPLAY", "headless", 1);
+
+	const char* const workloads[] = {"populate", "sort_name", "expand_all",
+		"collapse_all", "resize_drag", "repaint", "scroll_pages"};
+	int failures = 0;
+	for (const char* workload : workloads) {
+		if (skip.count(workload) != 0)
+			continue;
+		double ms = 0;
+		switch (RunInChild(workload, rows, &ms)) {
+			case kMeasured:
+				printf("%s %zu %.2f\n", workload, rows.size(), ms);
+				break;
+			case kTimedOut:
+				printf("%s %zu timeout\n", workload, rows.size());
+				break;
+			case kFailed:
+				fprintf(stderr, "%s: %s failed\n", argv[0], workload);
+				failures++;
+				break;
+		}
+		fflush(stdout);
+	}
+	printf("peak_rss_kb %ld\n", PeakRssKb());
+	return failures == 0 ? 0 : 1;
+}
