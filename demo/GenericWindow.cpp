@@ -99,3 +99,9 @@ void GenericWindow::AddTBNItems(Tabulon* listView)
 			*spec.icon, spec.name, spec.description));
 	}
 }
+
+void GenericWindow::MessageLoopIdle()
+{
+	BWindow::MessageLoopIdle();
+	snapshot.Write(this, listView);
+}

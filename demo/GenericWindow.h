@@ -6,6 +6,8 @@
 
 #include <Window.h>
 
+#include "DemoSnapshot.h"
+
 class Tabulon;
 
 class GenericWindow : public BWindow {
@@ -19,6 +21,13 @@ public:
 	void AddTBNItems(Tabulon* listView);
 
 	Tabulon* listView;
+
+protected:
+	// Writes the window's picture for end-to-end checks when they ask for it.
+	virtual void MessageLoopIdle();
+
+private:
+	DemoSnapshot snapshot;
 };
 
 #endif

@@ -1,11 +1,89 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the demonstration.
+# Sets up, builds and starts the demonstration: the window "Generic test window"
+# opens on the user's display. Where no display answers (no DISPLAY or
+# WAYLAND_DISPLAY, or a server that does not respond), it says so and runs the
+# demonstration on a virtual display instead, for a short session of what a user
+# would do (narrow "Name" until the names end in "...", open "be", sort by "Name"),
+# and writes a screenshot of each step into screenshots/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/setup.sh
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-if [ -x build/StringTruncationDemo ]; then
-	exec build/StringTruncationDemo
+program="$root/build/StringTruncationDemo"
+if [ ! -x "$program" ]; then
+	echo "The demonstration is not built." >&2
+	exit 1
 fi
-echo "The demonstration is not built yet."
+
+# display_answers: a Wayland socket is there, or the X server answers.
+display_answers() {
+	if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+		local socket=$WAYLAND_DISPLAY
+		if [ "${socket#/}" = "$socket" ]; then
+			socket="${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/$socket"
+		fi
+		[ -S "$socket" ] && return 0
+	fi
+	[ -n "${DISPLAY:-}" ] && timeout 5 xdpyinfo >/dev/null 2>&1
+}
+
+if display_answers; then
+	exec env -u KIT_DISPLAY "$program"
+fi
+
+echo "No display answers here (DISPLAY=${DISPLAY:-unset}, WAYLAND_DISPLAY=${WAYLAND_DISPLAY:-unset})."
+echo "Running the demonstration on a virtual display for a short scripted session."
+
+source "$root/tests/e2e/lib/xsession.sh"
+source "$root/tests/e2e/lib/demo_driver.sh"
+shots="$root/screenshots"
+mkdir -p "$shots"
+rm -f "$shots"/demo-*.png
+work=$(mktemp -d "${TMPDIR:-/tmp}/demo_session.XXXXXX")
+cleanup() {
+	if [ -n "${DEMO_PID:-}" ] && kill -0 "$DEMO_PID" 2>/dev/null; then
+		kill "$DEMO_PID" 2>/dev/null || true
+		wait "$DEMO_PID" 2>/dev/null || true
+	fi
+	e2e_stop_xvfb
+	rm -rf "$work"
+}
+trap cleanup EXIT
+
+# shot NAME WHAT: waits until the window's picture is on the screen, keeps it as
+# screenshots/demo-NAME.png and says what it shows.
+step=0
+shot() {
+	step=$((step + 1))
+	local file
+	file=$(printf '%s/demo-%02d-%s.png' "$shots" "$step" "$1")
+	e2e_wait_for "$DEMO_STEP_TIMEOUT" shown_on_screen || true
+	cp "$work/current.screen.png" "$file"
+	echo "  $file: $2"
+}
+
+shown_on_screen() {
+	demo_snapshot || return 1
+	[ "$(e2e_image diff "$work/current.screen.png" "$work/current.dump.png" 2>/dev/null)" = 0 ]
+}
+
+e2e_start_xvfb "$work/xvfb.log"
+echo "Virtual display $DISPLAY; screenshots:"
+demo_start "$program" "$work"
+shot start "the window as it opens"
+
+demo_snapshot
+demo_resize_column 2 50
+shot narrowed "\"Name\" narrowed: the names end in \"...\""
+
+demo_snapshot
+demo_click_arrow be || echo "  (the row \"be\" shows no arrow)"
+shot opened-be "\"be\" opened"
+
+demo_snapshot
+demo_click_label 2
+shot sorted "sorted by \"Name\""
+
+status=$(demo_close_and_wait) || status="still running"
+echo "Closing the window ended the demonstration (status $status)."

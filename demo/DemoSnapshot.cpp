@@ -1,0 +1,121 @@
+#include "DemoSnapshot.h"
+
+#include <KitTesting.h>
+#include <ScrollBar.h>
+#include <Window.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "DemoItem.h"
+#include "TBNColumnLabelView.h"
+#include "Tabulon.h"
+
+namespace {
+
+const char* const kDumpVariable = "TABULON_DEMO_DUMP";
+
+void PutRect(std::ostringstream& out, const char* name, BRect r)
+{
+	out << name << ' ' << r.left << ' ' << r.top << ' ' << r.right << ' ' << r.bottom
+		<< '\n';
+}
+
+// Writes the text under a temporary name, then renames it over the old file.
+bool WriteReplacing(const std::string& path, const std::string& text)
+{
+	std::string temporary = path + ".tmp";
+	FILE* file = fopen(temporary.c_str(), "w");
+	if (file == NULL)
+		return false;
+	bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
+	if (fclose(file) != 0 || !written)
+		return false;
+	return rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+}	// namespace
+
+DemoSnapshot::DemoSnapshot()
+{
+	const char* value = getenv(kDumpVariable);
+	if (value != NULL)
+		prefix = value;
+}
+
+std::string DemoSnapshot::State(BWindow* window, Tabulon* list)
+{
+	std::ostringstream out;
+	BRect bounds = window->Bounds();
+	out << "window " << bounds.Width() + 1 << ' ' << bounds.Height() + 1 << '\n';
+	PutRect(out, "header", list->labelView->ConvertToScreen(list->labelView->Bounds()));
+	PutRect(out, "list", list->ConvertToScreen(list->Bounds()));
+	out << "scroll " << list->Bounds().left << ' ' << list->Bounds().top << '\n';
+
+	for (int32 i = 0; i < list->CountColumns(); i++) {
+		TBNColumn* column = list->ColumnAt(i);
+		out << "column " << i << ' ' << column->beginX << ' ' << column->endX << ' '
+			<< column->Width() << ' ' << (column->IsShown() ? 1 : 0) << '\n';
+	}
+	int32* order = list->DisplayOrder();
+	out << "display";
+	for (int32 i = 0; order != NULL && i < list->CountColumns(); i++)
+		out << ' ' << order[i];
+	out << '\n';
+	delete[] order;
+
+	std::vector<int32> keys(list->CountColumns());
+	std::vector<TBNSortMode> modes(list->CountColumns());
+	int32 keyCount = list->Sorting(keys.data(), modes.data());
+	out << "sort";
+	for (int32 i = 0; i < keyCount; i++)
+		out << ' ' << keys[i] << ':' << static_cast<int>(modes[i]);
+	out << '\n';
+
+	BScrollBar* bar = list->ScrollBar(B_VERTICAL);
+	if (bar != NULL) {
+		float min, max;
+		bar->GetRange(&min, &max);
+		out << "vbar " << bar->Value() << ' ' << min << ' ' << max << '\n';
+		PutRect(out, "vbar_frame", bar->ConvertToScreen(bar->Bounds()));
+	}
+
+	out << "rows " << list->CountItems() << '\n';
+	for (int32 i = 0; i < list->CountItems(); i++) {
+		DemoItem* row = static_cast<DemoItem*>(list->ItemAt(i));
+		BRect frame = list->ConvertToScreen(list->ItemFrame(i));
+		BRect arrow = row->expanderButtonRect;
+		if (arrow.IsValid())
+			arrow = list->ConvertToScreen(arrow);
+		out << "row " << i << ' ' << row->OutlineLevel() << ' '
+			<< (row->IsExpanded() ? 1 : 0) << ' ' << frame.top << ' ' << frame.bottom
+			<< ' ' << arrow.left << ' ' << arrow.top << ' ' << arrow.right << ' '
+			<< arrow.bottom << ' ' << row->text[0] << ' ' << row->truncatedText[0]
+			<< '\n';
+	}
+	return out.str();
+}
+
+void DemoSnapshot::Write(BWindow* window, Tabulon* list)
+{
+	if (prefix.empty() || !window->Lock())
+		return;
+	int32 width, height;
+	std::vector<uint32> pixels = kit_testing::Framebuffer(window, &width, &height);
+	std::string state = State(window, list);
+	window->Unlock();
+
+	if (pixels == writtenPixels && state == writtenState)
+		return;
+	std::string png = prefix + ".png";
+	std::string temporary = png + ".tmp";
+	if (kit_testing::SavePNG(pixels, width, height, temporary.c_str()) != B_OK
+		|| rename(temporary.c_str(), png.c_str()) != 0
+		|| !WriteReplacing(prefix + ".state", state)) {
+		fprintf(stderr, "StringTruncationDemo: cannot write %s.*\n", prefix.c_str());
+		return;
+	}
+	writtenPixels.swap(pixels);
+	writtenState.swap(state);
+}
