@@ -5,11 +5,15 @@
 #include <GraphicsDefs.h>
 #include <KitTesting.h>
 #include <Rect.h>
+#include <View.h>
+#include <Window.h>
 
 #include <ctype.h>
 #include <stdio.h>
 
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace rows_testing {
 
@@ -58,6 +62,87 @@ TestName(const std::string& name)
 		result += isalnum((unsigned char)c) ? c : '_';
 	return result;
 }
+
+// A window on the headless display. The test thread holds its lock from the
+// construction until Show; after that it takes the lock around its work.
+class TestWindow {
+public:
+	explicit TestWindow(BRect frame = BRect(0, 0, 399, 299))
+		:
+		window(new BWindow(frame, "rows test", B_TITLED_WINDOW, 0))
+	{
+	}
+
+	~TestWindow()
+	{
+		if (window->Lock())
+			window->Quit();
+	}
+
+	void Show()
+	{
+		window->Show();
+		kit_testing::WaitForIdle(window);
+	}
+
+	// Waits until every pending update has been drawn.
+	void Settle()
+	{
+		kit_testing::WaitForIdle(window);
+	}
+
+	rgb_color PixelAt(int32 x, int32 y) { return kit_testing::PixelAt(window, x, y); }
+
+	BWindow* window;
+};
+
+// A view's point in the window's coordinates, where the framebuffer is read.
+inline BPoint
+InWindow(BView* view, BPoint point)
+{
+	return view->ConvertToScreen(point);
+}
+
+// Records every Invalidate of the chosen views while it lives.
+class InvalidateRecorder {
+public:
+	struct Call {
+		BView* view;
+		BRect rect;
+	};
+
+	InvalidateRecorder()
+	{
+		// Invalidations come from the window's thread as well as from the test's.
+		kit_testing::SetInvalidateObserver([this](BView* view, BRect rect) {
+			std::lock_guard<std::mutex> hold(lock);
+			calls.push_back(Call{view, rect});
+		});
+	}
+	~InvalidateRecorder() { kit_testing::SetInvalidateObserver(NULL); }
+
+	// The rectangles invalidated in one view, in order, as text.
+	std::vector<std::string> In(BView* view) const
+	{
+		std::lock_guard<std::mutex> hold(lock);
+		std::vector<std::string> result;
+		for (const Call& call : calls) {
+			if (call.view == view)
+				result.push_back(Str(call.rect));
+		}
+		return result;
+	}
+
+	void Clear()
+	{
+		std::lock_guard<std::mutex> hold(lock);
+		calls.clear();
+	}
+
+private:
+	mutable std::mutex lock;
+	std::vector<Call> calls;
+};
 
 }	// namespace rows_testing
 
