@@ -1,0 +1,97 @@
+// The cells of a row in a list: ItemColumnFrame and ExpanderShift.
+#include "RowsListFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace rows_testing;
+
+namespace {
+
+struct FrameCase {
+	const char* name;
+	uint32 level;
+	// The cells of expander, icon, Name and Description in x; left > right: none.
+	float cells[4][2];
+};
+
+void
+PrintTo(const FrameCase& c, std::ostream* stream)
+{
+	*stream << c.name;
+}
+
+class TBNListItemFrameTest : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(TBNListItemFrameTest, GivesEachColumnsCellInTheRow)
+{
+	const FrameCase& c = GetParam();
+	ListRig rig;
+	rig.AddRow(0, true, false, 20);
+	// The second row lies from 21 to 41.
+	PaintRow* row = rig.AddRow(c.level, false, false, 20);
+	for (int32 i = 0; i < 4; i++) {
+		BRect expected = c.cells[i][0] > c.cells[i][1] ? kNoRect
+			: BRect(c.cells[i][0], 21, c.cells[i][1], 41);
+		EXPECT_EQ(Str(expected), Str(row->ItemColumnFrame(i, rig.list)))
+			<< "column " << i;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TBNListItemFrameTest, testing::Values(
+	FrameCase{"Level0", 0, {{0, 20}, {21, 41}, {42, 150}, {151, 271}}},
+	FrameCase{"Level2", 2, {{0, 60}, {61, 81}, {82, 150}, {151, 271}}},
+	FrameCase{"Level7", 7, {{0, 150}, {1, 0}, {1, 0}, {151, 271}}}),
+	[](const testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+
+TEST(TBNListItemFrameEdgeTest, NoCellForHiddenOrMissingColumns)
+{
+	ListRig rig;
+	PaintRow* row = rig.AddRow(0, false, false, 20);
+	rig.name->SetShown(false);
+	EXPECT_EQ(Str(kNoRect), Str(row->ItemColumnFrame(2, rig.list)));
+	// The Description column has moved into the gap.
+	EXPECT_EQ(Str(BRect(42, 0, 162, 20)), Str(row->ItemColumnFrame(3, rig.list)));
+	EXPECT_EQ(Str(kNoRect), Str(row->ItemColumnFrame(4, rig.list)));
+	EXPECT_EQ(Str(kNoRect), Str(row->ItemColumnFrame(-1, rig.list)));
+
+	// A row that the list does not show has no cells.
+	PaintRow outside(0, false, false, 20);
+	EXPECT_EQ(Str(kNoRect), Str(outside.ItemColumnFrame(3, rig.list)));
+}
+
+TEST(TBNListItemFrameEdgeTest, HiddenPushedColumnAtTheEndKeepsTheLimit)
+{
+	ListRig rig;
+	// Display order: Description (0..120), expander (121..141), icon (142..162) and
+	// Name (163..271), which passes the indentation on to a hidden column at the
+	// end. That column is marked pushed but has no place.
+	TBNColumn* hidden = new TBNColumn(NULL, 30, TBN_CONCEALED, 4);
+	rig.name->flags |= TBN_PASS_INDENT;
+	ASSERT_TRUE(rig.list->AddColumn(hidden));
+	int32 order[] = {3, 0, 1, 2, 4};
+	ASSERT_TRUE(rig.list->SetDisplayOrder(order));
+	ASSERT_TRUE(hidden->pushedByExpander);
+	ASSERT_EQ(271, rig.name->endX);
+
+	PaintRow* row = rig.AddRow(2, false, false, 20);
+	// The limit is still the end of Name, which cuts the Name cell.
+	EXPECT_EQ(Str(BRect(203, 0, 271, 20)), Str(row->ItemColumnFrame(2, rig.list)));
+	EXPECT_EQ(Str(BRect(121, 0, 181, 20)), Str(row->ItemColumnFrame(0, rig.list)));
+}
+
+TEST(TBNListItemFrameEdgeTest, ExpanderShiftAppliesToPushedColumnsOnly)
+{
+	ListRig rig;
+	PaintRow* row = rig.AddRow(2, false, false, 20);
+	float expected[] = {0, 40, 40, 0};
+	for (int32 i = 0; i < 4; i++)
+		EXPECT_EQ(expected[i], row->ExpanderShift(i, rig.list)) << "column " << i;
+	EXPECT_EQ(0, row->ExpanderShift(9, rig.list));
+
+	PaintRow* top = rig.AddRow(0, false, false, 20);
+	EXPECT_EQ(0, top->ExpanderShift(2, rig.list));
+}
+
+}	// namespace
