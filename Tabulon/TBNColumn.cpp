@@ -90,9 +90,10 @@ TBNColumn::TBNColumn(const char* label, float width, uint32 flags, float minWidt
 		this->width = kExpanderWidth;
 		this->minWidth = kExpanderWidth;
 	}
-	if (this->minWidth < kSmallestMinWidth)
+	// Written so that a width that is not a number is raised too.
+	if (!(this->minWidth >= kSmallestMinWidth))
 		this->minWidth = kSmallestMinWidth;
-	if (this->width < this->minWidth)
+	if (!(this->width >= this->minWidth))
 		this->width = this->minWidth;
 	// Until the first layout the column is taken to start at the list's left edge.
 	endX = this->width;
@@ -163,7 +164,8 @@ TBNColumn::SetWidth(float newWidth)
 {
 	if (parent != NULL)
 		parent->AssertWindowLocked();
-	if (newWidth < minWidth)
+	// Written so that a width that is not a number is raised too.
+	if (!(newWidth >= minWidth))
 		newWidth = minWidth;
 	if (newWidth == width)
 		return;

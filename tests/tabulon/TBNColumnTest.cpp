@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <math.h>
+
 #include <future>
 #include <ostream>
 #include <string>
@@ -75,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, TBNColumnConstructionTest, testing::Values(
 	ConstructionCase{"MinWidthRaisedToFour", "A", 10, 0, 1, "A", 10, 4, 0},
 	ConstructionCase{"WidthRaisedToMinWidth", "A", 2, 0, 10, "A", 10, 10, 0},
 	ConstructionCase{"BothRaised", NULL, 1, 0, 1, NULL, 4, 4, 0},
+	ConstructionCase{"NotANumber", NULL, NAN, 0, NAN, NULL, 4, 4, 0},
 	ConstructionCase{"OrdinaryFlagsKept", "Name", 108,
 		TBN_SORTABLE | TBN_CLIP_LABEL | TBN_REPORT_WIDTH | TBN_JOIN_RIGHT, 30,
 		"Name", 108, 30, 0xC41}),
@@ -174,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, TBNColumnSetWidthTest, testing::Values(
 	WidthCase{"SameWidth", false, 0, 108, 108, false, false},
 	WidthCase{"SameAfterClamping", false, 30, 5, 30, false, false},
 	WidthCase{"HiddenInList", true, 0, 60, 60, true, false},
-	WidthCase{"HiddenClamped", true, 0, 1, 30, true, false}),
+	WidthCase{"HiddenClamped", true, 0, 1, 30, true, false},
+	WidthCase{"NotANumber", false, 0, NAN, 30, true, true}),
 	[](const testing::TestParamInfo<WidthCase>& info) { return info.param.name; });
 
 TEST(TBNColumnTest, SetWidthReTruncatesTheHeaderLabel)
