@@ -77,12 +77,6 @@ struct ShrinkCase {
 	float proportion;
 };
 
-void
-PrintTo(const ShrinkCase& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
-
 class BetterScrollViewShrinkTest : public testing::TestWithParam<ShrinkCase> {};
 
 TEST_P(BetterScrollViewShrinkTest, FollowsDataThatShrinksUnderTheView)
@@ -106,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Scrolling, BetterScrollViewShrinkTest, testing::Values(
 	ShrinkCase{"Allowed", true, 400, 400, 300.0f / 700.0f},
 	// The target stays; the range stretches to reach it.
 	ShrinkCase{"NotAllowed", false, 600, 600, 300.0f / 900.0f}),
-	[](const testing::TestParamInfo<ShrinkCase>& info) { return info.param.name; });
+	CaseName());
 
 TEST(BetterScrollViewTest, DataBeforeTheViewScrollsTheTargetToIt)
 {
@@ -162,12 +156,6 @@ struct CornerCase {
 	rgb_color colour;
 };
 
-void
-PrintTo(const CornerCase& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
-
 class BetterScrollViewCornerTest : public testing::TestWithParam<CornerCase> {};
 
 TEST_P(BetterScrollViewCornerTest, ShowsWhetherAnyBarIsActive)
@@ -190,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Data, BetterScrollViewCornerTest, testing::Values(
 	CornerCase{"WiderOnly", BRect(0, 0, 301, 200), BeBackgroundGrey},
 	CornerCase{"HigherOnly", BRect(0, 0, 300, 800), BeBackgroundGrey},
 	CornerCase{"Both", BRect(0, 0, 900, 800), BeBackgroundGrey}),
-	[](const testing::TestParamInfo<CornerCase>& info) { return info.param.name; });
+	CaseName());
 
 TEST(BetterScrollViewTest, CornerRepaintsOnlyWhenTheStateChanges)
 {

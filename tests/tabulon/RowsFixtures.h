@@ -8,7 +8,8 @@
 #include <View.h>
 #include <Window.h>
 
-#include <ctype.h>
+#include <gtest/gtest.h>
+
 #include <stdio.h>
 
 #include <mutex>
@@ -53,14 +54,41 @@ Str(const rgb_color& color)
 
 const BRect kNoRect(-1, -1, -1, -1);
 
-// A readable test name from any text: letters and digits stay, the rest become _.
-inline std::string
-TestName(const std::string& name)
+// Names the rows of a parameterised test after their `name` field.
+struct CaseName {
+	template <class Case>
+	std::string operator()(const testing::TestParamInfo<Case>& info) const
+	{
+		return info.param.name;
+	}
+};
+
+// The cells of the demonstration's columns (expander 0..20, icon 21..41 pushed
+// and passing the indentation on, Name 42..150 pushed, Description 151..271) at
+// some outline levels; the indentation limit is 150.
+struct DemoCellCase {
+	const char* name;
+	uint32 level;
+	// The cells of expander, icon, Name and Description in x; left > right: none.
+	float cells[4][2];
+
+	BRect Cell(int32 column, float top, float bottom) const
+	{
+		if (cells[column][0] > cells[column][1])
+			return kNoRect;
+		return BRect(cells[column][0], top, cells[column][1], bottom);
+	}
+};
+
+inline std::vector<DemoCellCase>
+DemoCellCases()
 {
-	std::string result;
-	for (char c : name)
-		result += isalnum((unsigned char)c) ? c : '_';
-	return result;
+	return {
+		{"Level0", 0, {{0, 20}, {21, 41}, {42, 150}, {151, 271}}},
+		{"Level2", 2, {{0, 60}, {61, 81}, {82, 150}, {151, 271}}},
+		// The icon and Name cells would start beyond the limit: neither has a cell.
+		{"Level7", 7, {{0, 150}, {1, 0}, {1, 0}, {151, 271}}},
+	};
 }
 
 // A window on the headless display. The test thread holds its lock from the

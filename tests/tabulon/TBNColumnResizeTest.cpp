@@ -78,12 +78,6 @@ struct ResizeCase {
 	float separator;
 };
 
-void
-PrintTo(const ResizeCase& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
-
 class TBNColumnResizeTest : public testing::TestWithParam<ResizeCase> {};
 
 TEST_P(TBNColumnResizeTest, CopiesTheContentsRightOfTheColumn)
@@ -159,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, TBNColumnResizeTest, testing::Values(
 	// Scrolled past the new end: the copy starts at the view's left edge.
 	ResizeCase{"ShrunkWhileScrolled", 200, 145, -10, 145, 334, 335, 344, 140},
 	ResizeCase{"GrownWhileScrolled", 200, 100, 25, 176, 299, 151, 175, 150}),
-	[](const testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
+	CaseName());
 
 // Pending redraws are done before the pixels are copied, so that the copy carries
 // the current contents and not stale ones.

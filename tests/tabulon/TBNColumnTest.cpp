@@ -31,12 +31,6 @@ struct ConstructionCase {
 	uint32 expectedFlags;
 };
 
-void
-PrintTo(const ConstructionCase& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
-
 class TBNColumnConstructionTest : public testing::TestWithParam<ConstructionCase> {
 protected:
 	FixedPlainFont font;
@@ -81,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, TBNColumnConstructionTest, testing::Values(
 	ConstructionCase{"OrdinaryFlagsKept", "Name", 108,
 		TBN_SORTABLE | TBN_CLIP_LABEL | TBN_REPORT_WIDTH | TBN_JOIN_RIGHT, 30,
 		"Name", 108, 30, 0xC41}),
-	[](const testing::TestParamInfo<ConstructionCase>& info) { return info.param.name; });
+	CaseName());
 
 TEST(TBNColumnTest, LabelIsTruncatedToTheWidthLessItsMargins)
 {
@@ -132,12 +126,6 @@ struct WidthCase {
 	bool repaints;	// the header and the list are invalidated
 };
 
-void
-PrintTo(const WidthCase& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
-
 class TBNColumnSetWidthTest : public testing::TestWithParam<WidthCase> {};
 
 TEST_P(TBNColumnSetWidthTest, ClampsAndRelaysTheChange)
@@ -179,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, TBNColumnSetWidthTest, testing::Values(
 	WidthCase{"HiddenInList", true, 0, 60, 60, true, false},
 	WidthCase{"HiddenClamped", true, 0, 1, 30, true, false},
 	WidthCase{"NotANumber", false, 0, NAN, 30, true, true}),
-	[](const testing::TestParamInfo<WidthCase>& info) { return info.param.name; });
+	CaseName());
 
 TEST(TBNColumnTest, SetWidthReTruncatesTheHeaderLabel)
 {
@@ -332,12 +320,6 @@ struct LockCase {
 	bool (*done)(ListRig& rig);
 };
 
-void
-PrintTo(const LockCase& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
-
 class TBNColumnLockTest : public testing::TestWithParam<LockCase> {};
 
 TEST_P(TBNColumnLockTest, ReportsAnUnlockedWindowAndGoesOn)
@@ -380,6 +362,6 @@ INSTANTIATE_TEST_SUITE_P(Operations, TBNColumnLockTest, testing::Values(
 	LockCase{"Destructor",
 		[](ListRig& rig) { delete rig.name; },
 		[](ListRig& rig) { return rig.list->CountColumns() == 3; }}),
-	[](const testing::TestParamInfo<LockCase>& info) { return info.param.name; });
+	CaseName());
 
 }	// namespace

@@ -36,12 +36,6 @@ struct ArrowCase {
 	BRect arrow;	// where the arrow lies; (-1, -1, -1, -1) for none
 };
 
-void
-PrintTo(const ArrowCase& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
-
 class TBNListItemArrowTest : public testing::TestWithParam<ArrowCase> {};
 
 // Within the expander cell every pixel is either an opaque pixel of the arrow
@@ -97,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, TBNListItemArrowTest, testing::Values(
 	// The odd pixel lies above the arrow.
 	ArrowCase{"Row15High", 0, 15, false, BRect(7, 3, 17, 13)},
 	ArrowCase{"Row10High", 0, 10, true, BRect(7, 0, 17, 10)}),
-	[](const testing::TestParamInfo<ArrowCase>& info) { return info.param.name; });
+	CaseName());
 
 TEST(TBNListItemDrawTest, RowThatIsNoSuperItemGetsNoArrow)
 {
@@ -159,12 +153,6 @@ struct PartCase {
 	std::vector<int32> columns;
 };
 
-void
-PrintTo(const PartCase& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
-
 class TBNListItemPartialDrawTest : public testing::TestWithParam<PartCase> {};
 
 TEST_P(TBNListItemPartialDrawTest, DrawsOnlyTheTouchedCells)
@@ -203,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Areas, TBNListItemPartialDrawTest, testing::Values(
 	PartCase{"AcrossNameAndDescription", BRect(145, 2, 155, 8), {2, 3}},
 	PartCase{"DescriptionAndFiller", BRect(265, 2, 280, 8), {3, -1}},
 	PartCase{"ExpanderOnly", BRect(3, 2, 10, 8), {0}}),
-	[](const testing::TestParamInfo<PartCase>& info) { return info.param.name; });
+	CaseName());
 
 TEST(TBNListItemPartialDrawTest, ArrowIsRecordedOnlyWhenItsCellIsDrawn)
 {

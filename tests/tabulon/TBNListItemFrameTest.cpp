@@ -9,41 +9,23 @@ using namespace rows_testing;
 
 namespace {
 
-struct FrameCase {
-	const char* name;
-	uint32 level;
-	// The cells of expander, icon, Name and Description in x; left > right: none.
-	float cells[4][2];
-};
-
-void
-PrintTo(const FrameCase& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
-
-class TBNListItemFrameTest : public testing::TestWithParam<FrameCase> {};
+class TBNListItemFrameTest : public testing::TestWithParam<DemoCellCase> {};
 
 TEST_P(TBNListItemFrameTest, GivesEachColumnsCellInTheRow)
 {
-	const FrameCase& c = GetParam();
+	const DemoCellCase& c = GetParam();
 	ListRig rig;
 	rig.AddRow(0, true, false, 20);
 	// The second row lies from 21 to 41.
 	PaintRow* row = rig.AddRow(c.level, false, false, 20);
 	for (int32 i = 0; i < 4; i++) {
-		BRect expected = c.cells[i][0] > c.cells[i][1] ? kNoRect
-			: BRect(c.cells[i][0], 21, c.cells[i][1], 41);
-		EXPECT_EQ(Str(expected), Str(row->ItemColumnFrame(i, rig.list)))
+		EXPECT_EQ(Str(c.Cell(i, 21, 41)), Str(row->ItemColumnFrame(i, rig.list)))
 			<< "column " << i;
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TBNListItemFrameTest, testing::Values(
-	FrameCase{"Level0", 0, {{0, 20}, {21, 41}, {42, 150}, {151, 271}}},
-	FrameCase{"Level2", 2, {{0, 60}, {61, 81}, {82, 150}, {151, 271}}},
-	FrameCase{"Level7", 7, {{0, 150}, {1, 0}, {1, 0}, {151, 271}}}),
-	[](const testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Levels, TBNListItemFrameTest,
+	testing::ValuesIn(DemoCellCases()), CaseName());
 
 TEST(TBNListItemFrameEdgeTest, NoCellForHiddenOrMissingColumns)
 {

@@ -59,24 +59,11 @@ public:
 const float kRowRight = 399;
 
 
-struct CellCase {
-	const char* name;
-	uint32 level;
-	// The cells of expander, icon, Name and Description in x; left > right: none.
-	float cells[4][2];
-};
-
-void
-PrintTo(const CellCase& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
-
-class TBNListItemCellTest : public testing::TestWithParam<CellCase> {};
+class TBNListItemCellTest : public testing::TestWithParam<DemoCellCase> {};
 
 TEST_P(TBNListItemCellTest, IndentsTheExpanderRunUpToTheLimit)
 {
-	const CellCase& c = GetParam();
+	const DemoCellCase& c = GetParam();
 	DemoColumns columns;
 	float limit = TBNListItem::IndentationLimit(&columns.displayOrder, kRowRight);
 	ASSERT_EQ(150, limit);
@@ -85,18 +72,12 @@ TEST_P(TBNListItemCellTest, IndentsTheExpanderRunUpToTheLimit)
 	std::vector<TBNColumn*> all = columns.All();
 	for (size_t i = 0; i < all.size(); i++) {
 		BRect cell = TBNListItem::CellRect(all[i], shift, limit, 40, 60);
-		BRect expected = c.cells[i][0] > c.cells[i][1] ? kNoRect
-			: BRect(c.cells[i][0], 40, c.cells[i][1], 60);
-		EXPECT_EQ(Str(expected), Str(cell)) << "column " << i;
+		EXPECT_EQ(Str(c.Cell(i, 40, 60)), Str(cell)) << "column " << i;
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TBNListItemCellTest, testing::Values(
-	CellCase{"Level0", 0, {{0, 20}, {21, 41}, {42, 150}, {151, 271}}},
-	CellCase{"Level2", 2, {{0, 60}, {61, 81}, {82, 150}, {151, 271}}},
-	// The icon and Name cells would start beyond the limit: neither has a cell.
-	CellCase{"Level7", 7, {{0, 150}, {1, 0}, {1, 0}, {151, 271}}}),
-	[](const testing::TestParamInfo<CellCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Levels, TBNListItemCellTest,
+	testing::ValuesIn(DemoCellCases()), CaseName());
 
 TEST(TBNListItemGeometryTest, OutlineShiftIsTwentyPixelsALevel)
 {
@@ -146,12 +127,6 @@ struct ArrowCase {
 	float sourceRight;	// the right edge of the part of the bitmap drawn
 };
 
-void
-PrintTo(const ArrowCase& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
-
 class TBNListItemArrowPlaceTest : public testing::TestWithParam<ArrowCase> {};
 
 TEST_P(TBNListItemArrowPlaceTest, CentresTheArrowAndCutsItWithTheCell)
@@ -181,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, TBNListItemArrowPlaceTest, testing::Values(
 	ArrowCase{"Row15High", 0, 0, 15, BRect(7, 3, 17, 13), 10},
 	ArrowCase{"Row10High", 0, 0, 10, BRect(7, 0, 17, 10), 10},
 	ArrowCase{"LowerRow", 2, 42, 57, BRect(47, 45, 57, 55), 10}),
-	[](const testing::TestParamInfo<ArrowCase>& info) { return info.param.name; });
+	CaseName());
 
 
 class HeightRow : public TBNListItem {

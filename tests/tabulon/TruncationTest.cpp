@@ -80,12 +80,6 @@ struct CharCase {
 	std::vector<int32> starts;	// the offset of every character, in order
 };
 
-void
-PrintTo(const CharCase& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
-
 
 class TruncationCharSplitTest : public testing::TestWithParam<CharCase> {};
 
@@ -121,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TruncationCharSplitTest, testing::Values(
 	CharCase{"LeadAfterLead", "\xF0\xE3\x81\x81", {0, 1}},
 	CharCase{"NeverLeadBytes", "\xC0\xAF\xFF\xFE", {0, 1, 2, 3}},
 	CharCase{"FourByteCutShort", "a\xF0\x9F\x98", {0, 1, 2, 3}}),
-	[](const testing::TestParamInfo<CharCase>& info) { return info.param.name; });
+	CaseName());
 
 TEST(TruncationCharUnitsTest, FirstChangedCharIsAlwaysAWholeCharacter)
 {
@@ -156,12 +150,6 @@ struct NarrowCase {
 	// The result at each width, from wide to narrow.
 	std::vector<std::pair<float, std::string>> results;
 };
-
-void
-PrintTo(const NarrowCase& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
 
 
 class TruncationNarrowingTest : public testing::TestWithParam<NarrowCase> {
@@ -210,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TruncationNarrowingTest, testing::Values(
 	NarrowCase{"WideFirstCharacter", "\xF0\x9F\x98\x80" "ab", {
 		{18, "\xF0\x9F\x98\x80" "ab"}, {17, "\xF0\x9F\x98\x80."},
 		{0, "\xF0\x9F\x98\x80"}}}),
-	[](const testing::TestParamInfo<NarrowCase>& info) { return info.param.name; });
+	CaseName());
 
 TEST(TruncationTest, ExactFitIsNotShortened)
 {
@@ -308,12 +296,6 @@ struct LabelChange {
 	int32 unchangedChars;	// characters before the first changed one; -1: none
 };
 
-void
-PrintTo(const LabelChange& c, std::ostream* stream)
-{
-	*stream << c.name;
-}
-
 
 class TruncationOfLabelTest : public testing::TestWithParam<LabelChange> {
 protected:
@@ -348,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, TruncationOfLabelTest, testing::Values(
 		"caf\xC3\xA9 au...", 7},
 	LabelChange{"Utf8FirstCharacter", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 33, 32,
 		"\xE6\x97\xA5.", 1}),
-	[](const testing::TestParamInfo<LabelChange>& info) { return info.param.name; });
+	CaseName());
 
 TEST(TruncationOfLabelEdgeTest, ChangeBeforeTheLabelIsDrawnInvalidatesNothing)
 {
