@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, TBNColumnResizeTest, testing::Values(
 
 // Pending redraws are done before the pixels are copied, so that the copy carries
 // the current contents and not stale ones.
-TEST(TBNColumnResizeTest, DrawsPendingUpdatesBeforeCopying)
+TEST(TBNColumnResizeOrderTest, DrawsPendingUpdatesBeforeCopying)
 {
 	ListRig rig;
 	for (int i = 0; i < 3; i++)

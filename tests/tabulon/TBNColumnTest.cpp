@@ -175,13 +175,14 @@ TEST(TBNColumnTest, SetWidthReTruncatesTheHeaderLabel)
 	// "Description" needs 66 pixels, 81 with the margins.
 	rig.description->SetWidth(81);
 	EXPECT_STREQ("Description", rig.description->truncatedLabel);
-	rig.description->labelRect = BRect(152, 1, 231, 11);
+	rig.test.window->UpdateIfNeeded();
+	ASSERT_EQ(Str(BRect(152, 1, 231, 11)), Str(rig.description->labelRect));
+
 	InvalidateRecorder recorder;
 	rig.description->SetWidth(80);
 	EXPECT_STREQ("Descrip...", rig.description->truncatedLabel);
-	// The label rectangle follows the width, and the label is repainted from its
-	// first changed character: 8 pixels in, then seven unchanged characters.
-	EXPECT_EQ(Str(BRect(152, 1, 230, 11)), Str(rig.description->labelRect));
+	// The label is repainted from its first changed character: 8 pixels in, then
+	// seven unchanged characters.
 	std::vector<std::string> header = recorder.In(rig.list->labelView);
 	ASSERT_FALSE(header.empty());
 	EXPECT_EQ(Str(BRect(152 + 8 + 7 * kAdvance, 1, 231, 11)), header[0]);
@@ -190,6 +191,31 @@ TEST(TBNColumnTest, SetWidthReTruncatesTheHeaderLabel)
 	rig.name->flags &= ~(uint32)TBN_CLIP_LABEL;
 	rig.name->SetWidth(30);
 	EXPECT_STREQ("Name", rig.name->truncatedLabel);
+}
+
+// The label rectangle follows the column's right edge until the header draws the
+// label again.
+TEST(TBNColumnTest, SetWidthMovesTheLabelRectangle)
+{
+	ListRig rig;
+	rig.test.window->UpdateIfNeeded();
+	rig.description->labelRect = BRect(152, 1, 270, 11);
+	// The truncation stays the full label: nothing of it is repainted.
+	InvalidateRecorder recorder;
+	rig.description->SetWidth(110);
+	EXPECT_STREQ("Description", rig.description->truncatedLabel);
+	EXPECT_EQ(Str(BRect(152, 1, 260, 11)), Str(rig.description->labelRect));
+	BRect h = rig.list->labelView->Bounds();
+	for (const std::string& rect : recorder.In(rig.list->labelView))
+		EXPECT_NE(Str(BRect(152 + 8, 1, 270, 11)), rect);
+	EXPECT_EQ(2u, recorder.In(rig.list->labelView).size());
+	EXPECT_EQ(Str(BRect(h.right - 9, h.top, h.right, h.bottom)),
+		recorder.In(rig.list->labelView)[0]);
+
+	// A label not drawn yet has no rectangle to move.
+	rig.name->labelRect = kNoRect;
+	rig.name->SetWidth(100);
+	EXPECT_EQ(Str(kNoRect), Str(rig.name->labelRect));
 }
 
 

@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Areas, TBNListItemPartialDrawTest, testing::Values(
 	PartCase{"ExpanderOnly", BRect(3, 2, 10, 8), {0}}),
 	CaseName());
 
-TEST(TBNListItemPartialDrawTest, ArrowIsRecordedOnlyWhenItsCellIsDrawn)
+TEST(TBNListItemPartialArrowTest, ArrowIsRecordedOnlyWhenItsCellIsDrawn)
 {
 	ListRig rig;
 	PaintRow* row = rig.AddRow(2, true, false, 20);

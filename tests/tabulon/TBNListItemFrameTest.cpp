@@ -15,8 +15,8 @@ TEST_P(TBNListItemFrameTest, GivesEachColumnsCellInTheRow)
 {
 	const DemoCellCase& c = GetParam();
 	ListRig rig;
-	rig.AddRow(0, true, false, 20);
-	// The second row lies from 21 to 41.
+	rig.AddRow(0, true, true, 20);
+	// The second row lies from 21 to 41, under the expanded first one.
 	PaintRow* row = rig.AddRow(c.level, false, false, 20);
 	for (int32 i = 0; i < 4; i++) {
 		EXPECT_EQ(Str(c.Cell(i, 21, 41)), Str(row->ItemColumnFrame(i, rig.list)))
