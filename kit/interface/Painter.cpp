@@ -9,7 +9,6 @@
 
 #include "FontEngine.h"
 
-#include <stdlib.h>
 
 namespace {
 
@@ -57,6 +56,21 @@ Intersect(const BRegion::clip_rect& a, const BRegion::clip_rect& b,
 	return out->left <= out->right && out->top <= out->bottom;
 }
 
+// numerator / denominator rounded to the nearest whole number, halves upwards.
+int64
+NearestQuotient(int64 numerator, int64 denominator)
+{
+	if (denominator < 0) {
+		numerator = -numerator;
+		denominator = -denominator;
+	}
+	int64 twice = 2 * numerator + denominator;
+	int64 quotient = twice / (2 * denominator);
+	if (twice % (2 * denominator) < 0)
+		quotient--;
+	return quotient;
+}
+
 // The pixel a mode paints with the given colour over the old one.
 inline uint32
 Combine(rgb_color color, uint32 old, drawing_mode mode)
@@ -84,6 +98,14 @@ Painter::Painter(uint32* pixels, int32 width, int32 height, const BRegion& clip)
 {
 }
 
+BRegion::clip_rect
+Painter::LineBox(int32 x0, int32 y0, int32 x1, int32 y1)
+{
+	BRegion::clip_rect box = {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1,
+		x0 < x1 ? x1 : x0, y0 < y1 ? y1 : y0};
+	return box;
+}
+
 uint32
 Painter::Pack(rgb_color color)
 {
@@ -95,14 +117,6 @@ Painter::Unpack(uint32 pixel)
 {
 	return make_color((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff,
 		pixel >> 24);
-}
-
-void
-Painter::PlotIn(const BRegion::clip_rect& clip, int32 x, int32 y, const PaintStyle& style)
-{
-	if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom)
-		return;
-	Plot(x, y, style);
 }
 
 void
@@ -152,35 +166,30 @@ void
 Painter::StrokeLine(int32 x0, int32 y0, int32 x1, int32 y1, const PaintStyle& style)
 {
 	if (x0 == x1 || y0 == y1) {
-		BRegion::clip_rect rect = {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1,
-			x0 < x1 ? x1 : x0, y0 < y1 ? y1 : y0};
-		FillRect(rect, style);
+		FillRect(LineBox(x0, y0, x1, y1), style);
 		return;
 	}
-	BRegion::clip_rect box = {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1,
-		x0 < x1 ? x1 : x0, y0 < y1 ? y1 : y0};
-	// Bresenham, once per clipping rectangle the line's box meets; both end
-	// points are plotted.
+	// Along its major axis the line has one pixel per step: the pixel whose centre
+	// lies nearest the exact line. Only the steps within each clipping rectangle
+	// are walked, so far-away end points cost nothing.
+	int64 dx = (int64)x1 - x0, dy = (int64)y1 - y0;
+	bool alongX = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+	BRegion::clip_rect box = LineBox(x0, y0, x1, y1);
 	for (const BRegion::clip_rect& clip : fClip.Rects()) {
 		BRegion::clip_rect part;
 		if (!Intersect(box, clip, &part))
 			continue;
-		int64 dx = llabs((int64)x1 - x0), dy = -llabs((int64)y1 - y0);
-		int32 sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-		int64 error = dx + dy;
-		int32 x = x0, y = y0;
-		while (true) {
-			PlotIn(part, x, y, style);
-			if (x == x1 && y == y1)
-				break;
-			int64 twice = 2 * error;
-			if (twice >= dy) {
-				error += dy;
-				x += sx;
+		if (alongX) {
+			for (int32 x = part.left; x <= part.right; x++) {
+				int64 y = y0 + NearestQuotient((int64)(x - x0) * dy, dx);
+				if (y >= part.top && y <= part.bottom)
+					Plot(x, (int32)y, style);
 			}
-			if (twice <= dx) {
-				error += dx;
-				y += sy;
+		} else {
+			for (int32 y = part.top; y <= part.bottom; y++) {
+				int64 x = x0 + NearestQuotient((int64)(y - y0) * dx, dy);
+				if (x >= part.left && x <= part.right)
+					Plot((int32)x, y, style);
 			}
 		}
 	}

@@ -34,12 +34,13 @@ public:
 	void DrawBitmap(const BBitmap& bitmap, const BRegion::clip_rect& source,
 		const BRegion::clip_rect& target, drawing_mode mode);
 
+	// The smallest pixel rectangle holding both points.
+	static BRegion::clip_rect LineBox(int32 x0, int32 y0, int32 x1, int32 y1);
 	static uint32 Pack(rgb_color color);
 	static rgb_color Unpack(uint32 pixel);
 
 private:
 	void Plot(int32 x, int32 y, const PaintStyle& style);
-	void PlotIn(const BRegion::clip_rect& clip, int32 x, int32 y, const PaintStyle& style);
 
 	uint32* fPixels;
 	int32 fWidth;

@@ -108,14 +108,6 @@ struct Canvas {
 	}
 };
 
-BRegion::clip_rect
-LineBox(int32 x0, int32 y0, int32 x1, int32 y1)
-{
-	BRegion::clip_rect box = {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1,
-		x0 < x1 ? x1 : x0, y0 < y1 ? y1 : y0};
-	return box;
-}
-
 bool
 IsMouseMessage(uint32 what)
 {
@@ -859,7 +851,7 @@ BView::StrokeLine(BPoint start, BPoint end, const pattern& p)
 	int32 x1 = canvas.PixelX(end.x), y1 = canvas.PixelY(end.y);
 	PaintStyle style = {p, fState->highColor, fState->lowColor, fState->drawingMode};
 	canvas.MakePainter().StrokeLine(x0, y0, x1, y1, style);
-	canvas.Touched(LineBox(x0, y0, x1, y1));
+	canvas.Touched(Painter::LineBox(x0, y0, x1, y1));
 }
 
 void
@@ -898,7 +890,7 @@ BView::EndLineArray()
 		PaintStyle style = {B_SOLID_HIGH, line.color, fState->lowColor,
 			fState->drawingMode};
 		painter.StrokeLine(x0, y0, x1, y1, style);
-		canvas.Touched(LineBox(x0, y0, x1, y1));
+		canvas.Touched(Painter::LineBox(x0, y0, x1, y1));
 	}
 }
 
@@ -1011,7 +1003,7 @@ BView::DrawString(const char* string, int32 length)
 			int32 y = baseline - glyph->top;
 			painter.DrawGlyph(*glyph, x, y, style);
 			BRegion::clip_rect box = {x, y, x + glyph->width - 1, y + glyph->height - 1};
-			inked = inked.IsValid() ? LineBox(std::min(inked.left, box.left),
+			inked = inked.IsValid() ? Painter::LineBox(std::min(inked.left, box.left),
 				std::min(inked.top, box.top), std::max(inked.right, box.right),
 				std::max(inked.bottom, box.bottom)) : box;
 		}
@@ -1074,10 +1066,10 @@ BView::CopyBits(BRect src, BRect dst)
 	if (!source.IsValid() || !target.IsValid())
 		return;
 	WindowState* window = canvas.window;
-	int32 sourceWidth = source.right - source.left + 1;
-	int32 sourceHeight = source.bottom - source.top + 1;
-	int32 targetWidth = target.right - target.left + 1;
-	int32 targetHeight = target.bottom - target.top + 1;
+	int64 sourceWidth = (int64)source.right - source.left + 1;
+	int64 sourceHeight = (int64)source.bottom - source.top + 1;
+	int64 targetWidth = (int64)target.right - target.left + 1;
+	int64 targetHeight = (int64)target.bottom - target.top + 1;
 
 	// What may be written: the clipping within the target. Of equal sizes, only
 	// pixels whose source lies in the view's visible area are copied; the rest
@@ -1095,30 +1087,34 @@ BView::CopyBits(BRect src, BRect dst)
 		window->Invalidate(unreachable);
 	}
 
-	// The source is read whole first: source and target may overlap.
-	std::vector<uint32> copy((size_t)sourceWidth * sourceHeight, 0);
-	std::vector<bool> present((size_t)sourceWidth * sourceHeight, false);
-	for (int32 y = source.top; y <= source.bottom; y++) {
-		if (y < 0 || y >= window->height)
-			continue;
-		for (int32 x = source.left; x <= source.right; x++) {
-			if (x < 0 || x >= window->width)
-				continue;
-			size_t index = (size_t)(y - source.top) * sourceWidth + (x - source.left);
-			copy[index] = window->pixels[(size_t)y * window->width + x];
-			present[index] = true;
-		}
+	// The source is read first, as far as it lies in the framebuffer: source
+	// and target may overlap.
+	BRegion::clip_rect readable = {source.left > 0 ? source.left : 0,
+		source.top > 0 ? source.top : 0,
+		source.right < window->width - 1 ? source.right : window->width - 1,
+		source.bottom < window->height - 1 ? source.bottom : window->height - 1};
+	if (!readable.IsValid())
+		return;
+	int32 readableWidth = readable.right - readable.left + 1;
+	std::vector<uint32> copy((size_t)readableWidth * (readable.bottom - readable.top + 1));
+	for (int32 y = readable.top; y <= readable.bottom; y++) {
+		memcpy(&copy[(size_t)(y - readable.top) * readableWidth],
+			&window->pixels[(size_t)y * window->width + readable.left],
+			readableWidth * sizeof(uint32));
 	}
 	for (const BRegion::clip_rect& rect : writable.Rects()) {
 		for (int32 y = rect.top; y <= rect.bottom; y++) {
-			int64 sy = sameSize ? y - dy - source.top
-				: ((2 * (int64)(y - target.top) + 1) * sourceHeight) / (2 * targetHeight);
+			int64 sy = sameSize ? y - dy : source.top
+				+ ((2 * (int64)(y - target.top) + 1) * sourceHeight) / (2 * targetHeight);
+			if (sy < readable.top || sy > readable.bottom)
+				continue;
 			for (int32 x = rect.left; x <= rect.right; x++) {
-				int64 sx = sameSize ? x - dx - source.left
-					: ((2 * (int64)(x - target.left) + 1) * sourceWidth) / (2 * targetWidth);
-				size_t index = (size_t)sy * sourceWidth + sx;
-				if (present[index])
-					window->pixels[(size_t)y * window->width + x] = copy[index];
+				int64 sx = sameSize ? x - dx : source.left
+					+ ((2 * (int64)(x - target.left) + 1) * sourceWidth) / (2 * targetWidth);
+				if (sx >= readable.left && sx <= readable.right) {
+					window->pixels[(size_t)y * window->width + x] = copy[
+						(size_t)(sy - readable.top) * readableWidth + (sx - readable.left)];
+				}
 			}
 		}
 	}

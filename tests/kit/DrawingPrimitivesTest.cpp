@@ -7,6 +7,8 @@
 #include <Bitmap.h>
 #include <Region.h>
 
+#include <math.h>
+
 #include <memory>
 
 using namespace view_test;
@@ -85,6 +87,29 @@ INSTANTIATE_TEST_SUITE_P(Lines, StrokeLineTest, ::testing::Values(
 	LineCase{"Steep", BPoint(50, 10), BPoint(53, 30), 21},
 	LineCase{"SinglePoint", BPoint(7, 7), BPoint(7, 7), 1}),
 	[](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+TEST_F(DrawingTest, FarAwayCoordinatesAreClippedWithoutWalkingThem)
+{
+	DrawWith([](BView* v) {
+		v->SetHighColor(kBlack);
+		// Along y = x / 2, from far left above to far right below.
+		v->StrokeLine(BPoint(-4e8, -2e8), BPoint(4e8, 2e8));
+		v->FillRect(BRect(-1e30, 60, 1e30, 60));
+		v->CopyBits(BRect(-1e9, -1e9, 1e9, 1e9), BRect(-1e9 + 1, -1e9, 1e9 + 1, 1e9));
+		v->CopyBits(BRect(NAN, 0, 5, 5), BRect(0, 0, 5, 5));
+		v->StrokeLine(BPoint(NAN, 3), BPoint(4, INFINITY));
+	});
+	// The line crosses the window where y = x / 2; the row at 60 is full.
+	ExpectPixels({
+		{0, 0, kBlack},
+		{40, 20, kBlack},
+		{41, 21, kBlack},
+		{41, 20, kWhite},
+		{98, 49, kBlack},
+		{0, 60, kBlack},
+		{99, 60, kBlack},
+	});
+}
 
 TEST_F(DrawingTest, LineArrayDrawsEachLineInItsColourWithBothEnds)
 {
