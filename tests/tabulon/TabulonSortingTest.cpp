@@ -16,6 +16,9 @@ const int32 kA = 0;	// sortable
 const int32 kB = 1;	// sortable
 const int32 kN = 2;	// not sortable
 
+// A value the mode type can hold that is none of the sort modes.
+const TBNSortMode kNoSortMode = (TBNSortMode)3;
+
 void
 AddSortColumns(Tabulon* list)
 {
@@ -144,7 +147,7 @@ const KeyCase kKeyCases[] = {
 		[](Tabulon* l) { l->SetSortMode(kA, TBN_SORT_ASCENDING); },
 		{{kA, TBN_SORT_ASCENDING}}, 1, false},
 	{"a mode that is no sort mode is refused", {{kA, TBN_SORT_ASCENDING}},
-		[](Tabulon* l) { l->SetSortMode(kA, (TBNSortMode)7); },
+		[](Tabulon* l) { l->SetSortMode(kA, kNoSortMode); },
 		{{kA, TBN_SORT_ASCENDING}}, 0, false},
 	{"SetSorting sets the keys and modes in order", {{kA, TBN_SORT_DESCENDING}},
 		[](Tabulon* l) {
@@ -408,11 +411,12 @@ TEST(TabulonSorting, SortingReportsTheKeysInOrder)
 	ListAssembly assembly(false);
 	AddSortColumns(assembly.list);
 	int32 indexes[3] = {-7, -7, -7};
-	TBNSortMode modes[3] = {(TBNSortMode)9, (TBNSortMode)9, (TBNSortMode)9};
+	// A key never has TBN_SORT_NONE, so it marks entries not written.
+	TBNSortMode modes[3] = {TBN_SORT_NONE, TBN_SORT_NONE, TBN_SORT_NONE};
 
 	EXPECT_EQ(0, assembly.list->Sorting(indexes, modes));
 	EXPECT_EQ(-7, indexes[0]);
-	EXPECT_EQ((TBNSortMode)9, modes[0]);
+	EXPECT_EQ(TBN_SORT_NONE, modes[0]);
 
 	PresetKeys(assembly.list, {{kB, TBN_SORT_DESCENDING}, {kA, TBN_SORT_ASCENDING}});
 	EXPECT_EQ(2, assembly.list->Sorting(indexes, modes));
