@@ -5,6 +5,8 @@
 
 #include <ScrollBar.h>
 
+#include <functional>
+
 #include "PrefilledBitmap.h"
 
 using namespace tabulon_test;
@@ -230,50 +232,44 @@ struct Witnessed {
 	ListAssembly assembly;
 };
 
-TEST(TabulonAssembly, DeletingTheListTakesTheContainerDownButNoRow)
-{
-	AssertRecorder recorder;
-	Witnessed witnessed;
-	witnessed.assembly.DeleteList();
-	witnessed.ExpectAssemblyGone();
-	EXPECT_EQ(0, recorder.TakeLockReports());
-}
+struct TeardownCase {
+	const char* name;
+	std::function<void(Witnessed&)> tearDown;
+};
 
-TEST(TabulonAssembly, DeletingTheContainerTakesTheListDownOnce)
-{
-	AssertRecorder recorder;
-	Witnessed witnessed;
-	delete witnessed.assembly.container;
-	witnessed.assembly.list = NULL;
-	witnessed.assembly.container = NULL;
-	witnessed.ExpectAssemblyGone();
-	EXPECT_EQ(0, recorder.TakeLockReports());
-}
+const TeardownCase kTeardownCases[] = {
+	{"deleting the list takes the container down but no row",
+		[](Witnessed& witnessed) { witnessed.assembly.DeleteList(); }},
+	{"deleting the container takes the list down once",
+		[](Witnessed& witnessed) {
+			delete witnessed.assembly.container;
+			witnessed.assembly.list = NULL;
+			witnessed.assembly.container = NULL;
+		}},
+	{"quitting the window takes the assembly down",
+		[](Witnessed& witnessed) { ShownWindow window(witnessed.assembly); }},
+	{"deleting the list takes its container out of a shown window",
+		[](Witnessed& witnessed) {
+			ShownWindow window(witnessed.assembly);
+			BWindow* w = window.Window();
+			ASSERT_TRUE(w->Lock());
+			witnessed.assembly.DeleteList();
+			EXPECT_EQ(0, w->CountChildren());
+			w->Unlock();
+			window.Settle();
+		}},
+};
 
-TEST(TabulonAssembly, QuittingTheWindowTakesTheAssemblyDown)
+TEST(TabulonAssembly, EitherEndTearsTheAssemblyDownOnceAndLeavesTheRows)
 {
-	AssertRecorder recorder;
-	Witnessed witnessed;
-	{
-		ShownWindow window(witnessed.assembly);
+	for (const TeardownCase& test : kTeardownCases) {
+		SCOPED_TRACE(test.name);
+		AssertRecorder recorder;
+		Witnessed witnessed;
+		test.tearDown(witnessed);
+		witnessed.ExpectAssemblyGone();
+		EXPECT_EQ(0, recorder.TakeLockReports());
 	}
-	witnessed.ExpectAssemblyGone();
-	EXPECT_EQ(0, recorder.TakeLockReports());
-}
-
-TEST(TabulonAssembly, DeletingTheListTakesItsContainerOutOfTheWindow)
-{
-	AssertRecorder recorder;
-	Witnessed witnessed;
-	ShownWindow window(witnessed.assembly);
-	BWindow* w = window.Window();
-	ASSERT_TRUE(w->Lock());
-	witnessed.assembly.DeleteList();
-	EXPECT_EQ(0, w->CountChildren());
-	w->Unlock();
-	window.Settle();
-	witnessed.ExpectAssemblyGone();
-	EXPECT_EQ(0, recorder.TakeLockReports());
 }
 
 }	// namespace

@@ -29,6 +29,14 @@ AddColumns(Tabulon* list, const std::vector<ColumnSpec>& specs)
 	return added;
 }
 
+// Columns labelled "old", one per flag word.
+void
+AddColumnsWithFlags(Tabulon* list, const std::vector<uint32>& flags)
+{
+	for (uint32 word : flags)
+		EXPECT_TRUE(list->AddColumn(new TBNColumn("old", 30, word, 4)));
+}
+
 std::vector<std::string>
 Labels(const BList& columns)
 {
@@ -236,9 +244,7 @@ TEST(TabulonColumns, AddColumnAppendsOrRefusesWithoutChange)
 		ListAssembly assembly(test.hierarchical);
 		ListAssembly other(true);
 		Tabulon* list = assembly.list;
-		for (uint32 flags : test.existing) {
-			ASSERT_TRUE(list->AddColumn(new TBNColumn("old", 30, flags, 4)));
-		}
+		AddColumnsWithFlags(list, test.existing);
 		int32 expanderBefore = list->expanderColumn;
 		std::vector<std::string> orderBefore = Labels(list->displayOrder);
 
@@ -312,9 +318,7 @@ TEST(TabulonColumns, AddColumnListAddsAllOrNone)
 		ListAssembly assembly(test.hierarchical);
 		ListAssembly other(true);
 		Tabulon* list = assembly.list;
-		for (uint32 flags : test.existing) {
-			ASSERT_TRUE(list->AddColumn(new TBNColumn("old", 30, flags, 4)));
-		}
+		AddColumnsWithFlags(list, test.existing);
 		std::vector<std::string> orderBefore = Labels(list->displayOrder);
 
 		BList newColumns;

@@ -213,31 +213,81 @@ const Call kUncheckedCalls[] = {
 		return true; }},
 };
 
-// Runs the call in a thread of its own while this thread holds the window's lock,
-// so that the window cannot draw while the list is changed without the lock.
+enum Caller {
+	// Another thread than the one that holds the lock of the list's window; the
+	// holder keeps the window from drawing while the list is changed.
+	ANOTHER_THREAD,
+	// The thread that holds the window's lock.
+	THE_LOCK_HOLDER
+};
+
+struct Condition {
+	const char* name;
+	const Call* calls;
+	size_t count;
+	bool inWindow;
+	Caller caller;
+	bool reported;
+};
+
+const Condition kConditions[] = {
+	{"a checked call without the lock is reported and served", kCheckedCalls,
+		sizeof(kCheckedCalls) / sizeof(kCheckedCalls[0]), true, ANOTHER_THREAD, true},
+	{"a list in no window is never reported", kCheckedCalls,
+		sizeof(kCheckedCalls) / sizeof(kCheckedCalls[0]), false, ANOTHER_THREAD,
+		false},
+	{"a caller holding the lock is not reported", kCheckedCalls,
+		sizeof(kCheckedCalls) / sizeof(kCheckedCalls[0]), true, THE_LOCK_HOLDER,
+		false},
+	{"an operation without the check never reports", kUncheckedCalls,
+		sizeof(kUncheckedCalls) / sizeof(kUncheckedCalls[0]), true, ANOTHER_THREAD,
+		false},
+};
+
+// Makes the call as the condition says and gives whether it did its usual work.
 bool
-RunFromAnotherThread(BWindow* window, const Call& call, LockFixture& fixture)
+MakeCall(const Condition& condition, const Call& call, LockFixture& fixture,
+	BWindow* window)
 {
 	bool usual = false;
-	EXPECT_TRUE(window->Lock());
-	std::thread other([&]() { usual = call.run(fixture); });
-	other.join();
-	window->Unlock();
+	if (window != NULL) {
+		EXPECT_TRUE(window->Lock());
+	}
+	if (condition.caller == THE_LOCK_HOLDER)
+		usual = call.run(fixture);
+	else {
+		std::thread other([&]() { usual = call.run(fixture); });
+		other.join();
+	}
+	if (window != NULL)
+		window->Unlock();
 	return usual;
 }
 
-TEST(TabulonLockRule, ACallerWithoutTheLockIsReportedAndServed)
+TEST(TabulonLockRule, ReportsExactlyTheCallersThatBreakTheRule)
 {
-	for (const Call& call : kCheckedCalls) {
-		SCOPED_TRACE(call.name);
-		LockFixture fixture;
-		ShownWindow window(fixture.assembly);
-		AssertRecorder recorder;
+	for (const Condition& condition : kConditions) {
+		SCOPED_TRACE(condition.name);
+		for (size_t i = 0; i < condition.count; i++) {
+			const Call& call = condition.calls[i];
+			SCOPED_TRACE(call.name);
+			LockFixture fixture;
+			std::unique_ptr<ShownWindow> window;
+			if (condition.inWindow)
+				window.reset(new ShownWindow(fixture.assembly));
+			AssertRecorder recorder;
 
-		EXPECT_TRUE(RunFromAnotherThread(window.Window(), call, fixture));
+			EXPECT_TRUE(MakeCall(condition, call, fixture,
+				window ? window->Window() : NULL));
 
-		EXPECT_LE(1, recorder.TakeLockReports());
-		window.Settle();
+			int32 reports = recorder.TakeLockReports();
+			if (condition.reported)
+				EXPECT_LE(1, reports);
+			else
+				EXPECT_EQ(0, reports);
+			if (window)
+				window->Settle();
+		}
 	}
 }
 
@@ -246,54 +296,12 @@ TEST(TabulonLockRule, TheReportNamesTheListsSourceAndALine)
 	LockFixture fixture;
 	ShownWindow window(fixture.assembly);
 	AssertRecorder recorder;
-	RunFromAnotherThread(window.Window(), kCheckedCalls[0], fixture);
+	MakeCall(kConditions[0], kCheckedCalls[0], fixture, window.Window());
 	std::vector<AssertCall> calls = recorder.Take();
 	ASSERT_FALSE(calls.empty());
 	EXPECT_EQ("The looper must be locked.", calls[0].message);
 	EXPECT_NE(std::string::npos, calls[0].file.find("Tabulon"));
 	EXPECT_LT(0, calls[0].line);
-}
-
-TEST(TabulonLockRule, AListInNoWindowIsNeverReported)
-{
-	for (const Call& call : kCheckedCalls) {
-		SCOPED_TRACE(call.name);
-		LockFixture fixture;
-		AssertRecorder recorder;
-		bool usual = false;
-		std::thread other([&]() { usual = call.run(fixture); });
-		other.join();
-		EXPECT_TRUE(usual);
-		EXPECT_EQ(0, recorder.TakeLockReports());
-	}
-}
-
-TEST(TabulonLockRule, ACallerHoldingTheLockIsNotReported)
-{
-	for (const Call& call : kCheckedCalls) {
-		SCOPED_TRACE(call.name);
-		LockFixture fixture;
-		ShownWindow window(fixture.assembly);
-		AssertRecorder recorder;
-		ASSERT_TRUE(window.Window()->Lock());
-		EXPECT_TRUE(call.run(fixture));
-		window.Window()->Unlock();
-		EXPECT_EQ(0, recorder.TakeLockReports());
-		window.Settle();
-	}
-}
-
-TEST(TabulonLockRule, OperationsWithoutTheCheckNeverReport)
-{
-	for (const Call& call : kUncheckedCalls) {
-		SCOPED_TRACE(call.name);
-		LockFixture fixture;
-		ShownWindow window(fixture.assembly);
-		AssertRecorder recorder;
-		EXPECT_TRUE(RunFromAnotherThread(window.Window(), call, fixture));
-		EXPECT_EQ(0, recorder.TakeLockReports());
-		window.Settle();
-	}
 }
 
 }	// namespace

@@ -554,27 +554,6 @@ TEST(TabulonOutline, DoForEachStopsAfterTheFirstTrue)
 // #pragma mark - on screen
 
 
-// The list of these tests: the expander, then a name column.
-struct ScreenList {
-	ScreenList()
-		:
-		assembly(true)
-	{
-		assembly.list->AddColumn(new TBNColumn(NULL, 20, TBN_EXPANDER_COLUMN, 20));
-		assembly.list->AddColumn(new TBNColumn("Name", 120, 0, 4));
-		top = assembly.Row("top", 0, true, true, kRowHeight);
-		child = assembly.Row("child", 1, false, true, kRowHeight);
-		assembly.list->AddItem(top);
-		assembly.list->AddItem(child);
-	}
-
-	static constexpr float kRowHeight = 20.0f;
-
-	ListAssembly assembly;
-	RecordingItem* top;
-	RecordingItem* child;
-};
-
 rgb_color
 PixelOfList(BWindow* window, Tabulon* list, float x, float y)
 {
@@ -583,15 +562,37 @@ PixelOfList(BWindow* window, Tabulon* list, float x, float y)
 }
 
 const rgb_color kBlack = {0, 0, 0, 255};
+const float kScreenRowHeight = 20.0f;
 
-TEST(TabulonOutlineOnScreen, ExpandAndCollapseRedrawTheArrowAtOnce)
+// A shown list with the expander and a name column, and a super-item with one
+// sub-item, both drawn.
+class TabulonOutlineOnScreen : public testing::Test {
+protected:
+	TabulonOutlineOnScreen()
+		:
+		assembly(true),
+		list(assembly.list)
+	{
+		list->AddColumn(new TBNColumn(NULL, 20, TBN_EXPANDER_COLUMN, 20));
+		list->AddColumn(new TBNColumn("Name", 120, 0, 4));
+		top = assembly.Row("top", 0, true, true, kScreenRowHeight);
+		child = assembly.Row("child", 1, false, true, kScreenRowHeight);
+		list->AddItem(top);
+		list->AddItem(child);
+		window.reset(new ShownWindow(assembly));
+		w = window->Window();
+	}
+
+	ListAssembly assembly;
+	Tabulon* list;
+	RecordingItem* top;
+	RecordingItem* child;
+	std::unique_ptr<ShownWindow> window;
+	BWindow* w;
+};
+
+TEST_F(TabulonOutlineOnScreen, ExpandAndCollapseRedrawTheArrowAtOnce)
 {
-	ScreenList screen;
-	Tabulon* list = screen.assembly.list;
-	RecordingItem* top = screen.top;
-	ShownWindow window(screen.assembly);
-	BWindow* w = window.Window();
-
 	ASSERT_TRUE(w->Lock());
 	BRect button = top->expanderButtonRect;
 	ASSERT_EQ(10, button.Width());
@@ -619,15 +620,8 @@ TEST(TabulonOutlineOnScreen, ExpandAndCollapseRedrawTheArrowAtOnce)
 	w->Unlock();
 }
 
-TEST(TabulonOutlineOnScreen, NoArrowIsRedrawnWithoutAShownExpanderOrForAHiddenRow)
+TEST_F(TabulonOutlineOnScreen, NoArrowIsRedrawnWithoutAShownExpanderOrForAHiddenRow)
 {
-	ScreenList screen;
-	Tabulon* list = screen.assembly.list;
-	RecordingItem* top = screen.top;
-	RecordingItem* child = screen.child;
-	ShownWindow window(screen.assembly);
-	BWindow* w = window.Window();
-
 	ASSERT_TRUE(w->Lock());
 	list->Collapse(top);
 	size_t childDrawn = child->drawn.size();
@@ -644,14 +638,8 @@ TEST(TabulonOutlineOnScreen, NoArrowIsRedrawnWithoutAShownExpanderOrForAHiddenRo
 	w->Unlock();
 }
 
-TEST(TabulonOutlineOnScreen, APressOnTheArrowTurnsItAndKeepsTheSelection)
+TEST_F(TabulonOutlineOnScreen, APressOnTheArrowTurnsItAndKeepsTheSelection)
 {
-	ScreenList screen;
-	Tabulon* list = screen.assembly.list;
-	RecordingItem* top = screen.top;
-	ShownWindow window(screen.assembly);
-	BWindow* w = window.Window();
-
 	ASSERT_TRUE(w->Lock());
 	BRect button = top->expanderButtonRect;
 	BPoint arrow = list->ConvertToScreen(BPoint(button.left + 5, button.top + 5));
@@ -661,7 +649,7 @@ TEST(TabulonOutlineOnScreen, APressOnTheArrowTurnsItAndKeepsTheSelection)
 
 	kit_testing::InjectMouse(w, arrow, B_PRIMARY_MOUSE_BUTTON);
 	kit_testing::InjectMouse(w, arrow, 0);
-	window.Settle();
+	window->Settle();
 
 	ASSERT_TRUE(w->Lock());
 	EXPECT_FALSE(top->IsExpanded());
@@ -671,7 +659,7 @@ TEST(TabulonOutlineOnScreen, APressOnTheArrowTurnsItAndKeepsTheSelection)
 
 	kit_testing::InjectMouse(w, name, B_PRIMARY_MOUSE_BUTTON);
 	kit_testing::InjectMouse(w, name, 0);
-	window.Settle();
+	window->Settle();
 
 	ASSERT_TRUE(w->Lock());
 	EXPECT_FALSE(top->IsExpanded());

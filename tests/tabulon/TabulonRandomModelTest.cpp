@@ -193,24 +193,28 @@ public:
 
 	std::string Step()
 	{
+		// Each step, in percent of all steps.
+		struct Kind {
+			int32 percent;
+			std::string (RandomOutline::*run)();
+		};
+		static const Kind kinds[] = {
+			{22, &RandomOutline::InsertAtIndex},
+			{8, &RandomOutline::InsertList},
+			{12, &RandomOutline::InsertUnder},
+			{16, &RandomOutline::Remove},
+			{28, &RandomOutline::Turn},
+			{7, &RandomOutline::SetKeys},
+			{6, &RandomOutline::SortAgain},
+			{1, &RandomOutline::Empty},
+		};
 		int32 choice = fRandom.Below(100);
-		if (choice < 22)
-			return InsertAtIndex();
-		if (choice < 30)
-			return InsertList();
-		if (choice < 42)
-			return InsertUnder();
-		if (choice < 58)
-			return Remove();
-		if (choice < 86)
-			return Turn();
-		if (choice < 93)
-			return SetKeys();
-		if (choice < 99)
-			return SortAgain();
-		fAssembly.list->MakeEmpty();
-		fModel.nodes.clear();
-		return "MakeEmpty";
+		for (const Kind& kind : kinds) {
+			if (choice < kind.percent)
+				return (this->*kind.run)();
+			choice -= kind.percent;
+		}
+		return Empty();
 	}
 
 	void Check()
@@ -271,15 +275,23 @@ private:
 		*high = before.level + (before.item->isSuperItem ? 1 : 0);
 	}
 
+	// A random index and a level an item may take there.
+	void PickPlace(int32* index, uint32* level)
+	{
+		*index = fRandom.Below((int32)fModel.nodes.size() + 1);
+		uint32 low;
+		uint32 high;
+		LevelRange(*index, &low, &high);
+		*level = low + fRandom.Below(high - low + 1);
+	}
+
 	std::string InsertAtIndex()
 	{
 		if (fModel.nodes.size() >= kMaxItems)
 			return Remove();
-		int32 index = fRandom.Below((int32)fModel.nodes.size() + 1);
-		uint32 low;
-		uint32 high;
-		LevelRange(index, &low, &high);
-		uint32 level = low + fRandom.Below(high - low + 1);
+		int32 index;
+		uint32 level;
+		PickPlace(&index, &level);
 		RecordingItem* row = FreeRow();
 		row->outlineLevel = level;
 		EXPECT_TRUE(fAssembly.list->AddItem(row, index));
@@ -293,11 +305,9 @@ private:
 	{
 		if (fModel.nodes.size() + 3 > kMaxItems)
 			return Remove();
-		int32 index = fRandom.Below((int32)fModel.nodes.size() + 1);
-		uint32 low;
-		uint32 high;
-		LevelRange(index, &low, &high);
-		uint32 level = low + fRandom.Below(high - low + 1);
+		int32 index;
+		uint32 level;
+		PickPlace(&index, &level);
 		int32 count = 1 + fRandom.Below(3);
 		BList rows;
 		std::ostringstream text;
@@ -399,6 +409,13 @@ private:
 		text << "SetSorting " << indexes[0] << "/" << modes[0] << " " << indexes[1]
 			<< "/" << modes[1];
 		return text.str();
+	}
+
+	std::string Empty()
+	{
+		fAssembly.list->MakeEmpty();
+		fModel.nodes.clear();
+		return "MakeEmpty";
 	}
 
 	std::string SortAgain()
