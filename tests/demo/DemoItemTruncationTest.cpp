@@ -121,7 +121,7 @@ TEST_F(TruncationTest, NarrowingAndWideningRepaintFromTheFirstChangedCharacter)
 		for (const RowExpectation& e : step.rows) {
 			DemoItem* row = VisibleRow(e.name);
 			ASSERT_NE(row, nullptr) << e.name;
-			EXPECT_STREQ(row->truncatedText[0], e.truncated);
+			EXPECT_EQ(LockedText(row->truncatedText[0]), e.truncated);
 			BRect frame = RowFrame(row);
 			expected.push_back(BRect(e.invalidLeft, frame.top, e.invalidRight,
 				frame.bottom));
@@ -140,7 +140,7 @@ TEST_F(TruncationTest, NarrowingAndWideningRepaintFromTheFirstChangedCharacter)
 				named = named || name == e.name;
 			if (!named) {
 				DemoItem* row = VisibleRow(name.c_str());
-				EXPECT_STREQ(row->truncatedText[0], row->text[0]);
+				EXPECT_EQ(LockedText(row->truncatedText[0]), row->text[0]);
 			}
 		}
 		ExpectSameAsFullRepaint();
@@ -158,10 +158,10 @@ TEST_F(TruncationTest, ACellOutOfSightTruncatesWhenItIsNextDrawn)
 	Settle();
 
 	SetNameWidth(60);
-	EXPECT_TRUE(hidden->truncationPending[0]);
-	EXPECT_STREQ(hidden->truncatedText[0], ".bash_history");
-	EXPECT_FALSE(shown->truncationPending[0]);
-	EXPECT_STREQ(shown->truncatedText[0], "Doggie...");
+	EXPECT_TRUE(Locked(hidden->truncationPending[0]));
+	EXPECT_EQ(LockedText(hidden->truncatedText[0]), ".bash_history");
+	EXPECT_FALSE(Locked(shown->truncationPending[0]));
+	EXPECT_EQ(LockedText(shown->truncatedText[0]), "Doggie...");
 	for (const BRect& r : RowInvalidations())
 		EXPECT_GT(r.top, RowFrame(hidden).bottom) << "an unseen row asked for a repaint";
 
@@ -169,8 +169,8 @@ TEST_F(TruncationTest, ACellOutOfSightTruncatesWhenItIsNextDrawn)
 	list->ScrollTo(BPoint(0, 0));
 	window->Unlock();
 	Settle();
-	EXPECT_FALSE(hidden->truncationPending[0]);
-	EXPECT_STREQ(hidden->truncatedText[0], ".bash_...");
+	EXPECT_FALSE(Locked(hidden->truncationPending[0]));
+	EXPECT_EQ(LockedText(hidden->truncatedText[0]), ".bash_...");
 	ExpectSameAsFullRepaint();
 }
 
@@ -180,9 +180,9 @@ TEST_F(TruncationTest, AReportForARowNeverDrawnChangesNothing)
 	window->Lock();
 	beide->ColumnWidthChanged(kDemoNameColumn, 30, list);
 	window->Unlock();
-	EXPECT_EQ(beide->textRect[0], kNoRect);
-	EXPECT_TRUE(beide->truncationPending[0]);
-	EXPECT_STREQ(beide->truncatedText[0], "BeIDE");
+	EXPECT_EQ(Locked(beide->textRect[0]), kNoRect);
+	EXPECT_TRUE(Locked(beide->truncationPending[0]));
+	EXPECT_EQ(LockedText(beide->truncatedText[0]), "BeIDE");
 	EXPECT_TRUE(RowInvalidations().empty());
 }
 
@@ -199,7 +199,7 @@ TEST_F(TruncationTest, RowsShownAfterAResizeAreTruncatedToTheNewWidth)
 	window->Unlock();
 	Settle();
 	// "add-ons" missed the report while hidden; its first draw catches up.
-	EXPECT_STREQ(VisibleRow("add-ons")->truncatedText[0], "a...");
+	EXPECT_EQ(LockedText(VisibleRow("add-ons")->truncatedText[0]), "a...");
 	ExpectSameAsFullRepaint();
 }
 
@@ -213,14 +213,14 @@ TEST_F(TruncationTest, TheOutlineTakesItsShareOfTheNameColumn)
 	DemoItem* top = VisibleRow(".bash_history");
 	DemoItem* deep = VisibleRow("preferences");	// level 2: pushed by 40 pixels
 	BRect frame = RowFrame(deep);
-	EXPECT_EQ(top->textRect[0].Width(), 108);
-	EXPECT_EQ(deep->textRect[0], BRect(kNameLeft2, frame.top, 150, frame.bottom));
+	EXPECT_EQ(Locked(top->textRect[0]).Width(), 108);
+	EXPECT_EQ(Locked(deep->textRect[0]), BRect(kNameLeft2, frame.top, 150, frame.bottom));
 	// Eleven characters are 66 pixels: exactly the room of a cell 68 wide.
-	EXPECT_STREQ(deep->truncatedText[0], "preferences");
+	EXPECT_EQ(LockedText(deep->truncatedText[0]), "preferences");
 
 	RowInvalidations();
 	SetNameWidth(107);
-	EXPECT_STREQ(deep->truncatedText[0], "prefere...");
+	EXPECT_EQ(LockedText(deep->truncatedText[0]), "prefere...");
 	std::vector<BRect> got = RowInvalidations();
 	ASSERT_EQ(got.size(), 1u);
 	EXPECT_EQ(got[0], BRect(kNameLeft2 + 2 + 7 * 6, frame.top, 149, frame.bottom));
@@ -231,11 +231,11 @@ TEST_F(TruncationTest, TheDescriptionCellFollowsTheNameColumnOnlyWhenRightOfIt)
 {
 	DemoItem* row = VisibleRow(".profile");
 	BRect frame = RowFrame(row);
-	EXPECT_EQ(row->textRect[1], BRect(151, frame.top, 271, frame.bottom));
+	EXPECT_EQ(Locked(row->textRect[1]), BRect(151, frame.top, 271, frame.bottom));
 
 	SetNameWidth(138);
-	EXPECT_EQ(row->textRect[0], BRect(42, frame.top, 180, frame.bottom));
-	EXPECT_EQ(row->textRect[1], BRect(181, frame.top, 301, frame.bottom));
+	EXPECT_EQ(Locked(row->textRect[0]), BRect(42, frame.top, 180, frame.bottom));
+	EXPECT_EQ(Locked(row->textRect[1]), BRect(181, frame.top, 301, frame.bottom));
 
 	// Description moves in front of Name and takes over the outline's push.
 	const int32 order[] = {kDemoExpanderColumn, kDemoIconColumn,
@@ -243,12 +243,12 @@ TEST_F(TruncationTest, TheDescriptionCellFollowsTheNameColumnOnlyWhenRightOfIt)
 	window->Lock();
 	ASSERT_TRUE(list->SetDisplayOrder(order));
 	window->Unlock();
-	EXPECT_EQ(row->textRect[1], BRect(42, frame.top, 162, frame.bottom));
-	EXPECT_EQ(row->textRect[0], BRect(163, frame.top, 301, frame.bottom));
+	EXPECT_EQ(Locked(row->textRect[1]), BRect(42, frame.top, 162, frame.bottom));
+	EXPECT_EQ(Locked(row->textRect[0]), BRect(163, frame.top, 301, frame.bottom));
 
 	SetNameWidth(168);
-	EXPECT_EQ(row->textRect[0], BRect(163, frame.top, 331, frame.bottom));
-	EXPECT_EQ(row->textRect[1], BRect(42, frame.top, 162, frame.bottom));
+	EXPECT_EQ(Locked(row->textRect[0]), BRect(163, frame.top, 331, frame.bottom));
+	EXPECT_EQ(Locked(row->textRect[1]), BRect(42, frame.top, 162, frame.bottom));
 	ExpectSameAsFullRepaint();
 }
 
@@ -257,8 +257,8 @@ TEST_F(TruncationTest, TheBaselineLiesInTheMiddleOfTheRow)
 	// ceil(10.3) + (20 - (ceil(10.3) + ceil(2.4))) / 2 = 11 + 3.
 	for (const std::string& name : VisibleNames()) {
 		DemoItem* row = VisibleRow(name.c_str());
-		EXPECT_EQ(row->Height(), 20);
-		EXPECT_EQ(row->textOffset, 14) << name;
+		EXPECT_EQ(Locked(row->Height()), 20);
+		EXPECT_EQ(Locked(row->textOffset), 14) << name;
 	}
 }
 

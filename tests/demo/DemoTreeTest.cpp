@@ -65,7 +65,7 @@ TEST_F(DemoWindowTest, AClickOnTheArrowOfBeOpensIt)
 	kit_testing::InjectMouse(window, where, 0);
 	Settle();
 
-	EXPECT_TRUE(be->IsExpanded());
+	EXPECT_TRUE(Locked(be->IsExpanded()));
 	EXPECT_NE(VisibleRow("preferences"), nullptr);
 }
 

@@ -36,6 +36,23 @@ protected:
 	DemoItem* FullRow(const char* name, int n = 0);
 	TBNColumn* NameColumn();
 
+	// Reads what the window's thread writes while it draws, under the window's lock.
+	template <typename T>
+	T Locked(const T& value)
+	{
+		window->Lock();
+		T copy = value;
+		window->Unlock();
+		return copy;
+	}
+	std::string LockedText(const char* text)
+	{
+		window->Lock();
+		std::string copy = text;
+		window->Unlock();
+		return copy;
+	}
+
 	GenericWindow* window = nullptr;
 	Tabulon* list = nullptr;
 };
