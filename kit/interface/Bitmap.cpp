@@ -14,8 +14,10 @@ const int32 kBytesPer32BitPixel = 4;
 // transparent when drawn over.
 const uint8 kOpaqueWhiteIndex = 31;
 // Far beyond any bitmap the kit needs, and small enough that a row times the rows
-// fits an int32.
-const float kMaxExtent = 16384;
+// fits an int32 even with the widest padding below.
+const float kMaxExtent = 8192;
+// A caller may pad rows, but to no more than this many times their natural length.
+const int32 kMaxRowPadding = 4;
 
 bool
 IsSupported(color_space space)
@@ -141,7 +143,7 @@ BBitmap::Init(BRect bounds, uint32 flags, color_space space, int32 bytesPerRow)
 	int32 natural = NaturalBytesPerRow(space, width);
 	if (bytesPerRow == B_ANY_BYTES_PER_ROW)
 		bytesPerRow = natural;
-	else if (bytesPerRow < natural || bytesPerRow > natural * 4)
+	else if (bytesPerRow < natural || bytesPerRow > natural * kMaxRowPadding)
 		return;
 
 	fBytesPerRow = bytesPerRow;

@@ -13,6 +13,7 @@
 namespace {
 
 const uint32 kOpaque = 0xff000000u;
+const uint32 kHalfCoverage = 128;	// B_OP_BLEND: the colour and the pixel evenly
 
 inline bool
 PatternBit(const pattern& stipple, int32 x, int32 y)
@@ -81,7 +82,7 @@ Combine(rgb_color color, uint32 old, drawing_mode mode)
 		case B_OP_ALPHA:
 			return Blend(color, old, color.alpha);
 		case B_OP_BLEND:
-			return Blend(color, old, 128);
+			return Blend(color, old, kHalfCoverage);
 		default:
 			return Painter::Pack(color);
 	}
