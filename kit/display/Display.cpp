@@ -21,14 +21,6 @@
 #include <utility>
 #include <vector>
 
-// Until the SDL display is part of the kit, no screen can be used; the SDL
-// display's own definition takes the place of this one.
-__attribute__((weak)) Display*
-CreateSDLDisplay()
-{
-	return NULL;
-}
-
 namespace {
 
 HeadlessDisplay sHeadless;

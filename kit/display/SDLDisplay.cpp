@@ -1,0 +1,952 @@
+// The SDL display. What is here, in the order of a call's path:
+//
+//   Open / CreateSDLDisplay   start SDL's video in the application's thread.
+//   Window* and Present        called in a window's thread with the window locked:
+//                              they only write the window's Record (requests and a
+//                              copy of the changed pixels) under fLock, then Wake
+//                              the pump with an SDL event.
+//   Pump                       the application's thread: carries out the requests
+//                              (creates, shows, hides, resizes, retitles and destroys
+//                              SDL windows; uploads changed pixels to the window
+//                              surface), then turns SDL's events into the window's
+//                              messages through InputState.
+//   ButtonFor ... KeyBytesFor  the pure translation of SDL's codes.
+//
+// The pixels reach the screen through SDL's own window surface, in the screen's
+// format, one to one: there is no renderer and no scaling, so what the screen shows
+// is exactly the framebuffer.
+#include "SDLDisplay.h"
+
+#include "InputState.h"
+#include "SDLDisplayFactory.h"
+
+#include <AppDefs.h>
+#include <InterfaceDefs.h>
+#include <Message.h>
+#include <Window.h>
+
+#include <SDL.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The framebuffer's pixel layout: 0xAARRGGBB in native 32-bit words.
+const uint32 kFramebufferFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Until the window first presents, its SDL window shows this (opaque black).
+const uint32 kBlankPixel = 0xff000000;
+
+// The pump hands input over in batches; a flood of motion events must not keep it
+// from carrying out the windows' requests and returning to the application's loop.
+const int kMaxEventsPerPump = 256;
+
+// The platform numbers buttons as bits: primary, secondary and tertiary are fixed,
+// the side buttons take the next two bits.
+const uint32 kFourthMouseButton = 0x08;
+const uint32 kFifthMouseButton = 0x10;
+
+// A rectangle of whole pixels, both edges included; empty when right < left.
+struct PixelArea {
+	int32 left = 0;
+	int32 top = 0;
+	int32 right = -1;
+	int32 bottom = -1;
+
+	bool IsEmpty() const { return right < left || bottom < top; }
+
+	void Include(const PixelArea& other)
+	{
+		if (other.IsEmpty())
+			return;
+		if (IsEmpty()) {
+			*this = other;
+			return;
+		}
+		left = std::min(left, other.left);
+		top = std::min(top, other.top);
+		right = std::max(right, other.right);
+		bottom = std::max(bottom, other.bottom);
+	}
+
+	PixelArea ClippedTo(int32 width, int32 height) const
+	{
+		PixelArea clipped;
+		clipped.left = std::max(left, int32(0));
+		clipped.top = std::max(top, int32(0));
+		clipped.right = std::min(right, width - 1);
+		clipped.bottom = std::min(bottom, height - 1);
+		return clipped;
+	}
+
+	static PixelArea All(int32 width, int32 height)
+	{
+		PixelArea all;
+		all.right = width - 1;
+		all.bottom = height - 1;
+		return all;
+	}
+
+	// The whole pixels a float rectangle touches.
+	static PixelArea Covering(BRect rect)
+	{
+		PixelArea area;
+		if (!rect.IsValid())
+			return area;
+		area.left = int32(std::floor(rect.left));
+		area.top = int32(std::floor(rect.top));
+		area.right = int32(std::ceil(rect.right));
+		area.bottom = int32(std::ceil(rect.bottom));
+		return area;
+	}
+};
+
+}	// namespace
+
+
+// What the display knows of one window. The window's thread writes the first group
+// (with fLock held); only the pump touches the SDL group.
+struct SDLDisplay::Record {
+	// NULL once the window has closed; the pump then destroys the SDL window and
+	// the record.
+	BWindow* window = NULL;
+
+	std::string title;
+	bool titleChanged = false;
+	bool shown = false;
+	bool resizable = true;
+	int32 x = 0;
+	int32 y = 0;
+
+	// The window's size as the display knows it: as the window last said
+	// (WindowShown, WindowResized) or as the user last made it; and whether the
+	// SDL window must be set to it.
+	int32 width = 0;
+	int32 height = 0;
+	bool resizeRequested = false;
+
+	// The display's copy of the framebuffer and the part not yet on screen.
+	std::vector<uint32> pixels;
+	int32 pixelsWidth = 0;
+	int32 pixelsHeight = 0;
+	PixelArea dirty;
+
+	SDL_Window* sdlWindow = NULL;
+	uint32 sdlID = 0;
+	bool sdlShown = false;
+	bool sdlFailed = false;	// creating the SDL window failed; not tried again
+};
+
+
+SDLDisplay*
+SDLDisplay::Open()
+{
+	// Only a desktop's screen will do. SDL would fall back to the console or to
+	// windows that no one sees, so unless the user chose a video driver, it may
+	// use only those of the desktops named in the environment.
+	const char* x11 = getenv("DISPLAY");
+	const char* wayland = getenv("WAYLAND_DISPLAY");
+	const bool hasX11 = x11 != NULL && x11[0] != '\0';
+	const bool hasWayland = wayland != NULL && wayland[0] != '\0';
+	if (!hasX11 && !hasWayland)
+		return NULL;
+	if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == NULL) {
+		SDL_SetHint(SDL_HINT_VIDEODRIVER,
+			hasX11 && hasWayland ? "x11,wayland" : hasX11 ? "x11" : "wayland");
+	}
+
+	// Behave like an ordinary desktop program: signals keep their usual effect,
+	// the screen saver keeps working, closing the last window is the
+	// application's affair, and the first click into a window counts.
+	SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+	SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+	SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+	SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+	// One framebuffer pixel is one screen pixel: no high-DPI scaling, and the
+	// window surface is the screen's own image rather than a texture that a
+	// renderer might filter.
+	SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
+	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+		fprintf(stderr, "kit: cannot open the screen (%s); drawing off-screen\n",
+			SDL_GetError());
+		return NULL;
+	}
+	const uint32 wakeEvent = SDL_RegisterEvents(1);
+	if (wakeEvent == uint32(-1)) {
+		SDL_QuitSubSystem(SDL_INIT_VIDEO);
+		return NULL;
+	}
+	return new SDLDisplay(wakeEvent);
+}
+
+
+Display*
+CreateSDLDisplay()
+{
+	return SDLDisplay::Open();
+}
+
+
+SDLDisplay::SDLDisplay(uint32 wakeEvent)
+	:
+	fWakeEvent(wakeEvent),
+	fWakePending(false),
+	fButtons(0),
+	fModifiers(0),
+	fLastScancode(0)
+{
+}
+
+
+SDLDisplay::~SDLDisplay()
+{
+	for (const std::unique_ptr<Record>& record : fRecords) {
+		if (record->sdlWindow != NULL)
+			SDL_DestroyWindow(record->sdlWindow);
+	}
+	fRecords.clear();
+	SDL_QuitSubSystem(SDL_INIT_VIDEO);
+	SDL_Quit();
+}
+
+
+bool
+SDLDisplay::IsHeadless() const
+{
+	return false;
+}
+
+
+SDLDisplay::Record*
+SDLDisplay::RecordOf(BWindow* window) const
+{
+	for (const std::unique_ptr<Record>& record : fRecords) {
+		if (record->window == window)
+			return record.get();
+	}
+	return NULL;
+}
+
+
+SDLDisplay::Record*
+SDLDisplay::RecordFor(BWindow* window)
+{
+	Record* record = RecordOf(window);
+	if (record != NULL)
+		return record;
+	fRecords.push_back(std::unique_ptr<Record>(new Record));
+	record = fRecords.back().get();
+	record->window = window;
+	return record;
+}
+
+
+SDLDisplay::Record*
+SDLDisplay::RecordOfSDLWindow(uint32 sdlWindowID) const
+{
+	for (const std::unique_ptr<Record>& record : fRecords) {
+		if (record->window != NULL && record->sdlWindow != NULL
+			&& record->sdlID == sdlWindowID)
+			return record.get();
+	}
+	return NULL;
+}
+
+
+void
+SDLDisplay::Wake()
+{
+	if (fWakePending.exchange(true))
+		return;
+	SDL_Event event;
+	SDL_zero(event);
+	event.type = fWakeEvent;
+	if (SDL_PushEvent(&event) != 1)
+		fWakePending = false;
+}
+
+
+// #pragma mark - the windows' side
+
+
+void
+SDLDisplay::WindowShown(BWindow* window, const char* title, int32 width,
+	int32 height)
+{
+	if (window == NULL || width <= 0 || height <= 0)
+		return;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		Record* record = RecordFor(window);
+		if (record->sdlWindow == NULL) {
+			// Where and how the SDL window opens is read once, when it is made.
+			const BRect frame = window->Frame();
+			record->x = int32(frame.left);
+			record->y = int32(frame.top);
+			const uint32 flags = window->Flags();
+			record->resizable = (flags & B_NOT_RESIZABLE) == 0
+				&& (flags & (B_NOT_H_RESIZABLE | B_NOT_V_RESIZABLE))
+					!= (B_NOT_H_RESIZABLE | B_NOT_V_RESIZABLE);
+		}
+		record->title = title != NULL ? title : "";
+		record->titleChanged = true;
+		record->shown = true;
+		if (record->width != width || record->height != height) {
+			record->width = width;
+			record->height = height;
+			record->resizeRequested = true;
+		}
+		if (record->pixels.empty()) {
+			record->pixels.assign(size_t(width) * size_t(height), kBlankPixel);
+			record->pixelsWidth = width;
+			record->pixelsHeight = height;
+		}
+	}
+	Wake();
+}
+
+
+void
+SDLDisplay::ChangeRecord(BWindow* window, const std::function<void(Record*)>& change)
+{
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		Record* record = RecordOf(window);
+		if (record == NULL)
+			return;
+		change(record);
+	}
+	Wake();
+}
+
+
+void
+SDLDisplay::WindowHidden(BWindow* window)
+{
+	ChangeRecord(window, [](Record* record) { record->shown = false; });
+}
+
+
+void
+SDLDisplay::WindowResized(BWindow* window, int32 width, int32 height)
+{
+	if (width <= 0 || height <= 0)
+		return;
+	// The window reports only its own resizing, never the user's back.
+	ChangeRecord(window, [width, height](Record* record) {
+		record->width = width;
+		record->height = height;
+		record->resizeRequested = true;
+	});
+}
+
+
+void
+SDLDisplay::WindowTitleChanged(BWindow* window, const char* title)
+{
+	const std::string text = title != NULL ? title : "";
+	ChangeRecord(window, [&text](Record* record) {
+		record->title = text;
+		record->titleChanged = true;
+	});
+}
+
+
+void
+SDLDisplay::WindowClosed(BWindow* window)
+{
+	// The pump holds fLock whenever it uses a window, so once the change has the
+	// lock the pump is done with the window, and afterwards the record no longer
+	// names it.
+	ChangeRecord(window, [](Record* record) { record->window = NULL; });
+}
+
+
+void
+SDLDisplay::Present(BWindow* window, const uint32* pixels, int32 width,
+	int32 height, BRect dirty)
+{
+	if (window == NULL || pixels == NULL || width <= 0 || height <= 0)
+		return;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		// Drawn before it was shown, the pixels are kept for the first show.
+		Record* record = RecordFor(window);
+
+		PixelArea area;
+		if (record->pixelsWidth != width || record->pixelsHeight != height) {
+			// A new size: what was kept is of no use, so take all of it.
+			record->pixels.assign(size_t(width) * size_t(height), kBlankPixel);
+			record->pixelsWidth = width;
+			record->pixelsHeight = height;
+			area = PixelArea::All(width, height);
+		} else
+			area = PixelArea::Covering(dirty).ClippedTo(width, height);
+		if (area.IsEmpty())
+			return;
+
+		const size_t rowLength = size_t(area.right - area.left + 1);
+		for (int32 y = area.top; y <= area.bottom; y++) {
+			const size_t offset = size_t(y) * size_t(width) + size_t(area.left);
+			memcpy(&record->pixels[offset], pixels + offset,
+				rowLength * sizeof(uint32));
+		}
+		record->dirty.Include(area);
+		if (!record->shown)
+			return;
+	}
+	Wake();
+}
+
+
+// #pragma mark - the pump's side
+
+
+void
+SDLDisplay::Pump(bigtime_t timeout)
+{
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		CarryOutRequests();
+	}
+
+	const int32 kMicrosecondsPerMillisecond = 1000;
+	int waitMilliseconds = 0;
+	if (timeout > 0) {
+		waitMilliseconds = timeout / kMicrosecondsPerMillisecond >= INT_MAX
+			? INT_MAX : int(timeout / kMicrosecondsPerMillisecond);
+	}
+
+	SDL_Event event;
+	if (SDL_WaitEventTimeout(&event, waitMilliseconds) == 1) {
+		std::lock_guard<std::mutex> lock(fLock);
+		HandleEvent(event);
+		for (int handled = 1; handled < kMaxEventsPerPump && SDL_PollEvent(&event) == 1;
+				handled++)
+			HandleEvent(event);
+	}
+
+	std::lock_guard<std::mutex> lock(fLock);
+	CarryOutRequests();
+}
+
+
+void
+SDLDisplay::CarryOutRequests()
+{
+	for (size_t i = 0; i < fRecords.size();) {
+		Record* record = fRecords[i].get();
+		if (record->window == NULL) {
+			if (record->sdlWindow != NULL)
+				SDL_DestroyWindow(record->sdlWindow);
+			fRecords.erase(fRecords.begin() + i);
+			continue;
+		}
+		i++;
+
+		if (record->sdlWindow == NULL) {
+			if (record->shown && !record->sdlFailed)
+				CreateSDLWindow(record);
+			continue;
+		}
+
+		if (record->titleChanged) {
+			SDL_SetWindowTitle(record->sdlWindow, record->title.c_str());
+			record->titleChanged = false;
+		}
+		if (record->resizeRequested) {
+			SDL_SetWindowSize(record->sdlWindow, record->width, record->height);
+			record->resizeRequested = false;
+		}
+		if (record->shown != record->sdlShown) {
+			if (record->shown) {
+				SDL_ShowWindow(record->sdlWindow);
+				record->dirty = PixelArea::All(record->pixelsWidth,
+					record->pixelsHeight);
+			} else
+				SDL_HideWindow(record->sdlWindow);
+			record->sdlShown = record->shown;
+		}
+		if (record->sdlShown)
+			Upload(record);
+	}
+}
+
+
+void
+SDLDisplay::CreateSDLWindow(Record* record)
+{
+	uint32 flags = SDL_WINDOW_SHOWN;
+	if (record->resizable)
+		flags |= SDL_WINDOW_RESIZABLE;
+	record->sdlWindow = SDL_CreateWindow(record->title.c_str(), record->x, record->y,
+		record->width, record->height, flags);
+	if (record->sdlWindow == NULL) {
+		fprintf(stderr, "kit: cannot open the window \"%s\" (%s)\n",
+			record->title.c_str(), SDL_GetError());
+		record->sdlFailed = true;
+		return;
+	}
+	record->sdlID = SDL_GetWindowID(record->sdlWindow);
+	record->sdlShown = true;
+	record->titleChanged = false;
+	record->resizeRequested = false;
+	record->dirty = PixelArea::All(record->pixelsWidth, record->pixelsHeight);
+	Upload(record);
+}
+
+
+void
+SDLDisplay::Upload(Record* record)
+{
+	if (record->dirty.IsEmpty())
+		return;
+	SDL_Surface* surface = SDL_GetWindowSurface(record->sdlWindow);
+	if (surface == NULL)
+		return;
+
+	// The SDL window and the framebuffer differ in size only while a resize is
+	// on its way; the part they share is shown meanwhile.
+	const PixelArea area = record->dirty
+		.ClippedTo(record->pixelsWidth, record->pixelsHeight)
+		.ClippedTo(surface->w, surface->h);
+	record->dirty = PixelArea();
+	if (area.IsEmpty())
+		return;
+
+	if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
+		return;
+	const int32 areaWidth = area.right - area.left + 1;
+	const int32 areaHeight = area.bottom - area.top + 1;
+	const uint32* source = &record->pixels[size_t(area.top)
+		* size_t(record->pixelsWidth) + size_t(area.left)];
+	uint8* destination = static_cast<uint8*>(surface->pixels)
+		+ size_t(area.top) * size_t(surface->pitch)
+		+ size_t(area.left) * surface->format->BytesPerPixel;
+	SDL_ConvertPixels(areaWidth, areaHeight, kFramebufferFormat, source,
+		record->pixelsWidth * int(sizeof(uint32)), surface->format->format,
+		destination, surface->pitch);
+	if (SDL_MUSTLOCK(surface))
+		SDL_UnlockSurface(surface);
+
+	SDL_Rect rect = { area.left, area.top, areaWidth, areaHeight };
+	SDL_UpdateWindowSurfaceRects(record->sdlWindow, &rect, 1);
+}
+
+
+void
+SDLDisplay::HandleEvent(const SDL_Event& event)
+{
+	if (event.type == fWakeEvent) {
+		// The requests are carried out when the pump has handled its events.
+		fWakePending = false;
+		return;
+	}
+
+	switch (event.type) {
+		case SDL_WINDOWEVENT:
+			HandleWindowEvent(event);
+			break;
+
+		case SDL_MOUSEMOTION:
+		{
+			Record* record = RecordOfSDLWindow(event.motion.windowID);
+			fButtons = ButtonsFor(event.motion.state);
+			if (record != NULL) {
+				InputState::MouseChanged(record->window,
+					BPoint(event.motion.x, event.motion.y), fButtons);
+			}
+			break;
+		}
+
+		case SDL_MOUSEBUTTONDOWN:
+		case SDL_MOUSEBUTTONUP:
+		{
+			Record* record = RecordOfSDLWindow(event.button.windowID);
+			const uint32 button = ButtonFor(event.button.button);
+			if (event.type == SDL_MOUSEBUTTONDOWN)
+				fButtons |= button;
+			else
+				fButtons &= ~button;
+			if (record != NULL) {
+				InputState::MouseChanged(record->window,
+					BPoint(event.button.x, event.button.y), fButtons);
+			}
+			break;
+		}
+
+		case SDL_MOUSEWHEEL:
+			HandleWheel(event);
+			break;
+
+		case SDL_KEYDOWN:
+		case SDL_KEYUP:
+			HandleKey(event);
+			break;
+
+		case SDL_TEXTINPUT:
+			HandleText(event);
+			break;
+
+		default:
+			break;
+	}
+}
+
+
+void
+SDLDisplay::HandleWindowEvent(const SDL_Event& event)
+{
+	Record* record = RecordOfSDLWindow(event.window.windowID);
+	if (record == NULL)
+		return;
+
+	switch (event.window.event) {
+		case SDL_WINDOWEVENT_EXPOSED:
+			record->dirty = PixelArea::All(record->pixelsWidth, record->pixelsHeight);
+			break;
+
+		case SDL_WINDOWEVENT_SIZE_CHANGED:
+		{
+			// The window surface is made anew at the new size.
+			record->dirty = PixelArea::All(record->pixelsWidth, record->pixelsHeight);
+			const int32 width = event.window.data1;
+			const int32 height = event.window.data2;
+			if (width == record->width && height == record->height)
+				break;
+			// The user resized it: the window's frame follows. A frame
+			// covers both edges, so it is one less than the size.
+			record->width = width;
+			record->height = height;
+			BMessage message(B_WINDOW_RESIZED);
+			message.AddInt64("when", system_time());
+			message.AddFloat("width", float(width - 1));
+			message.AddFloat("height", float(height - 1));
+			record->window->PostMessage(&message);
+			break;
+		}
+
+		case SDL_WINDOWEVENT_MOVED:
+		{
+			BMessage message(B_WINDOW_MOVED);
+			message.AddInt64("when", system_time());
+			message.AddPoint("where", BPoint(event.window.data1, event.window.data2));
+			record->window->PostMessage(&message);
+			break;
+		}
+
+		case SDL_WINDOWEVENT_CLOSE:
+			// The window's QuitRequested decides.
+			record->window->PostMessage(B_QUIT_REQUESTED);
+			break;
+
+		case SDL_WINDOWEVENT_FOCUS_GAINED:
+		case SDL_WINDOWEVENT_FOCUS_LOST:
+		{
+			SetModifiers(ModifiersFor(SDL_GetModState()));
+			BMessage message(B_WINDOW_ACTIVATED);
+			message.AddInt64("when", system_time());
+			message.AddBool("active",
+				event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+			record->window->PostMessage(&message);
+			break;
+		}
+
+		case SDL_WINDOWEVENT_LEAVE:
+		{
+			// SDL reports no motion outside a window unless a button is held; the
+			// window learns that the pointer has gone from where it really is.
+			if (fButtons != 0)
+				break;
+			int globalX;
+			int globalY;
+			int windowX;
+			int windowY;
+			SDL_GetGlobalMouseState(&globalX, &globalY);
+			SDL_GetWindowPosition(record->sdlWindow, &windowX, &windowY);
+			const BPoint where(globalX - windowX, globalY - windowY);
+			if (where.x >= 0 && where.y >= 0 && where.x < record->width
+				&& where.y < record->height)
+				break;
+			InputState::MouseChanged(record->window, where, fButtons);
+			break;
+		}
+
+		default:
+			break;
+	}
+}
+
+
+void
+SDLDisplay::SetModifiers(uint32 modifiers)
+{
+	if (modifiers == fModifiers)
+		return;
+	fModifiers = modifiers;
+	InputState::ModifiersChanged(modifiers);
+}
+
+
+void
+SDLDisplay::HandleKey(const SDL_Event& event)
+{
+	SetModifiers(ModifiersFor(event.key.keysym.mod));
+	if (event.type != SDL_KEYDOWN)
+		return;
+	fLastScancode = event.key.keysym.scancode;
+
+	char bytes[kMaxKeyBytes + 1];
+	if (!KeyBytesFor(event.key.keysym.sym, fModifiers, bytes))
+		return;
+
+	// Without a window manager nothing may hold the keyboard focus; the keys then
+	// go to the window under the pointer, as the screen itself delivers them.
+	Record* record = RecordOfSDLWindow(event.key.windowID);
+	if (record == NULL && SDL_GetMouseFocus() != NULL)
+		record = RecordOfSDLWindow(SDL_GetWindowID(SDL_GetMouseFocus()));
+	if (record != NULL)
+		InputState::KeyPressed(record->window, bytes, fLastScancode, fModifiers);
+}
+
+
+void
+SDLDisplay::HandleText(const SDL_Event& event)
+{
+	// With control or command held the key press itself gave the bytes.
+	if ((fModifiers & (B_CONTROL_KEY | B_COMMAND_KEY)) != 0)
+		return;
+
+	Record* record = RecordOfSDLWindow(event.text.windowID);
+	if (record == NULL && SDL_GetMouseFocus() != NULL)
+		record = RecordOfSDLWindow(SDL_GetWindowID(SDL_GetMouseFocus()));
+	if (record == NULL)
+		return;
+
+	// One key message for each character, as typing gives them.
+	const char* text = event.text.text;
+	for (int32 length = CharacterLength(text); length > 0;
+			text += length, length = CharacterLength(text)) {
+		char character[kMaxKeyBytes + 1];
+		memcpy(character, text, size_t(length));
+		character[length] = '\0';
+		InputState::KeyPressed(record->window, character, fLastScancode, fModifiers);
+	}
+}
+
+
+void
+SDLDisplay::HandleWheel(const SDL_Event& event)
+{
+	Record* record = RecordOfSDLWindow(event.wheel.windowID);
+	if (record == NULL)
+		return;
+	// SDL counts a turn away from the user as positive, the platform a turn
+	// that scrolls down; both count to the right as positive.
+	float deltaX = event.wheel.preciseX;
+	float deltaY = -event.wheel.preciseY;
+	if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+		deltaX = -deltaX;
+		deltaY = -deltaY;
+	}
+	BMessage message(B_MOUSE_WHEEL_CHANGED);
+	message.AddInt64("when", system_time());
+	message.AddFloat("be:wheel_delta_x", deltaX);
+	message.AddFloat("be:wheel_delta_y", deltaY);
+	record->window->PostMessage(&message);
+}
+
+
+// #pragma mark - translation of SDL's codes
+
+
+uint32
+SDLDisplay::ButtonFor(int32 sdlButton)
+{
+	switch (sdlButton) {
+		case SDL_BUTTON_LEFT:
+			return B_PRIMARY_MOUSE_BUTTON;
+		case SDL_BUTTON_RIGHT:
+			return B_SECONDARY_MOUSE_BUTTON;
+		case SDL_BUTTON_MIDDLE:
+			return B_TERTIARY_MOUSE_BUTTON;
+		case SDL_BUTTON_X1:
+			return kFourthMouseButton;
+		case SDL_BUTTON_X2:
+			return kFifthMouseButton;
+		default:
+			return 0;
+	}
+}
+
+
+uint32
+SDLDisplay::ButtonsFor(uint32 sdlButtonMask)
+{
+	uint32 buttons = 0;
+	for (int32 button = SDL_BUTTON_LEFT; button <= SDL_BUTTON_X2; button++) {
+		if ((sdlButtonMask & SDL_BUTTON(button)) != 0)
+			buttons |= ButtonFor(button);
+	}
+	return buttons;
+}
+
+
+uint32
+SDLDisplay::ModifiersFor(uint32 sdlKeymod)
+{
+	// The platform's command key is the one beside the space bar, which SDL
+	// calls alt; the key SDL calls GUI is the option key.
+	static const struct {
+		uint32 sdl;
+		uint32 modifiers;
+	} kModifierKeys[] = {
+		{ KMOD_LSHIFT, B_SHIFT_KEY | B_LEFT_SHIFT_KEY },
+		{ KMOD_RSHIFT, B_SHIFT_KEY | B_RIGHT_SHIFT_KEY },
+		{ KMOD_LCTRL, B_CONTROL_KEY | B_LEFT_CONTROL_KEY },
+		{ KMOD_RCTRL, B_CONTROL_KEY | B_RIGHT_CONTROL_KEY },
+		{ KMOD_LALT, B_COMMAND_KEY | B_LEFT_COMMAND_KEY },
+		{ KMOD_RALT, B_COMMAND_KEY | B_RIGHT_COMMAND_KEY },
+		{ KMOD_LGUI, B_OPTION_KEY | B_LEFT_OPTION_KEY },
+		{ KMOD_RGUI, B_OPTION_KEY | B_RIGHT_OPTION_KEY },
+		{ KMOD_CAPS, B_CAPS_LOCK },
+		{ KMOD_NUM, B_NUM_LOCK },
+		{ KMOD_SCROLL, B_SCROLL_LOCK }
+	};
+	uint32 modifiers = 0;
+	for (const auto& key : kModifierKeys) {
+		if ((sdlKeymod & key.sdl) != 0)
+			modifiers |= key.modifiers;
+	}
+	return modifiers;
+}
+
+
+bool
+SDLDisplay::KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
+	char bytes[kMaxKeyBytes + 1])
+{
+	bytes[0] = '\0';
+	bytes[1] = '\0';
+
+	static const struct {
+		int32 sdl;
+		char byte;
+	} kEditingKeys[] = {
+		{ SDLK_BACKSPACE, B_BACKSPACE },
+		{ SDLK_RETURN, B_RETURN },
+		{ SDLK_KP_ENTER, B_ENTER },
+		{ SDLK_TAB, B_TAB },
+		{ SDLK_ESCAPE, B_ESCAPE },
+		{ SDLK_LEFT, B_LEFT_ARROW },
+		{ SDLK_RIGHT, B_RIGHT_ARROW },
+		{ SDLK_UP, B_UP_ARROW },
+		{ SDLK_DOWN, B_DOWN_ARROW },
+		{ SDLK_INSERT, B_INSERT },
+		{ SDLK_DELETE, B_DELETE },
+		{ SDLK_HOME, B_HOME },
+		{ SDLK_END, B_END },
+		{ SDLK_PAGEUP, B_PAGE_UP },
+		{ SDLK_PAGEDOWN, B_PAGE_DOWN }
+	};
+	for (const auto& key : kEditingKeys) {
+		if (key.sdl == sdlKeycode) {
+			bytes[0] = key.byte;
+			return true;
+		}
+	}
+
+	// Without num lock the keypad moves; with it, its digits arrive as text.
+	static const struct {
+		int32 sdl;
+		char byte;
+	} kKeypadKeys[] = {
+		{ SDLK_KP_4, B_LEFT_ARROW },
+		{ SDLK_KP_6, B_RIGHT_ARROW },
+		{ SDLK_KP_8, B_UP_ARROW },
+		{ SDLK_KP_2, B_DOWN_ARROW },
+		{ SDLK_KP_7, B_HOME },
+		{ SDLK_KP_1, B_END },
+		{ SDLK_KP_9, B_PAGE_UP },
+		{ SDLK_KP_3, B_PAGE_DOWN },
+		{ SDLK_KP_0, B_INSERT },
+		{ SDLK_KP_PERIOD, B_DELETE }
+	};
+	if ((modifiers & B_NUM_LOCK) == 0) {
+		for (const auto& key : kKeypadKeys) {
+			if (key.sdl == sdlKeycode) {
+				bytes[0] = key.byte;
+				return true;
+			}
+		}
+	}
+
+	if ((sdlKeycode >= SDLK_F1 && sdlKeycode <= SDLK_F12)
+		|| (sdlKeycode >= SDLK_F13 && sdlKeycode <= SDLK_F24)) {
+		bytes[0] = B_FUNCTION_KEY;
+		return true;
+	}
+
+	// SDL names a character key by its unshifted ASCII character.
+	const int32 kFirstPrintable = ' ';
+	const int32 kLastPrintable = '~';
+	if (sdlKeycode < kFirstPrintable || sdlKeycode > kLastPrintable)
+		return false;
+	char character = char(sdlKeycode);
+	if ((modifiers & B_SHIFT_KEY) != 0 && character >= 'a' && character <= 'z')
+		character = char(character - 'a' + 'A');
+
+	if ((modifiers & B_CONTROL_KEY) != 0) {
+		// Control with a letter or one of @ [ \ ] ^ _ gives the control
+		// character of that column of ASCII.
+		const char kControlMask = 0x1f;
+		char upper = character;
+		if (upper >= 'a' && upper <= 'z')
+			upper = char(upper - 'a' + 'A');
+		if (upper >= '@' && upper <= '_')
+			character = char(upper & kControlMask);
+		bytes[0] = character;
+		return true;
+	}
+	if ((modifiers & B_COMMAND_KEY) != 0) {
+		bytes[0] = character;
+		return true;
+	}
+	return false;
+}
+
+
+int32
+SDLDisplay::CharacterLength(const char* text)
+{
+	const uint8 first = uint8(text[0]);
+	if (first == 0)
+		return 0;
+
+	// The lead byte tells the length; every following byte must be a
+	// continuation byte (10xxxxxx).
+	int32 length;
+	if (first < 0x80)
+		length = 1;
+	else if ((first & 0xe0) == 0xc0)
+		length = 2;
+	else if ((first & 0xf0) == 0xe0)
+		length = 3;
+	else if ((first & 0xf8) == 0xf0)
+		length = 4;
+	else
+		return 1;
+	for (int32 i = 1; i < length; i++) {
+		if ((uint8(text[i]) & 0xc0) != 0x80)
+			return 1;
+	}
+	return length;
+}

@@ -1,0 +1,107 @@
+// The display on the user's screen, through SDL2. Every shown window is an SDL
+// window exactly the size of its framebuffer, showing its pixels one to one; the
+// user's mouse, keyboard, resizing and closing reach the window as the same
+// messages the headless display posts.
+//
+// SDL wants its calls in one thread: the application's, which runs
+// BApplication::Run and calls Pump. Windows call in from their own threads, so they
+// only leave requests and pixels in a record under the display's lock and wake the
+// pump; the pump carries them out.
+#ifndef KIT_SDL_DISPLAY_H
+#define KIT_SDL_DISPLAY_H
+
+#include "Display.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+struct SDL_Window;
+union SDL_Event;
+
+class SDLDisplay : public Display {
+public:
+	// The display on the screen, or NULL when no screen can be reached (no
+	// DISPLAY or WAYLAND_DISPLAY, or SDL's video fails to start). Called in the
+	// application's thread.
+	static SDLDisplay* Open();
+	virtual ~SDLDisplay();
+
+	virtual bool IsHeadless() const;
+	virtual void WindowShown(BWindow* window, const char* title, int32 width,
+		int32 height);
+	virtual void WindowHidden(BWindow* window);
+	virtual void WindowResized(BWindow* window, int32 width, int32 height);
+	virtual void WindowTitleChanged(BWindow* window, const char* title);
+	virtual void WindowClosed(BWindow* window);
+	virtual void Present(BWindow* window, const uint32* pixels, int32 width,
+		int32 height, BRect dirty);
+	virtual void Pump(bigtime_t timeout);
+
+	// How SDL's input codes read on this platform; pure, so that they can be
+	// checked without a screen.
+
+	// The platform's button bit of one SDL button (1 left, 2 middle, 3 right, 4
+	// and 5 the side buttons), 0 for any other.
+	static uint32 ButtonFor(int32 sdlButton);
+	// The platform's buttons of an SDL button mask (SDL_BUTTON(n) bits).
+	static uint32 ButtonsFor(uint32 sdlButtonMask);
+	// The platform's modifiers of SDL's key modifier bits (SDL_Keymod).
+	static uint32 ModifiersFor(uint32 sdlKeymod);
+
+	enum { kMaxKeyBytes = 4 };	// a key gives one byte; text one UTF-8 character
+	// Writes into `bytes` (NUL-terminated) what a press of the key gives, when the
+	// press gives it itself: the platform's codes of the editing and moving keys,
+	// control characters with the control key, the plain character with the
+	// command key. Returns false when the press gives nothing by itself (a
+	// modifier key, or a character that arrives as text input).
+	static bool KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
+		char bytes[kMaxKeyBytes + 1]);
+	// The length in bytes of the UTF-8 character that `text` starts with (1 for a
+	// malformed byte, so that splitting always moves on), 0 at the end.
+	static int32 CharacterLength(const char* text);
+
+private:
+	struct Record;
+
+	explicit SDLDisplay(uint32 wakeEvent);
+
+	Record* RecordOf(BWindow* window) const;	// the live record, or NULL
+	Record* RecordFor(BWindow* window);	// the live record, made when missing
+	Record* RecordOfSDLWindow(uint32 sdlWindowID) const;
+	void Wake();
+	// Applies the change to the window's record under the lock, then wakes the
+	// pump; nothing happens for a window the display does not know.
+	void ChangeRecord(BWindow* window, const std::function<void(Record*)>& change);
+
+	// The pump's side, in the application's thread, with fLock held.
+	void CarryOutRequests();
+	void CreateSDLWindow(Record* record);
+	void Upload(Record* record);
+	void HandleEvent(const SDL_Event& event);
+	void HandleWindowEvent(const SDL_Event& event);
+	void HandleKey(const SDL_Event& event);
+	void HandleText(const SDL_Event& event);
+	void HandleWheel(const SDL_Event& event);
+	void SetModifiers(uint32 modifiers);
+
+	// Guards the records: the windows' threads write requests and pixels, the pump
+	// reads them, and the pump holds it while it hands input to a window, so that
+	// WindowClosed, which takes it, never returns while the window is in use.
+	mutable std::mutex fLock;
+	std::vector<std::unique_ptr<Record>> fRecords;
+
+	// The SDL event type that wakes the pump, and whether one is on its way: the
+	// windows' threads push at most one at a time.
+	const uint32 fWakeEvent;
+	std::atomic<bool> fWakePending;
+
+	// Input as the pump last saw it.
+	uint32 fButtons;
+	uint32 fModifiers;
+	int32 fLastScancode;	// the key behind the text input that follows it
+};
+
+#endif

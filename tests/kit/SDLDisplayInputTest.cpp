@@ -1,0 +1,200 @@
+// How the screen's input codes read on the platform: buttons, modifiers, the bytes
+// of a key press and the splitting of typed text into characters. These need no
+// screen.
+#include "../../kit/display/SDLDisplay.h"
+
+#include <InterfaceDefs.h>
+
+#include <SDL2/SDL_keycode.h>
+#include <SDL2/SDL_mouse.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct ButtonCase {
+	const char* name;
+	int32 sdlButton;
+	uint32 expected;
+};
+
+const ButtonCase kButtonCases[] = {
+	{ "Left", SDL_BUTTON_LEFT, B_PRIMARY_MOUSE_BUTTON },
+	{ "Right", SDL_BUTTON_RIGHT, B_SECONDARY_MOUSE_BUTTON },
+	{ "Middle", SDL_BUTTON_MIDDLE, B_TERTIARY_MOUSE_BUTTON },
+	{ "FirstSideButton", SDL_BUTTON_X1, 0x08 },
+	{ "SecondSideButton", SDL_BUTTON_X2, 0x10 },
+	{ "None", 0, 0 },
+	{ "Unknown", 9, 0 },
+};
+
+class SDLButtonTest : public testing::TestWithParam<ButtonCase> {};
+
+TEST_P(SDLButtonTest, MapsToThePlatformsButtonBit)
+{
+	EXPECT_EQ(GetParam().expected, SDLDisplay::ButtonFor(GetParam().sdlButton));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, SDLButtonTest, testing::ValuesIn(kButtonCases),
+	[](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
+
+
+TEST(SDLButtonMaskTest, MapsEveryHeldButton)
+{
+	EXPECT_EQ(0u, SDLDisplay::ButtonsFor(0));
+	EXPECT_EQ(uint32(B_PRIMARY_MOUSE_BUTTON | B_SECONDARY_MOUSE_BUTTON),
+		SDLDisplay::ButtonsFor(SDL_BUTTON_LMASK | SDL_BUTTON_RMASK));
+	EXPECT_EQ(uint32(B_TERTIARY_MOUSE_BUTTON),
+		SDLDisplay::ButtonsFor(SDL_BUTTON_MMASK));
+	EXPECT_EQ(uint32(B_PRIMARY_MOUSE_BUTTON | B_SECONDARY_MOUSE_BUTTON
+			| B_TERTIARY_MOUSE_BUTTON | 0x08 | 0x10),
+		SDLDisplay::ButtonsFor(SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK
+			| SDL_BUTTON_X1MASK | SDL_BUTTON_X2MASK));
+}
+
+
+struct ModifierCase {
+	const char* name;
+	uint32 sdlKeymod;
+	uint32 expected;
+};
+
+const ModifierCase kModifierCases[] = {
+	{ "Nothing", KMOD_NONE, 0 },
+	{ "LeftShift", KMOD_LSHIFT, B_SHIFT_KEY | B_LEFT_SHIFT_KEY },
+	{ "RightShift", KMOD_RSHIFT, B_SHIFT_KEY | B_RIGHT_SHIFT_KEY },
+	{ "LeftControl", KMOD_LCTRL, B_CONTROL_KEY | B_LEFT_CONTROL_KEY },
+	{ "RightControl", KMOD_RCTRL, B_CONTROL_KEY | B_RIGHT_CONTROL_KEY },
+	{ "LeftAltIsCommand", KMOD_LALT, B_COMMAND_KEY | B_LEFT_COMMAND_KEY },
+	{ "RightAltIsCommand", KMOD_RALT, B_COMMAND_KEY | B_RIGHT_COMMAND_KEY },
+	{ "GuiIsOption", KMOD_LGUI, B_OPTION_KEY | B_LEFT_OPTION_KEY },
+	{ "CapsLock", KMOD_CAPS, B_CAPS_LOCK },
+	{ "NumLock", KMOD_NUM, B_NUM_LOCK },
+	{ "ScrollLock", KMOD_SCROLL, B_SCROLL_LOCK },
+	{ "BothShiftsAndControl", KMOD_LSHIFT | KMOD_RSHIFT | KMOD_LCTRL,
+		B_SHIFT_KEY | B_LEFT_SHIFT_KEY | B_RIGHT_SHIFT_KEY | B_CONTROL_KEY
+			| B_LEFT_CONTROL_KEY },
+	{ "ModeSwitchAlone", KMOD_MODE, 0 },
+};
+
+class SDLModifierTest : public testing::TestWithParam<ModifierCase> {};
+
+TEST_P(SDLModifierTest, MapsToThePlatformsModifiers)
+{
+	EXPECT_EQ(GetParam().expected, SDLDisplay::ModifiersFor(GetParam().sdlKeymod));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, SDLModifierTest,
+	testing::ValuesIn(kModifierCases),
+	[](const testing::TestParamInfo<ModifierCase>& info) { return info.param.name; });
+
+
+struct KeyCase {
+	const char* name;
+	int32 sdlKeycode;
+	uint32 modifiers;
+	const char* expected;	// NULL: the press gives nothing by itself
+};
+
+const char kControlA[] = { 0x01, 0 };
+const char kControlC[] = { 0x03, 0 };
+const char kControlBracket[] = { 0x1b, 0 };
+const char kLeftArrow[] = { B_LEFT_ARROW, 0 };
+const char kRightArrow[] = { B_RIGHT_ARROW, 0 };
+const char kUpArrow[] = { B_UP_ARROW, 0 };
+const char kDownArrow[] = { B_DOWN_ARROW, 0 };
+const char kHome[] = { B_HOME, 0 };
+const char kEnd[] = { B_END, 0 };
+const char kPageUp[] = { B_PAGE_UP, 0 };
+const char kPageDown[] = { B_PAGE_DOWN, 0 };
+const char kReturn[] = { B_RETURN, 0 };
+const char kBackspace[] = { B_BACKSPACE, 0 };
+const char kTab[] = { B_TAB, 0 };
+const char kEscape[] = { B_ESCAPE, 0 };
+const char kDelete[] = { B_DELETE, 0 };
+const char kInsert[] = { B_INSERT, 0 };
+const char kFunctionKey[] = { B_FUNCTION_KEY, 0 };
+
+const KeyCase kKeyCases[] = {
+	{ "LeftArrow", SDLK_LEFT, 0, kLeftArrow },
+	{ "RightArrow", SDLK_RIGHT, 0, kRightArrow },
+	{ "UpArrow", SDLK_UP, 0, kUpArrow },
+	{ "DownArrowWithShift", SDLK_DOWN, B_SHIFT_KEY, kDownArrow },
+	{ "Home", SDLK_HOME, 0, kHome },
+	{ "End", SDLK_END, 0, kEnd },
+	{ "PageUp", SDLK_PAGEUP, 0, kPageUp },
+	{ "PageDown", SDLK_PAGEDOWN, 0, kPageDown },
+	{ "Return", SDLK_RETURN, 0, kReturn },
+	{ "KeypadEnter", SDLK_KP_ENTER, 0, kReturn },
+	{ "Backspace", SDLK_BACKSPACE, 0, kBackspace },
+	{ "Tab", SDLK_TAB, 0, kTab },
+	{ "Escape", SDLK_ESCAPE, 0, kEscape },
+	{ "Delete", SDLK_DELETE, 0, kDelete },
+	{ "Insert", SDLK_INSERT, 0, kInsert },
+	{ "F1", SDLK_F1, 0, kFunctionKey },
+	{ "F12", SDLK_F12, 0, kFunctionKey },
+	{ "KeypadMovesWithoutNumLock", SDLK_KP_4, 0, kLeftArrow },
+	{ "KeypadTypesWithNumLock", SDLK_KP_4, B_NUM_LOCK, NULL },
+	{ "LetterComesAsText", SDLK_a, 0, NULL },
+	{ "ShiftedLetterComesAsText", SDLK_a, B_SHIFT_KEY, NULL },
+	{ "SpaceComesAsText", SDLK_SPACE, 0, NULL },
+	{ "ModifierKeyGivesNothing", SDLK_LSHIFT, B_SHIFT_KEY, NULL },
+	{ "ControlLetter", SDLK_a, B_CONTROL_KEY, kControlA },
+	{ "ControlShiftLetter", SDLK_c, B_CONTROL_KEY | B_SHIFT_KEY, kControlC },
+	{ "ControlBracket", SDLK_LEFTBRACKET, B_CONTROL_KEY, kControlBracket },
+	{ "ControlDigitStaysDigit", SDLK_1, B_CONTROL_KEY, "1" },
+	{ "CommandLetter", SDLK_a, B_COMMAND_KEY, "a" },
+	{ "CommandShiftLetter", SDLK_a, B_COMMAND_KEY | B_SHIFT_KEY, "A" },
+	{ "CommandDigit", SDLK_1, B_COMMAND_KEY, "1" },
+	{ "CommandArrowStaysArrow", SDLK_UP, B_COMMAND_KEY, kUpArrow },
+};
+
+class SDLKeyTest : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(SDLKeyTest, GivesThePlatformsBytes)
+{
+	const KeyCase& key = GetParam();
+	char bytes[SDLDisplay::kMaxKeyBytes + 1];
+	const bool gives = SDLDisplay::KeyBytesFor(key.sdlKeycode, key.modifiers, bytes);
+	if (key.expected == NULL) {
+		EXPECT_FALSE(gives);
+		return;
+	}
+	ASSERT_TRUE(gives);
+	EXPECT_EQ(std::string(key.expected), std::string(bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SDLKeyTest, testing::ValuesIn(kKeyCases),
+	[](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+
+struct TextCase {
+	const char* name;
+	const char* text;
+	int32 expected;
+};
+
+const TextCase kTextCases[] = {
+	{ "End", "", 0 },
+	{ "Ascii", "ab", 1 },
+	{ "TwoBytes", "\xc3\xa9x", 2 },
+	{ "ThreeBytes", "\xe2\x82\xac", 3 },
+	{ "FourBytes", "\xf0\x9f\x98\x80", 4 },
+	{ "StrayContinuationByte", "\x80" "a", 1 },
+	{ "InvalidLeadByte", "\xff" "a", 1 },
+	{ "CutShort", "\xe2\x82", 1 },
+};
+
+class SDLTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(SDLTextTest, SplitsAtCharacters)
+{
+	EXPECT_EQ(GetParam().expected, SDLDisplay::CharacterLength(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, SDLTextTest, testing::ValuesIn(kTextCases),
+	[](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+}	// namespace
