@@ -3,6 +3,9 @@
 // user's mouse, keyboard, resizing and closing reach the window as the same
 // messages the headless display posts.
 //
+// A key message's "key" is the physical key's code as SDL gives it (its scancode,
+// the USB keyboard usage number), the same for a key whatever the keyboard layout.
+//
 // SDL wants its calls in one thread: the application's, which runs
 // BApplication::Run and calls Pump. Windows call in from their own threads, so they
 // only leave requests and pixels in a record under the display's lock and wake the

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Drives the list example in a real window on a private X server, as a user would:
 # a click selects a row, the arrow keys move the selection, dragging the scroll
-# bar's knob scrolls, resizing the window lays it out anew, and closing the window
-# ends the program with status 0. After
-# every step what the screen shows of the window must be exactly what the program
-# drew (its own framebuffer, written through LIST_EXAMPLE_DUMP), and the step must
-# have had its effect.
+# bar's knob and turning the mouse wheel scroll, resizing the window lays it out
+# anew, and closing the window ends the program with status 0. After every step
+# what the screen shows of the window must be exactly what the program drew (its
+# own framebuffer, written through LIST_EXAMPLE_DUMP), and the step must have had
+# its effect.
 #
 # Usage: list_example.sh BUILD_DIR
 # The screenshots of a failed run are kept, and their folder printed; E2E_KEEP=1
@@ -194,6 +194,11 @@ knob_dragged() {
 	[ "$(state top)" -gt "$visible" ] && [ "$(state selected)" = "$selection" ]
 }
 
+# scrolled_back FROM: the list scrolled up from the scroll bar's value FROM.
+scrolled_back() {
+	[ "$(int "$(state bar_value)")" -lt "$1" ]
+}
+
 # resized WIDTH HEIGHT: the program's picture has the window's new size, and the
 # scroll view still fills it, the bar along its right edge.
 resized() {
@@ -247,6 +252,13 @@ done
 xdotool mouseup 1
 settle knob-dragged knob_dragged "$knob_first" "$drag_distance" 6
 
+# Turning the mouse wheel up over the list scrolls it back.
+value_before=$(int "$(state bar_value)")
+wheel_up_button=4
+xdotool mousemove --window "$window" $(($(int "$list_left") + 30)) "$click_y" \
+	click --repeat 3 "$wheel_up_button"
+settle wheel scrolled_back "$value_before"
+
 # Resizing the window (as a window manager does, by configuring it) resizes the
 # program's window and its views.
 new_width=360
@@ -254,7 +266,9 @@ new_height=300
 xdotool windowsize "$window" "$new_width" "$new_height"
 settle resized resized "$new_width" "$new_height"
 
-# Closing the window ends the program with status 0.
+# Closing the window ends the program with status 0. Without a window manager the
+# test sends what a window manager sends for the close button: the
+# WM_DELETE_WINDOW message (lib/close_window.py).
 program_ended() {
 	! kill -0 "$pid" 2>/dev/null
 }
