@@ -187,6 +187,13 @@ public:
 		return scrollView->ScrollBar(B_VERTICAL);
 	}
 
+	// Adding and expanding rows leave the data rectangle as the last layout pass
+	// left it; the pass is run once so that the scroll bars cover every row.
+	void UpdateScrollBars()
+	{
+		list->UpdateColumnSizesDataRectSizeScrollBars(true);
+	}
+
 	void ScrollToMiddle()
 	{
 		float range = scrollView->GetDataRect().Height() - list->Bounds().Height();
@@ -220,7 +227,7 @@ public:
 		std::function<void()> setUp;
 		std::function<void()> work;
 		auto nothing = [] {};
-		auto expanded = [this] { Populate(); ExpandAll(); };
+		auto expanded = [this] { Populate(); ExpandAll(); UpdateScrollBars(); };
 		if (workload == "populate") {
 			setUp = nothing;
 			work = [this] { Populate(); Repaint(); };
