@@ -29,7 +29,10 @@ if [ ${#sizes[@]} -eq 0 ]; then
 fi
 
 build="$root/build-bench"
-bash scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=Release
+jobs=$(nproc)
+if [ "$jobs" -gt 8 ]; then jobs=8; fi
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target tabulon_bench -j "$jobs" >/dev/null
 data="$build/data"
 mkdir -p "$data"
 
