@@ -85,5 +85,9 @@ demo_snapshot
 demo_click_label 2
 shot sorted "sorted by \"Name\""
 
-status=$(demo_close_and_wait) || status="still running"
-echo "Closing the window ended the demonstration (status $status)."
+if demo_close_and_wait; then
+	echo "Closing the window ended the demonstration (exit status $DEMO_STATUS)."
+else
+	echo "The demonstration did not end after its window was closed." >&2
+	exit 1
+fi

@@ -170,16 +170,16 @@ demo_click_arrow() {
 		"$(demo_int "$(demo_calc "($at + $ab) / 2")")"
 }
 
-# demo_close_and_wait: closes the window as its close button does and waits for
-# the program to end; prints its exit status.
+# demo_close_and_wait: closes the window as its close button does, waits for the
+# program to end and sets DEMO_STATUS to its exit status; fails when it does not
+# end in time. Not to be run in a subshell, which cannot wait for the program.
 demo_close_and_wait() {
 	e2e_close "$DEMO_WINDOW"
 	local waited=0
 	while demo_running; do
 		e2e_tick waited "$DEMO_EXIT_TIMEOUT" || return 1
 	done
-	local status=0
-	wait "$DEMO_PID" || status=$?
+	DEMO_STATUS=0
+	wait "$DEMO_PID" || DEMO_STATUS=$?
 	DEMO_PID=
-	echo "$status"
 }
