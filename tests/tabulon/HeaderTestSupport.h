@@ -1,0 +1,362 @@
+// Shared pieces of the header tests: a list that records the calls the header makes
+// into it, a row that draws one text per cell in its column's colour, and a fixture
+// that shows a list in a real window on the headless display, with the header's
+// geometry, input injection and the watcher messages at hand.
+#ifndef HEADER_TEST_SUPPORT_H
+#define HEADER_TEST_SUPPORT_H
+
+#include "BetterScrollView.h"
+#include "MouseWatcher.h"
+#include "TBNColumn.h"
+#include "TBNColumnLabelView.h"
+#include "TBNListItem.h"
+#include "Tabulon.h"
+
+#include <Font.h>
+#include <InterfaceDefs.h>
+#include <KitTesting.h>
+#include <Message.h>
+#include <OS.h>
+#include <View.h>
+#include <Window.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace header_test {
+
+// The fixed font of the tests: each character a solid block of kAdvance pixels,
+// kAscent above the baseline. The header is then ceil(8) + ceil(2) + 4 = 14 tall.
+const float kAscent = 8.0f;
+const float kDescent = 2.0f;
+const float kAdvance = 6.0f;
+
+const rgb_color kHighlight = {255, 255, 255, 255};
+const rgb_color kShadow = {152, 152, 152, 255};
+const rgb_color kBlue = {0, 0, 229, 255};
+const rgb_color kBlack = {0, 0, 0, 255};
+const rgb_color kGrey = {216, 216, 216, 255};
+
+inline bool
+SameColour(rgb_color a, rgb_color b)
+{
+	return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+inline std::string
+Describe(rgb_color c)
+{
+	return "(" + std::to_string(c.red) + "," + std::to_string(c.green) + ","
+		+ std::to_string(c.blue) + ")";
+}
+
+// A list that records what the header asks of it, and otherwise does what the
+// list does.
+class RecordingList : public Tabulon {
+public:
+	RecordingList(BRect frame, BetterScrollView** container, bool hierarchical)
+		:
+		Tabulon(frame, container, "list", B_FOLLOW_ALL, B_WILL_DRAW | B_FRAME_EVENTS,
+			B_SINGLE_SELECTION_LIST, hierarchical, true, true, true, B_FANCY_BORDER,
+			be_plain_font)
+	{
+	}
+
+	virtual void SetSortKey(int32 columnIndex)
+	{
+		calls.push_back("SetSortKey " + std::to_string(columnIndex));
+		Tabulon::SetSortKey(columnIndex);
+	}
+
+	virtual void AddSortKey(int32 columnIndex)
+	{
+		calls.push_back("AddSortKey " + std::to_string(columnIndex));
+		Tabulon::AddSortKey(columnIndex);
+	}
+
+	virtual void SetSortMode(int32 columnIndex, TBNSortMode mode)
+	{
+		calls.push_back("SetSortMode " + std::to_string(columnIndex) + " "
+			+ std::to_string((int)mode));
+		Tabulon::SetSortMode(columnIndex, mode);
+	}
+
+	virtual void DisplayOrderChanged(const int32* order)
+	{
+		std::vector<int32> copy(order, order + CountColumns());
+		orders.push_back(copy);
+		Tabulon::DisplayOrderChanged(order);
+	}
+
+	// The calls into sorting, in order, as "SetSortKey 2" and the like.
+	std::vector<std::string> calls;
+	// Every order passed to DisplayOrderChanged.
+	std::vector<std::vector<int32> > orders;
+};
+
+// The colour a row draws the text of a column in: one per creation-order index, so
+// a pixel tells which column's cell lies there.
+inline rgb_color
+ColumnColour(int32 columnIndex)
+{
+	static const rgb_color colours[] = {
+		{200, 0, 0, 255}, {0, 150, 0, 255}, {150, 0, 150, 255}, {0, 120, 200, 255},
+		{200, 120, 0, 255}, {90, 90, 0, 255}
+	};
+	const int32 count = sizeof(colours) / sizeof(colours[0]);
+	if (columnIndex < 0 || columnIndex >= count) {
+		rgb_color none = {255, 255, 255, 255};
+		return none;
+	}
+	return colours[columnIndex];
+}
+
+// A row with one text per column (by creation-order index), drawn at the cell's
+// left edge plus kTextInset on the row's baseline.
+class TextRow : public TBNListItem {
+public:
+	static constexpr float kTextInset = 2.0f;
+
+	explicit TextRow(const std::vector<std::string>& texts)
+		:
+		TBNListItem(0, false, true, 0),
+		texts(texts)
+	{
+	}
+
+	virtual void DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
+		bool complete)
+	{
+		(void)complete;
+		owner->SetHighColor(255, 255, 255);
+		owner->FillRect(cellRect);
+		if (columnIndex < 0 || columnIndex >= (int32)texts.size())
+			return;
+		owner->SetHighColor(ColumnColour(columnIndex));
+		owner->DrawString(texts[columnIndex].c_str(),
+			BPoint(cellRect.left + kTextInset, cellRect.top + kAscent));
+	}
+
+	std::vector<std::string> texts;
+};
+
+struct ColumnSpec {
+	const char* label;
+	float width;
+	uint32 flags;
+};
+
+// Makes the columns and adds them to the list in the given order.
+inline std::vector<TBNColumn*>
+AddColumns(Tabulon* list, const std::vector<ColumnSpec>& specs)
+{
+	std::vector<TBNColumn*> made;
+	for (const ColumnSpec& spec : specs) {
+		TBNColumn* column = new TBNColumn(spec.label, spec.width, spec.flags, 4.0f);
+		EXPECT_TRUE(list->AddColumn(column));
+		made.push_back(column);
+	}
+	return made;
+}
+
+// The columns of the display order as creation-order indexes.
+inline std::vector<int32>
+DisplayIndexes(Tabulon* list)
+{
+	std::vector<int32> order;
+	for (int32 i = 0; i < list->displayOrder.CountItems(); i++)
+		order.push_back(list->columns.IndexOf(list->displayOrder.ItemAt(i)));
+	return order;
+}
+
+// Waits until no watcher thread is left, so that no test leaves one behind.
+inline void
+WaitForWatchers()
+{
+	for (;;) {
+		thread_id thread = find_thread("MouseWatcher");
+		if (thread < B_OK)
+			return;
+		status_t result;
+		wait_for_thread(thread, &result);
+	}
+}
+
+inline BMessage
+WatcherMessage(uint32 what, BPoint where, int32 buttons, int32 modifiers = 0)
+{
+	BMessage message(what);
+	message.AddPoint("where", where);
+	message.AddInt32("buttons", buttons);
+	message.AddInt32("modifiers", modifiers);
+	return message;
+}
+
+// A list with columns in a shown window. Coordinates handed to the helpers are the
+// header's own; the header is not scrolled, so they equal the columns' beginX and
+// endX.
+class HeaderWindowTest : public ::testing::Test {
+protected:
+	static constexpr float kWindowWidth = 400;
+	static constexpr float kWindowHeight = 200;
+
+	virtual void SetUp()
+	{
+		kit_testing::InstallFixedPlainFont(kAscent, kDescent, 0, kAdvance);
+		kit_testing::SetModifiers(0);
+	}
+
+	virtual void TearDown()
+	{
+		CloseWindow();
+		kit_testing::SetInvalidateObserver(NULL);
+		kit_testing::SetModifiers(0);
+		kit_testing::RestorePlainFont();
+	}
+
+	// Lets go of the pointer so that a watcher still running ends, waits for it,
+	// and closes the window; a test may then build another.
+	void CloseWindow()
+	{
+		if (window != NULL) {
+			kit_testing::InjectMouse(window, BPoint(0, 0), 0);
+			WaitForWatchers();
+			window->Lock();
+			window->Quit();
+			window = NULL;
+			list = NULL;
+			header = NULL;
+			columns.clear();
+		}
+		WaitForWatchers();
+		// The rows are the caller's: the list never deletes them.
+		for (TextRow* row : textRows)
+			delete row;
+		textRows.clear();
+	}
+
+	// Builds the window, the list with these columns and rows, and shows it.
+	void Build(const std::vector<ColumnSpec>& specs,
+		const std::vector<std::vector<std::string> >& rows = {},
+		bool hierarchical = false, float width = kWindowWidth)
+	{
+		window = new BWindow(BRect(0, 0, width - 1, kWindowHeight - 1), "header test",
+			B_TITLED_WINDOW, 0);
+		BetterScrollView* container = NULL;
+		list = new RecordingList(BRect(0, 0, width - 1 - B_V_SCROLL_BAR_WIDTH - 2,
+			kWindowHeight - 1 - B_H_SCROLL_BAR_HEIGHT - 2), &container, hierarchical);
+		header = list->labelView;
+		columns = AddColumns(list, specs);
+		for (const std::vector<std::string>& texts : rows) {
+			TextRow* row = new TextRow(texts);
+			textRows.push_back(row);
+			list->AddItem(row);
+		}
+		window->AddChild(container);
+		window->Show();
+		Idle();
+	}
+
+	void Idle()
+	{
+		ASSERT_TRUE(kit_testing::WaitForIdle(window));
+	}
+
+	BPoint ToWindow(BView* view, BPoint where)
+	{
+		window->Lock();
+		BPoint point = view->ConvertToScreen(where);
+		window->Unlock();
+		return point;
+	}
+
+	// The real event path: the pointer goes down, moves or comes up at a point of
+	// the header.
+	void Mouse(float x, uint32 buttons, float y = 5)
+	{
+		kit_testing::InjectMouse(window, ToWindow(header, BPoint(x, y)), buttons);
+		Idle();
+	}
+
+	// A watcher message built here and delivered through the window.
+	void Post(uint32 what, float x, int32 buttons, int32 modifiers = 0, float y = 5)
+	{
+		BMessage message = WatcherMessage(what, BPoint(x, y), buttons, modifiers);
+		ASSERT_EQ(B_OK, window->PostMessage(&message, header));
+		Idle();
+	}
+
+	void PostMessage(BMessage* message)
+	{
+		ASSERT_EQ(B_OK, window->PostMessage(message, header));
+		Idle();
+	}
+
+	rgb_color HeaderPixel(float x, float y)
+	{
+		Idle();
+		BPoint point = ToWindow(header, BPoint(x, y));
+		window->Lock();
+		rgb_color colour = kit_testing::PixelAt(window, (int32)point.x,
+			(int32)point.y);
+		window->Unlock();
+		return colour;
+	}
+
+	rgb_color ListPixel(float x, float y)
+	{
+		Idle();
+		BPoint point = ToWindow(list, BPoint(x, y));
+		window->Lock();
+		rgb_color colour = kit_testing::PixelAt(window, (int32)point.x,
+			(int32)point.y);
+		window->Unlock();
+		return colour;
+	}
+
+	float HeaderBottom()
+	{
+		window->Lock();
+		float bottom = header->Bounds().bottom;
+		window->Unlock();
+		return bottom;
+	}
+
+	// Reads members of the header under the window's lock.
+	template<typename T>
+	T Read(T TBNColumnLabelView::*member)
+	{
+		window->Lock();
+		T value = header->*member;
+		window->Unlock();
+		return value;
+	}
+
+	std::vector<std::string> Calls()
+	{
+		window->Lock();
+		std::vector<std::string> calls = list->calls;
+		window->Unlock();
+		return calls;
+	}
+
+	std::vector<int32> Order()
+	{
+		window->Lock();
+		std::vector<int32> order = DisplayIndexes(list);
+		window->Unlock();
+		return order;
+	}
+
+	BWindow* window = NULL;
+	RecordingList* list = NULL;
+	TBNColumnLabelView* header = NULL;
+	std::vector<TBNColumn*> columns;
+	std::vector<TextRow*> textRows;
+};
+
+}	// namespace header_test
+
+#endif
