@@ -142,8 +142,9 @@ protected:
 			EXPECT_EQ(0, result);
 			watcher = -1;
 		}
-		if (window != NULL)
+		if (window != NULL) {
 			ASSERT_TRUE(kit_testing::WaitForIdle(window));
+		}
 	}
 
 	void ExpectPosted(const std::vector<Posted>& expected)
