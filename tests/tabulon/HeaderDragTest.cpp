@@ -31,23 +31,6 @@ protected:
 		window->Unlock();
 	}
 
-	// Waits until the condition holds, checking each time the window is idle.
-	template<typename Condition>
-	bool WaitUntil(Condition condition)
-	{
-		for (int32 attempts = 0; attempts < kAttempts; attempts++) {
-			if (!kit_testing::WaitForIdle(window))
-				return false;
-			window->Lock();
-			bool done = condition();
-			window->Unlock();
-			if (done)
-				return true;
-			snooze(kPollInterval);
-		}
-		return false;
-	}
-
 	// Presses and releases at x, and waits until the watcher has reported the
 	// release and the header has handled it.
 	void Click(float x)
@@ -78,9 +61,6 @@ protected:
 		return ListPixel(x + TextRow::kTextInset + 1 + characters * kAdvance,
 			frame.top + 4);
 	}
-
-	static const int32 kAttempts = 500;
-	static const bigtime_t kPollInterval = 10000;
 };
 
 TEST_F(HeaderDragTest, ClickSortsAndASecondClickReverses)
@@ -133,6 +113,7 @@ TEST_F(HeaderDragTest, EdgeDragResizesLive)
 	// On Name's right edge at 80.
 	Mouse(80, B_PRIMARY_MOUSE_BUTTON);
 	ASSERT_TRUE(Read(&TBNColumnLabelView::resizing));
+	PrimeWatcher(80);
 
 	for (float x : { 100.0f, 130.0f, 60.0f }) {
 		SCOPED_TRACE(x);
@@ -158,6 +139,7 @@ TEST_F(HeaderDragTest, LabelDragMovesAColumnInFrontOfAnother)
 	BuildList();
 	// Kind's label, then past Size, then past Name.
 	Mouse(170, B_PRIMARY_MOUSE_BUTTON);
+	PrimeWatcher(170);
 	Mouse(120, B_PRIMARY_MOUSE_BUTTON);
 	ASSERT_TRUE(WaitUntil([&] { return DisplayIndexes(list)
 		== std::vector<int32>{ 0, 2, 1 }; }));
@@ -195,6 +177,7 @@ TEST_F(HeaderDragTest, ClosingTheWindowDuringADragIsSafe)
 {
 	BuildList();
 	Mouse(170, B_PRIMARY_MOUSE_BUTTON);
+	PrimeWatcher(170);
 	Mouse(120, B_PRIMARY_MOUSE_BUTTON);
 	ASSERT_TRUE(WaitUntil([&] { return DisplayIndexes(list)
 		== std::vector<int32>{ 0, 2, 1 }; }));

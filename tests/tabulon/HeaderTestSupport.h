@@ -294,6 +294,47 @@ protected:
 		Idle();
 	}
 
+	// Waits until the condition holds, checking it under the window's lock each
+	// time the window is idle.
+	template<typename Condition>
+	bool WaitUntil(Condition condition, int32 attempts = kPollAttempts)
+	{
+		for (int32 attempt = 0; attempt < attempts; attempt++) {
+			if (!kit_testing::WaitForIdle(window))
+				return false;
+			window->Lock();
+			bool done = condition();
+			window->Unlock();
+			if (done)
+				return true;
+			snooze(kPollInterval);
+		}
+		return false;
+	}
+
+	// The watcher's first sample only sets what later ones are compared with, so a
+	// pointer change made before it would never be reported. After a press at x
+	// this nudges the pointer down inside the strip until the header has handled a
+	// move: vertical motion neither resizes nor leaves the two-pixel band.
+	void PrimeWatcher(float x)
+	{
+		for (int32 nudge = 1; ; nudge++) {
+			ASSERT_LT(nudge, kMostNudges);
+			float y = 5 + nudge % kNudgeRows;
+			Mouse(x, B_PRIMARY_MOUSE_BUTTON, y);
+			if (WaitUntil([&] { return header->lastMousePos.y == y; },
+					kNudgeAttempts))
+				return;
+		}
+	}
+
+	static constexpr int32 kPollAttempts = 500;
+	static constexpr bigtime_t kPollInterval = 10000;
+	// A nudge waits for a couple of the watcher's samples before the next one.
+	static constexpr int32 kNudgeAttempts = 12;
+	static constexpr int32 kNudgeRows = 8;
+	static constexpr int32 kMostNudges = 100;
+
 	rgb_color HeaderPixel(float x, float y)
 	{
 		Idle();

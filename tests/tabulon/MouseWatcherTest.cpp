@@ -43,11 +43,26 @@ struct Recorder {
 	}
 
 	// Waits until at least count messages have come; false if they do not.
-	bool WaitFor(size_t count)
+	bool WaitFor(size_t count,
+		std::chrono::milliseconds patience = std::chrono::seconds(10))
+	{
+		std::unique_lock<std::mutex> guard(lock);
+		return changed.wait_for(guard, patience,
+			[&] { return posted.size() >= count; });
+	}
+
+	// Waits until the last message came from the pointer at where.
+	bool WaitForLastAt(BPoint where)
 	{
 		std::unique_lock<std::mutex> guard(lock);
 		return changed.wait_for(guard, std::chrono::seconds(10),
-			[&] { return posted.size() >= count; });
+			[&] { return !posted.empty() && posted.back().where == where; });
+	}
+
+	void Clear()
+	{
+		std::lock_guard<std::mutex> guard(lock);
+		posted.clear();
 	}
 
 	std::vector<Posted> Copy()
@@ -133,6 +148,32 @@ protected:
 		return thread;
 	}
 
+	// The watcher's first sample only sets what later ones are compared with, so a
+	// change made before it is never reported. Nudging the pointer upwards until a
+	// move comes back tells that the watcher samples; the pointer then rests at
+	// (x, y), which is also the watcher's last sample, and the record is empty.
+	void Prime(float x, float y)
+	{
+		for (int32 nudge = 1; ; nudge++) {
+			Pointer(x, y - nudge, B_PRIMARY_MOUSE_BUTTON);
+			if (recorder->WaitFor(1, std::chrono::milliseconds(kNudgePatience)))
+				break;
+		}
+		// Messages come in the order of the samples, so after this one no other
+		// is on its way.
+		Pointer(x, y, B_PRIMARY_MOUSE_BUTTON);
+		ASSERT_TRUE(recorder->WaitForLastAt(BPoint(x, y)));
+		// A press held, even at the first sample, reports nothing but moves.
+		for (const Posted& entry : recorder->Copy()) {
+			EXPECT_EQ((uint32)MW_MOUSE_MOVED, entry.what);
+			EXPECT_EQ(B_PRIMARY_MOUSE_BUTTON, entry.buttons);
+		}
+		recorder->Clear();
+	}
+
+	// Long enough for a couple of the watcher's samples.
+	static constexpr int32 kNudgePatience = 120;
+
 	// Waits for the watcher thread to end and its last message to be handled.
 	void Finish()
 	{
@@ -183,6 +224,7 @@ TEST_F(MouseWatcherTest, MovesArePostedInTheViewsCoordinates)
 	Pointer(10, 10, PRIMARY);
 	Start();
 	EXPECT_EQ(watcher, find_thread("MouseWatcher"));
+	Prime(10, 10);
 	// Held still for a while: nothing is posted. The pause only gives the watcher
 	// the chance to post wrongly; no outcome depends on its length.
 	snooze(150000);
@@ -203,6 +245,7 @@ TEST_F(MouseWatcherTest, AwayAndBackBetweenTwoTicksPostsNothing)
 {
 	Pointer(10, 10, PRIMARY);
 	Start();
+	Prime(10, 10);
 	Pointer(20, 10, PRIMARY);
 	ASSERT_TRUE(recorder->WaitFor(1));
 
@@ -226,6 +269,7 @@ TEST_F(MouseWatcherTest, ButtonChangesPostDowns)
 	const int32 BOTH = B_PRIMARY_MOUSE_BUTTON | B_SECONDARY_MOUSE_BUTTON;
 	Pointer(10, 10, PRIMARY);
 	Start();
+	Prime(10, 10);
 	Pointer(10, 10, BOTH);
 	ASSERT_TRUE(recorder->WaitFor(1));
 	Pointer(10, 10, PRIMARY);
@@ -247,6 +291,7 @@ TEST_F(MouseWatcherTest, ModifiersAreThoseOfThePostingTick)
 {
 	Pointer(10, 10, PRIMARY);
 	Start();
+	Prime(10, 10);
 	window->Lock();
 	kit_testing::SetModifiers(B_SHIFT_KEY);
 	Pointer(20, 10, PRIMARY);
@@ -266,6 +311,7 @@ TEST_F(MouseWatcherTest, WindowClosedDuringADragEndsTheWatcher)
 {
 	Pointer(10, 10, PRIMARY);
 	Start();
+	Prime(10, 10);
 	Pointer(20, 10, PRIMARY);
 	ASSERT_TRUE(recorder->WaitFor(1));
 
