@@ -406,6 +406,48 @@ TEST_F(HeaderInteractionTest, MoveRepaintsOnlyWhatChanged)
 	EXPECT_EQ(expectedEnd, headerRects);
 }
 
+struct SpanCase {
+	const char* name;
+	uint32 flagsB;
+	uint32 flagsC;
+	float pressX;
+	float moveX;
+	std::vector<int32> order;
+	float headerRight;
+};
+
+TEST_F(HeaderInteractionTest, SwapRepaintsTheSpanOfBothGroups)
+{
+	// A 0..50, B 51..101, C 102..152: every swap here spans B and C, 51..152.
+	const uint32 J = TBN_JOIN_RIGHT;
+	const std::vector<SpanCase> cases = {
+		{ "B pulled right past C", 0, 0, 70, 110, { 0, 2, 1 }, 152 },
+		{ "C pulled left past B", 0, 0, 130, 90, { 0, 2, 1 }, 152 },
+		{ "the neighbour joins the next: one pixel more of the header", J, 0, 130,
+			90, { 0, 2, 1 }, 153 },
+		{ "the dragged group joins the next", 0, J, 130, 90, { 0, 2, 1 }, 153 },
+	};
+	for (const SpanCase& c : cases) {
+		SCOPED_TRACE(c.name);
+		Build({ { "Ab", 50, S }, { "Cd", 50, S | c.flagsB },
+			{ "Ef", 50, S | c.flagsC } });
+		Mouse(c.pressX, B_PRIMARY_MOUSE_BUTTON);
+		window->Lock();
+		BRect listBounds = list->Bounds();
+		window->Unlock();
+		ObserveInvalidations();
+		Post(MW_MOUSE_MOVED, c.moveX, PRIMARY);
+		std::vector<BRect> headerRects = InvalidatedIn(header);
+		std::vector<BRect> listRects = InvalidatedIn(list);
+		EXPECT_EQ(c.order, Order());
+		ASSERT_FALSE(headerRects.empty());
+		EXPECT_EQ(BRect(51, 0, c.headerRight, 14), headerRects[0]);
+		ASSERT_EQ(1u, listRects.size());
+		EXPECT_EQ(BRect(51, listBounds.top, 152, listBounds.bottom), listRects[0]);
+		CloseWindow();
+	}
+}
+
 TEST_F(HeaderInteractionTest, SwapNextToTheExpanderRepaintsTheIndentedRows)
 {
 	// X passes the indent on; dragging the expander E left past X puts X behind
