@@ -52,6 +52,8 @@ std::string DemoSnapshot::State(BWindow* window, Tabulon* list)
 	PutRect(out, "header", list->labelView->ConvertToScreen(list->labelView->Bounds()));
 	PutRect(out, "list", list->ConvertToScreen(list->Bounds()));
 	out << "scroll " << list->Bounds().left << ' ' << list->Bounds().top << '\n';
+	out << "header_scroll " << list->labelView->Bounds().left << ' '
+		<< list->labelView->Bounds().top << '\n';
 
 	for (int32 i = 0; i < list->CountColumns(); i++) {
 		TBNColumn* column = list->ColumnAt(i);
@@ -73,12 +75,19 @@ std::string DemoSnapshot::State(BWindow* window, Tabulon* list)
 		out << ' ' << keys[i] << ':' << static_cast<int>(modes[i]);
 	out << '\n';
 
-	BScrollBar* bar = list->ScrollBar(B_VERTICAL);
-	if (bar != NULL) {
+	const struct {
+		orientation direction;
+		const char* name;
+		const char* frameName;
+	} bars[] = {{B_HORIZONTAL, "hbar", "hbar_frame"}, {B_VERTICAL, "vbar", "vbar_frame"}};
+	for (const auto& b : bars) {
+		BScrollBar* bar = list->ScrollBar(b.direction);
+		if (bar == NULL)
+			continue;
 		float min, max;
 		bar->GetRange(&min, &max);
-		out << "vbar " << bar->Value() << ' ' << min << ' ' << max << '\n';
-		PutRect(out, "vbar_frame", bar->ConvertToScreen(bar->Bounds()));
+		out << b.name << ' ' << bar->Value() << ' ' << min << ' ' << max << '\n';
+		PutRect(out, b.frameName, bar->ConvertToScreen(bar->Bounds()));
 	}
 
 	out << "rows " << list->CountItems() << '\n';
@@ -86,7 +95,7 @@ std::string DemoSnapshot::State(BWindow* window, Tabulon* list)
 		DemoItem* row = static_cast<DemoItem*>(list->ItemAt(i));
 		BRect frame = list->ConvertToScreen(list->ItemFrame(i));
 		BRect arrow = row->expanderButtonRect;
-		if (arrow.IsValid())
+		if (arrow != BRect(-1, -1, -1, -1))
 			arrow = list->ConvertToScreen(arrow);
 		out << "row " << i << ' ' << row->OutlineLevel() << ' '
 			<< (row->IsExpanded() ? 1 : 0) << ' ' << frame.top << ' ' << frame.bottom

@@ -3,9 +3,10 @@
 // run empty and something changed,
 //   PREFIX.png    its framebuffer, exactly as drawn;
 //   PREFIX.state  lines "name value...": the window's size, the header's and the
-//                 list's frames in window coordinates, the list's scroll offset, the
+//                 list's frames in window coordinates, the list's and the header's
+//                 scroll offsets, the
 //                 columns (creation order, with their place) and the display order,
-//                 the sort keys, the vertical bar, and every visible row with its
+//                 the sort keys, the scroll bars, and every visible row with its
 //                 level, expanded state, expander arrow, name and shown name.
 // Each file is first written under a temporary name and then renamed, so a reader
 // never sees half of one. Without the variable nothing is written.

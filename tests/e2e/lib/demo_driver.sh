@@ -32,9 +32,12 @@ demo_start() {
 	e2e_wait_for "$DEMO_STEP_TIMEOUT" test -f "$DEMO_DUMP.state"
 }
 
-# demo_running: the program has not ended.
+# demo_running: the program has not ended; demo_ended: it has.
 demo_running() {
 	kill -0 "$DEMO_PID" 2>/dev/null
+}
+demo_ended() {
+	! demo_running
 }
 
 # demo_snapshot: copies the program's latest picture and state together into
@@ -175,10 +178,7 @@ demo_click_arrow() {
 # end in time. Not to be run in a subshell, which cannot wait for the program.
 demo_close_and_wait() {
 	e2e_close "$DEMO_WINDOW"
-	local waited=0
-	while demo_running; do
-		e2e_tick waited "$DEMO_EXIT_TIMEOUT" || return 1
-	done
+	e2e_wait_for "$DEMO_EXIT_TIMEOUT" demo_ended || return 1
 	DEMO_STATUS=0
 	wait "$DEMO_PID" || DEMO_STATUS=$?
 	DEMO_PID=

@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# Drives the demonstration in a real window on a private X server as a person would:
+# the window opens with eleven rows in order; narrowing "Name" by its header edge
+# ends the names in "..."; dragging it back restores them; a click on the arrow of
+# "be" opens it; clicks on "Name" sort ascending, then descending; dragging the
+# "Description" label moves that column in front of "Name"; the horizontal scroll
+# bar scrolls rows and header together; closing the window ends the program with
+# status 0. After every step the screen must show exactly what the program drew
+# (its own framebuffer, written through TABULON_DEMO_DUMP), and the step must have
+# had its effect on the program's state and on the screen.
+#
+# Usage: demo_session.sh BUILD_DIR
+# The screenshots of a failed run are kept and their folder printed; E2E_KEEP=1
+# keeps those of a passing run too.
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/xsession.sh"
+source "$here/lib/demo_driver.sh"
+e2e_require Xvfb xdotool import convert python3 awk
+
+program="$build/StringTruncationDemo"
+if [ ! -x "$program" ]; then
+	echo "not built: $program" >&2
+	exit 1
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/demo_session.XXXXXX")
+result=failed
+cleanup() {
+	if [ -n "${DEMO_PID:-}" ] && kill -0 "$DEMO_PID" 2>/dev/null; then
+		kill "$DEMO_PID" 2>/dev/null || true
+		wait "$DEMO_PID" 2>/dev/null || true
+	fi
+	e2e_stop_xvfb
+	if [ "$result" = passed ] && [ -z "${E2E_KEEP:-}" ]; then
+		rm -rf "$work"
+	else
+		echo "demo_session: $result; screenshots, dumps and logs are in $work"
+	fi
+}
+trap cleanup EXIT
+
+fail() {
+	echo "demo_session: $*" >&2
+	if [ -f "$work/program.log" ]; then
+		echo "--- the program's output:" >&2
+		cat "$work/program.log" >&2
+	fi
+	exit 1
+}
+
+last_mismatch=
+step_number=0
+# settle NAME CHECK...: waits until the screen shows exactly the program's own
+# picture and the check holds; keeps both pictures and the state as NN-NAME.*.
+settle() {
+	local name=$1
+	shift
+	step_number=$((step_number + 1))
+	local label
+	label=$(printf '%02d-%s' "$step_number" "$name")
+	local ok=true
+	e2e_wait_for "$DEMO_STEP_TIMEOUT" settled "$@" || ok=false
+	local kind
+	for kind in screen.png dump.png state; do
+		[ -f "$work/current.$kind" ] && cp "$work/current.$kind" "$work/$label.$kind"
+	done
+	$ok || fail "step $name did not settle: ${last_mismatch:-the check failed}"
+	echo "demo_session: $name: the screen shows the program's picture"
+}
+
+settled() {
+	demo_running || fail "the program ended early"
+	demo_snapshot || { last_mismatch="no picture yet"; return 1; }
+	local difference
+	difference=$(e2e_image diff "$work/current.screen.png" "$work/current.dump.png") || {
+		last_mismatch="screen and picture differ in size: $difference"
+		return 1
+	}
+	if [ "$difference" != 0 ]; then
+		last_mismatch="screen and picture differ (pixels, then their box): $difference"
+		return 1
+	fi
+	last_mismatch="the screen matches, but the step's effect is missing"
+	"$@"
+}
+
+# --- the steps' checks ---------------------------------------------------------
+
+names_are() {
+	[ "$(demo_names | tr '\n' ' ')" = "$* " ]
+}
+
+at_start() {
+	names_are .bash_history .profile CDPlayer config add-ons be bin boot Desktop \
+		Doggie.jpg Midi || return 1
+	[ "$(demo_state sort)" = "" ] && [ "$(demo_state display)" = "0 1 2 3" ]
+}
+
+# column_width_near INDEX WIDTH: the column is within a pixel of that width.
+column_width_near() {
+	local begin end width shown
+	read -r begin end width shown <<<"$(demo_column "$1")"
+	awk -v w="$width" -v want="$2" 'BEGIN { d = w - want; exit !(d <= 1 && d >= -1) }'
+}
+
+# names_cut: every name at the top level (room for 48 pixels of text) that does not
+# fit is shown cut with "...", and at least ".bash_history" is.
+names_cut() {
+	column_width_near 2 50 || return 1
+	local shown
+	shown=$(demo_row .bash_history | awk '{ print $10 }')
+	[ "${shown%...}" != "$shown" ] && [ "${#shown}" -lt 13 ] || return 1
+	demo_state_rows | awk '$3 == 0 && $11 != $12 && $12 !~ /\.\.\.$/ { bad = 1 }
+		END { exit bad }'
+}
+
+demo_state_rows() {
+	awk '$1 == "row"' "$work/current.state"
+}
+
+names_whole() {
+	column_width_near 2 108 || return 1
+	[ "$(demo_names)" = "$(demo_shown_names)" ]
+}
+
+be_open() {
+	names_are .bash_history .profile CDPlayer config add-ons be BeIDE apps \
+		preferences bin boot Desktop Doggie.jpg Midi
+}
+
+sorted_up() {
+	[ "$(demo_state sort)" = "2:0" ] &&
+		names_are .bash_history .profile CDPlayer config add-ons be apps BeIDE \
+			preferences bin boot Desktop Doggie.jpg Midi
+}
+
+sorted_down() {
+	[ "$(demo_state sort)" = "2:1" ] &&
+		names_are Midi Doggie.jpg Desktop config boot bin be preferences BeIDE apps \
+			add-ons CDPlayer .profile .bash_history
+}
+
+# description_first: the display order puts Description (3) before Name (2), and
+# the header shows the Description label where the Name column used to begin.
+description_first() {
+	[ "$(demo_state display)" = "0 1 3 2" ] || return 1
+	local begin end width shown
+	read -r begin end width shown <<<"$(demo_column 3)"
+	[ "$(demo_int "$begin")" = 42 ]
+}
+
+# scrolled_right: the rows and the header scrolled right together and the bar's
+# knob moved.
+scrolled_right() {
+	local x y hx hy value min max
+	read -r x y <<<"$(demo_state scroll)"
+	read -r hx hy <<<"$(demo_state header_scroll)"
+	read -r value min max <<<"$(demo_state hbar)"
+	awk -v x="$x" -v v="$value" -v hx="$hx" -v hy="$hy" \
+		'BEGIN { exit !(x > 0 && x == v && hx == x && hy == 0) }'
+}
+
+# --- the run -------------------------------------------------------------------
+
+e2e_start_xvfb "$work/xvfb.log"
+demo_start "$program" "$work" || fail "the demonstration did not start"
+
+settle opened at_start
+read -r _ _ width height <<<"$(e2e_window_geometry "$DEMO_WINDOW")"
+read -r dump_width dump_height <<<"$(e2e_image size "$work/current.dump.png")"
+[ "$width" = 401 ] && [ "$height" = 401 ] ||
+	fail "the window is ${width}x$height, not 401x401"
+[ "$width" = "$dump_width" ] && [ "$height" = "$dump_height" ] ||
+	fail "the window is ${width}x$height, its framebuffer ${dump_width}x$dump_height"
+
+demo_resize_column 2 50
+settle narrowed names_cut
+
+demo_resize_column 2 108
+settle widened names_whole
+
+demo_click_arrow be || fail "the row \"be\" shows no arrow"
+settle opened-be be_open
+
+demo_click_label 2
+settle sorted-up sorted_up
+
+demo_click_label 2
+settle sorted-down sorted_down
+
+# The Description label is dragged by its middle to where Name begins.
+read -r name_begin _ <<<"$(demo_column 2)"
+demo_drag_label 3 "$name_begin"
+settle moved description_first
+
+# Description grows to the window's right edge, so the columns no longer fit and
+# the horizontal bar has a range; a click on its right arrow scrolls.
+read -r begin end _ <<<"$(demo_column 3)"
+demo_drag "$(demo_header_x "$end")" "$(demo_header_y)" 395 "$(demo_header_y)"
+demo_snapshot
+read -r bar_left bar_top bar_right bar_bottom <<<"$(demo_state hbar_frame)"
+arrow_x=$(demo_int "$(demo_calc "$bar_right - 5")")
+arrow_y=$(demo_int "$(demo_calc "($bar_top + $bar_bottom) / 2")")
+for _ in 1 2 3 4 5; do
+	demo_click "$arrow_x" "$arrow_y"
+done
+settle scrolled scrolled_right
+
+demo_close_and_wait || fail "the program did not end after its window closed"
+[ "$DEMO_STATUS" = 0 ] || fail "the program ended with status $DEMO_STATUS"
+echo "demo_session: closing the window ended the program with status 0"
+result=passed
