@@ -3,6 +3,7 @@
 // fixture's font advances 6 pixels a character, so every width below is exact.
 #include <Window.h>
 
+#include <cstring>
 #include <mutex>
 
 #include "DemoList.h"
@@ -261,5 +262,54 @@ TEST_F(TruncationTest, TheBaselineLiesInTheMiddleOfTheRow)
 		EXPECT_EQ(Locked(row->textOffset), 14) << name;
 	}
 }
+
+}	// namespace
+
+namespace {
+
+struct Utf8Case {
+	const char* name;
+	const char* text;
+	const char* shownBefore;	// what the row shows before the truncation
+	float columnWidth;
+	const char* shownAfter;
+	float invalidLeft;	// the cell starts at 0; 2 pixels of margin, 6 a character
+};
+
+class Utf8TruncationTest : public ::testing::TestWithParam<Utf8Case> {
+protected:
+	void SetUp() override
+	{
+		kit_testing::InstallFixedPlainFont(10, 3, 0, 6);
+	}
+	void TearDown() override
+	{
+		kit_testing::RestorePlainFont();
+	}
+};
+
+TEST_P(Utf8TruncationTest, CountsWholeCharactersBeforeTheFirstChange)
+{
+	const Utf8Case& c = GetParam();
+	DemoItem row(0, false, false, NULL, c.text, "");
+	strcpy(row.truncatedText[0], c.shownBefore);
+	row.textRect[0] = BRect(0, 0, 100, 20);
+
+	BRect changed = row.TruncateText(kDemoNameColumn, c.columnWidth);
+	EXPECT_STREQ(row.truncatedText[0], c.shownAfter);
+	EXPECT_EQ(changed, BRect(c.invalidLeft, 0, 100, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, Utf8TruncationTest, ::testing::Values(
+	// Five two-byte characters cut to one and the ellipsis: the first character
+	// stays, the change starts after 6 pixels.
+	Utf8Case{"CutAfterAWholeCharacter", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+		"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 26, "\xC3\xA9...", 2 + 6},
+	// The texts share the lead byte of their first character but not the
+	// character: nothing of it is kept.
+	Utf8Case{"SharedLeadByteIsNoSharedCharacter", "\xC3\xA8\xC3\xA8",
+		"\xC3\xA9", 100, "\xC3\xA8\xC3\xA8", 2},
+	Utf8Case{"AsciiAsBefore", "config", "con...", 100, "config", 2 + 3 * 6}),
+	[](const ::testing::TestParamInfo<Utf8Case>& info) { return info.param.name; });
 
 }	// namespace
