@@ -32,9 +32,9 @@ Tabulon* CreateDemoList(BRect frame, BetterScrollView** container)
 		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_SINGLE_SELECTION_LIST, true,
 		true, true, false, B_NO_BORDER, be_plain_font);
 
-	for (const ColumnSpec& spec : kColumns) {
-		list->AddColumn(new TBNColumn(spec.label, spec.width, spec.flags,
-			spec.minWidth));
+	for (const ColumnSpec& entry : kColumns) {
+		list->AddColumn(new TBNColumn(entry.label, entry.width, entry.flags,
+			entry.minWidth));
 	}
 	list->SetSortFunction(DemoItem::MyCompare);
 	return list;

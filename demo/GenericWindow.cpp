@@ -94,9 +94,9 @@ void GenericWindow::Quit()
 
 void GenericWindow::AddTBNItems(Tabulon* listView)
 {
-	for (const RowSpec& spec : kRows) {
-		listView->AddItem(new DemoItem(spec.level, spec.superitem, spec.expanded,
-			*spec.icon, spec.name, spec.description));
+	for (const RowSpec& row : kRows) {
+		listView->AddItem(new DemoItem(row.level, row.superitem, row.expanded,
+			*row.icon, row.name, row.description));
 	}
 }
 

@@ -150,11 +150,11 @@ struct ColumnSpec {
 
 // Makes the columns and adds them to the list in the given order.
 inline std::vector<TBNColumn*>
-AddColumns(Tabulon* list, const std::vector<ColumnSpec>& specs)
+AddColumns(Tabulon* list, const std::vector<ColumnSpec>& entries)
 {
 	std::vector<TBNColumn*> made;
-	for (const ColumnSpec& spec : specs) {
-		TBNColumn* column = new TBNColumn(spec.label, spec.width, spec.flags, 4.0f);
+	for (const ColumnSpec& entry : entries) {
+		TBNColumn* column = new TBNColumn(entry.label, entry.width, entry.flags, 4.0f);
 		EXPECT_TRUE(list->AddColumn(column));
 		made.push_back(column);
 	}
@@ -238,7 +238,7 @@ protected:
 	}
 
 	// Builds the window, the list with these columns and rows, and shows it.
-	void Build(const std::vector<ColumnSpec>& specs,
+	void Build(const std::vector<ColumnSpec>& entries,
 		const std::vector<std::vector<std::string> >& rows = {},
 		bool hierarchical = false, float width = kWindowWidth)
 	{
@@ -248,7 +248,7 @@ protected:
 		list = new RecordingList(BRect(0, 0, width - 1 - B_V_SCROLL_BAR_WIDTH - 2,
 			kWindowHeight - 1 - B_H_SCROLL_BAR_HEIGHT - 2), &container, hierarchical);
 		header = list->labelView;
-		columns = AddColumns(list, specs);
+		columns = AddColumns(list, entries);
 		for (const std::vector<std::string>& texts : rows) {
 			TextRow* row = new TextRow(texts);
 			textRows.push_back(row);

@@ -12,21 +12,21 @@ namespace {
 // Free columns placed by hand; the list's layout plays no part here.
 class PlacedColumns {
 public:
-	struct Spec {
+	struct Entry {
 		float beginX;
 		float endX;
 		uint32 flags;
 		bool pushed;
 	};
 
-	explicit PlacedColumns(const std::vector<Spec>& specs)
+	explicit PlacedColumns(const std::vector<Entry>& entries)
 	{
-		for (const Spec& spec : specs) {
+		for (const Entry& entry : entries) {
 			TBNColumn* column = new TBNColumn("Label", 30, 0, 4);
-			column->beginX = spec.beginX;
-			column->endX = spec.endX;
-			column->flags = spec.flags;
-			column->pushedByExpander = spec.pushed;
+			column->beginX = entry.beginX;
+			column->endX = entry.endX;
+			column->flags = entry.flags;
+			column->pushedByExpander = entry.pushed;
 			owned.emplace_back(column);
 			order.AddItem(column);
 		}
@@ -153,10 +153,10 @@ TEST(TBNColumnLabelViewGeometryTest, JoinsRight)
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
-		std::vector<PlacedColumns::Spec> specs;
+		std::vector<PlacedColumns::Entry> entries;
 		for (size_t i = 0; i < c.flags.size(); i++)
-			specs.push_back({ 31.0f * i, 31.0f * i + 30, c.flags[i], false });
-		PlacedColumns placed(specs);
+			entries.push_back({ 31.0f * i, 31.0f * i + 30, c.flags[i], false });
+		PlacedColumns placed(entries);
 		EXPECT_EQ(c.joined, TBNColumnLabelView::JoinsRight(&placed.order, c.index));
 	}
 }

@@ -21,8 +21,8 @@ std::vector<TBNColumn*>
 AddColumns(Tabulon* list, const std::vector<ColumnSpec>& specs)
 {
 	std::vector<TBNColumn*> added;
-	for (const ColumnSpec& spec : specs) {
-		TBNColumn* column = new TBNColumn("c", spec.width, spec.flags, 4.0f);
+	for (const ColumnSpec& entry : specs) {
+		TBNColumn* column = new TBNColumn("c", entry.width, entry.flags, 4.0f);
 		EXPECT_TRUE(list->AddColumn(column));
 		added.push_back(column);
 	}
@@ -108,8 +108,8 @@ TEST(TabulonLayout, PlacesShownColumnsAndMarksThePushedRun)
 		Tabulon* list = assembly.list;
 		std::vector<TBNColumn*> columns;
 		std::vector<Placement> before;
-		for (const ColumnSpec& spec : test.columns) {
-			TBNColumn* column = new TBNColumn("c", spec.width, spec.flags, 4.0f);
+		for (const ColumnSpec& entry : test.columns) {
+			TBNColumn* column = new TBNColumn("c", entry.width, entry.flags, 4.0f);
 			before.push_back(Placement{column->beginX, column->endX, false});
 			columns.push_back(column);
 		}

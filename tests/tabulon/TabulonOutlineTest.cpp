@@ -19,13 +19,13 @@ struct RowSpec {
 	bool expanded;
 };
 
-// Appends the rows in order; a well-formed spec gives a well-formed outline.
+// Appends the rows in order; a well-formed table gives a well-formed outline.
 void
 Build(ListAssembly& assembly, const std::vector<RowSpec>& rows)
 {
-	for (const RowSpec& spec : rows) {
-		ASSERT_TRUE(assembly.list->AddItem(assembly.Row(spec.name, spec.level,
-			spec.superitem, spec.expanded)));
+	for (const RowSpec& entry : rows) {
+		ASSERT_TRUE(assembly.list->AddItem(assembly.Row(entry.name, entry.level,
+			entry.superitem, entry.expanded)));
 	}
 	ASSERT_TRUE(assembly.list->CheckInvariants());
 }

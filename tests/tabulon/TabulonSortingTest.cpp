@@ -39,11 +39,11 @@ struct RowValues {
 void
 AddRows(ListAssembly& assembly, const std::vector<RowValues>& rows)
 {
-	for (const RowValues& spec : rows) {
-		RecordingItem* row = assembly.Row(spec.name, spec.level, spec.superitem,
-			spec.expanded);
-		row->values[kA] = spec.a;
-		row->values[kB] = spec.b;
+	for (const RowValues& entry : rows) {
+		RecordingItem* row = assembly.Row(entry.name, entry.level, entry.superitem,
+			entry.expanded);
+		row->values[kA] = entry.a;
+		row->values[kB] = entry.b;
 		ASSERT_TRUE(assembly.list->AddItem(row));
 	}
 }
