@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the plain build (unit, view and end-to-end
-# tests), then the unit and view tests again under AddressSanitizer with the leak
-# checker and UndefinedBehaviorSanitizer, and under ThreadSanitizer.
+# tests), then all of them again under AddressSanitizer with the leak checker and
+# UndefinedBehaviorSanitizer (so the real programs must also end without leaks),
+# and the unit and view tests under ThreadSanitizer (the screen's libraries are not
+# built for it).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -17,7 +19,7 @@ echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTABULON_SANITIZE=address
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ctest --output-on-failure -j "$jobs" -LE e2e)
+	ctest --output-on-failure -j "$jobs")
 
 echo "== tests under ThreadSanitizer"
 bash scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=Debug -DTABULON_SANITIZE=thread

@@ -161,6 +161,11 @@ SDLDisplay::Open()
 			hasX11 && hasWayland ? "x11,wayland" : hasX11 ? "x11" : "wayland");
 	}
 
+	// Without a session bus SDL's helpers would have libdbus launch one: a daemon
+	// that outlives the program, started by a fork that can hang in a program with
+	// threads. There is nobody to talk to then, so no bus is launched.
+	setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+
 	// Behave like an ordinary desktop program: signals keep their usual effect,
 	// the screen saver keeps working, closing the last window is the
 	// application's affair, and the first click into a window counts.

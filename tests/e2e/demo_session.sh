@@ -26,30 +26,7 @@ if [ ! -x "$program" ]; then
 	exit 1
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/demo_session.XXXXXX")
-result=failed
-cleanup() {
-	if [ -n "${DEMO_PID:-}" ] && kill -0 "$DEMO_PID" 2>/dev/null; then
-		kill "$DEMO_PID" 2>/dev/null || true
-		wait "$DEMO_PID" 2>/dev/null || true
-	fi
-	e2e_stop_xvfb
-	if [ "$result" = passed ] && [ -z "${E2E_KEEP:-}" ]; then
-		rm -rf "$work"
-	else
-		echo "demo_session: $result; screenshots, dumps and logs are in $work"
-	fi
-}
-trap cleanup EXIT
-
-fail() {
-	echo "demo_session: $*" >&2
-	if [ -f "$work/program.log" ]; then
-		echo "--- the program's output:" >&2
-		cat "$work/program.log" >&2
-	fi
-	exit 1
-}
+e2e_begin demo_session DEMO_PID
 
 last_mismatch=
 step_number=0

@@ -17,10 +17,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/xsession.sh"
 e2e_require Xvfb xdotool import convert python3
 
-# Under the leak checker (a sanitizer build), what the screen's libraries keep for
-# the life of the process is not the program's leak.
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-
 program="$build/ListExample"
 if [ ! -x "$program" ]; then
 	echo "not built: $program" >&2
@@ -33,31 +29,8 @@ step_timeout=20
 # How long the program may take to end once its window is closed.
 exit_timeout=20
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/list_example.XXXXXX")
 pid=
-result=failed
-cleanup() {
-	if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-		kill "$pid" 2>/dev/null || true
-		wait "$pid" 2>/dev/null || true
-	fi
-	e2e_stop_xvfb
-	if [ "$result" = passed ] && [ -z "${E2E_KEEP:-}" ]; then
-		rm -rf "$work"
-	else
-		echo "list_example: $result; screenshots, dumps and logs are in $work"
-	fi
-}
-trap cleanup EXIT
-
-fail() {
-	echo "list_example: $*" >&2
-	if [ -f "$work/program.log" ]; then
-		echo "--- the program's output:" >&2
-		cat "$work/program.log" >&2
-	fi
-	exit 1
-}
+e2e_begin list_example pid
 
 # --- a consistent view of the program and the screen --------------------------
 

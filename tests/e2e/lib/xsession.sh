@@ -13,6 +13,46 @@ E2E_POLL_INTERVAL=0.1
 # The screen every test gets: large enough for any of the project's windows.
 E2E_SCREEN=1024x768x24
 
+# Under the leak checker (a sanitizer build), what the screen's libraries keep for
+# the life of the process is not the program's leak.
+export LSAN_OPTIONS="suppressions=$E2E_LIB/../lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+# e2e_begin NAME PID_VARIABLE: makes the test's work folder, $work, and arranges
+# that on exit the program whose id the named variable holds and the X server are
+# stopped, and that the folder is removed after a pass (kept, and named, after a
+# failure or with E2E_KEEP set). A passing run ends with result=passed.
+e2e_begin() {
+	E2E_NAME=$1
+	E2E_PID_VARIABLE=$2
+	work=$(mktemp -d "${TMPDIR:-/tmp}/$E2E_NAME.XXXXXX")
+	result=failed
+	trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+	local pid=${!E2E_PID_VARIABLE:-}
+	if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+		kill "$pid" 2>/dev/null || true
+		wait "$pid" 2>/dev/null || true
+	fi
+	e2e_stop_xvfb
+	if [ "$result" = passed ] && [ -z "${E2E_KEEP:-}" ]; then
+		rm -rf "$work"
+	else
+		echo "$E2E_NAME: $result; screenshots, dumps and logs are in $work"
+	fi
+}
+
+# fail MESSAGE: ends the test with the message and the program's output.
+fail() {
+	echo "$E2E_NAME: $*" >&2
+	if [ -f "$work/program.log" ]; then
+		echo "--- the program's output:" >&2
+		cat "$work/program.log" >&2
+	fi
+	exit 1
+}
+
 # e2e_start_xvfb LOG: starts Xvfb on a display number it picks itself (free, so
 # that tests and people's own servers never collide) and exports DISPLAY.
 e2e_start_xvfb() {
