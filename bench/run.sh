@@ -9,17 +9,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-# The generator lives in the shared folder beside the project (beside a clone in
-# CI, beside the main repository for a work tree of it).
-generator=""
-for dir in "$root/../shared" "$(git rev-parse --git-common-dir 2>/dev/null || echo .)/../../shared"; do
-	if [ -f "$dir/bench/gen_tree.py" ]; then
-		generator="$dir/bench/gen_tree.py"
-		break
-	fi
-done
-if [ -z "$generator" ]; then
-	echo "bench: gen_tree.py not found in ../shared/bench" >&2
+# The data generator lives in the shared folder beside the project.
+generator="$root/../shared/bench/gen_tree.py"
+if [ ! -f "$generator" ]; then
+	echo "bench: $generator not found" >&2
 	exit 1
 fi
 
@@ -28,6 +21,7 @@ if [ ${#sizes[@]} -eq 0 ]; then
 	sizes=(1000 10000 100000)
 fi
 
+bash scripts/setup.sh
 build="$root/build-bench"
 jobs=$(nproc)
 if [ "$jobs" -gt 8 ]; then jobs=8; fi
