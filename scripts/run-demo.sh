@@ -40,16 +40,8 @@ source "$root/tests/e2e/lib/demo_driver.sh"
 shots="$root/screenshots"
 mkdir -p "$shots"
 rm -f "$shots"/demo-*.png
-work=$(mktemp -d "${TMPDIR:-/tmp}/demo_session.XXXXXX")
-cleanup() {
-	if [ -n "${DEMO_PID:-}" ] && kill -0 "$DEMO_PID" 2>/dev/null; then
-		kill "$DEMO_PID" 2>/dev/null || true
-		wait "$DEMO_PID" 2>/dev/null || true
-	fi
-	e2e_stop_xvfb
-	rm -rf "$work"
-}
-trap cleanup EXIT
+# The work folder is removed after a good session, and kept and named otherwise.
+e2e_begin run-demo DEMO_PID
 
 # shot NAME WHAT: waits until the window's picture is on the screen, keeps it as
 # screenshots/demo-NAME.png and says what it shows.
@@ -58,14 +50,17 @@ shot() {
 	step=$((step + 1))
 	local file
 	file=$(printf '%s/demo-%02d-%s.png' "$shots" "$step" "$1")
-	e2e_wait_for "$DEMO_STEP_TIMEOUT" shown_on_screen || true
-	cp "$work/current.screen.png" "$file"
-	echo "  $file: $2"
+	if ! e2e_wait_for "$E2E_STEP_TIMEOUT" shown_on_screen; then
+		echo "  (the screen did not settle on the program's picture)"
+	fi
+	if [ -f "$work/current.screen.png" ]; then
+		cp "$work/current.screen.png" "$file"
+		echo "  $file: $2"
+	fi
 }
 
 shown_on_screen() {
-	demo_snapshot || return 1
-	[ "$(e2e_image diff "$work/current.screen.png" "$work/current.dump.png" 2>/dev/null)" = 0 ]
+	demo_snapshot && e2e_screen_matches "$work"
 }
 
 e2e_start_xvfb "$work/xvfb.log"
@@ -73,20 +68,18 @@ echo "Virtual display $DISPLAY; screenshots:"
 demo_start "$program" "$work"
 shot start "the window as it opens"
 
-demo_snapshot
 demo_resize_column 2 50
 shot narrowed "\"Name\" narrowed: the names end in \"...\""
 
-demo_snapshot
 demo_click_arrow be || echo "  (the row \"be\" shows no arrow)"
 shot opened-be "\"be\" opened"
 
-demo_snapshot
 demo_click_label 2
 shot sorted "sorted by \"Name\""
 
 if demo_close_and_wait; then
 	echo "Closing the window ended the demonstration (exit status $DEMO_STATUS)."
+	result=passed
 else
 	echo "The demonstration did not end after its window was closed." >&2
 	exit 1

@@ -28,40 +28,10 @@ fi
 
 e2e_begin demo_session DEMO_PID
 
-last_mismatch=
-step_number=0
 # settle NAME CHECK...: waits until the screen shows exactly the program's own
 # picture and the check holds; keeps both pictures and the state as NN-NAME.*.
 settle() {
-	local name=$1
-	shift
-	step_number=$((step_number + 1))
-	local label
-	label=$(printf '%02d-%s' "$step_number" "$name")
-	local ok=true
-	e2e_wait_for "$DEMO_STEP_TIMEOUT" settled "$@" || ok=false
-	local kind
-	for kind in screen.png dump.png state; do
-		[ -f "$work/current.$kind" ] && cp "$work/current.$kind" "$work/$label.$kind"
-	done
-	$ok || fail "step $name did not settle: ${last_mismatch:-the check failed}"
-	echo "demo_session: $name: the screen shows the program's picture"
-}
-
-settled() {
-	demo_running || fail "the program ended early"
-	demo_snapshot || { last_mismatch="no picture yet"; return 1; }
-	local difference
-	difference=$(e2e_image diff "$work/current.screen.png" "$work/current.dump.png") || {
-		last_mismatch="screen and picture differ in size: $difference"
-		return 1
-	}
-	if [ "$difference" != 0 ]; then
-		last_mismatch="screen and picture differ (pixels, then their box): $difference"
-		return 1
-	fi
-	last_mismatch="the screen matches, but the step's effect is missing"
-	"$@"
+	e2e_settle "$1" demo_snapshot "${@:2}"
 }
 
 # --- the steps' checks ---------------------------------------------------------

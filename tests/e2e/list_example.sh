@@ -23,9 +23,6 @@ if [ ! -x "$program" ]; then
 	exit 1
 fi
 
-# How long one step may take to show its effect, in seconds; a step normally
-# settles in a fraction of a second.
-step_timeout=20
 # How long the program may take to end once its window is closed.
 exit_timeout=20
 
@@ -36,16 +33,9 @@ e2e_begin list_example pid
 
 dump="$work/dump"
 
-# Copies the program's latest dump (its picture and state, written together) and
-# takes a screenshot, into $work/current.*.
+# take_snapshot: the program's latest dump and a screenshot, into $work/current.*.
 take_snapshot() {
-	[ -f "$dump.state" ] && [ -f "$dump.png" ] || return 1
-	cp "$dump.state" "$work/current.state.before"
-	cp "$dump.png" "$work/current.dump.png"
-	cp "$dump.state" "$work/current.state"
-	# The picture belongs to the state only when no new dump came in between.
-	cmp -s "$work/current.state.before" "$work/current.state" || return 1
-	e2e_screenshot "$window" "$work/current.screen.png" 2>/dev/null
+	e2e_snapshot "$dump" "$window" "$work"
 }
 
 # state NAME: the value(s) of one line of the snapshot's state.
@@ -53,7 +43,7 @@ state() {
 	awk -v name="$1" '$1 == name { $1 = ""; sub(/^ /, ""); print }' "$work/current.state"
 }
 
-# Integer part of a number.
+# The number rounded to a whole pixel.
 int() {
 	printf '%.0f' "$1"
 }
@@ -81,45 +71,11 @@ is_grey() {
 	[ "$r" = "$g" ] && [ "$g" = "$b" ] && [ "$r" -lt 255 ]
 }
 
-last_mismatch=
 # settle NAME CHECK...: waits until the screen shows exactly the program's own
-# picture and the check holds for the snapshot; keeps both pictures as
-# NN-NAME.screen.png and NN-NAME.dump.png.
-step_number=0
+# picture and the check holds for the snapshot; keeps both pictures and the state
+# as NN-NAME.*.
 settle() {
-	local name=$1
-	shift
-	step_number=$((step_number + 1))
-	local label
-	label=$(printf '%02d-%s' "$step_number" "$name")
-	if ! e2e_wait_for "$step_timeout" settled "$@"; then
-		[ -f "$work/current.screen.png" ] && cp "$work/current.screen.png" "$work/$label.screen.png"
-		[ -f "$work/current.dump.png" ] && cp "$work/current.dump.png" "$work/$label.dump.png"
-		[ -f "$work/current.state" ] && cp "$work/current.state" "$work/$label.state"
-		fail "step $name did not settle: ${last_mismatch:-the check failed}"
-	fi
-	cp "$work/current.screen.png" "$work/$label.screen.png"
-	cp "$work/current.dump.png" "$work/$label.dump.png"
-	cp "$work/current.state" "$work/$label.state"
-	echo "list_example: $name: the screen shows the program's picture"
-}
-
-settled() {
-	if ! kill -0 "$pid" 2>/dev/null; then
-		fail "the program ended early"
-	fi
-	take_snapshot || { last_mismatch="no picture yet"; return 1; }
-	local difference
-	difference=$(e2e_image diff "$work/current.screen.png" "$work/current.dump.png") || {
-		last_mismatch="screen and picture differ in size: $difference"
-		return 1
-	}
-	if [ "$difference" != 0 ]; then
-		last_mismatch="screen and picture differ (pixels, then their box): $difference"
-		return 1
-	fi
-	last_mismatch="the screen matches, but the step's effect is missing"
-	"$@"
+	e2e_settle "$1" take_snapshot "${@:2}"
 }
 
 # --- the steps' checks ---------------------------------------------------------
@@ -188,7 +144,7 @@ e2e_start_xvfb "$work/xvfb.log"
 env -u KIT_DISPLAY LIST_EXAMPLE_DUMP="$dump" "$program" >"$work/program.log" 2>&1 &
 pid=$!
 
-e2e_wait_for "$step_timeout" e2e_find_window "List example" >/dev/null ||
+e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window "List example" >/dev/null ||
 	fail "no window titled \"List example\" appeared"
 window=$(e2e_find_window "List example")
 

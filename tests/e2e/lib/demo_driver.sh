@@ -5,8 +5,6 @@
 # session of scripts/run-demo.sh and by the end-to-end test of the demonstration.
 # Source it after xsession.sh, with `set -euo pipefail`.
 
-# How long a step may take to show its effect, in seconds.
-DEMO_STEP_TIMEOUT=20
 # How long the program may take to end once its window is closed.
 DEMO_EXIT_TIMEOUT=20
 # The header's mouse watcher looks at the pointer every 50 ms; a drag moves no
@@ -24,12 +22,12 @@ demo_start() {
 	env -u KIT_DISPLAY TABULON_DEMO_DUMP="$DEMO_DUMP" "$program" \
 		>"$DEMO_WORK/program.log" 2>&1 &
 	DEMO_PID=$!
-	e2e_wait_for "$DEMO_STEP_TIMEOUT" e2e_find_window "$DEMO_TITLE" >/dev/null || {
+	e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window "$DEMO_TITLE" >/dev/null || {
 		echo "no window titled \"$DEMO_TITLE\" appeared" >&2
 		return 1
 	}
 	DEMO_WINDOW=$(e2e_find_window "$DEMO_TITLE")
-	e2e_wait_for "$DEMO_STEP_TIMEOUT" test -f "$DEMO_DUMP.state"
+	e2e_wait_for "$E2E_STEP_TIMEOUT" test -f "$DEMO_DUMP.state"
 }
 
 # demo_running: the program has not ended; demo_ended: it has.
@@ -44,13 +42,7 @@ demo_ended() {
 # $DEMO_WORK/current.{dump.png,state} and takes a screenshot of the window into
 # $DEMO_WORK/current.screen.png.
 demo_snapshot() {
-	[ -f "$DEMO_DUMP.state" ] && [ -f "$DEMO_DUMP.png" ] || return 1
-	cp "$DEMO_DUMP.state" "$DEMO_WORK/current.state.before"
-	cp "$DEMO_DUMP.png" "$DEMO_WORK/current.dump.png"
-	cp "$DEMO_DUMP.state" "$DEMO_WORK/current.state"
-	# The picture belongs to the state only when no new dump came in between.
-	cmp -s "$DEMO_WORK/current.state.before" "$DEMO_WORK/current.state" || return 1
-	e2e_screenshot "$DEMO_WINDOW" "$DEMO_WORK/current.screen.png" 2>/dev/null
+	e2e_snapshot "$DEMO_DUMP" "$DEMO_WINDOW" "$DEMO_WORK"
 }
 
 # demo_state NAME: the values of the first state line with that name.

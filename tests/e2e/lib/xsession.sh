@@ -10,6 +10,9 @@ E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # How often a condition is tried again while waiting for it.
 E2E_POLL_INTERVAL=0.1
+# How long one step may take to show its effect, in seconds; a step normally
+# settles in a fraction of a second.
+E2E_STEP_TIMEOUT=20
 # The screen every test gets: large enough for any of the project's windows.
 E2E_SCREEN=1024x768x24
 
@@ -133,6 +136,71 @@ e2e_close() {
 # e2e_image COMMAND ARGS...: the image checks of images.py.
 e2e_image() {
 	python3 "$E2E_LIB/images.py" "$@"
+}
+
+# e2e_snapshot DUMP WINDOW FOLDER: copies the program's latest dump (DUMP.state and
+# DUMP.png, which the program writes together) into FOLDER/current.{state,dump.png}
+# and takes a screenshot of the window into FOLDER/current.screen.png; fails when
+# there is no dump yet or a new one came in while copying.
+e2e_snapshot() {
+	local dump=$1 window=$2 folder=$3
+	[ -f "$dump.state" ] && [ -f "$dump.png" ] || return 1
+	cp "$dump.state" "$folder/current.state.before"
+	cp "$dump.png" "$folder/current.dump.png"
+	cp "$dump.state" "$folder/current.state"
+	# The picture belongs to the state only when no new dump came in between.
+	cmp -s "$folder/current.state.before" "$folder/current.state" || return 1
+	e2e_screenshot "$window" "$folder/current.screen.png" 2>/dev/null
+}
+
+# e2e_screen_matches FOLDER: the screenshot of the last snapshot in FOLDER shows
+# exactly the program's own picture; otherwise e2e_mismatch says how it differs.
+e2e_screen_matches() {
+	local difference
+	difference=$(e2e_image diff "$1/current.screen.png" "$1/current.dump.png") || {
+		e2e_mismatch="screen and picture differ in size: $difference"
+		return 1
+	}
+	if [ "$difference" != 0 ]; then
+		e2e_mismatch="screen and picture differ (pixels, then their box): $difference"
+		return 1
+	fi
+}
+
+# e2e_settle NAME SNAPSHOT CHECK...: waits until a snapshot taken by the command
+# SNAPSHOT shows on the screen exactly the program's own picture and the check holds
+# for it; keeps both pictures and the state in $work as NN-NAME.*, numbered in step
+# order. Fails the test when the program ends or the step does not settle in
+# E2E_STEP_TIMEOUT seconds.
+e2e_step_number=0
+e2e_settle() {
+	local name=$1 snapshot=$2
+	shift 2
+	e2e_step_number=$((e2e_step_number + 1))
+	local label
+	label=$(printf '%02d-%s' "$e2e_step_number" "$name")
+	e2e_mismatch=
+	local ok=true
+	e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_settled "$snapshot" "$@" || ok=false
+	local kind
+	for kind in screen.png dump.png state; do
+		if [ -f "$work/current.$kind" ]; then
+			cp "$work/current.$kind" "$work/$label.$kind"
+		fi
+	done
+	$ok || fail "step $name did not settle: ${e2e_mismatch:-the check failed}"
+	echo "$E2E_NAME: $name: the screen shows the program's picture"
+}
+
+e2e_settled() {
+	local snapshot=$1
+	shift
+	local pid=${!E2E_PID_VARIABLE:-}
+	[ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+	"$snapshot" || { e2e_mismatch="no picture yet"; return 1; }
+	e2e_screen_matches "$work" || return 1
+	e2e_mismatch="the screen matches, but the step's effect is missing"
+	"$@"
 }
 
 # e2e_require COMMAND...: fails with a clear message when a tool is missing.
