@@ -145,13 +145,19 @@ settle moved description_first
 
 # Description grows to the window's right edge, so the columns no longer fit and
 # the horizontal bar has a range; a click on its right arrow scrolls.
+# The edge is dragged to just inside the window's right edge (the window is 401
+# wide); the bar's right arrow takes its last few pixels, and each click on it
+# scrolls a step.
+window_right_x=395
+arrow_inset=5
+arrow_clicks=5
 read -r begin end _ <<<"$(demo_column 3)"
-demo_drag "$(demo_header_x "$end")" "$(demo_header_y)" 395 "$(demo_header_y)"
-demo_snapshot
+demo_drag "$(demo_header_x "$end")" "$(demo_header_y)" "$window_right_x" "$(demo_header_y)"
+e2e_wait_for "$E2E_STEP_TIMEOUT" demo_snapshot || fail "no picture after the drag"
 read -r bar_left bar_top bar_right bar_bottom <<<"$(demo_state hbar_frame)"
-arrow_x=$(demo_int "$(demo_calc "$bar_right - 5")")
+arrow_x=$(demo_int "$(demo_calc "$bar_right - $arrow_inset")")
 arrow_y=$(demo_int "$(demo_calc "($bar_top + $bar_bottom) / 2")")
-for _ in 1 2 3 4 5; do
+for _ in $(seq 1 "$arrow_clicks"); do
 	demo_click "$arrow_x" "$arrow_y"
 done
 settle scrolled scrolled_right
