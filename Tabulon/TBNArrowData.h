@@ -4,6 +4,10 @@
 
 #include <SupportDefs.h>
 
+// The last pixel column and row of an arrow (it is 11 pixels square), for the
+// source rectangles of its drawing.
+static const float kTBNArrowExtent = 10.0f;
+
 extern const uint8 TBNRightArrowData[132];	// collapsed: the arrow points right
 extern const uint8 TBNDownArrowData[132];	// expanded: the arrow points down
 

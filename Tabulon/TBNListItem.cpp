@@ -11,6 +11,7 @@
 #include "TBNListItem.h"
 
 #include "PrefilledBitmap.h"
+#include "TBNArrowData.h"
 #include "TBNColumn.h"
 #include "Tabulon.h"
 
@@ -21,8 +22,6 @@
 
 // Each outline level indents the expander column's run by this much.
 static const float kIndentPerLevel = 20.0f;
-// The arrow bitmap is 11 x 11 pixels, so its extent is 10.
-static const float kArrowExtent = 10.0f;
 // The arrow's left edge lies this far left of the indented expander column's end,
 // which leaves three pixels between the arrow and the column's right edge.
 static const float kArrowInsetFromEnd = 13.0f;
@@ -133,17 +132,18 @@ TBNListItem::ExpanderArrowRect(const TBNColumn* expander, BRect cell, float shif
 	float* sourceRight)
 {
 	// Centred in the row, the odd pixel above the arrow.
-	float top = cell.top + ceilf((cell.bottom - cell.top - kArrowExtent) / 2);
+	float top = cell.top + ceilf((cell.bottom - cell.top - kTBNArrowExtent) / 2);
 	// Placed from the indented column's end before the limit applies, so that a cut
 	// cell cuts the arrow instead of moving it.
 	float left = expander->endX + shift - kArrowInsetFromEnd;
 	if (left > cell.right)
 		return kNoRect;
-	float overhang = left + kArrowExtent - cell.right;
+	float overhang = left + kTBNArrowExtent - cell.right;
 	if (overhang < 0)
 		overhang = 0;
-	*sourceRight = kArrowExtent - overhang;
-	return BRect(left, top, left + kArrowExtent - overhang, top + kArrowExtent);
+	*sourceRight = kTBNArrowExtent - overhang;
+	return BRect(left, top, left + kTBNArrowExtent - overhang,
+		top + kTBNArrowExtent);
 }
 
 float
@@ -229,6 +229,7 @@ TBNListItem::DrawExpanderArrow(Tabulon* list, const TBNColumn* expander, BRect c
 	if (arrow == NULL)
 		return;
 	list->SetDrawingMode(B_OP_OVER);
-	list->DrawBitmap(arrow, BRect(0, 0, sourceRight, kArrowExtent), expanderButtonRect);
+	list->DrawBitmap(arrow, BRect(0, 0, sourceRight, kTBNArrowExtent),
+		expanderButtonRect);
 	list->SetDrawingMode(B_OP_COPY);
 }

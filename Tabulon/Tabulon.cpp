@@ -45,7 +45,7 @@ static const int32 kColumnListBlock = 6;
 static const int32 kItemListBlock = 32;
 
 // The expander arrows are 11 x 11 pixels.
-static const BRect kArrowBounds(0, 0, 10, 10);
+static const BRect kArrowBounds(0, 0, kTBNArrowExtent, kTBNArrowExtent);
 
 // Header height around the font: one pixel row above the text, three below it.
 static const float kHeaderSpaceAbove = 1.0f;

@@ -14,10 +14,8 @@
 #include <View.h>
 
 #include "PrefilledBitmap.h"
+#include "TBNArrowData.h"
 #include "TBNListItem.h"
-
-// The expander arrow bitmap's last pixel row.
-static const float kArrowBottom = 10.0f;
 
 // The rows that an expand shows are gathered in blocks of this many entries.
 static const int32 kItemBlock = 32;
@@ -83,7 +81,8 @@ Tabulon::RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow)
 	if (button == kNoRect)
 		return;
 	SetDrawingMode(B_OP_OVER);
-	DrawBitmap(arrow, BRect(0, 0, button.right - button.left, kArrowBottom), button);
+	DrawBitmap(arrow, BRect(0, 0, button.right - button.left, kTBNArrowExtent),
+		button);
 	SetDrawingMode(B_OP_COPY);
 }
 
