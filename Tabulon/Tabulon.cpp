@@ -114,9 +114,6 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 
 	UpdateColumnSizesDataRectSizeScrollBars(true);
 	labelView->UpdateDragGroups();
-
-	expanderColumn = -1;
-	sortFunction = NULL;
 }
 
 
@@ -241,7 +238,7 @@ void
 Tabulon::ColumnsChanged()
 {
 	// A press in progress in the header is abandoned: its column may be gone.
-	if (labelView != NULL && labelView->pressedColumn != NULL)
+	if (labelView != NULL)
 		labelView->pressedColumn = NULL;
 
 	UpdateColumnSizesDataRectSizeScrollBars(true);

@@ -339,8 +339,7 @@ Tabulon::TurnExpander(TBNListItem* item, bool expanded)
 {
 	if (item == NULL)
 		return -1;
-	if (!item->isSuperItem)
-		item->isSuperItem = true;
+	item->isSuperItem = true;
 	if (item->IsExpanded() == expanded)
 		return -1;
 	item->SetExpanded(expanded);
