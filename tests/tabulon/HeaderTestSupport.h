@@ -335,10 +335,11 @@ protected:
 	static constexpr int32 kNudgeRows = 8;
 	static constexpr int32 kMostNudges = 100;
 
-	rgb_color HeaderPixel(float x, float y)
+	// The pixel on screen at a point of a view, once pending drawing is done.
+	rgb_color PixelIn(BView* view, float x, float y)
 	{
 		Idle();
-		BPoint point = ToWindow(header, BPoint(x, y));
+		BPoint point = ToWindow(view, BPoint(x, y));
 		window->Lock();
 		rgb_color colour = kit_testing::PixelAt(window, (int32)point.x,
 			(int32)point.y);
@@ -346,16 +347,8 @@ protected:
 		return colour;
 	}
 
-	rgb_color ListPixel(float x, float y)
-	{
-		Idle();
-		BPoint point = ToWindow(list, BPoint(x, y));
-		window->Lock();
-		rgb_color colour = kit_testing::PixelAt(window, (int32)point.x,
-			(int32)point.y);
-		window->Unlock();
-		return colour;
-	}
+	rgb_color HeaderPixel(float x, float y) { return PixelIn(header, x, y); }
+	rgb_color ListPixel(float x, float y) { return PixelIn(list, x, y); }
 
 	float HeaderBottom()
 	{
