@@ -9,9 +9,6 @@
 
 #include <ScrollBar.h>
 
-// The corner piece is 15 x 15 pixels in the scroll view's bottom-right corner.
-static const float kCornerOffset = 14.0f;
-
 BetterScrollView::BetterScrollView(const char* name, BView* target,
 	uint32 resizingMode, uint32 flags, bool horizontal, bool vertical,
 	bool cornerPiece, border_style border)
@@ -24,9 +21,10 @@ BetterScrollView::BetterScrollView(const char* name, BView* target,
 	target(target)
 {
 	if (cornerPiece) {
+		// The corner piece fills the scroll view's bottom-right corner.
 		BRect bounds = Bounds();
-		cornerView = new ScrollViewCorner(bounds.right - kCornerOffset,
-			bounds.bottom - kCornerOffset);
+		cornerView = new ScrollViewCorner(bounds.right - ScrollViewCorner::kExtent,
+			bounds.bottom - ScrollViewCorner::kExtent);
 		AddChild(cornerView);
 	}
 }

@@ -7,6 +7,10 @@
 
 class ScrollViewCorner : public BView {
 public:
+	// The corner is 15 x 15 pixels: its last row and column are this far from its
+	// left and top edges.
+	static constexpr float kExtent = 14.0f;
+
 	ScrollViewCorner(float left, float top);
 	virtual ~ScrollViewCorner();
 
