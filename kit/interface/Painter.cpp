@@ -107,6 +107,19 @@ Painter::LineBox(int32 x0, int32 y0, int32 x1, int32 y1)
 	return box;
 }
 
+BRegion::clip_rect
+Painter::Union(const BRegion::clip_rect& a, const BRegion::clip_rect& b)
+{
+	if (!a.IsValid())
+		return b;
+	if (!b.IsValid())
+		return a;
+	BRegion::clip_rect u = {a.left < b.left ? a.left : b.left,
+		a.top < b.top ? a.top : b.top, a.right > b.right ? a.right : b.right,
+		a.bottom > b.bottom ? a.bottom : b.bottom};
+	return u;
+}
+
 uint32
 Painter::Pack(rgb_color color)
 {

@@ -1003,9 +1003,7 @@ BView::DrawString(const char* string, int32 length)
 			int32 y = baseline - glyph->top;
 			painter.DrawGlyph(*glyph, x, y, style);
 			BRegion::clip_rect box = {x, y, x + glyph->width - 1, y + glyph->height - 1};
-			inked = inked.IsValid() ? Painter::LineBox(std::min(inked.left, box.left),
-				std::min(inked.top, box.top), std::max(inked.right, box.right),
-				std::max(inked.bottom, box.bottom)) : box;
+			inked = Painter::Union(inked, box);
 		}
 		width += engine->Advance(codePoint, size);
 	}
