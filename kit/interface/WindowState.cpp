@@ -40,19 +40,6 @@ const float kLargeStepsPerWheelNotch = 2;
 // Far beyond any screen; keeps the framebuffer's size within reason.
 const float kMaxWindowExtent = 16383;
 
-BRegion::clip_rect
-Union(const BRegion::clip_rect& a, const BRegion::clip_rect& b)
-{
-	if (!a.IsValid())
-		return b;
-	if (!b.IsValid())
-		return a;
-	BRegion::clip_rect u = {a.left < b.left ? a.left : b.left,
-		a.top < b.top ? a.top : b.top, a.right > b.right ? a.right : b.right,
-		a.bottom > b.bottom ? a.bottom : b.bottom};
-	return u;
-}
-
 bool
 IsInSubtree(const BView* view, const BView* root)
 {
@@ -249,7 +236,7 @@ WindowState::ScheduleUpdate()
 void
 WindowState::MarkDirty(const BRegion::clip_rect& rect)
 {
-	dirty = Union(dirty, rect);
+	dirty = Painter::Union(dirty, rect);
 	if (!InWindowThread())
 		ScheduleUpdate();
 }
@@ -268,7 +255,7 @@ WindowState::RunUpdatePass()
 	DrawTree(top);
 	inUpdate = false;
 	passSerial++;
-	dirty = Union(dirty, BRegion::PixelRect(passRegion.Frame()));
+	dirty = Painter::Union(dirty, BRegion::PixelRect(passRegion.Frame()));
 	passRegion.MakeEmpty();
 }
 
@@ -368,7 +355,8 @@ WindowState::ResizeFramebuffer(int32 newWidth, int32 newHeight)
 	int32 columns = width < newWidth ? width : newWidth;
 	int32 rows = height < newHeight ? height : newHeight;
 	for (int32 y = 0; y < rows; y++)
-		memcpy(&fresh[(size_t)y * newWidth], &pixels[(size_t)y * width], columns * 4);
+		memcpy(&fresh[(size_t)y * newWidth], &pixels[(size_t)y * width],
+			columns * sizeof(uint32));
 	pixels.swap(fresh);
 	width = newWidth;
 	height = newHeight;
