@@ -15,7 +15,6 @@ public:
 	virtual ~BScrollView();
 
 	virtual void Draw(BRect updateRect);
-	virtual void FrameResized(float newWidth, float newHeight);
 
 	BScrollBar* ScrollBar(orientation direction) const;	// NULL when there is none
 	virtual void SetBorder(border_style border);

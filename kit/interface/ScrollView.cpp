@@ -123,23 +123,6 @@ void BScrollView::Draw(BRect)
 	}
 }
 
-// The children follow the new size by their resizing modes; the border moves with
-// the edges, so its new place is repainted.
-void BScrollView::FrameResized(float newWidth, float newHeight)
-{
-	BView::FrameResized(newWidth, newHeight);
-	float width = BorderWidth(fBorder);
-	if (width <= 0)
-		return;
-	BRect bounds = Bounds();
-	Invalidate(BRect(bounds.left, bounds.top, bounds.right, bounds.top + width - 1));
-	Invalidate(BRect(bounds.left, bounds.bottom - width + 1, bounds.right,
-		bounds.bottom));
-	Invalidate(BRect(bounds.left, bounds.top, bounds.left + width - 1, bounds.bottom));
-	Invalidate(BRect(bounds.right - width + 1, bounds.top, bounds.right,
-		bounds.bottom));
-}
-
 BScrollBar* BScrollView::ScrollBar(orientation direction) const
 {
 	return direction == B_VERTICAL ? fVertical : fHorizontal;
