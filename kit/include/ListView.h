@@ -28,7 +28,6 @@ public:
 	virtual void KeyDown(const char* bytes, int32 numBytes);
 	virtual void FrameResized(float newWidth, float newHeight);
 	virtual void AttachedToWindow();
-	virtual void MakeFocus(bool focus = true);
 	virtual void SetFont(const BFont* font, uint32 mask = B_FONT_ALL);
 
 	virtual bool AddItem(BListItem* item);

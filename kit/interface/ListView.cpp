@@ -732,11 +732,6 @@ void BListView::AttachedToWindow()
 	FixScrollBar();
 }
 
-void BListView::MakeFocus(bool focus)
-{
-	BView::MakeFocus(focus);
-}
-
 void BListView::SetFont(const BFont* font, uint32 mask)
 {
 	BView::SetFont(font, mask);
