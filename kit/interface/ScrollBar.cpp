@@ -46,6 +46,11 @@ const bigtime_t kRepeatPoll = 10000;
 
 const uint32 kRepeatMessage = '_SBR';
 
+// A new bar steps by one pixel on an arrow and by ten on the track, until its
+// owner sets steps that fit what it scrolls.
+const float kDefaultSmallStep = 1;
+const float kDefaultLargeStep = 10;
+
 const rgb_color kTrackColor = {200, 200, 200, 255};
 const rgb_color kDisabledTrackColor = {224, 224, 224, 255};
 const rgb_color kFaceColor = {216, 216, 216, 255};
@@ -107,8 +112,8 @@ BScrollBar::BScrollBar(BRect frame, const char* name, BView* target, float min,
 	fMax(isnan(max) || max < fMin ? fMin : max),
 	fValue(fMin),
 	fProportion(0),
-	fSmallStep(1),
-	fLargeStep(10),
+	fSmallStep(kDefaultSmallStep),
+	fLargeStep(kDefaultLargeStep),
 	fTracking(kTrackNone),
 	fGrabOffset(0),
 	fRepeatStep(0)
