@@ -53,15 +53,6 @@ NotifyObserver(BView* view, BRect rect)
 		observer(view, rect);
 }
 
-// The views of a subtree, parents before their children.
-void
-Collect(BView* view, std::vector<BView*>* views)
-{
-	views->push_back(view);
-	for (BView* child : ViewState::Of(view)->children)
-		Collect(child, views);
-}
-
 // Where a view draws now: its window, its clipping and its offset; no window
 // when it cannot draw (not attached, or nothing of it visible).
 struct Canvas {
@@ -178,6 +169,14 @@ ViewState::SetFrame(BRect newFrame)
 		view->FrameMoved(newFrame.LeftTop());
 }
 
+void
+ViewState::CollectSubtree(BView* root, std::vector<BView*>* views)
+{
+	views->push_back(root);
+	for (BView* child : Of(root)->children)
+		CollectSubtree(child, views);
+}
+
 BRect
 ViewState::FollowParent(float dx, float dy) const
 {
@@ -262,7 +261,7 @@ BView::AddChild(BView* child, BView* before)
 	if (windowState == NULL)
 		return;
 	std::vector<BView*> views;
-	Collect(child, &views);
+	ViewState::CollectSubtree(child, &views);
 	for (BView* view : views) {
 		ViewState* state = ViewState::Of(view);
 		state->window = fState->window;
@@ -287,7 +286,7 @@ BView::RemoveChild(BView* child)
 	if (windowState != NULL) {
 		windowState->Invalidate(windowState->Geometry(child)->area);
 		std::vector<BView*> views;
-		Collect(child, &views);
+		ViewState::CollectSubtree(child, &views);
 		for (BView* view : views)
 			view->DetachedFromWindow();
 		windowState->ForgetViews(child);

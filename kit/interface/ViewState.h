@@ -30,6 +30,8 @@ struct ViewState {
 	// The frame this view takes when its parent's size changes by (dx, dy).
 	BRect FollowParent(float dx, float dy) const;
 	bool IsHiddenHere() const { return hideCount > 0; }
+	// Appends the views of the subtree at `root`, parents before their children.
+	static void CollectSubtree(BView* root, std::vector<BView*>* views);
 
 	// The observer that sees every Invalidate (a test seam).
 	static void SetInvalidateObserver(kit_testing::InvalidateObserver observer);

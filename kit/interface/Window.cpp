@@ -28,15 +28,6 @@ NotifyActivation(BView* view, bool active)
 		NotifyActivation(view->ChildAt(i), active);
 }
 
-// The views of a subtree, parents before their children.
-void
-CollectViews(BView* view, std::vector<BView*>* views)
-{
-	views->push_back(view);
-	for (int32 i = 0; i < view->CountChildren(); i++)
-		CollectViews(view->ChildAt(i), views);
-}
-
 }	// namespace
 
 BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
@@ -59,7 +50,7 @@ BWindow::~BWindow()
 	// The views leave the window while their classes are still whole, then go.
 	std::vector<BView*> views;
 	for (int32 i = 0; i < CountChildren(); i++)
-		CollectViews(ChildAt(i), &views);
+		ViewState::CollectSubtree(ChildAt(i), &views);
 	for (BView* view : views)
 		view->DetachedFromWindow();
 	fState->focus = fState->mouseTarget = fState->pointerView = NULL;
