@@ -224,7 +224,7 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
 BView::~BView()
 {
 	if (fState->parent != NULL)
-		ViewState::Of(fState->parent)->view->RemoveChild(this);
+		fState->parent->RemoveChild(this);
 	while (!fState->children.empty()) {
 		BView* child = fState->children.back();
 		fState->children.pop_back();
