@@ -46,8 +46,8 @@ NearestIndex(rgb_color color)
 	const color_map* map = system_colors();
 	int best = 0;
 	int bestDistance = INT32_MAX;
-	// Index 255 is left out: in B_OP_OVER it would vanish.
-	for (int i = 0; i < 255; i++) {
+	// The transparent index, the last, is left out: in B_OP_OVER it would vanish.
+	for (int i = 0; i < B_TRANSPARENT_MAGIC_CMAP8; i++) {
 		const rgb_color& c = map->color_list[i];
 		int dr = c.red - color.red, dg = c.green - color.green, db = c.blue - color.blue;
 		int distance = dr * dr + dg * dg + db * db;
