@@ -28,6 +28,9 @@ namespace {
 // clock's arithmetic.
 const bigtime_t kLongestWait = 24LL * 3600 * 1000000;
 
+// The saved picture's pixels are red, green, blue and alpha, a byte each.
+const int kPNGBytesPerPixel = 4;
+
 std::mutex sFontLock;
 std::shared_ptr<FontEngine> sSavedPlainEngine;	// the real plain font while replaced
 
@@ -110,7 +113,7 @@ SavePNG(const std::vector<uint32>& pixels, int32 width, int32 height, const char
 		fclose(file);
 		return B_NO_MEMORY;
 	}
-	std::vector<png_byte> row((size_t)width * 4);
+	std::vector<png_byte> row((size_t)width * kPNGBytesPerPixel);
 	// libpng reports its errors by jumping back here.
 	if (setjmp(png_jmpbuf(png)) != 0) {
 		png_destroy_write_struct(&png, &info);
@@ -124,10 +127,10 @@ SavePNG(const std::vector<uint32>& pixels, int32 width, int32 height, const char
 	for (int32 y = 0; y < height; y++) {
 		for (int32 x = 0; x < width; x++) {
 			uint32 pixel = pixels[(size_t)y * width + x];
-			row[x * 4] = (pixel >> 16) & 0xff;
-			row[x * 4 + 1] = (pixel >> 8) & 0xff;
-			row[x * 4 + 2] = pixel & 0xff;
-			row[x * 4 + 3] = (pixel >> 24) & 0xff;
+			row[x * kPNGBytesPerPixel] = (pixel >> 16) & 0xff;
+			row[x * kPNGBytesPerPixel + 1] = (pixel >> 8) & 0xff;
+			row[x * kPNGBytesPerPixel + 2] = pixel & 0xff;
+			row[x * kPNGBytesPerPixel + 3] = (pixel >> 24) & 0xff;
 		}
 		png_write_row(png, row.data());
 	}
