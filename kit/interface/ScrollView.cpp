@@ -57,7 +57,8 @@ BRect ScrollViewFrame(BView* target, bool horizontal, bool vertical,
 BScrollView::BScrollView(const char* name, BView* target, uint32 resizingMode,
 	uint32 flags, bool horizontal, bool vertical, border_style border)
 	:
-	// The border is drawn by this view, so it always draws.
+	// The border is drawn by this view, so its flags say that it draws; the kit
+	// asks every view to draw either way.
 	BView(ScrollViewFrame(target, horizontal, vertical, border), name, resizingMode,
 		flags | B_WILL_DRAW),
 	fTarget(target),
