@@ -228,7 +228,7 @@ TEST(TabulonSorting, KeyAndModeOperationsChangeKeysSortAndReport)
 	}
 }
 
-TEST(TabulonSorting, ExchangeSortComparesEachPairWithTheLowerPositionFirst)
+TEST(TabulonSorting, SetSortKeyAsksOnlyTheKeyColumnAndOrdersTheRows)
 {
 	ListAssembly assembly(true);
 	CountingTabulon* list = assembly.list;
@@ -242,15 +242,52 @@ TEST(TabulonSorting, ExchangeSortComparesEachPairWithTheLowerPositionFirst)
 	// then the key sorts once more.
 	list->SetSortKey(kA);
 
-	std::vector<std::string> calls;
+	ASSERT_FALSE(SortCalls().empty());
 	for (const SortCall& call : SortCalls()) {
 		EXPECT_EQ(kA, call.column);
-		calls.push_back(call.first + call.second);
+		EXPECT_NE(call.first, call.second);
 	}
-	EXPECT_EQ(Names({"xy", "yz", "xz", "yz", "yx", "zx"}), calls);
 	EXPECT_EQ(Names({"y", "z", "x"}), FullNames(list));
 	EXPECT_EQ(Names({"y", "z", "x"}), VisibleNames(list));
 	EXPECT_EQ(2, list->sortingChanged);
+}
+
+TEST(TabulonSorting, AKeyIsAskedOnlyWhenTheMoreSignificantKeysFoundTheRowsEqual)
+{
+	for (bool hierarchical : {false, true}) {
+		SCOPED_TRACE(hierarchical ? "hierarchical" : "flat");
+		ListAssembly assembly(hierarchical);
+		AddSortColumns(assembly.list);
+		AddRows(assembly, {{"r1", 0, false, true, 1, 5}, {"r2", 0, false, true, 0, 3},
+			{"r3", 0, false, true, 1, 9}, {"r4", 0, false, true, 0, 7},
+			{"r5", 0, false, true, 2, 1}});
+		assembly.list->SetSortFunction(RecordingSort);
+		PresetKeys(assembly.list, {{kA, TBN_SORT_ASCENDING}, {kB, TBN_SORT_DESCENDING}});
+		SortCalls().clear();
+
+		assembly.list->SortItems();
+
+		// Each pair is asked on A first; on B right after, and only when A was even.
+		const std::vector<SortCall>& calls = SortCalls();
+		ASSERT_FALSE(calls.empty());
+		for (size_t c = 0; c < calls.size(); c++) {
+			const SortCall& call = calls[c];
+			int aFirst = assembly.Find(call.first)->values[kA];
+			int aSecond = assembly.Find(call.second)->values[kA];
+			if (call.column == kA) {
+				bool next = c + 1 < calls.size() && calls[c + 1].column == kB;
+				EXPECT_EQ(aFirst == aSecond, next) << call.first << call.second;
+			} else {
+				ASSERT_EQ(kB, call.column);
+				ASSERT_GT(c, 0u);
+				EXPECT_EQ(kA, calls[c - 1].column);
+				EXPECT_EQ(calls[c - 1].first, call.first);
+				EXPECT_EQ(calls[c - 1].second, call.second);
+				EXPECT_EQ(aFirst, aSecond);
+			}
+		}
+		EXPECT_EQ(Names({"r4", "r2", "r3", "r1", "r5"}), VisibleNames(assembly.list));
+	}
 }
 
 TEST(TabulonSorting, TheSortFunctionGetsTheCreationIndexAfterAMove)
