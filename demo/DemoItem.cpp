@@ -43,6 +43,28 @@ const size_t kTruncationRoom = 3;
 
 const BRect kNoRect(-1.0f, -1.0f, -1.0f, -1.0f);
 
+// Each byte as tolower(char) gives it, as an unsigned char: 'A' to 'Z' folded to
+// lower case, every other byte as it is. A table lookup keeps the comparison's loop
+// free of branches on letters.
+struct ByteFolding {
+	// Every value an unsigned char can hold.
+	static const int kByteValues = 256;
+
+	unsigned char byte[kByteValues];
+
+	constexpr ByteFolding()
+		:
+		byte()
+	{
+		for (int b = 0; b < kByteValues; b++) {
+			byte[b] = static_cast<unsigned char>(
+				b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+		}
+	}
+};
+
+constexpr ByteFolding kFolding;
+
 bool IsTextColumn(int32 columnIndex)
 {
 	return columnIndex == kDemoNameColumn || columnIndex == kDemoDescriptionColumn;
@@ -235,13 +257,18 @@ int DemoItem::MyCompare(const TBNListItem* first, const TBNListItem* second,
 		static_cast<const DemoItem*>(second)->text[i]);
 
 	// The same result as strcmp of two lower-cased copies, without making them:
-	// strcmp compares the bytes as unsigned char.
+	// strcmp compares the bytes as unsigned char. Equal bytes, the common case in
+	// the shared beginnings of names, need no folding.
 	while (true) {
-		unsigned char ca = static_cast<unsigned char>(tolower(static_cast<char>(*a)));
-		unsigned char cb = static_cast<unsigned char>(tolower(static_cast<char>(*b)));
-		if (ca != cb || ca == 0)
-			return static_cast<int>(ca) - static_cast<int>(cb);
-		a++;
-		b++;
+		unsigned char ca = *a++;
+		unsigned char cb = *b++;
+		if (ca == cb) {
+			if (ca == 0)
+				return 0;
+			continue;
+		}
+		int folded = kFolding.byte[ca] - kFolding.byte[cb];
+		if (folded != 0)
+			return folded;
 	}
 }

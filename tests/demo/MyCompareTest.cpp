@@ -2,6 +2,9 @@
 // and every other byte compared as it is.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "DemoItem.h"
 #include "DemoList.h"
 
@@ -54,6 +57,38 @@ TEST(MyCompare, TakesTheKeyColumnsText)
 	DemoItem midi(0, false, false, NULL, "Midi", "Music");
 	EXPECT_LT(DemoItem::MyCompare(&cdPlayer, &midi, kDemoNameColumn), 0);
 	EXPECT_GT(DemoItem::MyCompare(&cdPlayer, &midi, kDemoDescriptionColumn), 0);
+}
+
+// What MyCompare must give: strcmp of copies lower-cased byte by byte with the
+// demo's tolower.
+int
+FoldedStrcmp(const std::string& first, const std::string& second)
+{
+	std::string a = first;
+	std::string b = second;
+	for (char& c : a)
+		c = static_cast<char>(tolower(c));
+	for (char& c : b)
+		c = static_cast<char>(tolower(c));
+	return strcmp(a.c_str(), b.c_str());
+}
+
+TEST(MyCompare, AgreesWithStrcmpOfLowerCasedCopiesForEveryPairOfBytes)
+{
+	// Each byte after a shared beginning, and before a further byte that must not
+	// matter once the two differ.
+	const int kByteValues = 256;
+	for (int x = 1; x < kByteValues; x++) {
+		for (int y = 1; y < kByteValues; y++) {
+			std::string first = std::string("ab") + static_cast<char>(x) + "z";
+			std::string second = std::string("AB") + static_cast<char>(y) + "a";
+			DemoItem a(0, false, false, NULL, first.c_str(), first.c_str());
+			DemoItem b(0, false, false, NULL, second.c_str(), second.c_str());
+			ASSERT_EQ(Sign(FoldedStrcmp(first, second)),
+				Sign(DemoItem::MyCompare(&a, &b, kDemoNameColumn)))
+				<< "bytes " << x << " and " << y;
+		}
+	}
 }
 
 struct LowerCase {
