@@ -24,10 +24,10 @@
 #include "Tabulon.h"
 
 #include <limits.h>
+#include <stdint.h>
 
 #include <algorithm>
 
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -70,14 +70,31 @@ private:
 };
 
 
-// The positions of the items in one list, so that looking an item up costs a hash
-// probe instead of a scan. Outside a sort, and for any other list, lookups scan the
-// list itself, with the same result.
+// The positions of the items in one list, so that looking an item up costs a probe
+// or two instead of a scan. Outside a sort, and for any other list, lookups scan the
+// list itself, with the same result. An open-addressed table: the comparisons of
+// the platform's sort look positions up O(n log n) times.
 struct PositionTable {
 	const BList* list;
-	std::unordered_map<const void*, int32> positions;
+	std::vector<std::pair<const void*, int32>> slots;	// empty slot: NULL
+	int32 bits;	// the table holds 2 to the power of bits slots
 };
 static thread_local const PositionTable* sActivePositions = NULL;
+
+// Slots per item at the least, so that probes stay short.
+static const int32 kSlotsPerItem = 2;
+// 2^64 divided by the golden ratio: multiplying by it spreads the bits of a pointer
+// over the high bits, which pick the slot.
+static const uint64 kSpreadFactor = 0x9E3779B97F4A7C15ULL;
+static const int32 kPointerBits = 64;
+
+
+static inline size_t
+FirstSlot(const PositionTable& table, const void* item)
+{
+	return (size_t)(((uint64)(uintptr_t)item * kSpreadFactor)
+		>> (kPointerBits - table.bits));
+}
 
 
 static void
@@ -85,9 +102,21 @@ TakePositions(PositionTable* table, const BList* list)
 {
 	table->list = list;
 	int32 count = list->CountItems();
-	table->positions.reserve(count);
-	for (int32 i = 0; i < count; i++)
-		table->positions.emplace(list->ItemAtFast(i), i);
+	table->bits = 1;
+	while ((int64)1 << table->bits < (int64)count * kSlotsPerItem)
+		table->bits++;
+	size_t mask = ((size_t)1 << table->bits) - 1;
+	table->slots.assign(mask + 1, std::make_pair((const void*)NULL, (int32)-1));
+	for (int32 i = 0; i < count; i++) {
+		const void* item = list->ItemAtFast(i);
+		size_t slot = FirstSlot(*table, item);
+		// An item that is in the list twice keeps its first position, as IndexOf
+		// finds it.
+		while (table->slots[slot].first != NULL && table->slots[slot].first != item)
+			slot = (slot + 1) & mask;
+		if (table->slots[slot].first == NULL)
+			table->slots[slot] = std::make_pair(item, i);
+	}
 }
 
 
@@ -112,10 +141,14 @@ static thread_local const KeyTable* sActiveKeys = NULL;
 static int32
 PositionIn(const BList* list, const TBNListItem* item)
 {
-	if (sActivePositions != NULL && sActivePositions->list == list) {
-		auto found = sActivePositions->positions.find(item);
-		if (found != sActivePositions->positions.end())
-			return found->second;
+	const PositionTable* table = sActivePositions;
+	if (table != NULL && table->list == list) {
+		size_t mask = table->slots.size() - 1;
+		for (size_t slot = FirstSlot(*table, item); table->slots[slot].first != NULL;
+				slot = (slot + 1) & mask) {
+			if (table->slots[slot].first == item)
+				return table->slots[slot].second;
+		}
 	}
 	return list->IndexOf(const_cast<TBNListItem*>(item));
 }
@@ -625,14 +658,21 @@ Tabulon::SortRows()
 	// An outline that is not well formed (deeper items after an item that is no
 	// super-item, or a first item deeper than a later one) is not carried whole by
 	// the rebuild; it keeps its order rather than losing items.
+	bool moved = false;
 	if (sorted.CountItems() == count) {
-		for (int32 i = 0; i < count; i++)
+		for (int32 i = 0; i < count; i++) {
+			moved = moved || sorted.ItemAtFast(i) != fullList.ItemAtFast(i);
 			fullList.ReplaceItem(i, sorted.ItemAtFast(i));
+		}
 	}
 
 	for (int32 i = 0; i < count; i++)
 		FullItem(fullList, i)->sortOrderList = &fullList;
 
+	// The visible rows follow the full list's order: when no item moved, they are
+	// in order already and there is nothing to repaint.
+	if (!moved)
+		return;
 	ActiveTable<PositionTable> positions(sActivePositions);
 	TakePositions(&positions.table, &fullList);
 	BListView::SortItems(HierarchicalBListSortFunc);
