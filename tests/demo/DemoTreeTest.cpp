@@ -4,6 +4,7 @@
 
 #include "DemoList.h"
 #include "DemoWindowFixture.h"
+#include "TestHarness.h"
 
 using Names = std::vector<std::string>;
 
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Demo, DemoSortTest, ::testing::Values(
 			"Desktop", "Doggie.jpg"},
 		{"Midi", "CDPlayer", ".bash_history", ".profile", "config", "bin", "boot",
 			"add-ons", "be", "Desktop", "Doggie.jpg"}}),
-	[](const ::testing::TestParamInfo<SortCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 TEST_F(DemoWindowTest, SortingByNameOpensBeInTheNewOrder)
 {

@@ -1,7 +1,9 @@
-// Helpers of the view, window and drawing tests: a shown window on the headless
-// display, a view that draws what a test gives it, and pixel comparisons.
+// Helpers of the view, window and drawing tests: a window fixture on the headless
+// display, a view that draws what a test gives it, and pixel tables.
 #ifndef VIEW_TEST_SUPPORT_H
 #define VIEW_TEST_SUPPORT_H
+
+#include "TestHarness.h"
 
 #include <KitTesting.h>
 #include <View.h>
@@ -11,35 +13,17 @@
 
 #include <functional>
 #include <initializer_list>
-#include <string>
 #include <vector>
 
 namespace view_test {
+
+using namespace harness;
 
 const rgb_color kWhite = {255, 255, 255, 255};
 const rgb_color kBlack = {0, 0, 0, 255};
 const rgb_color kRed = {255, 0, 0, 255};
 const rgb_color kGreen = {0, 255, 0, 255};
 const rgb_color kBlue = {0, 0, 255, 255};
-
-inline std::string
-Describe(rgb_color c)
-{
-	return "(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", "
-		+ std::to_string(c.blue) + ")";
-}
-
-// Compares colours without alpha: the framebuffer is opaque.
-inline ::testing::AssertionResult
-SameColor(rgb_color expected, rgb_color actual)
-{
-	if (expected.red == actual.red && expected.green == actual.green
-		&& expected.blue == actual.blue) {
-		return ::testing::AssertionSuccess();
-	}
-	return ::testing::AssertionFailure() << "expected " << Describe(expected)
-		<< ", got " << Describe(actual);
-}
 
 // A view whose Draw runs what the test set, and which counts its draws.
 class DrawingView : public BView {
@@ -89,16 +73,10 @@ protected:
 
 	rgb_color Pixel(int32 x, int32 y) { return kit_testing::PixelAt(window, x, y); }
 
-	struct Expected {
-		int32 x;
-		int32 y;
-		rgb_color color;
-	};
 	// Checks each pixel of the table, naming the failing ones.
-	void ExpectPixels(std::initializer_list<Expected> table)
+	void ExpectPixels(std::initializer_list<ExpectedPixel> table)
 	{
-		for (const Expected& e : table)
-			EXPECT_TRUE(SameColor(e.color, Pixel(e.x, e.y))) << "at " << e.x << ", " << e.y;
+		harness::ExpectPixels(window, table);
 	}
 
 	// Runs the function with the window locked, then waits for it to be idle.

@@ -11,6 +11,7 @@
 #include "TBNColumnLabelView.h"
 #include "TBNListItem.h"
 #include "Tabulon.h"
+#include "TestHarness.h"
 
 #include <Font.h>
 #include <InterfaceDefs.h>
@@ -27,6 +28,8 @@
 
 namespace header_test {
 
+using namespace harness;
+
 // The fixed font of the tests: each character a solid block of kAdvance pixels,
 // kAscent above the baseline. The header is then ceil(8) + ceil(2) + 4 = 14 tall.
 const float kAscent = 8.0f;
@@ -38,19 +41,6 @@ const rgb_color kShadow = {152, 152, 152, 255};
 const rgb_color kBlue = {0, 0, 229, 255};
 const rgb_color kBlack = {0, 0, 0, 255};
 const rgb_color kGrey = {216, 216, 216, 255};
-
-inline bool
-SameColour(rgb_color a, rgb_color b)
-{
-	return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
-inline std::string
-Describe(rgb_color c)
-{
-	return "(" + std::to_string(c.red) + "," + std::to_string(c.green) + ","
-		+ std::to_string(c.blue) + ")";
-}
 
 // A list that records what the header asks of it, and otherwise does what the
 // list does.
@@ -339,24 +329,14 @@ protected:
 	rgb_color PixelIn(BView* view, float x, float y)
 	{
 		Idle();
-		BPoint point = ToWindow(view, BPoint(x, y));
 		window->Lock();
-		rgb_color colour = kit_testing::PixelAt(window, (int32)point.x,
-			(int32)point.y);
+		rgb_color colour = harness::PixelIn(view, BPoint(x, y));
 		window->Unlock();
 		return colour;
 	}
 
 	rgb_color HeaderPixel(float x, float y) { return PixelIn(header, x, y); }
 	rgb_color ListPixel(float x, float y) { return PixelIn(list, x, y); }
-
-	float HeaderBottom()
-	{
-		window->Lock();
-		float bottom = header->Bounds().bottom;
-		window->Unlock();
-		return bottom;
-	}
 
 	// Reads members of the header under the window's lock.
 	template<typename T>

@@ -181,7 +181,7 @@ TEST(TabulonAssembly, AWindowResizeReachesTheListsLayoutPass)
 	ASSERT_EQ(BRect(0, 0, 40, 0), assembly.container->GetDataRect());
 	w->ResizeBy(50, 40);
 	w->Unlock();
-	window.Settle();
+	window.Idle();
 
 	ASSERT_TRUE(w->Lock());
 	EXPECT_EQ(BRect(0, 0, 40, 30), assembly.container->GetDataRect());
@@ -256,7 +256,7 @@ const TeardownCase kTeardownCases[] = {
 			witnessed.assembly.DeleteList();
 			EXPECT_EQ(0, w->CountChildren());
 			w->Unlock();
-			window.Settle();
+			window.Idle();
 		}},
 };
 

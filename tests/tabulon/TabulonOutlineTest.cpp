@@ -649,7 +649,7 @@ TEST_F(TabulonOutlineOnScreen, APressOnTheArrowTurnsItAndKeepsTheSelection)
 
 	kit_testing::InjectMouse(w, arrow, B_PRIMARY_MOUSE_BUTTON);
 	kit_testing::InjectMouse(w, arrow, 0);
-	window->Settle();
+	window->Idle();
 
 	ASSERT_TRUE(w->Lock());
 	EXPECT_FALSE(top->IsExpanded());
@@ -659,7 +659,7 @@ TEST_F(TabulonOutlineOnScreen, APressOnTheArrowTurnsItAndKeepsTheSelection)
 
 	kit_testing::InjectMouse(w, name, B_PRIMARY_MOUSE_BUTTON);
 	kit_testing::InjectMouse(w, name, 0);
-	window->Settle();
+	window->Idle();
 
 	ASSERT_TRUE(w->Lock());
 	EXPECT_FALSE(top->IsExpanded());
