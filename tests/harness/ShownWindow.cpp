@@ -28,17 +28,17 @@ ShownWindow::~ShownWindow()
 	Quit();
 }
 
-void
+bool
 ShownWindow::Show()
 {
 	fWindow->Show();
-	Idle();
+	return Idle();
 }
 
-void
+bool
 ShownWindow::Idle()
 {
-	kit_testing::WaitForIdle(fWindow);
+	return kit_testing::WaitForIdle(fWindow);
 }
 
 void

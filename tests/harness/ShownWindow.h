@@ -32,9 +32,10 @@ public:
 
 	BWindow* Window() const { return fWindow; }
 
-	void Show();
+	// Both tell whether the window went idle in time.
+	bool Show();
 	// Waits until every pending message and update has been handled.
-	void Idle();
+	bool Idle();
 	// Quits the window now; the destructor then does nothing more.
 	void Quit();
 	void OnQuit(std::function<void()> forget) { fOnQuit = forget; }

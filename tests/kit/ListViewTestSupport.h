@@ -2,6 +2,7 @@
 #ifndef LIST_VIEW_TEST_SUPPORT_H
 #define LIST_VIEW_TEST_SUPPORT_H
 
+#include "FixedPlainFont.h"
 #include "InvalidationLog.h"
 #include "ShownWindow.h"
 #include "TestHarness.h"

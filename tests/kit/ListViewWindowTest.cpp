@@ -379,7 +379,7 @@ TEST_F(StringRowsTest, ASelectedRowHasAGreyBackgroundUntilDeselected)
 // The vertical scroll bar of a list in a scroll view follows the rows.
 TEST(ListScrollBarTest, TheVerticalBarFollowsTheRows)
 {
-	kit_testing::InstallFixedPlainFont(kAscent, kDescent, kLeading, kAdvance);
+	FixedPlainFont font(kAscent, kDescent, kLeading, kAdvance);
 	BListView* list = new BListView(BRect(0, 0, 185, 199), "list");
 	BScrollView* scroll = new BScrollView("scroll", list, B_FOLLOW_ALL_SIDES, 0,
 		false, true, B_NO_BORDER);
@@ -411,7 +411,6 @@ TEST(ListScrollBarTest, TheVerticalBarFollowsTheRows)
 			EXPECT_FLOAT_EQ(0, list->Bounds().top);
 		}
 	}
-	kit_testing::RestorePlainFont();
 }
 
 }	// namespace

@@ -181,9 +181,7 @@ TEST_F(HeaderDragTest, ClosingTheWindowDuringADragIsSafe)
 	Mouse(120, B_PRIMARY_MOUSE_BUTTON);
 	ASSERT_TRUE(WaitUntil([&] { return DisplayIndexes(list)
 		== std::vector<int32>{ 0, 2, 1 }; }));
-	window->Lock();
-	window->Quit();
-	window = NULL;
+	QuitWindow();
 	// The watcher ends at its next tick.
 	WaitForWatchers();
 }

@@ -11,6 +11,7 @@
 #include "TBNColumnLabelView.h"
 #include "TBNListItem.h"
 #include "Tabulon.h"
+#include "ShownWindow.h"
 #include "TestHarness.h"
 
 #include <Font.h>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -213,9 +215,7 @@ protected:
 		if (window != NULL) {
 			kit_testing::InjectMouse(window, BPoint(0, 0), 0);
 			WaitForWatchers();
-			window->Lock();
-			window->Quit();
-			window = NULL;
+			QuitWindow();
 			list = NULL;
 			header = NULL;
 			columns.clear();
@@ -232,8 +232,8 @@ protected:
 		const std::vector<std::vector<std::string> >& rows = {},
 		bool hierarchical = false, float width = kWindowWidth)
 	{
-		window = new BWindow(BRect(0, 0, width - 1, kWindowHeight - 1), "header test",
-			B_TITLED_WINDOW, 0);
+		shown.reset(new ShownWindow(BRect(0, 0, width - 1, kWindowHeight - 1)));
+		window = shown->Window();
 		BetterScrollView* container = NULL;
 		list = new RecordingList(BRect(0, 0, width - 1 - B_V_SCROLL_BAR_WIDTH - 2,
 			kWindowHeight - 1 - B_H_SCROLL_BAR_HEIGHT - 2), &container, hierarchical);
@@ -245,8 +245,14 @@ protected:
 			list->AddItem(row);
 		}
 		window->AddChild(container);
-		window->Show();
-		Idle();
+		ASSERT_TRUE(shown->Show());
+	}
+
+	// Quits the window at once, whatever the pointer is doing.
+	void QuitWindow()
+	{
+		shown.reset();
+		window = NULL;
 	}
 
 	void Idle()
@@ -364,6 +370,7 @@ protected:
 		return order;
 	}
 
+	std::unique_ptr<ShownWindow> shown;
 	BWindow* window = NULL;
 	RecordingList* list = NULL;
 	TBNColumnLabelView* header = NULL;

@@ -3,6 +3,7 @@
 #ifndef ROWS_FIXTURES_H
 #define ROWS_FIXTURES_H
 
+#include "FixedPlainFont.h"
 #include "InvalidationLog.h"
 #include "ShownWindow.h"
 #include "TestHarness.h"
@@ -25,20 +26,9 @@ using namespace harness;
 // The window of these tests unless one needs another size.
 const BRect kRowsWindowFrame(0, 0, 399, 299);
 
-// Every character (UTF-8 character, not byte) is this wide in the test font, so
-// text widths are character counts times the advance.
-const float kAdvance = 6.0f;
-
-// Installs the fixed-metrics plain font for the lifetime of the object.
-class FixedPlainFont {
-public:
-	explicit FixedPlainFont(float ascent = 10, float descent = 3, float leading = 1,
-		float advance = kAdvance)
-	{
-		kit_testing::InstallFixedPlainFont(ascent, descent, leading, advance);
-	}
-	~FixedPlainFont() { kit_testing::RestorePlainFont(); }
-};
+// Every character is this wide in the test font, so text widths are character
+// counts times the advance.
+const float kAdvance = FixedPlainFont::kAdvance;
 
 const BRect kNoRect(-1, -1, -1, -1);
 
