@@ -62,9 +62,7 @@ TEST_F(DemoWindowTest, AClickOnTheArrowOfBeOpensIt)
 	window->Unlock();
 	ASSERT_TRUE(arrow.IsValid());
 
-	kit_testing::InjectMouse(window, where, 1);
-	kit_testing::InjectMouse(window, where, 0);
-	Settle();
+	ASSERT_TRUE(harness::Click(window, where));
 
 	EXPECT_TRUE(Locked(be->IsExpanded()));
 	EXPECT_NE(VisibleRow("preferences"), nullptr);

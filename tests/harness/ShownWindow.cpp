@@ -1,6 +1,7 @@
 #include "ShownWindow.h"
 
-#include <InterfaceDefs.h>
+#include "TestHarness.h"
+
 #include <KitTesting.h>
 #include <View.h>
 #include <Window.h>
@@ -53,14 +54,10 @@ ShownWindow::Quit()
 		fOnQuit();
 }
 
-void
+bool
 ShownWindow::Click(BPoint where, uint32 modifiers)
 {
-	kit_testing::SetModifiers(modifiers);
-	kit_testing::InjectMouse(fWindow, where, B_PRIMARY_MOUSE_BUTTON);
-	kit_testing::InjectMouse(fWindow, where, 0);
-	kit_testing::SetModifiers(0);
-	Idle();
+	return harness::Click(fWindow, where, modifiers);
 }
 
 rgb_color

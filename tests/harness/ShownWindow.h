@@ -40,9 +40,8 @@ public:
 	void Quit();
 	void OnQuit(std::function<void()> forget) { fOnQuit = forget; }
 
-	// A press and a release at one place, window coordinates, through the real
-	// event path.
-	void Click(BPoint where, uint32 modifiers = 0);
+	// A press and a release at one place, window coordinates (harness::Click).
+	bool Click(BPoint where, uint32 modifiers = 0);
 
 	// The pixel at a point in window coordinates.
 	rgb_color PixelAt(int32 x, int32 y) const;

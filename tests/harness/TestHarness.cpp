@@ -1,5 +1,6 @@
 #include "TestHarness.h"
 
+#include <InterfaceDefs.h>
 #include <KitTesting.h>
 #include <View.h>
 
@@ -48,6 +49,16 @@ PixelIn(BView* view, BPoint point)
 {
 	BPoint where = view->ConvertToScreen(point);
 	return kit_testing::PixelAt(view->Window(), (int32)where.x, (int32)where.y);
+}
+
+bool
+Click(BWindow* window, BPoint where, uint32 modifiers)
+{
+	kit_testing::SetModifiers(modifiers);
+	kit_testing::InjectMouse(window, where, B_PRIMARY_MOUSE_BUTTON);
+	kit_testing::InjectMouse(window, where, 0);
+	kit_testing::SetModifiers(0);
+	return kit_testing::WaitForIdle(window);
 }
 
 void

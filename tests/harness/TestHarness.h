@@ -44,6 +44,11 @@ struct CaseName {
 // window. The caller holds the window's lock, which the conversion needs.
 rgb_color PixelIn(BView* view, BPoint point);
 
+// A press and a release of the primary button at one place, window coordinates,
+// through the real event path, with these modifier keys held; tells whether the
+// window went idle afterwards.
+bool Click(BWindow* window, BPoint where, uint32 modifiers = 0);
+
 // One row of a pixel table: a point in window coordinates and its colour.
 struct ExpectedPixel {
 	int32 x;

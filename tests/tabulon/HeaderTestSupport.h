@@ -7,11 +7,11 @@
 
 #include "BetterScrollView.h"
 #include "MouseWatcher.h"
+#include "ShownWindow.h"
 #include "TBNColumn.h"
 #include "TBNColumnLabelView.h"
 #include "TBNListItem.h"
 #include "Tabulon.h"
-#include "ShownWindow.h"
 #include "TestHarness.h"
 
 #include <Font.h>

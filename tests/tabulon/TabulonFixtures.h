@@ -18,12 +18,13 @@
 #include <vector>
 
 #include "BetterScrollView.h"
+#include "ShownWindow.h"
 #include "TBNColumn.h"
 #include "TBNColumnLabelView.h"
 #include "TBNContainerView.h"
 #include "TBNListItem.h"
-#include "ShownWindow.h"
 #include "Tabulon.h"
+#include "TestHarness.h"
 
 namespace tabulon_test {
 
