@@ -41,6 +41,17 @@ protected:
 		Idle();
 	}
 
+	// Presses Kind's label and drags it left past Size, the button held; tells
+	// whether the order became Name, Kind, Size.
+	bool DragKindPastSize()
+	{
+		Mouse(170, B_PRIMARY_MOUSE_BUTTON);
+		PrimeWatcher(170);
+		Mouse(120, B_PRIMARY_MOUSE_BUTTON);
+		return WaitUntil([&] { return DisplayIndexes(list)
+			== std::vector<int32>{ 0, 2, 1 }; });
+	}
+
 	std::string Column(int32 column)
 	{
 		std::string texts;
@@ -138,11 +149,7 @@ TEST_F(HeaderDragTest, LabelDragMovesAColumnInFrontOfAnother)
 {
 	BuildList();
 	// Kind's label, then past Size, then past Name.
-	Mouse(170, B_PRIMARY_MOUSE_BUTTON);
-	PrimeWatcher(170);
-	Mouse(120, B_PRIMARY_MOUSE_BUTTON);
-	ASSERT_TRUE(WaitUntil([&] { return DisplayIndexes(list)
-		== std::vector<int32>{ 0, 2, 1 }; }));
+	ASSERT_TRUE(DragKindPastSize());
 	Mouse(20, B_PRIMARY_MOUSE_BUTTON);
 	ASSERT_TRUE(WaitUntil([&] { return DisplayIndexes(list)
 		== std::vector<int32>{ 2, 0, 1 }; }));
@@ -176,11 +183,7 @@ TEST_F(HeaderDragTest, LabelDragMovesAColumnInFrontOfAnother)
 TEST_F(HeaderDragTest, ClosingTheWindowDuringADragIsSafe)
 {
 	BuildList();
-	Mouse(170, B_PRIMARY_MOUSE_BUTTON);
-	PrimeWatcher(170);
-	Mouse(120, B_PRIMARY_MOUSE_BUTTON);
-	ASSERT_TRUE(WaitUntil([&] { return DisplayIndexes(list)
-		== std::vector<int32>{ 0, 2, 1 }; }));
+	ASSERT_TRUE(DragKindPastSize());
 	QuitWindow();
 	// The watcher ends at its next tick.
 	WaitForWatchers();
