@@ -3,6 +3,7 @@
 #ifndef VIEW_TEST_SUPPORT_H
 #define VIEW_TEST_SUPPORT_H
 
+#include "ShownWindow.h"
 #include "TestHarness.h"
 
 #include <KitTesting.h>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace view_test {
@@ -48,30 +50,29 @@ public:
 	std::vector<BRect> updates;
 };
 
-// A window shown on the headless display, quit when the fixture ends. Tests lock
+// The harness's shown window as a fixture, quit when the fixture ends. Tests lock
 // it around their calls and wait for it to be idle before reading pixels.
 class WindowTest : public ::testing::Test {
 protected:
 	void OpenWindow(BRect frame = BRect(0, 0, 99, 79))
 	{
-		window = new BWindow(frame, "test", B_DOCUMENT_WINDOW, 0);
+		shown.reset(new ShownWindow(frame));
+		window = shown->Window();
 	}
 
 	// Shows the window (which unlocks it) and waits until it has drawn.
 	void ShowAndWait()
 	{
-		window->Show();
-		ASSERT_TRUE(kit_testing::WaitForIdle(window));
+		ASSERT_TRUE(shown->Show());
 	}
 
 	void TearDown() override
 	{
-		if (window != NULL && window->Lock())
-			window->Quit();
+		shown.reset();
 		window = NULL;
 	}
 
-	rgb_color Pixel(int32 x, int32 y) { return kit_testing::PixelAt(window, x, y); }
+	rgb_color Pixel(int32 x, int32 y) { return shown->PixelAt(x, y); }
 
 	// Checks each pixel of the table, naming the failing ones.
 	void ExpectPixels(std::initializer_list<ExpectedPixel> table)
@@ -88,6 +89,7 @@ protected:
 		ASSERT_TRUE(kit_testing::WaitForIdle(window));
 	}
 
+	std::unique_ptr<ShownWindow> shown;
 	BWindow* window = NULL;
 };
 
