@@ -1,8 +1,7 @@
 // tabulon_bench: runs the list workloads on one data file and prints
 // "<workload> <n> <milliseconds>" per workload (the median of its repeats), or
-// "<workload> <n> timeout" when one repeat took longer than the limit (60 s, or
-// 120 s from a million rows on), and then
-// "peak_rss_kb <kilobytes>".
+// "<workload> <n> timeout" when one repeat took longer than the limit (60 s, or 120 s
+// from a million rows on), and then "peak_rss_kb <kilobytes>".
 //
 // How a run flows: the parent process reads the data file (not timed) and, for each
 // workload, forks a child that builds a fresh window with the demonstration's list
@@ -51,6 +50,7 @@ const int kRepeats = 3;
 // are still measured there rather than all reported as timeouts.
 const int kTimeoutMs = 60 * 1000;
 const int kLargeTimeoutMs = 120 * 1000;
+// The largest size the workloads are run at, where the longer limit holds.
 const size_t kLargeRowCount = 1000000;
 // Untimed set-up (building and filling the list) gets this long per repeat.
 const int kSetupLimitMs = 30 * 60 * 1000;
@@ -271,14 +271,15 @@ enum Outcome {
 	kFailed	// the child could not be started or did not end well
 };
 
+// The limit of one timed repeat on that many rows.
 int TimeoutMsFor(size_t rowCount)
 {
 	return rowCount >= kLargeRowCount ? kLargeTimeoutMs : kTimeoutMs;
 }
 
 // Runs one workload in a child and gives the median of its repeats.
-Outcome RunInChild(const std::string& workload, const std::vector<BenchData::Row>& data,
-	double* milliseconds)
+Outcome RunInChild(const std::string& workload,
+	const std::vector<BenchData::Row>& data, double* milliseconds)
 {
 	const int timeoutMs = TimeoutMsFor(data.size());
 	int report[2];
