@@ -8,6 +8,7 @@
 #include <ListItem.h>
 #include <Rect.h>
 
+class BBitmap;
 class BFont;
 class BView;
 class TBNColumn;
@@ -53,6 +54,9 @@ public:
 	static BRect ExpanderArrowRect(const TBNColumn* expander, BRect cell, float shift,
 		float* sourceRight);
 
+	// Draws the part of an arrow bitmap that fits `where` (its left part, as wide
+	// as `where`) over what the view shows there.
+	static void DrawArrow(BView* view, const BBitmap* arrow, BRect where);
 	// Draws the arrow of a super-item over its expander cell and records where.
 	void DrawExpanderArrow(Tabulon* list, const TBNColumn* expander, BRect cell,
 		float shift);

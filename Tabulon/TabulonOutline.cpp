@@ -13,15 +13,12 @@
 
 #include <View.h>
 
+#include "NoRectangle.h"
 #include "PrefilledBitmap.h"
-#include "TBNArrowData.h"
 #include "TBNListItem.h"
 
 // The rows that an expand shows are gathered in blocks of this many entries.
 static const int32 kItemBlock = 32;
-
-// The rectangle that stands for no rectangle.
-static const BRect kNoRect(-1, -1, -1, -1);
 
 
 static inline TBNListItem*
@@ -72,18 +69,15 @@ Tabulon::RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow)
 {
 	// A row that was never laid out has no cell to repaint; the update pass draws
 	// it in full.
-	if (item->expanderColumnRect == kNoRect)
+	if (item->expanderColumnRect == kNoRectangle)
 		return;
 	item->DrawItemColumn(this, item->expanderColumnRect, expanderColumn, true);
 
 	// A row too deep for its arrow has no arrow to redraw.
 	BRect button = item->expanderButtonRect;
-	if (button == kNoRect)
+	if (button == kNoRectangle)
 		return;
-	SetDrawingMode(B_OP_OVER);
-	DrawBitmap(arrow, BRect(0, 0, button.right - button.left, kTBNArrowExtent),
-		button);
-	SetDrawingMode(B_OP_COPY);
+	TBNListItem::DrawArrow(this, arrow, button);
 }
 
 
