@@ -189,9 +189,7 @@ TBNColumn::SetWidth(float newWidth)
 		}
 		if (header != NULL)
 			ShiftContentsRightOf(header, parent, oldEndX, d);
-		parent->UpdateColumnSizesDataRectSizeScrollBars(false);
-		if (header != NULL)
-			header->UpdateDragGroups();
+		parent->LayOutColumns(false);
 	}
 
 	parent->ColumnWidthChanged(parent->IndexOfColumn(this), newWidth);
@@ -221,9 +219,7 @@ TBNColumn::SetShown(bool shown)
 	// Everything from where the column was (or now is) to the right edge moves.
 	float x = beginX;
 	TBNColumnLabelView* header = parent->labelView;
-	parent->UpdateColumnSizesDataRectSizeScrollBars(true);
-	if (header != NULL)
-		header->UpdateDragGroups();
+	parent->LayOutColumns(true);
 	if (shown)
 		x = beginX;
 

@@ -415,6 +415,13 @@ TBNColumnLabelView::EndPress(PressEnd how, int32 modifiers)
 }
 
 void
+TBNColumnLabelView::AbandonPress()
+{
+	if (pressedColumn != NULL)
+		EndPress(END_RESET, 0);
+}
+
+void
 TBNColumnLabelView::SortByColumn(TBNColumn* column, int32 modifiers)
 {
 	if (parent == NULL || (column->flags & TBN_SORTABLE) == 0)
@@ -574,8 +581,7 @@ TBNColumnLabelView::ShiftDragGroup(int32 position)
 		return;
 
 	*displayOrder = order;
-	parent->UpdateColumnSizesDataRectSizeScrollBars(true);
-	UpdateDragGroups();
+	parent->LayOutColumns(true);
 	SetSnapMinMax();
 
 	int32* newOrder = parent->DisplayOrder();

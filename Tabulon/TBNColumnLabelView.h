@@ -24,6 +24,10 @@ public:
 	virtual void Draw(BRect updateRect);
 	virtual void MouseDown(BPoint where);
 
+	// Ends a press in progress, if any, and repaints the whole strip: the list's
+	// columns changed under it and its column may be gone.
+	void AbandonPress();
+
 	void ShiftDragGroup(int32 position);
 	void UpdateDragGroups();
 	void SetSnapMinMax();

@@ -112,8 +112,7 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	if (containerOut != NULL)
 		*containerOut = container;
 
-	UpdateColumnSizesDataRectSizeScrollBars(true);
-	labelView->UpdateDragGroups();
+	LayOutColumns(true);
 }
 
 
@@ -222,6 +221,8 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 	}
 
 	// Each row is Height() + 1 pixels tall; the bottom edge is the last row's.
+	// This sum visits every visible row, so each layout pass costs time in
+	// proportion to the number of rows.
 	float height = 0.0f;
 	int32 rows = CountItems();
 	for (int32 i = 0; i < rows; i++)
@@ -235,18 +236,25 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 
 
 void
+Tabulon::LayOutColumns(bool scrolling)
+{
+	UpdateColumnSizesDataRectSizeScrollBars(scrolling);
+	if (labelView != NULL)
+		labelView->UpdateDragGroups();
+}
+
+
+void
 Tabulon::ColumnsChanged()
 {
 	// A press in progress in the header is abandoned: its column may be gone.
 	if (labelView != NULL)
-		labelView->pressedColumn = NULL;
+		labelView->AbandonPress();
 
-	UpdateColumnSizesDataRectSizeScrollBars(true);
+	LayOutColumns(true);
 
-	if (labelView != NULL) {
-		labelView->UpdateDragGroups();
+	if (labelView != NULL)
 		labelView->Invalidate();
-	}
 	Invalidate();
 }
 
@@ -444,6 +452,8 @@ Tabulon::DisplayOrderChanged(const int32* /*order*/)
 		TBNColumn* column = static_cast<TBNColumn*>(columns.ItemAtFast(i));
 		if ((column->Flags() & TBN_REPORT_WIDTH) == 0)
 			continue;
+		// Every visible row hears of every reporting column: the cost grows with
+		// the number of rows.
 		for (int32 r = 0; r < rows; r++) {
 			TBNListItem* row = static_cast<TBNListItem*>(ItemAt(r));
 			BRect cell = row->ItemColumnFrame(i, this);
@@ -460,6 +470,8 @@ Tabulon::ColumnWidthChanged(int32 columnIndex, float newWidth)
 	if (column == NULL || (column->Flags() & TBN_REPORT_WIDTH) == 0)
 		return;
 
+	// The width report visits every visible row: its cost grows with the number of
+	// rows.
 	int32 rows = CountItems();
 	for (int32 r = 0; r < rows; r++) {
 		static_cast<TBNListItem*>(ItemAt(r))->ColumnWidthChanged(columnIndex,
