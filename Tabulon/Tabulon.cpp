@@ -279,28 +279,13 @@ bool
 Tabulon::AddColumn(TBNColumn* column)
 {
 	CheckWindowLock(__FILE__, __LINE__);
+	// A NULL column is refused before the one-column list would hold it.
 	if (column == NULL)
 		return false;
-
-	int32 count = columns.CountItems();
-	bool isExpander = (column->Flags() & TBN_EXPANDER_COLUMN) != 0;
-	if (isExpander && (!hierarchical || FindExpanderColumn(columns) != NULL))
+	BList one(1);
+	if (!one.AddItem(column))
 		return false;
-	if (column->parent != NULL)
-		return false;
-
-	if (!displayOrder.AddItem(column, count))
-		return false;
-	if (!columns.AddItem(column)) {
-		displayOrder.RemoveItem(count);
-		return false;
-	}
-	if (isExpander && column->IsShown())
-		expanderColumn = count;
-	column->parent = this;
-
-	ColumnsChanged();
-	return true;
+	return AppendColumns(one);
 }
 
 
@@ -310,15 +295,23 @@ Tabulon::AddColumnList(BList* newColumns)
 	CheckWindowLock(__FILE__, __LINE__);
 	if (newColumns == NULL)
 		return false;
+	return AppendColumns(*newColumns);
+}
 
+
+// Adds columns at the end of both orders, all of them or none: every column must be
+// new to every list, and together with the list's own columns they may hold at most
+// one expander column, and none in a flat list.
+bool
+Tabulon::AppendColumns(const BList& added)
+{
 	int32 count = columns.CountItems();
-	int32 newCount = newColumns->CountItems();
-
+	int32 newCount = added.CountItems();
 	int32 expanders = FindExpanderColumn(columns) != NULL ? 1 : 0;
 	int32 shownExpanderIndex = -1;
 	std::unordered_set<TBNColumn*> seen;
 	for (int32 j = 0; j < newCount; j++) {
-		TBNColumn* column = static_cast<TBNColumn*>(newColumns->ItemAtFast(j));
+		TBNColumn* column = static_cast<TBNColumn*>(added.ItemAtFast(j));
 		// A hole in the list is no column and makes the whole list unacceptable.
 		if (column == NULL)
 			return false;
@@ -336,17 +329,20 @@ Tabulon::AddColumnList(BList* newColumns)
 		return false;
 
 	for (int32 j = 0; j < newCount; j++) {
-		if (!displayOrder.AddItem(newColumns->ItemAtFast(j), count + j)) {
+		if (!displayOrder.AddItem(added.ItemAtFast(j), count + j)) {
 			displayOrder.RemoveItems(count, j);
 			return false;
 		}
 	}
-	if (!columns.AddList(newColumns)) {
-		displayOrder.RemoveItems(count, newCount);
-		return false;
+	for (int32 j = 0; j < newCount; j++) {
+		if (!columns.AddItem(added.ItemAtFast(j), count + j)) {
+			columns.RemoveItems(count, j);
+			displayOrder.RemoveItems(count, newCount);
+			return false;
+		}
 	}
 	for (int32 j = 0; j < newCount; j++)
-		static_cast<TBNColumn*>(newColumns->ItemAtFast(j))->parent = this;
+		static_cast<TBNColumn*>(added.ItemAtFast(j))->parent = this;
 	if (shownExpanderIndex != -1)
 		expanderColumn = shownExpanderIndex;
 

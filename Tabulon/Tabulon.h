@@ -138,6 +138,8 @@ private:
 	// The layout pass followed by the header's drag groups, which are formed from
 	// the columns' new places.
 	void LayOutColumns(bool scrolling);
+	// The body of AddColumn and AddColumnList.
+	bool AppendColumns(const BList& added);
 
 	// The lock check with the caller's source position, so that a report names
 	// the operation that was called without the lock.
