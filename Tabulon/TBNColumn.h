@@ -54,7 +54,7 @@ public:
 	TBNColumnLabelView* GetHeaderView() const;
 
 	// Re-truncates the label for a width and gives the header area to redraw, or
-	// (-1, -1, -1, -1) for none.
+	// kNoRectangle for none.
 	BRect TruncateText(float width);
 
 	// The list, the header and the rows read and write these directly.

@@ -7,7 +7,8 @@
 //   the area being drawn to the row class's DrawItemColumn, then the area right of
 //   the last column (index -1), and draws a super-item's expander arrow over its
 //   expander cell (ExpanderArrowRect), cut with the cell when the indentation limit
-//   cuts the cell.
+//   cuts the cell. DrawArrow is the one blit of an arrow, which the list's immediate
+//   redraw on expand and collapse uses too.
 #include "TBNListItem.h"
 
 #include "NoRectangle.h"

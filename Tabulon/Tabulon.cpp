@@ -16,10 +16,11 @@
 //
 // How a call flows: a public operation first runs the lock check (CheckWindowLock
 // with its own source position), then changes the registry; every change of the set
-// or order of columns ends in ColumnsChanged, which runs the layout pass
-// (UpdateColumnSizesDataRectSizeScrollBars: positions of the shown columns, the
-// outline push, the data rectangle handed to the container), rebuilds the header's
-// drag groups and repaints header and list.
+// or order of columns ends in ColumnsChanged, which ends a header press in progress,
+// runs LayOutColumns (the layout pass UpdateColumnSizesDataRectSizeScrollBars:
+// positions of the shown columns, the outline push, the data rectangle handed to the
+// container; then the header's drag groups) and repaints header and list. AddColumn
+// and AddColumnList share one body, AppendColumns.
 #include "Tabulon.h"
 
 #include <Debug.h>
