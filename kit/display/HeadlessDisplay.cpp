@@ -8,12 +8,12 @@ HeadlessDisplay::IsHeadless() const
 	return true;
 }
 
-void HeadlessDisplay::WindowShown(BWindow*, const char*, int32, int32) {}
-void HeadlessDisplay::WindowHidden(BWindow*) {}
-void HeadlessDisplay::WindowResized(BWindow*, int32, int32) {}
-void HeadlessDisplay::WindowTitleChanged(BWindow*, const char*) {}
-void HeadlessDisplay::WindowClosed(BWindow*) {}
-void HeadlessDisplay::Present(BWindow*, const uint32*, int32, int32, BRect) {}
+void HeadlessDisplay::WindowShown(int32, const char*, int32, int32, BPoint, bool) {}
+void HeadlessDisplay::WindowHidden(int32) {}
+void HeadlessDisplay::WindowResized(int32, int32, int32) {}
+void HeadlessDisplay::WindowTitleChanged(int32, const char*) {}
+void HeadlessDisplay::WindowClosed(int32) {}
+void HeadlessDisplay::Present(int32, const uint32*, int32, int32, BRect) {}
 
 void
 HeadlessDisplay::Pump(bigtime_t timeout)

@@ -9,13 +9,13 @@ class HeadlessDisplay : public Display {
 public:
 	virtual bool IsHeadless() const;
 
-	virtual void WindowShown(BWindow* window, const char* title, int32 width,
-		int32 height);
-	virtual void WindowHidden(BWindow* window);
-	virtual void WindowResized(BWindow* window, int32 width, int32 height);
-	virtual void WindowTitleChanged(BWindow* window, const char* title);
-	virtual void WindowClosed(BWindow* window);
-	virtual void Present(BWindow* window, const uint32* pixels, int32 width,
+	virtual void WindowShown(int32 window, const char* title, int32 width,
+		int32 height, BPoint where, bool resizable);
+	virtual void WindowHidden(int32 window);
+	virtual void WindowResized(int32 window, int32 width, int32 height);
+	virtual void WindowTitleChanged(int32 window, const char* title);
+	virtual void WindowClosed(int32 window);
+	virtual void Present(int32 window, const uint32* pixels, int32 width,
 		int32 height, BRect dirty);
 
 	virtual void Pump(bigtime_t timeout);

@@ -15,7 +15,6 @@
 
 #include <AppDefs.h>
 #include <Bitmap.h>
-#include <KitTesting.h>
 #include <Message.h>
 #include <ScrollBar.h>
 #include <Window.h>
@@ -39,12 +38,12 @@ const rgb_color kDefaultHighColor = {0, 0, 0, 255};
 const rgb_color kDefaultLowColor = {255, 255, 255, 255};
 
 std::mutex sObserverLock;
-kit_testing::InvalidateObserver sObserver;
+ViewState::InvalidateObserver sObserver;
 
 void
 NotifyObserver(BView* view, BRect rect)
 {
-	kit_testing::InvalidateObserver observer;
+	ViewState::InvalidateObserver observer;
 	{
 		std::lock_guard<std::mutex> lock(sObserverLock);
 		observer = sObserver;
@@ -205,7 +204,7 @@ ViewState::FollowParent(float dx, float dy) const
 }
 
 void
-ViewState::SetInvalidateObserver(kit_testing::InvalidateObserver observer)
+ViewState::SetInvalidateObserver(InvalidateObserver observer)
 {
 	std::lock_guard<std::mutex> lock(sObserverLock);
 	sObserver = observer;
@@ -1194,10 +1193,10 @@ BView::GetMouse(BPoint* location, uint32* buttons, bool checkMessageQueue)
 				found = true;
 			}
 			if (!found)
-				found = InputState::NextQueuedMouse(window, &where, &held);
+				found = InputState::NextQueuedMouse(window->Token(), &where, &held);
 		}
 		if (!found)
-			InputState::PointerOf(window, &where, &held);
+			InputState::PointerOf(window->Token(), &where, &held);
 		BPoint offset = window->State()->Geometry(this)->offset;
 		where.x -= offset.x;
 		where.y -= offset.y;

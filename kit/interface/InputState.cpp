@@ -9,7 +9,7 @@
 #include <AppDefs.h>
 #include <Message.h>
 #include <OS.h>
-#include <Window.h>
+#include <Looper.h>
 
 #include <deque>
 #include <map>
@@ -25,6 +25,10 @@ namespace {
 // Two presses this close in time and place make a double click.
 const bigtime_t kDoubleClickInterval = 500000;
 const float kDoubleClickDistance = 4;
+
+// The handler token that names the window's preferred handler, as PostMessage
+// without a handler does.
+const int32 kPreferredHandler = -1;
 
 struct QueuedMouse {
 	int64 sequence;
@@ -44,28 +48,28 @@ struct Pointer {
 
 std::mutex sLock;
 std::mutex sPostLock;
-std::map<BWindow*, Pointer>* sPointers = NULL;
+std::map<int32, Pointer>* sPointers = NULL;
 uint32 sModifiers = 0;
 int64 sNextSequence = 1;
 
-std::map<BWindow*, Pointer>&
+std::map<int32, Pointer>&
 PointersLocked()
 {
 	if (sPointers == NULL)
-		sPointers = new std::map<BWindow*, Pointer>;
+		sPointers = new std::map<int32, Pointer>;
 	return *sPointers;
 }
 
 // The window's pointer, or NULL when the window has none (yet).
 Pointer*
-FindLocked(BWindow* window)
+FindLocked(int32 window)
 {
-	std::map<BWindow*, Pointer>::iterator found = PointersLocked().find(window);
+	std::map<int32, Pointer>::iterator found = PointersLocked().find(window);
 	return found != PointersLocked().end() ? &found->second : NULL;
 }
 
 void
-DropQueued(BWindow* window, int64 sequence)
+DropQueued(int32 window, int64 sequence)
 {
 	std::lock_guard<std::mutex> lock(sLock);
 	Pointer* pointer = FindLocked(window);
@@ -83,10 +87,8 @@ DropQueued(BWindow* window, int64 sequence)
 }	// namespace
 
 void
-MouseChanged(BWindow* window, BPoint where, uint32 buttons)
+MouseChanged(int32 window, BPoint where, uint32 buttons)
 {
-	if (window == NULL)
-		return;
 	std::lock_guard<std::mutex> postLock(sPostLock);
 	std::vector<BMessage> messages;
 	std::vector<int64> sequences;
@@ -132,7 +134,7 @@ MouseChanged(BWindow* window, BPoint where, uint32 buttons)
 		}
 	}
 	for (size_t i = 0; i < messages.size(); i++) {
-		if (window->PostMessage(&messages[i]) != B_OK)
+		if (BLooper::PostToToken(window, messages[i], kPreferredHandler) != B_OK)
 			DropQueued(window, sequences[i]);
 	}
 }
@@ -145,9 +147,9 @@ ModifiersChanged(uint32 modifiers)
 }
 
 void
-KeyPressed(BWindow* window, const char* bytes, int32 key, uint32 modifiers)
+KeyPressed(int32 window, const char* bytes, int32 key, uint32 modifiers)
 {
-	if (window == NULL || bytes == NULL)
+	if (bytes == NULL)
 		return;
 	std::lock_guard<std::mutex> postLock(sPostLock);
 	bigtime_t now = system_time();
@@ -158,12 +160,12 @@ KeyPressed(BWindow* window, const char* bytes, int32 key, uint32 modifiers)
 		message.AddInt32("key", key);
 		message.AddInt32("modifiers", (int32)modifiers);
 		message.AddInt64("when", now);
-		window->PostMessage(&message);
+		BLooper::PostToToken(window, message, kPreferredHandler);
 	}
 }
 
 bool
-PointerOf(BWindow* window, BPoint* where, uint32* buttons)
+PointerOf(int32 window, BPoint* where, uint32* buttons)
 {
 	std::lock_guard<std::mutex> lock(sLock);
 	Pointer* pointer = FindLocked(window);
@@ -175,7 +177,7 @@ PointerOf(BWindow* window, BPoint* where, uint32* buttons)
 }
 
 void
-MouseMessageHandled(BWindow* window, int64 sequence)
+MouseMessageHandled(int32 window, int64 sequence)
 {
 	std::lock_guard<std::mutex> lock(sLock);
 	Pointer* pointer = FindLocked(window);
@@ -187,7 +189,7 @@ MouseMessageHandled(BWindow* window, int64 sequence)
 }
 
 bool
-NextQueuedMouse(BWindow* window, BPoint* where, uint32* buttons)
+NextQueuedMouse(int32 window, BPoint* where, uint32* buttons)
 {
 	std::lock_guard<std::mutex> lock(sLock);
 	Pointer* pointer = FindLocked(window);
@@ -206,7 +208,7 @@ Modifiers()
 }
 
 void
-Forget(BWindow* window)
+Forget(int32 window)
 {
 	std::lock_guard<std::mutex> lock(sLock);
 	PointersLocked().erase(window);
