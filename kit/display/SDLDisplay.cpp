@@ -20,6 +20,7 @@
 #include "SDLDisplayFactory.h"
 
 #include <InterfaceDefs.h>
+#include <UTF8Characters.h>
 
 #include <SDL.h>
 
@@ -912,26 +913,5 @@ SDLDisplay::KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
 int32
 SDLDisplay::CharacterLength(const char* text)
 {
-	const uint8 first = uint8(text[0]);
-	if (first == 0)
-		return 0;
-
-	// The lead byte tells the length; every following byte must be a
-	// continuation byte (10xxxxxx).
-	int32 length;
-	if (first < 0x80)
-		length = 1;
-	else if ((first & 0xe0) == 0xc0)
-		length = 2;
-	else if ((first & 0xf0) == 0xe0)
-		length = 3;
-	else if ((first & 0xf8) == 0xf0)
-		length = 4;
-	else
-		return 1;
-	for (int32 i = 1; i < length; i++) {
-		if ((uint8(text[i]) & 0xc0) != 0x80)
-			return 1;
-	}
-	return length;
+	return kit_support::UTF8CharLength(text);
 }
