@@ -99,3 +99,11 @@ Display::RemoveWindow(int32 window)
 		}
 	}
 }
+
+// A display without a screen keeps nothing of the windows' calls.
+void Display::WindowShown(int32, const char*, int32, int32, BPoint, bool) {}
+void Display::WindowHidden(int32) {}
+void Display::WindowResized(int32, int32, int32) {}
+void Display::WindowTitleChanged(int32, const char*) {}
+void Display::WindowClosed(int32) {}
+void Display::Present(int32, const uint32*, int32, int32, BRect) {}

@@ -11,6 +11,7 @@
 #include <OS.h>
 #include <Looper.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -68,20 +69,28 @@ FindLocked(int32 window)
 	return found != PointersLocked().end() ? &found->second : NULL;
 }
 
-void
-DropQueued(int32 window, int64 sequence)
+// Runs `use` on the window's pointer under the lock; false when the window has no
+// pointer or `use` gives false.
+template<typename Use>
+bool
+WithPointer(int32 window, Use use)
 {
 	std::lock_guard<std::mutex> lock(sLock);
 	Pointer* pointer = FindLocked(window);
-	if (pointer == NULL)
-		return;
-	std::deque<QueuedMouse>& queued = pointer->queued;
-	for (std::deque<QueuedMouse>::iterator i = queued.begin(); i != queued.end(); ++i) {
-		if (i->sequence == sequence) {
-			queued.erase(i);
-			return;
-		}
-	}
+	return pointer != NULL && use(*pointer);
+}
+
+void
+DropQueued(int32 window, int64 sequence)
+{
+	WithPointer(window, [sequence](Pointer& pointer) {
+		std::deque<QueuedMouse>& queued = pointer.queued;
+		std::deque<QueuedMouse>::iterator found = std::find_if(queued.begin(),
+			queued.end(), [sequence](const QueuedMouse& q) { return q.sequence == sequence; });
+		if (found != queued.end())
+			queued.erase(found);
+		return true;
+	});
 }
 
 }	// namespace
@@ -167,37 +176,36 @@ KeyPressed(int32 window, const char* bytes, int32 key, uint32 modifiers)
 bool
 PointerOf(int32 window, BPoint* where, uint32* buttons)
 {
-	std::lock_guard<std::mutex> lock(sLock);
-	Pointer* pointer = FindLocked(window);
-	if (pointer == NULL || !pointer->known)
-		return false;
-	*where = pointer->where;
-	*buttons = pointer->buttons;
-	return true;
+	return WithPointer(window, [where, buttons](Pointer& pointer) {
+		if (!pointer.known)
+			return false;
+		*where = pointer.where;
+		*buttons = pointer.buttons;
+		return true;
+	});
 }
 
 void
 MouseMessageHandled(int32 window, int64 sequence)
 {
-	std::lock_guard<std::mutex> lock(sLock);
-	Pointer* pointer = FindLocked(window);
-	if (pointer == NULL)
-		return;
-	std::deque<QueuedMouse>& queued = pointer->queued;
-	while (!queued.empty() && queued.front().sequence <= sequence)
-		queued.pop_front();
+	WithPointer(window, [sequence](Pointer& pointer) {
+		std::deque<QueuedMouse>& queued = pointer.queued;
+		while (!queued.empty() && queued.front().sequence <= sequence)
+			queued.pop_front();
+		return true;
+	});
 }
 
 bool
 NextQueuedMouse(int32 window, BPoint* where, uint32* buttons)
 {
-	std::lock_guard<std::mutex> lock(sLock);
-	Pointer* pointer = FindLocked(window);
-	if (pointer == NULL || pointer->queued.empty())
-		return false;
-	*where = pointer->queued.front().where;
-	*buttons = pointer->queued.front().buttons;
-	return true;
+	return WithPointer(window, [where, buttons](Pointer& pointer) {
+		if (pointer.queued.empty())
+			return false;
+		*where = pointer.queued.front().where;
+		*buttons = pointer.queued.front().buttons;
+		return true;
+	});
 }
 
 uint32

@@ -38,21 +38,22 @@ public:
 	static void AddWindow(int32 window);
 	static void RemoveWindow(int32 window);
 
-	// Called in the window's thread with the window locked.
+	// Called in the window's thread with the window locked. A display without a
+	// screen keeps nothing of them, so by default they do nothing.
 	// `where` is the window's left-top on the screen and `resizable` whether the
 	// user may resize it; both are read when the display first shows the window.
 	virtual void WindowShown(int32 window, const char* title, int32 width,
-		int32 height, BPoint where, bool resizable) = 0;
-	virtual void WindowHidden(int32 window) = 0;
-	virtual void WindowResized(int32 window, int32 width, int32 height) = 0;
-	virtual void WindowTitleChanged(int32 window, const char* title) = 0;
+		int32 height, BPoint where, bool resizable);
+	virtual void WindowHidden(int32 window);
+	virtual void WindowResized(int32 window, int32 width, int32 height);
+	virtual void WindowTitleChanged(int32 window, const char* title);
 	// The window is about to be deleted; after this the display never reports
 	// about it.
-	virtual void WindowClosed(int32 window) = 0;
+	virtual void WindowClosed(int32 window);
 	// The area (window coordinates) of the framebuffer changed; pixels are
 	// 0xAARRGGBB, rows top to bottom, `width` pixels a row.
 	virtual void Present(int32 window, const uint32* pixels, int32 width,
-		int32 height, BRect dirty) = 0;
+		int32 height, BRect dirty);
 
 	// Called by the application's loop in its own thread: handles the screen's
 	// events for at most `timeout` microseconds.
