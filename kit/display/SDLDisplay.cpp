@@ -20,16 +20,15 @@
 #include "SDLDisplayFactory.h"
 
 #include <InterfaceDefs.h>
+#include <PixelArea.h>
 #include <UTF8Characters.h>
 
 #include <SDL.h>
 
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -48,61 +47,6 @@ const int kMaxEventsPerPump = 256;
 // the side buttons take the next two bits.
 const uint32 kFourthMouseButton = 0x08;
 const uint32 kFifthMouseButton = 0x10;
-
-// A rectangle of whole pixels, both edges included; empty when right < left.
-struct PixelArea {
-	int32 left = 0;
-	int32 top = 0;
-	int32 right = -1;
-	int32 bottom = -1;
-
-	bool IsEmpty() const { return right < left || bottom < top; }
-
-	void Include(const PixelArea& other)
-	{
-		if (other.IsEmpty())
-			return;
-		if (IsEmpty()) {
-			*this = other;
-			return;
-		}
-		left = std::min(left, other.left);
-		top = std::min(top, other.top);
-		right = std::max(right, other.right);
-		bottom = std::max(bottom, other.bottom);
-	}
-
-	PixelArea ClippedTo(int32 width, int32 height) const
-	{
-		PixelArea clipped;
-		clipped.left = std::max(left, int32(0));
-		clipped.top = std::max(top, int32(0));
-		clipped.right = std::min(right, width - 1);
-		clipped.bottom = std::min(bottom, height - 1);
-		return clipped;
-	}
-
-	static PixelArea All(int32 width, int32 height)
-	{
-		PixelArea all;
-		all.right = width - 1;
-		all.bottom = height - 1;
-		return all;
-	}
-
-	// The whole pixels a float rectangle touches.
-	static PixelArea Covering(BRect rect)
-	{
-		PixelArea area;
-		if (!rect.IsValid())
-			return area;
-		area.left = int32(std::floor(rect.left));
-		area.top = int32(std::floor(rect.top));
-		area.right = int32(std::ceil(rect.right));
-		area.bottom = int32(std::ceil(rect.bottom));
-		return area;
-	}
-};
 
 }	// namespace
 
@@ -398,7 +342,7 @@ SDLDisplay::Present(int32 window, const uint32* pixels, int32 width,
 			memcpy(&record->pixels[offset], pixels + offset,
 				rowLength * sizeof(uint32));
 		}
-		record->dirty.Include(area);
+		record->dirty = record->dirty.Union(area);
 		if (!record->shown)
 			return;
 	}

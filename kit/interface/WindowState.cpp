@@ -236,7 +236,7 @@ WindowState::ScheduleUpdate()
 void
 WindowState::MarkDirty(const BRegion::clip_rect& rect)
 {
-	dirty = Painter::Union(dirty, rect);
+	dirty = dirty.Union(rect);
 	if (!InWindowThread())
 		ScheduleUpdate();
 }
@@ -255,7 +255,7 @@ WindowState::RunUpdatePass()
 	DrawTree(top);
 	inUpdate = false;
 	passSerial++;
-	dirty = Painter::Union(dirty, BRegion::PixelRect(passRegion.Frame()));
+	dirty = dirty.Union(BRegion::PixelRect(passRegion.Frame()));
 	passRegion.MakeEmpty();
 }
 

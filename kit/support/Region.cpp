@@ -115,18 +115,6 @@ CombineIntervals(const std::vector<Interval>* a, const std::vector<Interval>* b,
 	return result;
 }
 
-// A whole number within +-limit; NaN gives 0.
-int32
-Clamp(double value, int32 limit)
-{
-	if (value != value)
-		return 0;
-	if (value < -limit)
-		return -limit;
-	if (value > limit)
-		return limit;
-	return (int32)value;
-}
 
 typedef std::vector<BRegion::clip_rect> RectVector;
 
@@ -178,26 +166,6 @@ Combine(const RectVector& first, const RectVector& second, Operation operation)
 }
 
 }	// namespace
-
-BRegion::clip_rect
-BRegion::PixelRect(BRect rect)
-{
-	clip_rect pixels = {0, 0, -1, -1};
-	// IsValid is false for NaN edges too, because every comparison with NaN fails.
-	if (!rect.IsValid())
-		return pixels;
-	pixels.left = Clamp(floor(rect.left), kPixelLimit);
-	pixels.top = Clamp(floor(rect.top), kPixelLimit);
-	pixels.right = Clamp(ceil(rect.right), kPixelLimit);
-	pixels.bottom = Clamp(ceil(rect.bottom), kPixelLimit);
-	return pixels;
-}
-
-int32
-BRegion::PixelOf(float coordinate)
-{
-	return Clamp(floor(coordinate), kPixelLimit);
-}
 
 BRegion::BRegion()
 {
@@ -304,8 +272,8 @@ BRegion::OffsetBy(float dx, float dy)
 	// Offsets are taken in whole pixels (the nearest). Edges lie within
 	// +-kPixelLimit, so an offset of at most twice that cannot overflow an int32;
 	// what lands outside the limits is cut off.
-	int32 x = Clamp(round(dx), 2 * kPixelLimit);
-	int32 y = Clamp(round(dy), 2 * kPixelLimit);
+	int32 x = PixelArea::Clamped(round(dx), 2 * kPixelLimit);
+	int32 y = PixelArea::Clamped(round(dy), 2 * kPixelLimit);
 	bool outside = false;
 	for (clip_rect& r : fRects) {
 		r.left += x;
