@@ -165,6 +165,16 @@ Combine(const RectVector& first, const RectVector& second, Operation operation)
 	return result;
 }
 
+// Combines the rectangles with the pixels of one float rectangle; nothing changes
+// when it covers none.
+void
+CombineWithRect(RectVector* rects, BRect rect, Operation operation)
+{
+	BRegion::clip_rect pixels = BRegion::PixelRect(rect);
+	if (pixels.IsValid())
+		*rects = Combine(*rects, RectVector(1, pixels), operation);
+}
+
 }	// namespace
 
 BRegion::BRegion()
@@ -226,9 +236,7 @@ BRegion::MakeEmpty()
 void
 BRegion::Include(BRect rect)
 {
-	clip_rect pixels = PixelRect(rect);
-	if (pixels.IsValid())
-		fRects = Combine(fRects, RectVector(1, pixels), kUnion);
+	CombineWithRect(&fRects, rect, kUnion);
 }
 
 void
@@ -241,9 +249,7 @@ BRegion::Include(const BRegion* region)
 void
 BRegion::Exclude(BRect rect)
 {
-	clip_rect pixels = PixelRect(rect);
-	if (pixels.IsValid())
-		fRects = Combine(fRects, RectVector(1, pixels), kDifference);
+	CombineWithRect(&fRects, rect, kDifference);
 }
 
 void
@@ -296,8 +302,7 @@ BRegion::Intersects(BRect rect) const
 	if (!p.IsValid())
 		return false;
 	for (const clip_rect& r : fRects) {
-		if (r.left <= p.right && r.right >= p.left && r.top <= p.bottom
-			&& r.bottom >= p.top)
+		if (r.Intersect(p).IsValid())
 			return true;
 	}
 	return false;
@@ -322,13 +327,9 @@ BRegion::Frame() const
 {
 	if (fRects.empty())
 		return BRect(0, 0, -1, -1);
-	clip_rect frame = fRects[0];
-	for (const clip_rect& r : fRects) {
-		frame.left = std::min(frame.left, r.left);
-		frame.top = std::min(frame.top, r.top);
-		frame.right = std::max(frame.right, r.right);
-		frame.bottom = std::max(frame.bottom, r.bottom);
-	}
+	clip_rect frame;
+	for (const clip_rect& r : fRects)
+		frame = frame.Union(r);
 	return frame.ToRect();
 }
 
