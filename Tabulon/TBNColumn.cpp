@@ -9,10 +9,13 @@
 //   column's place to the right.
 // - DrawColumnHeader draws the label text inside its header cell.
 // - GetTruncatedString cuts a text character by character (UTF-8 characters, see
-//   TBNTextUnits.h) and appends three full stops until it fits a width.
+//   TBNTextUnits.h) and appends three full stops until it fits a width;
+//   RetruncateString redoes a stored truncation and finds the part to repaint, for
+//   the header label (TruncateText) and for any row class's texts alike.
 #include "TBNColumn.h"
 
 #include "Colors.h"
+#include "NoRectangle.h"
 #include "TBNColumnLabelView.h"
 #include "TBNTextUnits.h"
 #include "Tabulon.h"
@@ -50,8 +53,6 @@ static const int32 kFewestKept = -2;
 static const float kBaselineGap = 1.0f;
 static const float kUnderlineGap = 2.0f;
 
-static const BRect kNoRect(-1, -1, -1, -1);
-
 static char*
 CopyText(const char* text)
 {
@@ -74,7 +75,7 @@ TBNColumn::TBNColumn(const char* label, float width, uint32 flags, float minWidt
 	:
 	label(NULL),
 	truncatedLabel(NULL),
-	labelRect(kNoRect),
+	labelRect(kNoRectangle),
 	width(width),
 	minWidth(minWidth),
 	beginX(0),
@@ -181,16 +182,14 @@ TBNColumn::SetWidth(float newWidth)
 		TBNColumnLabelView* header = parent->labelView;
 		if ((flags & TBN_CLIP_LABEL) != 0) {
 			BRect changed = TruncateText(newWidth);
-			if (labelRect != kNoRect)
+			if (labelRect != kNoRectangle)
 				labelRect.right += d;
-			if (changed != kNoRect && header != NULL)
+			if (changed != kNoRectangle && header != NULL)
 				header->Invalidate(changed);
 		}
 		if (header != NULL)
 			ShiftContentsRightOf(header, parent, oldEndX, d);
-		parent->UpdateColumnSizesDataRectSizeScrollBars(false);
-		if (header != NULL)
-			header->UpdateDragGroups();
+		parent->LayOutColumns(false);
 	}
 
 	parent->ColumnWidthChanged(parent->IndexOfColumn(this), newWidth);
@@ -220,9 +219,7 @@ TBNColumn::SetShown(bool shown)
 	// Everything from where the column was (or now is) to the right edge moves.
 	float x = beginX;
 	TBNColumnLabelView* header = parent->labelView;
-	parent->UpdateColumnSizesDataRectSizeScrollBars(true);
-	if (header != NULL)
-		header->UpdateDragGroups();
+	parent->LayOutColumns(true);
 	if (shown)
 		x = beginX;
 
@@ -288,23 +285,31 @@ BRect
 TBNColumn::TruncateText(float width)
 {
 	if (label == NULL)
-		return kNoRect;
+		return kNoRectangle;
 
-	char* buffer = NewTruncationBuffer(label);
-	GetTruncatedString(label, buffer, width - kLabelMargin);
-	if (strcmp(buffer, truncatedLabel) == 0) {
-		delete[] buffer;
-		return kNoRect;
-	}
+	return RetruncateString(label, truncatedLabel, width - kLabelMargin, labelRect,
+		kLabelTextInset);
+}
 
-	// Only the label from its first changed character on needs repainting; the
-	// characters before it are the same in both texts.
-	BRect result = labelRect;
-	if (result != kNoRect) {
-		int32 unchanged = TBNFirstChangedChar(buffer, truncatedLabel);
-		result.left += be_plain_font->StringWidth(buffer, unchanged) + kLabelTextInset;
+BRect
+RetruncateString(const char* full, char* truncated, float width, BRect drawnRect,
+	float textInset)
+{
+	char* buffer = NewTruncationBuffer(full);
+	GetTruncatedString(full, buffer, width);
+	BRect result = kNoRectangle;
+	if (strcmp(buffer, truncated) != 0) {
+		// Only the text from its first changed character on needs repainting; the
+		// characters before it are the same in both texts (compared in whole UTF-8
+		// characters).
+		if (drawnRect != kNoRectangle) {
+			int32 unchanged = TBNFirstChangedChar(buffer, truncated);
+			result = drawnRect;
+			result.left = drawnRect.left + textInset
+				+ be_plain_font->StringWidth(buffer, unchanged);
+		}
+		strcpy(truncated, buffer);
 	}
-	strcpy(truncatedLabel, buffer);
 	delete[] buffer;
 	return result;
 }

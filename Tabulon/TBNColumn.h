@@ -54,7 +54,7 @@ public:
 	TBNColumnLabelView* GetHeaderView() const;
 
 	// Re-truncates the label for a width and gives the header area to redraw, or
-	// (-1, -1, -1, -1) for none.
+	// kNoRectangle for none.
 	BRect TruncateText(float width);
 
 	// The list, the header and the rows read and write these directly.
@@ -74,5 +74,13 @@ public:
 // Shortens a UTF-8 text with a trailing ellipsis of three full stops until it fits
 // the width in be_plain_font. out must hold strlen(full) + 3 bytes.
 void GetTruncatedString(const char* full, char* out, float width);
+
+// Truncates a text anew for a width and stores the result in `truncated` (which
+// holds the text's last truncation and strlen(full) + 3 bytes). Gives the part of
+// drawnRect to repaint, from the first changed character on (the text is drawn
+// textInset right of drawnRect's left edge), or kNoRectangle when nothing changed
+// or the text was never drawn (drawnRect is kNoRectangle).
+BRect RetruncateString(const char* full, char* truncated, float width,
+	BRect drawnRect, float textInset);
 
 #endif

@@ -5,18 +5,21 @@
 //   the filler right of the last column and, while a group is moved, the marker.
 // - MouseDown classifies the press (ClassifyPress, once), records it and starts
 //   the watcher; MessageReceived runs the resize step, the move step or the end of
-//   the press for each watcher message, in the window's thread.
-// - EndPress is the one place where a press ends and the idle state comes back.
-// - UpdateDragGroups forms the drag groups from the display order, SetSnapMinMax
-//   finds the dragged group's neighbours and swap thresholds, ShiftDragGroup swaps
-//   the dragged group past one neighbour and reports the new order to the list.
-// - The static functions hold the geometry (edge zones, the move band, the marker
-//   clamp, the thresholds, the rectangles to invalidate) free of side effects.
+//   the press for each watcher message, in the window's thread. The move step swaps
+//   the dragged group past one neighbour a side at a time (SwapPast).
+// - EndPress is the one place where a press ends and the idle state comes back;
+//   AbandonPress is how the list ends one when its columns change.
+// - The drag groups are the TBNDragGroups base: SetSnapMinMax finds the pressed
+//   column's group and its neighbours, ShiftDragGroup swaps the dragged group past
+//   one neighbour and reports the new order to the list.
+// - The geometry (edge zones, the move band, the marker clamp, the thresholds, the
+//   rectangles to invalidate) is in TBNHeaderGeometry, free of side effects.
 #include "TBNColumnLabelView.h"
 
 #include "Colors.h"
 #include "MouseWatcher.h"
 #include "TBNColumn.h"
+#include "TBNHeaderGeometry.h"
 #include "Tabulon.h"
 
 #include <Font.h>
@@ -26,52 +29,29 @@
 
 #include <math.h>
 
-// Either side of an edge a press this close to it grabs the edge: the last three
-// pixel columns of the left column and the first three of the right one, so the
-// grab area of an edge is six pixels wide.
-static const float kEdgeGrabZone = 2.0f;
-// A press turns into a move only once the mouse is more than this far sideways from
-// the press, so that a slightly shaky click still sorts.
-static const float kMoveBand = 2.0f;
-// Marks a position that does not exist: no marker drawn yet, no swap threshold.
-static const float kNoPosition = -1.0f;
-// Marks a group index that does not exist or a direction the group may not take.
-static const int32 kNoGroup = -1;
-// Allocation steps of the group records and of a rebuilt display order; headers
-// rarely hold more columns than this.
-static const int32 kDragGroupBlockSize = 10;
+using namespace TBNHeaderGeometry;
+
+// Allocation step of a rebuilt display order; headers rarely hold more columns.
 static const int32 kOrderBlockSize = 20;
 // Line counts of one cell, of the filler and of the marker, each drawn as one array.
 static const int32 kCellLines = 4;
 static const int32 kFillerLines = 3;
 static const int32 kMarkerLines = 4;
-// The movement bits a drag group collects from its columns.
-static const uint32 kMovementFlags = TBN_UNMOVABLE | TBN_STICK_FIRST | TBN_STICK_LAST;
 
 TBNColumnLabelView::TBNColumnLabelView(BRect frame, Tabulon* parent,
 	const BFont* font)
 	:
 	BView(frame, NULL, B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
 		B_WILL_DRAW | B_FRAME_EVENTS),
+	TBNDragGroups(parent != NULL ? &parent->displayOrder : NULL),
 	fontAscent(0),
-	displayOrder(parent != NULL ? &parent->displayOrder : NULL),
 	pressedColumn(NULL),
 	moving(false),
 	resizing(false),
-	dragGroups(kDragGroupBlockSize),
-	draggedGroupIndex(kNoGroup),
-	draggedGroup(NULL),
-	previousGroup(NULL),
-	nextGroup(NULL),
-	previousGroupIndex(kNoGroup),
-	nextGroupIndex(kNoGroup),
 	grabOffset(0),
 	resizeOffset(0),
-	draggedGroupWidth(0),
 	markerLeft(kNoPosition),
 	markerRight(kNoPosition),
-	snapLeft(kNoPosition),
-	snapRight(kNoPosition),
 	parent(parent)
 {
 	if (font != NULL)
@@ -89,9 +69,6 @@ TBNColumnLabelView::TBNColumnLabelView(BRect frame, Tabulon* parent,
 
 TBNColumnLabelView::~TBNColumnLabelView()
 {
-	for (int32 i = 0; i < dragGroups.CountItems(); i++)
-		delete GroupAt(i);
-	dragGroups.MakeEmpty();
 }
 
 // #pragma mark - Drawing
@@ -314,41 +291,9 @@ TBNColumnLabelView::MoveStep(BPoint where)
 	// new place, so consistent geometry ends the loop by itself; the bound keeps
 	// inconsistent geometry from looping for ever.
 	for (int32 passes = dragGroups.CountItems(); passes > 0; passes--) {
-		bool swapped = false;
-
-		TBNDragGroup* dragged = GroupAt(draggedGroupIndex);
-		TBNDragGroup* previous = GroupAt(previousGroupIndex);
-		if (snapLeft != kNoPosition && where.x < snapLeft && dragged != NULL
-			&& previous != NULL) {
-			float left = previous->left;
-			float right = dragged->right;
-			float headerRight = right;
-			if (EndsJoined(previous) || EndsJoined(dragged))
-				headerRight += 1;
-			TBNColumn* endColumn = previous->lastShownColumn;
-			ShiftDragGroup(previousGroupIndex);
-			InvalidateSwap(left, right, headerRight, endColumn, bounds.top,
-				bounds.bottom);
-			swapped = true;
-		}
-
-		dragged = GroupAt(draggedGroupIndex);
-		TBNDragGroup* next = GroupAt(nextGroupIndex);
-		if (snapRight != kNoPosition && where.x > snapRight && dragged != NULL
-			&& next != NULL) {
-			float left = dragged->left;
-			float right = next->right;
-			float headerRight = right;
-			if (EndsJoined(dragged) || EndsJoined(next))
-				headerRight += 1;
-			TBNColumn* endColumn = dragged->lastShownColumn;
-			ShiftDragGroup(nextGroupIndex + 1);
-			InvalidateSwap(left, right, headerRight, endColumn, bounds.top,
-				bounds.bottom);
-			swapped = true;
-		}
-
-		if (!swapped)
+		bool swappedLeft = SwapPast(SWAP_LEFT, where.x, bounds.top, bounds.bottom);
+		bool swappedRight = SwapPast(SWAP_RIGHT, where.x, bounds.top, bounds.bottom);
+		if (!swappedLeft && !swappedRight)
 			break;
 	}
 
@@ -362,6 +307,34 @@ TBNColumnLabelView::MoveStep(BPoint where)
 		markerRight, bounds.top, bounds.bottom, rects);
 	for (int32 i = 0; i < count; i++)
 		Invalidate(rects[i]);
+}
+
+bool
+TBNColumnLabelView::SwapPast(SwapSide side, float x, float top, float bottom)
+{
+	bool toLeft = side == SWAP_LEFT;
+	float threshold = toLeft ? snapLeft : snapRight;
+	TBNDragGroup* dragged = GroupAt(draggedGroupIndex);
+	TBNDragGroup* neighbour = GroupAt(toLeft ? previousGroupIndex : nextGroupIndex);
+	bool crossed = toLeft ? x < threshold : x > threshold;
+	if (threshold == kNoPosition || !crossed || dragged == NULL || neighbour == NULL)
+		return false;
+
+	// The two groups trade places within the span from the left one's left edge to
+	// the right one's right edge.
+	const TBNDragGroup* leftGroup = toLeft ? neighbour : dragged;
+	const TBNDragGroup* rightGroup = toLeft ? dragged : neighbour;
+	float left = leftGroup->left;
+	float right = rightGroup->right;
+	// A group that joins the next draws through its last pixel column, so a swap
+	// repaints one pixel more of the header.
+	float headerRight = right;
+	if (EndsJoined(*leftGroup) || EndsJoined(*rightGroup))
+		headerRight += 1;
+	TBNColumn* endColumn = leftGroup->lastShownColumn;
+	ShiftDragGroup(toLeft ? previousGroupIndex : nextGroupIndex + 1);
+	InvalidateSwap(left, right, headerRight, endColumn, top, bottom);
+	return true;
 }
 
 void
@@ -415,6 +388,13 @@ TBNColumnLabelView::EndPress(PressEnd how, int32 modifiers)
 }
 
 void
+TBNColumnLabelView::AbandonPress()
+{
+	if (pressedColumn != NULL)
+		EndPress(END_RESET, 0);
+}
+
+void
 TBNColumnLabelView::SortByColumn(TBNColumn* column, int32 modifiers)
 {
 	if (parent == NULL || (column->flags & TBN_SORTABLE) == 0)
@@ -438,393 +418,25 @@ TBNColumnLabelView::SortByColumn(TBNColumn* column, int32 modifiers)
 // #pragma mark - Drag groups
 
 void
-TBNColumnLabelView::UpdateDragGroups()
-{
-	BList spare(dragGroups);
-	dragGroups.MakeEmpty();
-	int32 reused = 0;
-
-	TBNDragGroup* group = NULL;
-	TBNColumn* previousColumn = NULL;
-	int32 count = displayOrder != NULL ? displayOrder->CountItems() : 0;
-	for (int32 i = 0; i < count; i++) {
-		TBNColumn* column = ColumnAt(i);
-		if (column == NULL)
-			continue;
-		bool shown = column->IsShown();
-		if (group == NULL || previousColumn == NULL
-			|| (previousColumn->flags & TBN_FOLLOW_RIGHT) == 0) {
-			group = reused < spare.CountItems()
-				? static_cast<TBNDragGroup*>(spare.ItemAt(reused++))
-				: new TBNDragGroup;
-			dragGroups.AddItem(group);
-			group->firstIndex = i;
-			group->lastIndex = i;
-			group->movementFlags = 0;
-			group->left = shown ? column->beginX : kNoPosition;
-			group->right = shown ? column->endX : kNoPosition;
-			group->lastShownColumn = shown ? column : NULL;
-			group->hasShownColumn = shown;
-			group->allStickFirst = (column->flags & TBN_STICK_FIRST) != 0;
-			group->allStickLast = (column->flags & TBN_STICK_LAST) != 0;
-		} else {
-			group->lastIndex = i;
-			if (shown) {
-				if (group->left == kNoPosition)
-					group->left = column->beginX;
-				group->right = column->endX;
-				group->lastShownColumn = column;
-				group->hasShownColumn = true;
-			}
-			if ((column->flags & TBN_STICK_FIRST) == 0)
-				group->allStickFirst = false;
-			if ((column->flags & TBN_STICK_LAST) == 0)
-				group->allStickLast = false;
-		}
-		group->movementFlags |= column->flags & kMovementFlags;
-		previousColumn = column;
-	}
-
-	for (int32 i = reused; i < spare.CountItems(); i++) {
-		TBNDragGroup* unused = static_cast<TBNDragGroup*>(spare.ItemAt(i));
-		// Nothing may keep pointing at a record that is gone.
-		if (unused == draggedGroup)
-			draggedGroup = NULL;
-		if (unused == previousGroup)
-			previousGroup = NULL;
-		if (unused == nextGroup)
-			nextGroup = NULL;
-		delete unused;
-	}
-}
-
-void
 TBNColumnLabelView::SetSnapMinMax()
 {
-	draggedGroupIndex = kNoGroup;
-	draggedGroup = NULL;
-	previousGroup = NULL;
-	previousGroupIndex = kNoGroup;
-	nextGroup = NULL;
-	nextGroupIndex = kNoGroup;
-	snapLeft = kNoPosition;
-	snapRight = kNoPosition;
-	draggedGroupWidth = 0;
-
-	int32 count = dragGroups.CountItems();
-	for (int32 i = 0; i < count; i++) {
-		TBNDragGroup* group = GroupAt(i);
-		if (GroupHolds(group, pressedColumn)) {
-			draggedGroup = group;
-			draggedGroupIndex = i;
-			break;
-		}
-		if (group->hasShownColumn) {
-			previousGroup = group;
-			previousGroupIndex = i;
-		}
-	}
-	if (draggedGroup == NULL) {
-		previousGroup = NULL;
-		previousGroupIndex = kNoGroup;
-		return;
-	}
-
-	for (int32 i = draggedGroupIndex + 1; i < count; i++) {
-		TBNDragGroup* group = GroupAt(i);
-		if (group->hasShownColumn) {
-			nextGroup = group;
-			nextGroupIndex = i;
-			break;
-		}
-	}
-
-	if (previousGroup != NULL && !MaySwapLeft(*draggedGroup, *previousGroup))
-		previousGroupIndex = kNoGroup;
-	if (nextGroup != NULL && !MaySwapRight(*draggedGroup, *nextGroup))
-		nextGroupIndex = kNoGroup;
-
-	draggedGroupWidth = draggedGroup->right - draggedGroup->left;
-	if (previousGroupIndex != kNoGroup)
-		snapLeft = SnapLeftThreshold(*previousGroup, draggedGroupWidth);
-	if (nextGroupIndex != kNoGroup)
-		snapRight = SnapRightThreshold(*nextGroup, draggedGroupWidth);
+	FindDraggedGroup(pressedColumn);
 }
 
 void
 TBNColumnLabelView::ShiftDragGroup(int32 position)
 {
-	TBNDragGroup* dragged = GroupAt(draggedGroupIndex);
-	if (dragged == NULL || displayOrder == NULL || parent == NULL)
+	if (parent == NULL)
 		return;
-
 	BList order(kOrderBlockSize);
-	int32 count = dragGroups.CountItems();
-	for (int32 i = 0; i < count && i < position; i++) {
-		if (i != draggedGroupIndex)
-			AppendGroupColumns(&order, GroupAt(i));
-	}
-	AppendGroupColumns(&order, dragged);
-	for (int32 i = position < 0 ? 0 : position; i < count; i++) {
-		if (i != draggedGroupIndex)
-			AppendGroupColumns(&order, GroupAt(i));
-	}
-	// Groups that no longer cover the display order would lose or repeat columns.
-	if (order.CountItems() != displayOrder->CountItems())
+	if (!OrderWithDraggedAt(position, &order))
 		return;
 
 	*displayOrder = order;
-	parent->UpdateColumnSizesDataRectSizeScrollBars(true);
-	UpdateDragGroups();
+	parent->LayOutColumns(true);
 	SetSnapMinMax();
 
 	int32* newOrder = parent->DisplayOrder();
 	parent->DisplayOrderChanged(newOrder);
 	delete[] newOrder;
-}
-
-// #pragma mark - Helpers
-
-TBNDragGroup*
-TBNColumnLabelView::GroupAt(int32 index) const
-{
-	return static_cast<TBNDragGroup*>(dragGroups.ItemAt(index));
-}
-
-TBNColumn*
-TBNColumnLabelView::ColumnAt(int32 displayIndex) const
-{
-	if (displayOrder == NULL)
-		return NULL;
-	return static_cast<TBNColumn*>(displayOrder->ItemAt(displayIndex));
-}
-
-bool
-TBNColumnLabelView::GroupHolds(const TBNDragGroup* group,
-	const TBNColumn* column) const
-{
-	if (group == NULL || column == NULL)
-		return false;
-	for (int32 i = group->firstIndex; i <= group->lastIndex; i++) {
-		if (ColumnAt(i) == column)
-			return true;
-	}
-	return false;
-}
-
-void
-TBNColumnLabelView::AppendGroupColumns(BList* order, const TBNDragGroup* group) const
-{
-	if (group == NULL)
-		return;
-	for (int32 i = group->firstIndex; i <= group->lastIndex; i++) {
-		TBNColumn* column = ColumnAt(i);
-		if (column != NULL)
-			order->AddItem(column);
-	}
-}
-
-// A group whose last shown column joins the next draws through its last pixel
-// column, so a swap repaints one pixel more of the header.
-bool
-TBNColumnLabelView::EndsJoined(const TBNDragGroup* group)
-{
-	return group->lastShownColumn != NULL
-		&& (group->lastShownColumn->flags & TBN_JOIN_RIGHT) != 0;
-}
-
-// #pragma mark - Geometry
-
-TBNColumnLabelView::Press
-TBNColumnLabelView::ClassifyPress(const BList* displayOrder, float x)
-{
-	Press none = { PRESS_NONE, NULL };
-	if (displayOrder == NULL)
-		return none;
-
-	TBNColumn* previousShown = NULL;
-	for (int32 i = 0; i < displayOrder->CountItems(); i++) {
-		TBNColumn* column = static_cast<TBNColumn*>(displayOrder->ItemAt(i));
-		if (column == NULL || !column->IsShown())
-			continue;
-		if (x >= column->beginX && x <= column->endX) {
-			// The left zone comes first: in a column too narrow for a click zone the
-			// left part belongs to the previous column's edge.
-			TBNColumn* resized;
-			if (x <= column->beginX + kEdgeGrabZone)
-				resized = previousShown;
-			else if (x >= column->endX - kEdgeGrabZone)
-				resized = column;
-			else {
-				Press click = { PRESS_CLICK, column };
-				return click;
-			}
-			if (resized == NULL || (resized->flags & TBN_FIXED_WIDTH) != 0)
-				return none;
-			Press resize = { PRESS_RESIZE, resized };
-			return resize;
-		}
-		previousShown = column;
-	}
-	return none;
-}
-
-bool
-TBNColumnLabelView::IsOutsideMoveBand(float x, float pressX)
-{
-	return x < pressX - kMoveBand || x > pressX + kMoveBand;
-}
-
-bool
-TBNColumnLabelView::JoinsRight(const BList* displayOrder, int32 index)
-{
-	const TBNColumn* column
-		= static_cast<const TBNColumn*>(displayOrder->ItemAt(index));
-	if (column == NULL || (column->flags & TBN_JOIN_RIGHT) == 0)
-		return false;
-	// Hidden columns that join pass the join on; any other hidden one breaks it.
-	for (int32 i = index + 1; i < displayOrder->CountItems(); i++) {
-		const TBNColumn* next = static_cast<const TBNColumn*>(displayOrder->ItemAt(i));
-		if (next == NULL)
-			return false;
-		if (next->IsShown())
-			return true;
-		if ((next->flags & TBN_JOIN_RIGHT) == 0)
-			return false;
-	}
-	return false;
-}
-
-BRect
-TBNColumnLabelView::CellRect(const TBNColumn* column, float top, float bottom)
-{
-	return BRect(column->beginX, top, column->endX, bottom);
-}
-
-BRect
-TBNColumnLabelView::LabelRect(const TBNColumn* column, float top, float bottom)
-{
-	return BRect(column->beginX + 1, top + 1, column->endX - 1, bottom - 1);
-}
-
-BRect
-TBNColumnLabelView::EdgeRect(const TBNColumn* column, float top, float bottom)
-{
-	return BRect(column->endX, top, column->endX, bottom);
-}
-
-float
-TBNColumnLabelView::ClampMarker(float x, float groupLeft, bool mayMoveLeft,
-	bool mayMoveRight)
-{
-	if (groupLeft > x && !mayMoveLeft)
-		x = groupLeft;
-	if (groupLeft < x && !mayMoveRight)
-		x = groupLeft;
-	return x;
-}
-
-bool
-TBNColumnLabelView::MaySwapLeft(const TBNDragGroup& dragged,
-	const TBNDragGroup& neighbour)
-{
-	bool passesStickFirst = (neighbour.movementFlags & TBN_STICK_FIRST) == 0
-		|| dragged.allStickFirst;
-	bool passesStickLast = (dragged.movementFlags & TBN_STICK_LAST) == 0
-		|| neighbour.allStickLast;
-	return passesStickFirst && passesStickLast;
-}
-
-bool
-TBNColumnLabelView::MaySwapRight(const TBNDragGroup& dragged,
-	const TBNDragGroup& neighbour)
-{
-	bool passesStickLast = (neighbour.movementFlags & TBN_STICK_LAST) == 0
-		|| dragged.allStickLast;
-	bool passesStickFirst = (dragged.movementFlags & TBN_STICK_FIRST) == 0
-		|| neighbour.allStickFirst;
-	return passesStickLast && passesStickFirst;
-}
-
-float
-TBNColumnLabelView::SnapLeftThreshold(const TBNDragGroup& previous,
-	float draggedWidth)
-{
-	// Where the dragged group's right edge would lie after the swap.
-	float threshold = previous.left + draggedWidth;
-	return threshold > previous.right ? previous.right : threshold;
-}
-
-float
-TBNColumnLabelView::SnapRightThreshold(const TBNDragGroup& next, float draggedWidth)
-{
-	// Where the dragged group's left edge would lie after the swap.
-	float threshold = next.right - draggedWidth;
-	return threshold < next.left ? next.left : threshold;
-}
-
-int32
-TBNColumnLabelView::MarkerMoveRects(float left, float right, float oldLeft,
-	float oldRight, float top, float bottom, BRect* rects)
-{
-	float low = left;
-	float otherLow = oldLeft;
-	if (!(left < oldLeft || oldLeft == kNoPosition)) {
-		low = oldLeft;
-		otherLow = left;
-	}
-	float high = right;
-	float otherHigh = oldRight;
-	if (!(right > oldRight || oldRight == kNoPosition)) {
-		high = oldRight;
-		otherHigh = right;
-	}
-
-	int32 count = 0;
-	rects[count++] = BRect(low, top + 1, low, bottom - 1);
-	if (otherLow != kNoPosition)
-		rects[count++] = BRect(otherLow, top + 1, otherLow, bottom - 1);
-	rects[count++] = BRect(high, top + 1, high, bottom - 1);
-	if (otherHigh != kNoPosition)
-		rects[count++] = BRect(otherHigh, top + 1, otherHigh, bottom - 1);
-	// The top and bottom rows between the outermost edges, old and new.
-	rects[count++] = BRect(low, top, high, top);
-	rects[count++] = BRect(low, bottom, high, bottom);
-	return count;
-}
-
-void
-TBNColumnLabelView::MarkerRects(float left, float right, float top, float bottom,
-	BRect* rects)
-{
-	rects[0] = BRect(left, top + 1, left, bottom - 1);
-	rects[1] = BRect(right, top + 1, right, bottom - 1);
-	rects[2] = BRect(left, top, right, top);
-	rects[3] = BRect(left, bottom, right, bottom);
-}
-
-float
-TBNColumnLabelView::SwapListRight(const BList* displayOrder,
-	const TBNColumn* endColumn, float right)
-{
-	if (displayOrder == NULL || endColumn == NULL)
-		return right;
-	bool indents = (endColumn->flags & TBN_EXPANDER_COLUMN) != 0
-		|| (endColumn->pushedByExpander
-			&& (endColumn->flags & TBN_PASS_INDENT) != 0);
-	if (!indents)
-		return right;
-	int32 index = displayOrder->IndexOf(const_cast<TBNColumn*>(endColumn));
-	if (index < 0)
-		return right;
-	for (int32 i = index + 1; i < displayOrder->CountItems(); i++) {
-		const TBNColumn* column
-			= static_cast<const TBNColumn*>(displayOrder->ItemAt(i));
-		if (column == NULL || !column->IsShown())
-			continue;
-		if (!column->pushedByExpander)
-			break;
-		right = column->endX;
-	}
-	return right;
 }

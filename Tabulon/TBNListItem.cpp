@@ -7,9 +7,11 @@
 //   the area being drawn to the row class's DrawItemColumn, then the area right of
 //   the last column (index -1), and draws a super-item's expander arrow over its
 //   expander cell (ExpanderArrowRect), cut with the cell when the indentation limit
-//   cuts the cell.
+//   cuts the cell. DrawArrow is the one blit of an arrow, which the list's immediate
+//   redraw on expand and collapse uses too.
 #include "TBNListItem.h"
 
+#include "NoRectangle.h"
 #include "PrefilledBitmap.h"
 #include "TBNArrowData.h"
 #include "TBNColumn.h"
@@ -26,16 +28,14 @@ static const float kIndentPerLevel = 20.0f;
 // which leaves three pixels between the arrow and the column's right edge.
 static const float kArrowInsetFromEnd = 13.0f;
 
-static const BRect kNoRect(-1, -1, -1, -1);
-
 TBNListItem::TBNListItem(uint32 level, bool superitem, bool expanded, float minheight)
 	:
 	BListItem(level, expanded),
 	isSuperItem(superitem),
 	outlineLevel(level),
 	minHeight(minheight),
-	expanderButtonRect(kNoRect),
-	expanderColumnRect(kNoRect),
+	expanderButtonRect(kNoRectangle),
+	expanderColumnRect(kNoRectangle),
 	sortOrderList(NULL),
 	sortOwner(NULL)
 {
@@ -123,7 +123,7 @@ TBNListItem::CellRect(const TBNColumn* column, float shift, float limit, float t
 			right = limit;
 	}
 	if (left > right)
-		return kNoRect;
+		return kNoRectangle;
 	return BRect(left, top, right, bottom);
 }
 
@@ -137,7 +137,7 @@ TBNListItem::ExpanderArrowRect(const TBNColumn* expander, BRect cell, float shif
 	// cell cuts the arrow instead of moving it.
 	float left = expander->endX + shift - kArrowInsetFromEnd;
 	if (left > cell.right)
-		return kNoRect;
+		return kNoRectangle;
 	float overhang = left + kTBNArrowExtent - cell.right;
 	if (overhang < 0)
 		overhang = 0;
@@ -160,11 +160,11 @@ TBNListItem::ItemColumnFrame(int32 columnIndex, Tabulon* list)
 {
 	TBNColumn* column = list->ColumnAt(columnIndex);
 	if (column == NULL || !column->IsShown())
-		return kNoRect;
+		return kNoRectangle;
 	// A row that the list does not show has no row rectangle, so no cells.
 	int32 index = list->IndexOf(this);
 	if (index < 0)
-		return kNoRect;
+		return kNoRectangle;
 	BRect row = list->ItemFrame(index);
 	float limit = IndentationLimit(&list->displayOrder, row.right);
 	return CellRect(column, OutlineShift(outlineLevel), limit, row.top, row.bottom);
@@ -197,7 +197,7 @@ TBNListItem::DrawItem(BView* owner, BRect itemRect, bool complete)
 			continue;
 		lastEnd = column->endX;
 		BRect cell = CellRect(column, shift, limit, top, bottom);
-		bool hasCell = cell != kNoRect;
+		bool hasCell = cell != kNoRectangle;
 		int32 columnIndex = list->columns.IndexOf(column);
 
 		if ((column->flags & TBN_EXPANDER_COLUMN) != 0) {
@@ -222,14 +222,20 @@ TBNListItem::DrawExpanderArrow(Tabulon* list, const TBNColumn* expander, BRect c
 {
 	float sourceRight = 0;
 	expanderButtonRect = ExpanderArrowRect(expander, cell, shift, &sourceRight);
-	if (expanderButtonRect == kNoRect)
+	if (expanderButtonRect == kNoRectangle)
 		return;
 
 	const BBitmap* arrow = IsExpanded() ? list->downArrow : list->rightArrow;
 	if (arrow == NULL)
 		return;
-	list->SetDrawingMode(B_OP_OVER);
-	list->DrawBitmap(arrow, BRect(0, 0, sourceRight, kTBNArrowExtent),
-		expanderButtonRect);
-	list->SetDrawingMode(B_OP_COPY);
+	DrawArrow(list, arrow, expanderButtonRect);
+}
+
+void
+TBNListItem::DrawArrow(BView* view, const BBitmap* arrow, BRect where)
+{
+	view->SetDrawingMode(B_OP_OVER);
+	view->DrawBitmap(arrow, BRect(0, 0, where.right - where.left, kTBNArrowExtent),
+		where);
+	view->SetDrawingMode(B_OP_COPY);
 }

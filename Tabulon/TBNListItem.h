@@ -8,6 +8,7 @@
 #include <ListItem.h>
 #include <Rect.h>
 
+class BBitmap;
 class BFont;
 class BView;
 class TBNColumn;
@@ -44,15 +45,18 @@ public:
 	// or rowRight when there is none.
 	static float IndentationLimit(const BList* displayOrder, float rowRight);
 	// The cell of a shown column in a row from top to bottom, indented by shift and
-	// kept within limit; (-1, -1, -1, -1) when the indentation leaves it no room.
+	// kept within limit; kNoRectangle when the indentation leaves it no room.
 	static BRect CellRect(const TBNColumn* column, float shift, float limit,
 		float top, float bottom);
-	// The rectangle of the expander arrow in an expander cell, or (-1, -1, -1, -1)
+	// The rectangle of the expander arrow in an expander cell, or kNoRectangle
 	// when the cell has no room for it; *sourceRight becomes the right edge of the
 	// part of the 11 x 11 arrow bitmap that is drawn (the rest is cut off).
 	static BRect ExpanderArrowRect(const TBNColumn* expander, BRect cell, float shift,
 		float* sourceRight);
 
+	// Draws the part of an arrow bitmap that fits `where` (its left part, as wide
+	// as `where`) over what the view shows there.
+	static void DrawArrow(BView* view, const BBitmap* arrow, BRect where);
 	// Draws the arrow of a super-item over its expander cell and records where.
 	void DrawExpanderArrow(Tabulon* list, const TBNColumn* expander, BRect cell,
 		float shift);

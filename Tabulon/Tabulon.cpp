@@ -16,10 +16,11 @@
 //
 // How a call flows: a public operation first runs the lock check (CheckWindowLock
 // with its own source position), then changes the registry; every change of the set
-// or order of columns ends in ColumnsChanged, which runs the layout pass
-// (UpdateColumnSizesDataRectSizeScrollBars: positions of the shown columns, the
-// outline push, the data rectangle handed to the container), rebuilds the header's
-// drag groups and repaints header and list.
+// or order of columns ends in ColumnsChanged, which ends a header press in progress,
+// runs LayOutColumns (the layout pass UpdateColumnSizesDataRectSizeScrollBars:
+// positions of the shown columns, the outline push, the data rectangle handed to the
+// container; then the header's drag groups) and repaints header and list. AddColumn
+// and AddColumnList share one body, AppendColumns.
 #include "Tabulon.h"
 
 #include <Debug.h>
@@ -112,8 +113,7 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	if (containerOut != NULL)
 		*containerOut = container;
 
-	UpdateColumnSizesDataRectSizeScrollBars(true);
-	labelView->UpdateDragGroups();
+	LayOutColumns(true);
 }
 
 
@@ -222,6 +222,8 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 	}
 
 	// Each row is Height() + 1 pixels tall; the bottom edge is the last row's.
+	// This sum visits every visible row, so each layout pass costs time in
+	// proportion to the number of rows.
 	float height = 0.0f;
 	int32 rows = CountItems();
 	for (int32 i = 0; i < rows; i++)
@@ -235,18 +237,25 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 
 
 void
+Tabulon::LayOutColumns(bool scrolling)
+{
+	UpdateColumnSizesDataRectSizeScrollBars(scrolling);
+	if (labelView != NULL)
+		labelView->UpdateDragGroups();
+}
+
+
+void
 Tabulon::ColumnsChanged()
 {
 	// A press in progress in the header is abandoned: its column may be gone.
 	if (labelView != NULL)
-		labelView->pressedColumn = NULL;
+		labelView->AbandonPress();
 
-	UpdateColumnSizesDataRectSizeScrollBars(true);
+	LayOutColumns(true);
 
-	if (labelView != NULL) {
-		labelView->UpdateDragGroups();
+	if (labelView != NULL)
 		labelView->Invalidate();
-	}
 	Invalidate();
 }
 
@@ -271,28 +280,13 @@ bool
 Tabulon::AddColumn(TBNColumn* column)
 {
 	CheckWindowLock(__FILE__, __LINE__);
+	// A NULL column is refused before the one-column list would hold it.
 	if (column == NULL)
 		return false;
-
-	int32 count = columns.CountItems();
-	bool isExpander = (column->Flags() & TBN_EXPANDER_COLUMN) != 0;
-	if (isExpander && (!hierarchical || FindExpanderColumn(columns) != NULL))
+	BList one(1);
+	if (!one.AddItem(column))
 		return false;
-	if (column->parent != NULL)
-		return false;
-
-	if (!displayOrder.AddItem(column, count))
-		return false;
-	if (!columns.AddItem(column)) {
-		displayOrder.RemoveItem(count);
-		return false;
-	}
-	if (isExpander && column->IsShown())
-		expanderColumn = count;
-	column->parent = this;
-
-	ColumnsChanged();
-	return true;
+	return AppendColumns(one);
 }
 
 
@@ -302,15 +296,23 @@ Tabulon::AddColumnList(BList* newColumns)
 	CheckWindowLock(__FILE__, __LINE__);
 	if (newColumns == NULL)
 		return false;
+	return AppendColumns(*newColumns);
+}
 
+
+// Adds columns at the end of both orders, all of them or none: every column must be
+// new to every list, and together with the list's own columns they may hold at most
+// one expander column, and none in a flat list.
+bool
+Tabulon::AppendColumns(const BList& added)
+{
 	int32 count = columns.CountItems();
-	int32 newCount = newColumns->CountItems();
-
+	int32 newCount = added.CountItems();
 	int32 expanders = FindExpanderColumn(columns) != NULL ? 1 : 0;
 	int32 shownExpanderIndex = -1;
 	std::unordered_set<TBNColumn*> seen;
 	for (int32 j = 0; j < newCount; j++) {
-		TBNColumn* column = static_cast<TBNColumn*>(newColumns->ItemAtFast(j));
+		TBNColumn* column = static_cast<TBNColumn*>(added.ItemAtFast(j));
 		// A hole in the list is no column and makes the whole list unacceptable.
 		if (column == NULL)
 			return false;
@@ -328,17 +330,20 @@ Tabulon::AddColumnList(BList* newColumns)
 		return false;
 
 	for (int32 j = 0; j < newCount; j++) {
-		if (!displayOrder.AddItem(newColumns->ItemAtFast(j), count + j)) {
+		if (!displayOrder.AddItem(added.ItemAtFast(j), count + j)) {
 			displayOrder.RemoveItems(count, j);
 			return false;
 		}
 	}
-	if (!columns.AddList(newColumns)) {
-		displayOrder.RemoveItems(count, newCount);
-		return false;
+	for (int32 j = 0; j < newCount; j++) {
+		if (!columns.AddItem(added.ItemAtFast(j), count + j)) {
+			columns.RemoveItems(count, j);
+			displayOrder.RemoveItems(count, newCount);
+			return false;
+		}
 	}
 	for (int32 j = 0; j < newCount; j++)
-		static_cast<TBNColumn*>(newColumns->ItemAtFast(j))->parent = this;
+		static_cast<TBNColumn*>(added.ItemAtFast(j))->parent = this;
 	if (shownExpanderIndex != -1)
 		expanderColumn = shownExpanderIndex;
 
@@ -444,6 +449,8 @@ Tabulon::DisplayOrderChanged(const int32* /*order*/)
 		TBNColumn* column = static_cast<TBNColumn*>(columns.ItemAtFast(i));
 		if ((column->Flags() & TBN_REPORT_WIDTH) == 0)
 			continue;
+		// Every visible row hears of every reporting column: the cost grows with
+		// the number of rows.
 		for (int32 r = 0; r < rows; r++) {
 			TBNListItem* row = static_cast<TBNListItem*>(ItemAt(r));
 			BRect cell = row->ItemColumnFrame(i, this);
@@ -460,6 +467,8 @@ Tabulon::ColumnWidthChanged(int32 columnIndex, float newWidth)
 	if (column == NULL || (column->Flags() & TBN_REPORT_WIDTH) == 0)
 		return;
 
+	// The width report visits every visible row: its cost grows with the number of
+	// rows.
 	int32 rows = CountItems();
 	for (int32 r = 0; r < rows; r++) {
 		static_cast<TBNListItem*>(ItemAt(r))->ColumnWidthChanged(columnIndex,

@@ -131,6 +131,16 @@ protected:
 	static int PlainBListSortFunc(const void* first, const void* second);
 
 private:
+	// The column and the header change widths and order and then lay the list out.
+	friend class TBNColumn;
+	friend class TBNColumnLabelView;
+
+	// The layout pass followed by the header's drag groups, which are formed from
+	// the columns' new places.
+	void LayOutColumns(bool scrolling);
+	// The body of AddColumn and AddColumnList.
+	bool AppendColumns(const BList& added);
+
 	// The lock check with the caller's source position, so that a report names
 	// the operation that was called without the lock.
 	void CheckWindowLock(const char* file, int line) const;

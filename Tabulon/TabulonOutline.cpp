@@ -13,15 +13,12 @@
 
 #include <View.h>
 
+#include "NoRectangle.h"
 #include "PrefilledBitmap.h"
-#include "TBNArrowData.h"
 #include "TBNListItem.h"
 
 // The rows that an expand shows are gathered in blocks of this many entries.
 static const int32 kItemBlock = 32;
-
-// The rectangle that stands for no rectangle.
-static const BRect kNoRect(-1, -1, -1, -1);
 
 
 static inline TBNListItem*
@@ -35,6 +32,7 @@ FullItem(const BList& list, int32 index)
 
 
 // The number of items nested under the item at a full-list index, at any depth.
+// It walks the nested items, so its cost grows with the size of the subtree.
 int32
 Tabulon::NestedCount(int32 fullIndex) const
 {
@@ -49,7 +47,7 @@ Tabulon::NestedCount(int32 fullIndex) const
 
 // The full-list index of the item at a visible row index, -1 when there is none.
 // The full list holds every visible row before it and maybe hidden items too, so the
-// search starts at the row's index.
+// search starts at the row's index. The scan grows with the number of items.
 int32
 Tabulon::FullIndexOfRow(int32 rowIndex) const
 {
@@ -72,18 +70,15 @@ Tabulon::RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow)
 {
 	// A row that was never laid out has no cell to repaint; the update pass draws
 	// it in full.
-	if (item->expanderColumnRect == kNoRect)
+	if (item->expanderColumnRect == kNoRectangle)
 		return;
 	item->DrawItemColumn(this, item->expanderColumnRect, expanderColumn, true);
 
 	// A row too deep for its arrow has no arrow to redraw.
 	BRect button = item->expanderButtonRect;
-	if (button == kNoRect)
+	if (button == kNoRectangle)
 		return;
-	SetDrawingMode(B_OP_OVER);
-	DrawBitmap(arrow, BRect(0, 0, button.right - button.left, kTBNArrowExtent),
-		button);
-	SetDrawingMode(B_OP_COPY);
+	TBNListItem::DrawArrow(this, arrow, button);
 }
 
 
@@ -110,7 +105,9 @@ Tabulon::InsertItem(TBNListItem* item, int32 index)
 	if (index < 0 || index > count)
 		return false;
 
-	// The super-item is the nearest earlier item of a lower level.
+	// The super-item is the nearest earlier item of a lower level. This scan back,
+	// the search for the visible predecessor and each IndexOf below are linear in
+	// the number of items.
 	uint32 level = item->outlineLevel;
 	TBNListItem* superitem = NULL;
 	if (level > 0) {
@@ -181,6 +178,8 @@ Tabulon::AddListPrivate(BList* list, int32 index)
 			return false;
 	}
 
+	// One insertion a row, each with its own scans and its own row invalidation,
+	// so appending a list costs in proportion to its rows times the list's rows.
 	for (int32 i = 0; i < count; i++) {
 		TBNListItem* row
 			= dynamic_cast<TBNListItem*>(static_cast<BListItem*>(list->ItemAtFast(i)));
@@ -263,7 +262,8 @@ Tabulon::RemoveItems(int32 index, int32 count)
 	}
 
 	// The visible items of the run stand together among the rows, so they go
-	// with one removal.
+	// with one removal. Finding them takes an IndexOf per item of the run, each
+	// linear in the number of rows.
 	int32 firstRow = -1;
 	int32 rowCount = 0;
 	for (int32 i = index; i < end; i++) {
@@ -443,6 +443,7 @@ Tabulon::Superitem(const TBNListItem* item) const
 	CheckWindowLock(__FILE__, __LINE__);
 	if (item == NULL || item->outlineLevel == 0)
 		return NULL;
+	// The search and the scan back are linear in the number of items.
 	int32 index = fullList.IndexOf(const_cast<TBNListItem*>(item));
 	for (int32 i = index - 1; i >= 0; i--) {
 		TBNListItem* candidate = FullItem(fullList, i);

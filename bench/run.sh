@@ -4,7 +4,11 @@
 # workload on each, and prints the figures. A workload that timed out at one size is
 # skipped at the larger ones.
 #
-# usage: bench/run.sh [N ...]      (default: 1000 10000 100000)
+# usage: bench/run.sh [--million] [N ...]      (default N: 1000 10000 100000)
+#   --million  also runs N = 1,000,000 after the other sizes: the tree shape, and the
+#              flat shape as far as it finishes (each repeat may take 120 s there;
+#              a workload past that, or past 60 s at a smaller N, is reported as a
+#              timeout and not run again).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -16,9 +20,22 @@ if [ ! -f "$generator" ]; then
 	exit 1
 fi
 
-sizes=("$@")
+# The largest size runs only when asked for: it takes far longer than the others.
+million=1000000
+with_million=""
+sizes=()
+for arg in "$@"; do
+	case "$arg" in
+		--million) with_million=1 ;;
+		-*) echo "usage: bench/run.sh [--million] [N ...]" >&2; exit 2 ;;
+		*) sizes+=("$arg") ;;
+	esac
+done
 if [ ${#sizes[@]} -eq 0 ]; then
 	sizes=(1000 10000 100000)
+fi
+if [ -n "$with_million" ]; then
+	sizes+=("$million")
 fi
 
 bash scripts/setup.sh

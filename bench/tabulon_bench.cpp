@@ -1,7 +1,7 @@
 // tabulon_bench: runs the list workloads on one data file and prints
 // "<workload> <n> <milliseconds>" per workload (the median of its repeats), or
-// "<workload> <n> timeout" when one repeat took longer than the limit, and then
-// "peak_rss_kb <kilobytes>".
+// "<workload> <n> timeout" when one repeat took longer than the limit (60 s, or 120 s
+// from a million rows on), and then "peak_rss_kb <kilobytes>".
 //
 // How a run flows: the parent process reads the data file (not timed) and, for each
 // workload, forks a child that builds a fresh window with the demonstration's list
@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchData.h"
 #include "BetterScrollView.h"
 #include "DemoItem.h"
 #include "DemoList.h"
@@ -44,8 +45,13 @@ namespace {
 
 // Each workload is run this many times; the median is reported.
 const int kRepeats = 3;
-// A repeat that takes longer than this is stopped and reported as a timeout.
+// A repeat that takes longer than this is stopped and reported as a timeout. From
+// a million rows on the limit is doubled, so that the workloads that grow with N
+// are still measured there rather than all reported as timeouts.
 const int kTimeoutMs = 60 * 1000;
+const int kLargeTimeoutMs = 120 * 1000;
+// The largest size the workloads are run at, where the longer limit holds.
+const size_t kLargeRowCount = 1000000;
 // Untimed set-up (building and filling the list) gets this long per repeat.
 const int kSetupLimitMs = 30 * 60 * 1000;
 
@@ -59,41 +65,6 @@ const float kNameWidth = 108.0f;
 const int kResizeSteps = 50;
 const int kRepaints = 100;
 const int kPageScrolls = 100;
-
-struct RowData {
-	uint32 level;
-	bool superitem;
-	bool expanded;
-	std::string icon;
-	std::string name;
-	std::string description;
-};
-
-bool ReadRows(const char* path, std::vector<RowData>* rows)
-{
-	std::ifstream in(path);
-	if (!in)
-		return false;
-	std::string line;
-	while (std::getline(in, line)) {
-		std::vector<std::string> fields;
-		std::stringstream split(line);
-		std::string field;
-		while (std::getline(split, field, '\t'))
-			fields.push_back(field);
-		if (fields.size() != 6)
-			return false;
-		RowData row;
-		row.level = static_cast<uint32>(strtoul(fields[0].c_str(), NULL, 10));
-		row.superitem = fields[1] == "1";
-		row.expanded = fields[2] == "1";
-		row.icon = fields[3];
-		row.name = fields[4];
-		row.description = fields[5];
-		rows->push_back(row);
-	}
-	return true;
-}
 
 BBitmap* IconNamed(const std::string& name)
 {
@@ -115,7 +86,7 @@ const char kTimedEnd = 'E';
 // The child's side: a window with the demonstration's list and the rows of the data.
 class Bench {
 public:
-	Bench(const std::vector<RowData>& data, int reportFd)
+	Bench(const std::vector<BenchData::Row>& data, int reportFd)
 		:
 		data(data),
 		reportFd(reportFd)
@@ -154,7 +125,7 @@ public:
 
 	void Populate()
 	{
-		for (const RowData& row : data) {
+		for (const BenchData::Row& row : data) {
 			list->AddItem(new DemoItem(row.level, row.superitem, row.expanded,
 				IconNamed(row.icon), row.name.c_str(), row.description.c_str()));
 		}
@@ -287,7 +258,7 @@ private:
 			_exit(EXIT_FAILURE);
 	}
 
-	const std::vector<RowData>& data;
+	const std::vector<BenchData::Row>& data;
 	int reportFd;
 	BWindow* window = NULL;
 	Tabulon* list = NULL;
@@ -300,10 +271,17 @@ enum Outcome {
 	kFailed	// the child could not be started or did not end well
 };
 
-// Runs one workload in a child and gives the median of its repeats.
-Outcome RunInChild(const std::string& workload, const std::vector<RowData>& data,
-	double* milliseconds)
+// The limit of one timed repeat on that many rows.
+int TimeoutMsFor(size_t rowCount)
 {
+	return rowCount >= kLargeRowCount ? kLargeTimeoutMs : kTimeoutMs;
+}
+
+// Runs one workload in a child and gives the median of its repeats.
+Outcome RunInChild(const std::string& workload,
+	const std::vector<BenchData::Row>& data, double* milliseconds)
+{
+	const int timeoutMs = TimeoutMsFor(data.size());
 	int report[2];
 	int result[2];
 	if (pipe(report) != 0 || pipe(result) != 0)
@@ -330,7 +308,7 @@ Outcome RunInChild(const std::string& workload, const std::vector<RowData>& data
 	bool timedOut = false;
 	while (true) {
 		struct pollfd watch = {report[0], POLLIN, 0};
-		int ready = poll(&watch, 1, timed ? kTimeoutMs : kSetupLimitMs);
+		int ready = poll(&watch, 1, timed ? timeoutMs : kSetupLimitMs);
 		if (ready == 0) {
 			// A set-up that never ends counts like a timed part that does not.
 			timedOut = true;
@@ -381,11 +359,18 @@ int main(int argc, char** argv)
 				skip.insert(name);
 		}
 	}
-	std::vector<RowData> rows;
-	if (!ReadRows(argv[1], &rows)) {
+	std::ifstream in(argv[1]);
+	if (!in) {
 		fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
 		return 1;
 	}
+	BenchData data;
+	if (!data.Read(in)) {
+		fprintf(stderr, "%s: %s: line %zu is malformed\n", argv[0], argv[1],
+			data.BadLine());
+		return 1;
+	}
+	const std::vector<BenchData::Row>& rows = data.Rows();
 	// The children draw on the headless display, also when a screen is there.
 	setenv("KIT_DISPLAY", "headless", 1);
 
@@ -404,7 +389,10 @@ int main(int argc, char** argv)
 				printf("%s %zu timeout\n", workload, rows.size());
 				break;
 			case kFailed:
-				fprintf(stderr, "%s: %s failed\n", argv[0], workload);
+				// In words enough that no reader of the figures takes the line
+				// for one of "<workload> <n> <milliseconds>".
+				fprintf(stderr, "%s: the workload %s did not finish\n", argv[0],
+					workload);
 				failures++;
 				break;
 		}

@@ -19,7 +19,7 @@
 
 #include "Colors.h"
 #include "DemoList.h"
-#include "TBNTextUnits.h"
+#include "NoRectangle.h"
 #include "Tabulon.h"
 
 namespace {
@@ -40,8 +40,6 @@ const float kIconExtent = 15.0f;
 // GetTruncatedString needs room for three full stops beyond the text; the
 // terminating zero is counted in here as well.
 const size_t kTruncationRoom = 3;
-
-const BRect kNoRect(-1.0f, -1.0f, -1.0f, -1.0f);
 
 bool IsTextColumn(int32 columnIndex)
 {
@@ -77,7 +75,7 @@ DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
 		text[i] = CopyWithRoom(texts[i], 1);
 		truncatedText[i] = CopyWithRoom(texts[i], kTruncationRoom);
 		truncationPending[i] = true;
-		textRect[i] = kNoRect;
+		textRect[i] = kNoRectangle;
 	}
 }
 
@@ -108,7 +106,7 @@ void DemoItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 		int32 i = columnIndex - kFirstTextColumn;
 		// A row that was hidden while its column changed width missed the report:
 		// a cell of another width than last seen needs its text truncated anew.
-		if (textRect[i] != kNoRect && textRect[i].Width() != cellRect.Width())
+		if (textRect[i] != kNoRectangle && textRect[i].Width() != cellRect.Width())
 			truncationPending[i] = true;
 		textRect[i] = cellRect;
 	}
@@ -154,28 +152,11 @@ void DemoItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 
 BRect DemoItem::TruncateText(int32 columnIndex, float columnWidth)
 {
-	BRect result = kNoRect;
 	if (!IsTextColumn(columnIndex))
-		return result;
+		return kNoRectangle;
 	int32 i = columnIndex - kFirstTextColumn;
-
-	char* buffer = static_cast<char*>(malloc(strlen(text[i]) + kTruncationRoom));
-	GetTruncatedString(text[i], buffer, columnWidth - kTextMargin);
-
-	if (strcmp(buffer, truncatedText[i]) != 0) {
-		if (textRect[i] != kNoRect) {
-			// The characters before the first changed one stay as they are drawn;
-			// texts are compared in whole UTF-8 characters.
-			int32 unchanged = TBNFirstChangedChar(buffer, truncatedText[i]);
-			result = textRect[i];
-			result.left = textRect[i].left + kTextMargin
-				+ be_plain_font->StringWidth(buffer, unchanged);
-		}
-		strcpy(truncatedText[i], buffer);
-	}
-
-	free(buffer);
-	return result;
+	return RetruncateString(text[i], truncatedText[i], columnWidth - kTextMargin,
+		textRect[i], kTextMargin);
 }
 
 void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
@@ -183,7 +164,7 @@ void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
 	if (!IsTextColumn(columnIndex))
 		return;
 	int32 i = columnIndex - kFirstTextColumn;
-	if (textRect[i] == kNoRect)
+	if (textRect[i] == kNoRectangle)
 		return;
 
 	// The indentation takes its share of a pushed column's width.
@@ -199,7 +180,7 @@ void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
 	if (textRect[i].Intersects(list->Bounds())) {
 		BRect changed = TruncateText(columnIndex, newWidth);
 		truncationPending[i] = false;
-		if (changed != kNoRect)
+		if (changed != kNoRectangle)
 			list->Invalidate(changed);
 	} else
 		truncationPending[i] = true;
@@ -217,7 +198,7 @@ void DemoItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
 	if (cellRect.Intersects(list->Bounds())) {
 		BRect changed = TruncateText(columnIndex, cellRect.Width());
 		truncationPending[i] = false;
-		if (changed != kNoRect)
+		if (changed != kNoRectangle)
 			list->Invalidate(changed);
 	} else
 		truncationPending[i] = true;

@@ -29,7 +29,7 @@ public:
 	virtual void FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list);
 
 	// Truncates the text of column 2 (name) or 3 (description) to the column width
-	// and gives the part of the cell to redraw, or (-1, -1, -1, -1) for none.
+	// and gives the part of the cell to redraw, or kNoRectangle for none.
 	BRect TruncateText(int32 columnIndex, float columnWidth);
 
 	// The demo's SortFunction: compares names (column 2) or descriptions (column 3)

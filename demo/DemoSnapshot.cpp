@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "DemoItem.h"
+#include "NoRectangle.h"
 #include "TBNColumnLabelView.h"
 #include "Tabulon.h"
 
@@ -95,7 +96,7 @@ std::string DemoSnapshot::State(BWindow* window, Tabulon* list)
 		DemoItem* row = static_cast<DemoItem*>(list->ItemAt(i));
 		BRect frame = list->ConvertToScreen(list->ItemFrame(i));
 		BRect arrow = row->expanderButtonRect;
-		if (arrow != BRect(-1, -1, -1, -1))
+		if (arrow != kNoRectangle)
 			arrow = list->ConvertToScreen(arrow);
 		out << "row " << i << ' ' << row->OutlineLevel() << ' '
 			<< (row->IsExpanded() ? 1 : 0) << ' ' << frame.top << ' ' << frame.bottom

@@ -5,6 +5,7 @@
 #include "BetterScrollView.h"
 
 #include "Colors.h"
+#include "NoRectangle.h"
 #include "ScrollViewCorner.h"
 
 #include <ScrollBar.h>
@@ -14,7 +15,7 @@ BetterScrollView::BetterScrollView(const char* name, BView* target,
 	bool cornerPiece, border_style border)
 	:
 	BScrollView(name, target, resizingMode, flags, horizontal, vertical, border),
-	dataRect(-1, -1, -1, -1),
+	dataRect(kNoRectangle),
 	hScrollBar(ScrollBar(B_HORIZONTAL)),
 	vScrollBar(ScrollBar(B_VERTICAL)),
 	cornerView(NULL),

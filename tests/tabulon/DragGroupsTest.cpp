@@ -2,6 +2,7 @@
 // dragged group may swap with and at which mouse positions, and what one swap does
 // to the display order. The list is not in a window: these rules need no pixels.
 #include "HeaderTestSupport.h"
+#include "TBNHeaderGeometry.h"
 
 #include <utility>
 
@@ -334,8 +335,8 @@ TEST(DragGroupRulesTest, StickinessInBothDirections)
 			c.draggedAllLast, true, c.draggedFlags };
 		TBNDragGroup neighbour = { 1, 1, 11, 20, NULL, c.neighbourAllFirst,
 			c.neighbourAllLast, true, c.neighbourFlags };
-		EXPECT_EQ(c.left, TBNColumnLabelView::MaySwapLeft(dragged, neighbour));
-		EXPECT_EQ(c.right, TBNColumnLabelView::MaySwapRight(dragged, neighbour));
+		EXPECT_EQ(c.left, TBNHeaderGeometry::MaySwapLeft(dragged, neighbour));
+		EXPECT_EQ(c.right, TBNHeaderGeometry::MaySwapRight(dragged, neighbour));
 	}
 }
 

@@ -2,6 +2,7 @@
 // the two-pixel band, which cells join, where the marker is held, which rectangles
 // a marker move repaints, and how far a swap repaints the rows.
 #include "HeaderTestSupport.h"
+#include "TBNHeaderGeometry.h"
 
 #include <memory>
 
@@ -45,7 +46,7 @@ const uint32 FW = TBN_FIXED_WIDTH;
 struct PressCase {
 	const char* name;
 	float x;
-	TBNColumnLabelView::PressKind kind;
+	TBNHeaderGeometry::PressKind kind;
 	int32 column;	// index into the placed columns, -1 for none
 };
 
@@ -54,9 +55,9 @@ TEST(TBNColumnLabelViewGeometryTest, PressesAreClassifiedByWhereTheyLand)
 	// A 0..50, B 51..100, a hidden column, C 101..150 with a fixed width, D 151..200.
 	PlacedColumns placed({ { 0, 50, 0, false }, { 51, 100, 0, false },
 		{ 60, 90, H, false }, { 101, 150, FW, false }, { 151, 200, 0, false } });
-	const auto NONE = TBNColumnLabelView::PRESS_NONE;
-	const auto CLICK = TBNColumnLabelView::PRESS_CLICK;
-	const auto RESIZE = TBNColumnLabelView::PRESS_RESIZE;
+	const auto NONE = TBNHeaderGeometry::PRESS_NONE;
+	const auto CLICK = TBNHeaderGeometry::PRESS_CLICK;
+	const auto RESIZE = TBNHeaderGeometry::PRESS_RESIZE;
 	const std::vector<PressCase> cases = {
 		{ "middle of a label", 25, CLICK, 0 },
 		{ "left edge of the first column has nothing to resize", 0, NONE, -1 },
@@ -79,8 +80,8 @@ TEST(TBNColumnLabelViewGeometryTest, PressesAreClassifiedByWhereTheyLand)
 	};
 	for (const PressCase& c : cases) {
 		SCOPED_TRACE(c.name);
-		TBNColumnLabelView::Press press
-			= TBNColumnLabelView::ClassifyPress(&placed.order, c.x);
+		TBNHeaderGeometry::Press press
+			= TBNHeaderGeometry::ClassifyPress(&placed.order, c.x);
 		EXPECT_EQ(c.kind, press.kind);
 		EXPECT_EQ(c.column < 0 ? NULL : placed.At(c.column), press.column);
 	}
@@ -92,7 +93,7 @@ TEST(TBNColumnLabelViewGeometryTest, NarrowColumnHasOnlyEdges)
 	// column's edge, the rest to its own.
 	PlacedColumns placed({ { 0, 50, 0, false }, { 51, 55, 0, false },
 		{ 56, 100, 0, false } });
-	const auto RESIZE = TBNColumnLabelView::PRESS_RESIZE;
+	const auto RESIZE = TBNHeaderGeometry::PRESS_RESIZE;
 	const std::vector<PressCase> cases = {
 		{ "left part", 53, RESIZE, 0 },
 		{ "right part", 54, RESIZE, 1 },
@@ -100,8 +101,8 @@ TEST(TBNColumnLabelViewGeometryTest, NarrowColumnHasOnlyEdges)
 	};
 	for (const PressCase& c : cases) {
 		SCOPED_TRACE(c.name);
-		TBNColumnLabelView::Press press
-			= TBNColumnLabelView::ClassifyPress(&placed.order, c.x);
+		TBNHeaderGeometry::Press press
+			= TBNHeaderGeometry::ClassifyPress(&placed.order, c.x);
 		EXPECT_EQ(c.kind, press.kind);
 		EXPECT_EQ(placed.At(c.column), press.column);
 	}
@@ -110,10 +111,10 @@ TEST(TBNColumnLabelViewGeometryTest, NarrowColumnHasOnlyEdges)
 TEST(TBNColumnLabelViewGeometryTest, PressOnEmptyHeaderIsNothing)
 {
 	BList empty;
-	EXPECT_EQ(TBNColumnLabelView::PRESS_NONE,
-		TBNColumnLabelView::ClassifyPress(&empty, 10).kind);
-	EXPECT_EQ(TBNColumnLabelView::PRESS_NONE,
-		TBNColumnLabelView::ClassifyPress(NULL, 10).kind);
+	EXPECT_EQ(TBNHeaderGeometry::PRESS_NONE,
+		TBNHeaderGeometry::ClassifyPress(&empty, 10).kind);
+	EXPECT_EQ(TBNHeaderGeometry::PRESS_NONE,
+		TBNHeaderGeometry::ClassifyPress(NULL, 10).kind);
 }
 
 TEST(TBNColumnLabelViewGeometryTest, TwoPixelBand)
@@ -132,7 +133,7 @@ TEST(TBNColumnLabelViewGeometryTest, TwoPixelBand)
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
-		EXPECT_EQ(c.outside, TBNColumnLabelView::IsOutsideMoveBand(c.x, 100));
+		EXPECT_EQ(c.outside, TBNHeaderGeometry::IsOutsideMoveBand(c.x, 100));
 	}
 }
 
@@ -157,7 +158,7 @@ TEST(TBNColumnLabelViewGeometryTest, JoinsRight)
 		for (size_t i = 0; i < c.flags.size(); i++)
 			entries.push_back({ 31.0f * i, 31.0f * i + 30, c.flags[i], false });
 		PlacedColumns placed(entries);
-		EXPECT_EQ(c.joined, TBNColumnLabelView::JoinsRight(&placed.order, c.index));
+		EXPECT_EQ(c.joined, TBNHeaderGeometry::JoinsRight(&placed.order, c.index));
 	}
 }
 
@@ -179,7 +180,7 @@ TEST(TBNColumnLabelViewGeometryTest, MarkerIsHeldWhereTheGroupCannotGo)
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
-		EXPECT_EQ(c.expected, TBNColumnLabelView::ClampMarker(c.x, 20, c.mayMoveLeft,
+		EXPECT_EQ(c.expected, TBNHeaderGeometry::ClampMarker(c.x, 20, c.mayMoveLeft,
 			c.mayMoveRight));
 	}
 }
@@ -206,8 +207,8 @@ TEST(TBNColumnLabelViewGeometryTest, MarkerMoveRepaintsOnlyTheOutlines)
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
-		BRect rects[TBNColumnLabelView::kMaxMarkerMoveRects];
-		int32 count = TBNColumnLabelView::MarkerMoveRects(c.left, c.right, c.oldLeft,
+		BRect rects[TBNHeaderGeometry::kMaxMarkerMoveRects];
+		int32 count = TBNHeaderGeometry::MarkerMoveRects(c.left, c.right, c.oldLeft,
 			c.oldRight, 0, 14, rects);
 		ASSERT_EQ((int32)c.rects.size(), count);
 		for (int32 i = 0; i < count; i++)
@@ -238,13 +239,13 @@ TEST(TBNColumnLabelViewGeometryTest, SwapRepaintsTheRowsAsFarAsTheIndentReaches)
 		SCOPED_TRACE(c.name);
 		TBNColumn* end = c.endColumn < 0 ? NULL : placed.At(c.endColumn);
 		EXPECT_EQ(c.expected,
-			TBNColumnLabelView::SwapListRight(&placed.order, end, c.right));
+			TBNHeaderGeometry::SwapListRight(&placed.order, end, c.right));
 	}
 
 	// Pushed without passing the indent on: the next column is not shifted.
 	PlacedColumns unpassed({ { 0, 20, E, false }, { 21, 50, 0, true },
 		{ 51, 80, 0, false } });
-	EXPECT_EQ(50, TBNColumnLabelView::SwapListRight(&unpassed.order, unpassed.At(1),
+	EXPECT_EQ(50, TBNHeaderGeometry::SwapListRight(&unpassed.order, unpassed.At(1),
 		50));
 }
 
