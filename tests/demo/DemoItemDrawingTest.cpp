@@ -7,6 +7,7 @@
 #include "Colors.h"
 #include "DemoWindowFixture.h"
 #include "Icons.h"
+#include "TestHarness.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ protected:
 	rgb_color ListPixel(float x, float y)
 	{
 		window->Lock();
-		BPoint where = list->ConvertToScreen(BPoint(x, y));
+		rgb_color pixel = harness::PixelIn(list, BPoint(x, y));
 		window->Unlock();
-		return kit_testing::PixelAt(window, int32(where.x), int32(where.y));
+		return pixel;
 	}
 
 	BRect RowFrame(const char* name)

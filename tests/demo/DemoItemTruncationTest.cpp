@@ -4,10 +4,12 @@
 #include <Window.h>
 
 #include <cstring>
-#include <mutex>
+#include <memory>
 
 #include "DemoList.h"
 #include "DemoWindowFixture.h"
+#include "InvalidationLog.h"
+#include "TestHarness.h"
 
 namespace {
 
@@ -24,24 +26,18 @@ protected:
 	void SetUp() override
 	{
 		DemoWindowTest::SetUp();
-		kit_testing::SetInvalidateObserver([this](BView* view, BRect rect) {
-			std::lock_guard<std::mutex> hold(lock);
-			if (view == list)
-				invalidated.push_back(rect);
-		});
+		invalidations.reset(new harness::InvalidationLog);
 	}
 
 	// The rectangles the rows asked for: row-high ones. The column's own repaint
 	// of the list after a resize covers the list's whole height.
 	std::vector<BRect> RowInvalidations()
 	{
-		std::lock_guard<std::mutex> hold(lock);
 		std::vector<BRect> rows;
-		for (const BRect& r : invalidated) {
+		for (const BRect& r : invalidations->Take(list)) {
 			if (r.Height() < list->Bounds().Height())
 				rows.push_back(r);
 		}
-		invalidated.clear();
 		return rows;
 	}
 
@@ -75,8 +71,7 @@ protected:
 		EXPECT_TRUE(partial == full) << "a partial repaint left stale pixels";
 	}
 
-	std::mutex lock;
-	std::vector<BRect> invalidated;
+	std::unique_ptr<harness::InvalidationLog> invalidations;
 };
 
 struct RowExpectation {
@@ -310,6 +305,6 @@ INSTANTIATE_TEST_SUITE_P(Demo, Utf8TruncationTest, ::testing::Values(
 	Utf8Case{"SharedLeadByteIsNoSharedCharacter", "\xC3\xA8\xC3\xA8",
 		"\xC3\xA9", 100, "\xC3\xA8\xC3\xA8", 2},
 	Utf8Case{"AsciiAsBefore", "config", "con...", 100, "config", 2 + 3 * 6}),
-	[](const ::testing::TestParamInfo<Utf8Case>& info) { return info.param.name; });
+	harness::CaseName());
 
 }	// namespace

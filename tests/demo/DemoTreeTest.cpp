@@ -4,6 +4,7 @@
 
 #include "DemoList.h"
 #include "DemoWindowFixture.h"
+#include "TestHarness.h"
 
 using Names = std::vector<std::string>;
 
@@ -61,9 +62,7 @@ TEST_F(DemoWindowTest, AClickOnTheArrowOfBeOpensIt)
 	window->Unlock();
 	ASSERT_TRUE(arrow.IsValid());
 
-	kit_testing::InjectMouse(window, where, 1);
-	kit_testing::InjectMouse(window, where, 0);
-	Settle();
+	ASSERT_TRUE(harness::Click(window, where));
 
 	EXPECT_TRUE(Locked(be->IsExpanded()));
 	EXPECT_NE(VisibleRow("preferences"), nullptr);
@@ -106,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Demo, DemoSortTest, ::testing::Values(
 			"Desktop", "Doggie.jpg"},
 		{"Midi", "CDPlayer", ".bash_history", ".profile", "config", "bin", "boot",
 			"add-ons", "be", "Desktop", "Doggie.jpg"}}),
-	[](const ::testing::TestParamInfo<SortCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 TEST_F(DemoWindowTest, SortingByNameOpensBeInTheNewOrder)
 {

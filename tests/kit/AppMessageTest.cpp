@@ -1,5 +1,7 @@
 // Messages: every field type round-trips, bad look-ups give their status and leave
 // the output alone, and copies are independent.
+#include "TestHarness.h"
+
 #include <Message.h>
 
 #include <gtest/gtest.h>
@@ -133,7 +135,7 @@ TEST_P(MessageLookUpTest, FailsWithItsStatusAndTouchesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MessageLookUpTest, testing::ValuesIn(kLookUpCases),
-	[](const testing::TestParamInfo<LookUpCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 TEST(MessageTest, CopiesAreIndependent)
 {

@@ -1,5 +1,7 @@
 // Bitmaps: row padding, lengths, refusal of bad bounds and colour spaces, and
 // SetBits copying raw data cut to fit or converting between colour spaces.
+#include "TestHarness.h"
+
 #include <Bitmap.h>
 
 #include <gtest/gtest.h>
@@ -37,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BitmapLayoutTest, ::testing::Values(
 	LayoutCase{"OnePixelCmap8", BRect(0, 0, 0, 0), B_CMAP8, 4, 4},
 	LayoutCase{"Rgb32", BRect(0, 0, 2, 1), B_RGB32, 12, 24},
 	LayoutCase{"Rgba32Offset", BRect(5, 5, 6, 6), B_RGBA32, 8, 16}),
-	[](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 TEST(BitmapTest, BadBoundsAndColourSpacesAreRefused)
 {

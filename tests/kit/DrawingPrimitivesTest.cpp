@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, StrokeLineTest, ::testing::Values(
 	LineCase{"Diagonal", BPoint(5, 5), BPoint(15, 15), 11},
 	LineCase{"Steep", BPoint(50, 10), BPoint(53, 30), 21},
 	LineCase{"SinglePoint", BPoint(7, 7), BPoint(7, 7), 1}),
-	[](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 TEST_F(DrawingTest, FarAwayCoordinatesAreClippedWithoutWalkingThem)
 {

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, StringWidthTest, ::testing::Values(
 	WidthCase{"BoldSentence", &be_bold_font, "Generic test window"},
 	WidthCase{"FixedDigits", &be_fixed_font, "0123456789"},
 	WidthCase{"Utf8", &be_plain_font, "Gr\xc3\xbc\xc3\x9f" "e \xe2\x80\x94 ok"}),
-	[](const ::testing::TestParamInfo<WidthCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 TEST(FontTest, SystemFontsHaveFractionalMetricsAndDistinctFaces)
 {

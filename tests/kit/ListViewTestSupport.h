@@ -2,6 +2,11 @@
 #ifndef LIST_VIEW_TEST_SUPPORT_H
 #define LIST_VIEW_TEST_SUPPORT_H
 
+#include "FixedPlainFont.h"
+#include "InvalidationLog.h"
+#include "ShownWindow.h"
+#include "TestHarness.h"
+
 #include <KitTesting.h>
 #include <ListItem.h>
 #include <ListView.h>
@@ -10,10 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace list_test {
+
+using namespace harness;
 
 // The fixed test font: rows are ceil(10 + 3 + 1) = 14 high and 15 apart.
 const float kAscent = 10;
@@ -120,72 +126,6 @@ public:
 
 private:
 	BWindow* fWindow;
-};
-
-// A shown window on the headless display whose content area is 200 x 200 pixels.
-class ShownWindow {
-public:
-	static BRect ContentFrame() { return BRect(50, 50, 249, 249); }
-
-	explicit ShownWindow(BView* view)
-	{
-		fWindow = new BWindow(ContentFrame(), "test", B_TITLED_WINDOW, 0);
-		fWindow->AddChild(view);
-		fWindow->Show();
-		kit_testing::WaitForIdle(fWindow);
-	}
-
-	~ShownWindow()
-	{
-		kit_testing::SetModifiers(0);
-		if (fWindow->Lock())
-			fWindow->Quit();
-	}
-
-	BWindow* Get() const { return fWindow; }
-
-	// A press and a release at one place, window coordinates.
-	void Click(BPoint where, uint32 modifiers = 0)
-	{
-		kit_testing::SetModifiers(modifiers);
-		kit_testing::InjectMouse(fWindow, where, B_PRIMARY_MOUSE_BUTTON);
-		kit_testing::InjectMouse(fWindow, where, 0);
-		kit_testing::SetModifiers(0);
-		kit_testing::WaitForIdle(fWindow);
-	}
-
-	void Idle() { kit_testing::WaitForIdle(fWindow); }
-
-private:
-	BWindow* fWindow;
-};
-
-// Records the invalidations of one view, from any thread.
-class InvalidationLog {
-public:
-	explicit InvalidationLog(BView* view)
-	{
-		kit_testing::SetInvalidateObserver([this, view](BView* seen, BRect rect) {
-			if (seen != view)
-				return;
-			std::lock_guard<std::mutex> guard(fLock);
-			fRects.push_back(rect);
-		});
-	}
-
-	~InvalidationLog() { kit_testing::SetInvalidateObserver(NULL); }
-
-	std::vector<BRect> Take()
-	{
-		std::lock_guard<std::mutex> guard(fLock);
-		std::vector<BRect> rects;
-		rects.swap(fRects);
-		return rects;
-	}
-
-private:
-	std::mutex fLock;
-	std::vector<BRect> fRects;
 };
 
 }	// namespace list_test

@@ -37,7 +37,7 @@ protected:
 
 	virtual list_view_type ListType() const { return B_SINGLE_SELECTION_LIST; }
 
-	BWindow* Window() const { return fWindow->Get(); }
+	BWindow* Window() const { return fWindow->Window(); }
 
 	std::vector<int32> Selection()
 	{
@@ -287,13 +287,13 @@ TEST_F(ListWindowTest, InsertingOrRemovingRepaintsTheVisibleRowsFromTheChangeDow
 		BListItem* removed = NULL;
 		std::vector<BRect> rects;
 		{
-			InvalidationLog log(fList);
+			InvalidationLog log;
 			Locked lock(Window());
 			if (c.remove)
 				removed = fList->RemoveItem(c.index);
 			else
 				fList->AddItem(&extra, c.index);
-			rects = log.Take();
+			rects = log.Take(fList);
 		}
 		BRect all;
 		for (const BRect& rect : rects)
@@ -338,18 +338,13 @@ protected:
 	std::unique_ptr<ShownWindow> fWindow;
 };
 
-bool IsColor(rgb_color pixel, uint8 r, uint8 g, uint8 b)
-{
-	return pixel.red == r && pixel.green == g && pixel.blue == b;
-}
-
 TEST_F(StringRowsTest, TextIsDrawnInsideItsRowInTheHighColour)
 {
 	int blackPixels = 0;
 	int outside = 0;
 	for (int32 y = 0; y < 60; y++) {
 		for (int32 x = 0; x < 100; x++) {
-			if (!IsColor(kit_testing::PixelAt(fWindow->Get(), x, y), 0, 0, 0))
+			if (!IsColor(kit_testing::PixelAt(fWindow->Window(), x, y), 0, 0, 0))
 				continue;
 			blackPixels++;
 			if (y < 15 || y > 29)
@@ -358,33 +353,33 @@ TEST_F(StringRowsTest, TextIsDrawnInsideItsRowInTheHighColour)
 	}
 	EXPECT_GT(blackPixels, 0);
 	EXPECT_EQ(0, outside);
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(fWindow->Get(), 190, 20), 255, 255, 255));
+	EXPECT_TRUE(IsColor(kit_testing::PixelAt(fWindow->Window(), 190, 20), 255, 255, 255));
 }
 
 TEST_F(StringRowsTest, ASelectedRowHasAGreyBackgroundUntilDeselected)
 {
 	{
-		Locked lock(fWindow->Get());
+		Locked lock(fWindow->Window());
 		fList->Select(1);
 	}
 	fWindow->Idle();
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(fWindow->Get(), 190, 15), 178, 178, 178));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(fWindow->Get(), 190, 29), 178, 178, 178));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(fWindow->Get(), 190, 14), 255, 255, 255));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(fWindow->Get(), 190, 30), 255, 255, 255));
+	EXPECT_TRUE(IsColor(kit_testing::PixelAt(fWindow->Window(), 190, 15), 178, 178, 178));
+	EXPECT_TRUE(IsColor(kit_testing::PixelAt(fWindow->Window(), 190, 29), 178, 178, 178));
+	EXPECT_TRUE(IsColor(kit_testing::PixelAt(fWindow->Window(), 190, 14), 255, 255, 255));
+	EXPECT_TRUE(IsColor(kit_testing::PixelAt(fWindow->Window(), 190, 30), 255, 255, 255));
 
 	{
-		Locked lock(fWindow->Get());
+		Locked lock(fWindow->Window());
 		fList->DeselectAll();
 	}
 	fWindow->Idle();
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(fWindow->Get(), 190, 20), 255, 255, 255));
+	EXPECT_TRUE(IsColor(kit_testing::PixelAt(fWindow->Window(), 190, 20), 255, 255, 255));
 }
 
 // The vertical scroll bar of a list in a scroll view follows the rows.
 TEST(ListScrollBarTest, TheVerticalBarFollowsTheRows)
 {
-	kit_testing::InstallFixedPlainFont(kAscent, kDescent, kLeading, kAdvance);
+	FixedPlainFont font(kAscent, kDescent, kLeading, kAdvance);
 	BListView* list = new BListView(BRect(0, 0, 185, 199), "list");
 	BScrollView* scroll = new BScrollView("scroll", list, B_FOLLOW_ALL_SIDES, 0,
 		false, true, B_NO_BORDER);
@@ -394,7 +389,7 @@ TEST(ListScrollBarTest, TheVerticalBarFollowsTheRows)
 		BScrollBar* bar = scroll->ScrollBar(B_VERTICAL);
 		float min, max;
 		{
-			Locked lock(window.Get());
+			Locked lock(window.Window());
 			for (int i = 0; i < 30; i++) {
 				rows.emplace_back(new BStringItem("row"));
 				list->AddItem(rows.back().get());
@@ -416,7 +411,6 @@ TEST(ListScrollBarTest, TheVerticalBarFollowsTheRows)
 			EXPECT_FLOAT_EQ(0, list->Bounds().top);
 		}
 	}
-	kit_testing::RestorePlainFont();
 }
 
 }	// namespace

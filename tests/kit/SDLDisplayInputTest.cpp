@@ -1,6 +1,7 @@
 // How the screen's input codes read on the platform: buttons, modifiers, the bytes
 // of a key press and the splitting of typed text into characters. These need no
 // screen.
+#include "TestHarness.h"
 #include "../../kit/display/SDLDisplay.h"
 
 #include <InterfaceDefs.h>
@@ -38,7 +39,7 @@ TEST_P(SDLButtonTest, MapsToThePlatformsButtonBit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SDLButtonTest, testing::ValuesIn(kButtonCases),
-	[](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 
 TEST(SDLButtonMaskTest, MapsEveryHeldButton)
@@ -88,7 +89,7 @@ TEST_P(SDLModifierTest, MapsToThePlatformsModifiers)
 
 INSTANTIATE_TEST_SUITE_P(Modifiers, SDLModifierTest,
 	testing::ValuesIn(kModifierCases),
-	[](const testing::TestParamInfo<ModifierCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 
 struct KeyCase {
@@ -167,7 +168,7 @@ TEST_P(SDLKeyTest, GivesThePlatformsBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SDLKeyTest, testing::ValuesIn(kKeyCases),
-	[](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 
 struct TextCase {
@@ -195,6 +196,6 @@ TEST_P(SDLTextTest, SplitsAtCharacters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, SDLTextTest, testing::ValuesIn(kTextCases),
-	[](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 }	// namespace

@@ -144,34 +144,34 @@ protected:
 
 	float Value()
 	{
-		Locked lock(fWindow->Get());
+		Locked lock(fWindow->Window());
 		return fBar->Value();
 	}
 
 	void SetValue(float value)
 	{
-		Locked lock(fWindow->Get());
+		Locked lock(fWindow->Window());
 		fBar->SetValue(value);
 	}
 
 	void Press(BPoint where)
 	{
-		kit_testing::InjectMouse(fWindow->Get(), where, B_PRIMARY_MOUSE_BUTTON);
+		kit_testing::InjectMouse(fWindow->Window(), where, B_PRIMARY_MOUSE_BUTTON);
 	}
 
 	void Release(BPoint where)
 	{
-		kit_testing::InjectMouse(fWindow->Get(), where, 0);
+		kit_testing::InjectMouse(fWindow->Window(), where, 0);
 		fWindow->Idle();
 	}
 
 	// The rows of the bar's middle column that differ from the track's colour.
 	int32 KnobLength()
 	{
-		rgb_color track = kit_testing::PixelAt(fWindow->Get(), 192, 185);
+		rgb_color track = kit_testing::PixelAt(fWindow->Window(), 192, 185);
 		int32 length = 0;
 		for (int32 y = 14; y <= 185; y++) {
-			if (kit_testing::PixelAt(fWindow->Get(), 192, y) != track)
+			if (kit_testing::PixelAt(fWindow->Window(), 192, y) != track)
 				length++;
 		}
 		return length;
@@ -191,7 +191,7 @@ TEST_F(ScrollBarMouseTest, AnArrowStepsByTheSmallStep)
 	fWindow->Click(BPoint(192, 5));
 	EXPECT_FLOAT_EQ(49, Value());
 	{
-		Locked lock(fWindow->Get());
+		Locked lock(fWindow->Window());
 		EXPECT_FLOAT_EQ(49, fTarget->Bounds().top);
 		fBar->SetSteps(15, 100);
 	}
@@ -215,24 +215,24 @@ TEST_F(ScrollBarMouseTest, TheTrackPagesByTheLargeStepTowardThePress)
 TEST_F(ScrollBarMouseTest, TheKnobFollowsADrag)
 {
 	Press(BPoint(192, 30));
-	kit_testing::InjectMouse(fWindow->Get(), BPoint(192, 73), B_PRIMARY_MOUSE_BUTTON);
+	kit_testing::InjectMouse(fWindow->Window(), BPoint(192, 73), B_PRIMARY_MOUSE_BUTTON);
 	fWindow->Idle();
 	// 43 of the 129 pixels of travel.
 	EXPECT_FLOAT_EQ(roundf(43.0f / 129.0f * 500.0f), Value());
 	{
-		Locked lock(fWindow->Get());
+		Locked lock(fWindow->Window());
 		EXPECT_FLOAT_EQ(Value(), fTarget->Bounds().top);
 	}
 
 	// Past the end of the track, even outside the bar, the value stops at the end.
-	kit_testing::InjectMouse(fWindow->Get(), BPoint(120, 400), B_PRIMARY_MOUSE_BUTTON);
+	kit_testing::InjectMouse(fWindow->Window(), BPoint(120, 400), B_PRIMARY_MOUSE_BUTTON);
 	fWindow->Idle();
 	EXPECT_FLOAT_EQ(500, Value());
 
 	Release(BPoint(192, -40));
 	EXPECT_FLOAT_EQ(0, Value());
 	// After the release, moves do nothing.
-	kit_testing::InjectMouse(fWindow->Get(), BPoint(192, 120), 0);
+	kit_testing::InjectMouse(fWindow->Window(), BPoint(192, 120), 0);
 	fWindow->Idle();
 	EXPECT_FLOAT_EQ(0, Value());
 }
@@ -256,13 +256,13 @@ TEST_F(ScrollBarMouseTest, TheKnobLengthFollowsTheProportion)
 {
 	EXPECT_EQ(43, KnobLength());
 	{
-		Locked lock(fWindow->Get());
+		Locked lock(fWindow->Window());
 		fBar->SetProportion(0.5f);
 	}
 	fWindow->Idle();
 	EXPECT_EQ(86, KnobLength());
 	{
-		Locked lock(fWindow->Get());
+		Locked lock(fWindow->Window());
 		fBar->SetProportion(0.01f);
 	}
 	fWindow->Idle();
@@ -272,7 +272,7 @@ TEST_F(ScrollBarMouseTest, TheKnobLengthFollowsTheProportion)
 TEST_F(ScrollBarMouseTest, AnEmptyRangeShowsNoKnobAndIgnoresTheMouse)
 {
 	{
-		Locked lock(fWindow->Get());
+		Locked lock(fWindow->Window());
 		fBar->SetRange(0, 0);
 	}
 	fWindow->Idle();

@@ -127,23 +127,18 @@ TEST(ScrollViewWindowTest, TargetAndBarsFollowTheWindowsResize)
 	ResizeNotingScrollView* scroll = new ResizeNotingScrollView(target);
 	ShownWindow window(scroll);
 	{
-		Locked lock(window.Get());
+		Locked lock(window.Window());
 		EXPECT_EQ(BRect(0, 0, 199, 199), scroll->Frame());
-		window.Get()->ResizeBy(50, 30);
+		window.Window()->ResizeBy(50, 30);
 	}
 	window.Idle();
 
-	Locked lock(window.Get());
+	Locked lock(window.Window());
 	EXPECT_EQ(BRect(0, 0, 249, 229), scroll->Frame());
 	EXPECT_EQ(BPoint(249, 229), scroll->fResized);
 	EXPECT_EQ(BRect(0, 0, 235, 215), target->Frame());
 	EXPECT_EQ(BRect(236, 0, 249, 215), scroll->ScrollBar(B_VERTICAL)->Frame());
 	EXPECT_EQ(BRect(0, 216, 235, 229), scroll->ScrollBar(B_HORIZONTAL)->Frame());
-}
-
-bool IsColor(rgb_color pixel, uint8 r, uint8 g, uint8 b)
-{
-	return pixel.red == r && pixel.green == g && pixel.blue == b;
 }
 
 TEST(ScrollViewWindowTest, TheCornerBetweenTheBarsShowsTheScrollViewsGrey)
@@ -153,9 +148,11 @@ TEST(ScrollViewWindowTest, TheCornerBetweenTheBarsShowsTheScrollViewsGrey)
 	target->SetViewColor(255, 255, 255);
 	ShownWindow window(new BScrollView("scroll", target, B_FOLLOW_ALL_SIDES, 0, true,
 		true, B_NO_BORDER));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(window.Get(), 192, 192), 216, 216, 216));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(window.Get(), 186, 186), 216, 216, 216));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(window.Get(), 185, 185), 255, 255, 255));
+	ExpectPixels(window.Window(), {
+		{192, 192, {216, 216, 216, 255}},
+		{186, 186, {216, 216, 216, 255}},
+		{185, 185, {255, 255, 255, 255}},
+	});
 }
 
 TEST(ScrollViewWindowTest, APlainBorderIsOneDarkLine)
@@ -165,11 +162,12 @@ TEST(ScrollViewWindowTest, APlainBorderIsOneDarkLine)
 	target->SetViewColor(255, 255, 255);
 	ShownWindow window(new BScrollView("scroll", target, B_FOLLOW_ALL_SIDES, 0, false,
 		false, B_PLAIN_BORDER));
-	BWindow* w = window.Get();
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(w, 0, 0), 96, 96, 96));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(w, 199, 120), 96, 96, 96));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(w, 80, 199), 96, 96, 96));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(w, 1, 1), 255, 255, 255));
+	ExpectPixels(window.Window(), {
+		{0, 0, {96, 96, 96, 255}},
+		{199, 120, {96, 96, 96, 255}},
+		{80, 199, {96, 96, 96, 255}},
+		{1, 1, {255, 255, 255, 255}},
+	});
 }
 
 TEST(ScrollViewWindowTest, AFancyBorderIsATwoPixelBevel)
@@ -179,15 +177,16 @@ TEST(ScrollViewWindowTest, AFancyBorderIsATwoPixelBevel)
 	target->SetViewColor(255, 255, 255);
 	ShownWindow window(new BScrollView("scroll", target, B_FOLLOW_ALL_SIDES, 0, false,
 		false, B_FANCY_BORDER));
-	BWindow* w = window.Get();
 	// Shadowed at the top left, lit at the bottom right, darker inside.
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(w, 0, 50), 152, 152, 152));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(w, 50, 0), 152, 152, 152));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(w, 1, 50), 96, 96, 96));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(w, 199, 50), 255, 255, 255));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(w, 50, 199), 255, 255, 255));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(w, 198, 50), 216, 216, 216));
-	EXPECT_TRUE(IsColor(kit_testing::PixelAt(w, 2, 2), 255, 255, 255));
+	ExpectPixels(window.Window(), {
+		{0, 50, {152, 152, 152, 255}},
+		{50, 0, {152, 152, 152, 255}},
+		{1, 50, {96, 96, 96, 255}},
+		{199, 50, {255, 255, 255, 255}},
+		{50, 199, {255, 255, 255, 255}},
+		{198, 50, {216, 216, 216, 255}},
+		{2, 2, {255, 255, 255, 255}},
+	});
 }
 
 }	// namespace

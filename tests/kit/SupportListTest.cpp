@@ -1,5 +1,7 @@
 // BList: index checks at every edge, the qsort contract, copies and the moving
 // operations.
+#include "TestHarness.h"
+
 #include <List.h>
 
 #include <gtest/gtest.h>
@@ -94,7 +96,7 @@ TEST_P(ListEditTest, ChangesTheListOnlyWhenItSucceeds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListEditTest, testing::ValuesIn(kEditCases),
-	[](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 TEST(ListTest, LookUpsOutsideTheListGiveNothing)
 {

@@ -1,16 +1,9 @@
 // Rectangles: both edges covered, extents as differences, and the set operations.
+#include "TestHarness.h"
+
 #include <Rect.h>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-static void
-PrintTo(const BRect& r, std::ostream* os)
-{
-	*os << "BRect(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom
-		<< ")";
-}
 
 namespace {
 
@@ -60,7 +53,7 @@ TEST_P(RectPairTest, IntersectsContainsAndCombines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RectPairTest, testing::ValuesIn(kPairCases),
-	[](const testing::TestParamInfo<PairCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 TEST(RectTest, DefaultIsInvalidAndExtentsAreDifferences)
 {

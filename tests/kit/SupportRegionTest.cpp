@@ -1,21 +1,15 @@
 // Regions: the pixel rule for rectangles, the set algebra (checked against a plain
 // pixel grid) and the canonical form that makes equal sets compare equal.
+#include "TestHarness.h"
+
 #include <Region.h>
 
 #include <gtest/gtest.h>
 
 #include <math.h>
-#include <ostream>
 #include <random>
 #include <set>
 #include <utility>
-
-static void
-PrintTo(const BRect& r, std::ostream* os)
-{
-	*os << "BRect(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom
-		<< ")";
-}
 
 namespace {
 
@@ -95,7 +89,7 @@ TEST_P(PixelRectTest, CoversWhatWasAskedFor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PixelRectTest, testing::ValuesIn(kPixelRectCases),
-	[](const testing::TestParamInfo<PixelRectCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 enum Op { kInclude, kExclude, kIntersect };
 
@@ -155,7 +149,7 @@ TEST_P(RegionAlgebraTest, GivesThePixelsOfTheSetOperation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RegionAlgebraTest, testing::ValuesIn(kAlgebraCases),
-	[](const testing::TestParamInfo<AlgebraCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 // Random sequences of operations on small rectangles, each step compared with the
 // same operation on a set of pixels: catches lost, doubled or overlapping pixels

@@ -1,7 +1,10 @@
-// Helpers of the view, window and drawing tests: a shown window on the headless
-// display, a view that draws what a test gives it, and pixel comparisons.
+// Helpers of the view, window and drawing tests: a window fixture on the headless
+// display, a view that draws what a test gives it, and pixel tables.
 #ifndef VIEW_TEST_SUPPORT_H
 #define VIEW_TEST_SUPPORT_H
+
+#include "ShownWindow.h"
+#include "TestHarness.h"
 
 #include <KitTesting.h>
 #include <View.h>
@@ -11,35 +14,18 @@
 
 #include <functional>
 #include <initializer_list>
-#include <string>
+#include <memory>
 #include <vector>
 
 namespace view_test {
+
+using namespace harness;
 
 const rgb_color kWhite = {255, 255, 255, 255};
 const rgb_color kBlack = {0, 0, 0, 255};
 const rgb_color kRed = {255, 0, 0, 255};
 const rgb_color kGreen = {0, 255, 0, 255};
 const rgb_color kBlue = {0, 0, 255, 255};
-
-inline std::string
-Describe(rgb_color c)
-{
-	return "(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", "
-		+ std::to_string(c.blue) + ")";
-}
-
-// Compares colours without alpha: the framebuffer is opaque.
-inline ::testing::AssertionResult
-SameColor(rgb_color expected, rgb_color actual)
-{
-	if (expected.red == actual.red && expected.green == actual.green
-		&& expected.blue == actual.blue) {
-		return ::testing::AssertionSuccess();
-	}
-	return ::testing::AssertionFailure() << "expected " << Describe(expected)
-		<< ", got " << Describe(actual);
-}
 
 // A view whose Draw runs what the test set, and which counts its draws.
 class DrawingView : public BView {
@@ -64,41 +50,34 @@ public:
 	std::vector<BRect> updates;
 };
 
-// A window shown on the headless display, quit when the fixture ends. Tests lock
+// The harness's shown window as a fixture, quit when the fixture ends. Tests lock
 // it around their calls and wait for it to be idle before reading pixels.
 class WindowTest : public ::testing::Test {
 protected:
 	void OpenWindow(BRect frame = BRect(0, 0, 99, 79))
 	{
-		window = new BWindow(frame, "test", B_DOCUMENT_WINDOW, 0);
+		shown.reset(new ShownWindow(frame));
+		window = shown->Window();
 	}
 
 	// Shows the window (which unlocks it) and waits until it has drawn.
 	void ShowAndWait()
 	{
-		window->Show();
-		ASSERT_TRUE(kit_testing::WaitForIdle(window));
+		ASSERT_TRUE(shown->Show());
 	}
 
 	void TearDown() override
 	{
-		if (window != NULL && window->Lock())
-			window->Quit();
+		shown.reset();
 		window = NULL;
 	}
 
-	rgb_color Pixel(int32 x, int32 y) { return kit_testing::PixelAt(window, x, y); }
+	rgb_color Pixel(int32 x, int32 y) { return shown->PixelAt(x, y); }
 
-	struct Expected {
-		int32 x;
-		int32 y;
-		rgb_color color;
-	};
 	// Checks each pixel of the table, naming the failing ones.
-	void ExpectPixels(std::initializer_list<Expected> table)
+	void ExpectPixels(std::initializer_list<ExpectedPixel> table)
 	{
-		for (const Expected& e : table)
-			EXPECT_TRUE(SameColor(e.color, Pixel(e.x, e.y))) << "at " << e.x << ", " << e.y;
+		harness::ExpectPixels(window, table);
 	}
 
 	// Runs the function with the window locked, then waits for it to be idle.
@@ -110,6 +89,7 @@ protected:
 		ASSERT_TRUE(kit_testing::WaitForIdle(window));
 	}
 
+	std::unique_ptr<ShownWindow> shown;
 	BWindow* window = NULL;
 };
 

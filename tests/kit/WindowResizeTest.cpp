@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ResizingModeTest, ::testing::Values(
 	ModeCase{"TopBottomRight", B_FOLLOW_TOP_BOTTOM | B_FOLLOW_RIGHT,
 		BRect(80, 20, 99, 49)},
 	ModeCase{"Centres", B_FOLLOW_H_CENTER | B_FOLLOW_V_CENTER, BRect(60, 30, 79, 39)}),
-	[](const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 class WindowResizeTest : public WindowTest {};
 

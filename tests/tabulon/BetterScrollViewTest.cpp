@@ -22,14 +22,14 @@ public:
 		target = new BView(BRect(0, 0, 300, 200), "target", B_FOLLOW_ALL, B_WILL_DRAW);
 		scroll = new BetterScrollView("scroll", target, B_FOLLOW_LEFT | B_FOLLOW_TOP,
 			B_FRAME_EVENTS, horizontal, vertical, corner, B_NO_BORDER);
-		test.window->AddChild(scroll);
+		test.Window()->AddChild(scroll);
 		test.Show();
-		test.window->Lock();
+		test.Window()->Lock();
 	}
 
 	~ScrollFixture()
 	{
-		test.window->Unlock();
+		test.Window()->Unlock();
 	}
 
 	void ExpectBar(BScrollBar* bar, float min, float max, float proportion)
@@ -43,7 +43,7 @@ public:
 		EXPECT_FLOAT_EQ(proportion, bar->Proportion());
 	}
 
-	TestWindow test;
+	ShownWindow test{kRowsWindowFrame};
 	BView* target;
 	BetterScrollView* scroll;
 };
@@ -140,9 +140,9 @@ TEST(BetterScrollViewTest, FrameResizeUpdatesTheBars)
 	f.target->ScrollTo(BPoint(400, 0));
 	// 100 pixels wider: the view would show 100 pixels beyond the data.
 	f.scroll->ResizeBy(100, 0);
-	f.test.window->Unlock();
-	f.test.Settle();
-	f.test.window->Lock();
+	f.test.Window()->Unlock();
+	f.test.Idle();
+	f.test.Window()->Lock();
 	ASSERT_EQ(400, f.target->Bounds().Width());
 	EXPECT_EQ(300, f.target->Bounds().left);
 	f.ExpectBar(f.scroll->hScrollBar, 0, 300, 400.0f / 700.0f);
@@ -166,11 +166,10 @@ TEST_P(BetterScrollViewCornerTest, ShowsWhetherAnyBarIsActive)
 	EXPECT_EQ(Str(c.colour), Str(f.scroll->cornerView->ViewColor()));
 
 	// And on screen, inside the shadow lines.
-	f.test.window->Unlock();
-	f.test.Settle();
-	f.test.window->Lock();
-	BPoint inside = InWindow(f.scroll->cornerView, BPoint(5, 5));
-	EXPECT_EQ(Str(c.colour), Str(f.test.PixelAt(inside.x, inside.y)));
+	f.test.Window()->Unlock();
+	f.test.Idle();
+	f.test.Window()->Lock();
+	EXPECT_EQ(Str(c.colour), Str(PixelIn(f.scroll->cornerView, BPoint(5, 5))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, BetterScrollViewCornerTest, testing::Values(
@@ -184,7 +183,7 @@ TEST(BetterScrollViewTest, CornerRepaintsOnlyWhenTheStateChanges)
 {
 	ScrollFixture f(true, true, true);
 	ScrollViewCorner* corner = f.scroll->cornerView;
-	InvalidateRecorder recorder;
+	InvalidationLog recorder;
 
 	struct Step {
 		BRect data;

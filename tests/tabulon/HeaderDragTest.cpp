@@ -41,6 +41,17 @@ protected:
 		Idle();
 	}
 
+	// Presses Kind's label and drags it left past Size, the button held; tells
+	// whether the order became Name, Kind, Size.
+	bool DragKindPastSize()
+	{
+		Mouse(170, B_PRIMARY_MOUSE_BUTTON);
+		PrimeWatcher(170);
+		Mouse(120, B_PRIMARY_MOUSE_BUTTON);
+		return WaitUntil([&] { return DisplayIndexes(list)
+			== std::vector<int32>{ 0, 2, 1 }; });
+	}
+
 	std::string Column(int32 column)
 	{
 		std::string texts;
@@ -71,16 +82,16 @@ TEST_F(HeaderDragTest, ClickSortsAndASecondClickReverses)
 	EXPECT_EQ(TBN_SORT_ASCENDING, columns[0]->SortMode());
 	// The label of the key is underlined; the rows redrew in their new order: the
 	// first shows the one-character name, the last the three-character one.
-	EXPECT_TRUE(SameColour(kBlack, HeaderPixel(8, 12)));
-	EXPECT_TRUE(SameColour(ColumnColour(0), RowTextAt(0, 0)));
-	EXPECT_FALSE(SameColour(ColumnColour(0), RowTextAt(0, 0, 2)));
-	EXPECT_TRUE(SameColour(ColumnColour(0), RowTextAt(2, 0, 2)));
+	EXPECT_TRUE(SameColor(kBlack, HeaderPixel(8, 12)));
+	EXPECT_TRUE(SameColor(ColumnColour(0), RowTextAt(0, 0)));
+	EXPECT_FALSE(SameColor(ColumnColour(0), RowTextAt(0, 0, 2)));
+	EXPECT_TRUE(SameColor(ColumnColour(0), RowTextAt(2, 0, 2)));
 
 	Click(40);
 	EXPECT_EQ("cccbba", Column(0));
 	EXPECT_EQ(TBN_SORT_DESCENDING, columns[0]->SortMode());
-	EXPECT_TRUE(SameColour(ColumnColour(0), RowTextAt(0, 0, 2)));
-	EXPECT_FALSE(SameColour(ColumnColour(0), RowTextAt(2, 0, 2)));
+	EXPECT_TRUE(SameColor(ColumnColour(0), RowTextAt(0, 0, 2)));
+	EXPECT_FALSE(SameColor(ColumnColour(0), RowTextAt(2, 0, 2)));
 }
 
 TEST_F(HeaderDragTest, ShiftClickAddsAKey)
@@ -121,16 +132,16 @@ TEST_F(HeaderDragTest, EdgeDragResizesLive)
 		ASSERT_TRUE(WaitUntil([&] { return columns[0]->endX == x; }));
 		Idle();
 		// The edge is blue where the mouse is, and the rows' next cell follows it.
-		EXPECT_TRUE(SameColour(kBlue, HeaderPixel(x, 7)));
-		EXPECT_TRUE(SameColour(ColumnColour(1), RowTextAt(0, x + 1)));
-		EXPECT_TRUE(SameColour(ColumnColour(0), RowTextAt(0, 0)));
+		EXPECT_TRUE(SameColor(kBlue, HeaderPixel(x, 7)));
+		EXPECT_TRUE(SameColor(ColumnColour(1), RowTextAt(0, x + 1)));
+		EXPECT_TRUE(SameColor(ColumnColour(0), RowTextAt(0, 0)));
 	}
 
 	Mouse(60, 0);
 	WaitForWatchers();
 	Idle();
 	EXPECT_EQ(NULL, Read(&TBNColumnLabelView::pressedColumn));
-	EXPECT_TRUE(SameColour(kShadow, HeaderPixel(60, 7)));
+	EXPECT_TRUE(SameColor(kShadow, HeaderPixel(60, 7)));
 	EXPECT_TRUE(Calls().empty());
 }
 
@@ -138,11 +149,7 @@ TEST_F(HeaderDragTest, LabelDragMovesAColumnInFrontOfAnother)
 {
 	BuildList();
 	// Kind's label, then past Size, then past Name.
-	Mouse(170, B_PRIMARY_MOUSE_BUTTON);
-	PrimeWatcher(170);
-	Mouse(120, B_PRIMARY_MOUSE_BUTTON);
-	ASSERT_TRUE(WaitUntil([&] { return DisplayIndexes(list)
-		== std::vector<int32>{ 0, 2, 1 }; }));
+	ASSERT_TRUE(DragKindPastSize());
 	Mouse(20, B_PRIMARY_MOUSE_BUTTON);
 	ASSERT_TRUE(WaitUntil([&] { return DisplayIndexes(list)
 		== std::vector<int32>{ 2, 0, 1 }; }));
@@ -163,27 +170,21 @@ TEST_F(HeaderDragTest, LabelDragMovesAColumnInFrontOfAnother)
 	// The rows show the columns in their new places.
 	for (int32 row = 0; row < 3; row++) {
 		SCOPED_TRACE(row);
-		EXPECT_TRUE(SameColour(ColumnColour(2), RowTextAt(row, 0)));
-		EXPECT_TRUE(SameColour(ColumnColour(0), RowTextAt(row, 61)));
-		EXPECT_TRUE(SameColour(ColumnColour(1), RowTextAt(row, 142)));
+		EXPECT_TRUE(SameColor(ColumnColour(2), RowTextAt(row, 0)));
+		EXPECT_TRUE(SameColor(ColumnColour(0), RowTextAt(row, 61)));
+		EXPECT_TRUE(SameColor(ColumnColour(1), RowTextAt(row, 142)));
 	}
 	// So does the header: the labels are black again, the marker is gone.
-	EXPECT_TRUE(SameColour(kBlack, HeaderPixel(10, 8)));
-	EXPECT_TRUE(SameColour(kShadow, HeaderPixel(60, 7)));
-	EXPECT_TRUE(SameColour(kHighlight, HeaderPixel(61, 7)));
+	EXPECT_TRUE(SameColor(kBlack, HeaderPixel(10, 8)));
+	EXPECT_TRUE(SameColor(kShadow, HeaderPixel(60, 7)));
+	EXPECT_TRUE(SameColor(kHighlight, HeaderPixel(61, 7)));
 }
 
 TEST_F(HeaderDragTest, ClosingTheWindowDuringADragIsSafe)
 {
 	BuildList();
-	Mouse(170, B_PRIMARY_MOUSE_BUTTON);
-	PrimeWatcher(170);
-	Mouse(120, B_PRIMARY_MOUSE_BUTTON);
-	ASSERT_TRUE(WaitUntil([&] { return DisplayIndexes(list)
-		== std::vector<int32>{ 0, 2, 1 }; }));
-	window->Lock();
-	window->Quit();
-	window = NULL;
+	ASSERT_TRUE(DragKindPastSize());
+	QuitWindow();
 	// The watcher ends at its next tick.
 	WaitForWatchers();
 }

@@ -4,8 +4,11 @@
 // of the press can be set exactly. The pointer is held still meanwhile, so the real
 // watcher posts nothing of its own.
 #include "HeaderTestSupport.h"
+#include "InvalidationLog.h"
 
 #include <Debug.h>
+
+#include <memory>
 
 using namespace header_test;
 
@@ -50,25 +53,19 @@ protected:
 		return keys;
 	}
 
-	std::vector<std::pair<BView*, BRect> > invalidated;
+	std::unique_ptr<InvalidationLog> invalidations;
 
+	// The log before is gone first: its end stops the observation.
 	void ObserveInvalidations()
 	{
-		invalidated.clear();
-		kit_testing::SetInvalidateObserver([this](BView* view, BRect rect) {
-			invalidated.push_back(std::make_pair(view, rect));
-		});
+		invalidations.reset();
+		invalidations.reset(new InvalidationLog);
 	}
 
 	std::vector<BRect> InvalidatedIn(BView* view)
 	{
-		kit_testing::SetInvalidateObserver(NULL);
-		std::vector<BRect> rects;
-		for (const auto& entry : invalidated) {
-			if (entry.first == view)
-				rects.push_back(entry.second);
-		}
-		return rects;
+		invalidations->Stop();
+		return invalidations->Rects(view);
 	}
 };
 
@@ -261,8 +258,8 @@ TEST_F(HeaderInteractionTest, AnotherButtonCancels)
 		Post(MW_MOUSE_UP, c.pressX, 0);
 		EXPECT_TRUE(Calls().empty());
 		// Nothing of the feedback is left: the middle cell is drawn as at rest.
-		EXPECT_TRUE(SameColour(kBlack, HeaderPixel(51 + 10, 8)));
-		EXPECT_TRUE(SameColour(kShadow, HeaderPixel(51 + widthBefore, 7)));
+		EXPECT_TRUE(SameColor(kBlack, HeaderPixel(51 + 10, 8)));
+		EXPECT_TRUE(SameColor(kShadow, HeaderPixel(51 + widthBefore, 7)));
 		CloseWindow();
 	}
 }
@@ -294,12 +291,12 @@ TEST_F(HeaderInteractionTest, ResizeFollowsTheMouse)
 		EXPECT_EQ(51 + step.width, columns[1]->endX);
 		EXPECT_EQ(51 + step.width + 1, columns[2]->beginX);
 		window->Unlock();
-		EXPECT_TRUE(SameColour(kBlue, HeaderPixel(51 + step.width, 7)));
+		EXPECT_TRUE(SameColor(kBlue, HeaderPixel(51 + step.width, 7)));
 	}
 	Post(MW_MOUSE_UP, 80, 0);
 	EXPECT_EQ(NULL, Pressed());
 	EXPECT_TRUE(Calls().empty());
-	EXPECT_TRUE(SameColour(kShadow, HeaderPixel(81, 7)));
+	EXPECT_TRUE(SameColor(kShadow, HeaderPixel(81, 7)));
 }
 
 TEST_F(HeaderInteractionTest, FixedWidthColumnIsNotResized)
@@ -502,12 +499,12 @@ TEST_F(HeaderInteractionTest, PressIsDroppedWhenNoWatcherCanStart)
 		Mouse(25, B_PRIMARY_MOUSE_BUTTON);
 		EXPECT_EQ(NULL, Pressed());
 		EXPECT_FALSE(WatcherRunning());
-		EXPECT_TRUE(SameColour(kBlack, HeaderPixel(10, 8)));
+		EXPECT_TRUE(SameColor(kBlack, HeaderPixel(10, 8)));
 		Mouse(25, 0);
 		kit_testing::FailSpawnThread(1, code);
 		Mouse(100, B_PRIMARY_MOUSE_BUTTON);
 		EXPECT_EQ(NULL, Pressed());
-		EXPECT_TRUE(SameColour(kShadow, HeaderPixel(101, 7)));
+		EXPECT_TRUE(SameColor(kShadow, HeaderPixel(101, 7)));
 		Mouse(100, 0);
 		EXPECT_TRUE(Calls().empty());
 		CloseWindow();
@@ -593,7 +590,7 @@ TEST_F(HeaderInteractionTest, HeaderWithoutColumns)
 	header->ShiftDragGroup(0);
 	EXPECT_EQ(0, header->dragGroups.CountItems());
 	window->Unlock();
-	EXPECT_TRUE(SameColour(kHighlight, HeaderPixel(0, 7)));
+	EXPECT_TRUE(SameColor(kHighlight, HeaderPixel(0, 7)));
 }
 
 }	// namespace

@@ -7,10 +7,12 @@
 
 #include "BetterScrollView.h"
 #include "MouseWatcher.h"
+#include "ShownWindow.h"
 #include "TBNColumn.h"
 #include "TBNColumnLabelView.h"
 #include "TBNListItem.h"
 #include "Tabulon.h"
+#include "TestHarness.h"
 
 #include <Font.h>
 #include <InterfaceDefs.h>
@@ -22,10 +24,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace header_test {
+
+using namespace harness;
 
 // The fixed font of the tests: each character a solid block of kAdvance pixels,
 // kAscent above the baseline. The header is then ceil(8) + ceil(2) + 4 = 14 tall.
@@ -38,19 +43,6 @@ const rgb_color kShadow = {152, 152, 152, 255};
 const rgb_color kBlue = {0, 0, 229, 255};
 const rgb_color kBlack = {0, 0, 0, 255};
 const rgb_color kGrey = {216, 216, 216, 255};
-
-inline bool
-SameColour(rgb_color a, rgb_color b)
-{
-	return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
-inline std::string
-Describe(rgb_color c)
-{
-	return "(" + std::to_string(c.red) + "," + std::to_string(c.green) + ","
-		+ std::to_string(c.blue) + ")";
-}
 
 // A list that records what the header asks of it, and otherwise does what the
 // list does.
@@ -223,9 +215,7 @@ protected:
 		if (window != NULL) {
 			kit_testing::InjectMouse(window, BPoint(0, 0), 0);
 			WaitForWatchers();
-			window->Lock();
-			window->Quit();
-			window = NULL;
+			QuitWindow();
 			list = NULL;
 			header = NULL;
 			columns.clear();
@@ -242,8 +232,8 @@ protected:
 		const std::vector<std::vector<std::string> >& rows = {},
 		bool hierarchical = false, float width = kWindowWidth)
 	{
-		window = new BWindow(BRect(0, 0, width - 1, kWindowHeight - 1), "header test",
-			B_TITLED_WINDOW, 0);
+		shown.reset(new ShownWindow(BRect(0, 0, width - 1, kWindowHeight - 1)));
+		window = shown->Window();
 		BetterScrollView* container = NULL;
 		list = new RecordingList(BRect(0, 0, width - 1 - B_V_SCROLL_BAR_WIDTH - 2,
 			kWindowHeight - 1 - B_H_SCROLL_BAR_HEIGHT - 2), &container, hierarchical);
@@ -255,8 +245,14 @@ protected:
 			list->AddItem(row);
 		}
 		window->AddChild(container);
-		window->Show();
-		Idle();
+		ASSERT_TRUE(shown->Show());
+	}
+
+	// Quits the window at once, whatever the pointer is doing.
+	void QuitWindow()
+	{
+		shown.reset();
+		window = NULL;
 	}
 
 	void Idle()
@@ -339,24 +335,14 @@ protected:
 	rgb_color PixelIn(BView* view, float x, float y)
 	{
 		Idle();
-		BPoint point = ToWindow(view, BPoint(x, y));
 		window->Lock();
-		rgb_color colour = kit_testing::PixelAt(window, (int32)point.x,
-			(int32)point.y);
+		rgb_color colour = harness::PixelIn(view, BPoint(x, y));
 		window->Unlock();
 		return colour;
 	}
 
 	rgb_color HeaderPixel(float x, float y) { return PixelIn(header, x, y); }
 	rgb_color ListPixel(float x, float y) { return PixelIn(list, x, y); }
-
-	float HeaderBottom()
-	{
-		window->Lock();
-		float bottom = header->Bounds().bottom;
-		window->Unlock();
-		return bottom;
-	}
 
 	// Reads members of the header under the window's lock.
 	template<typename T>
@@ -384,6 +370,7 @@ protected:
 		return order;
 	}
 
+	std::unique_ptr<ShownWindow> shown;
 	BWindow* window = NULL;
 	RecordingList* list = NULL;
 	TBNColumnLabelView* header = NULL;

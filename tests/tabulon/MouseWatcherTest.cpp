@@ -4,6 +4,7 @@
 // pointer must change between two samples, the test holds the window's lock, which
 // keeps the watcher from sampling meanwhile.
 #include "MouseWatcher.h"
+#include "ShownWindow.h"
 
 #include <InterfaceDefs.h>
 #include <KitTesting.h>
@@ -105,6 +106,7 @@ public:
 
 // The view lies at (50, 20) in the window, so view and window coordinates differ.
 const BPoint kViewOrigin(50, 20);
+const BRect kWindowFrame(0, 0, 299, 199);
 
 class MouseWatcherTest : public ::testing::Test {
 protected:
@@ -112,12 +114,11 @@ protected:
 	{
 		kit_testing::SetModifiers(0);
 		recorder = std::make_shared<Recorder>();
-		window = new BWindow(BRect(0, 0, 299, 199), "watcher test", B_TITLED_WINDOW, 0);
 		view = new RecordingView(BRect(kViewOrigin.x, kViewOrigin.y, 249, 179),
 			recorder);
-		window->AddChild(view);
-		window->Show();
-		ASSERT_TRUE(kit_testing::WaitForIdle(window));
+		shown.reset(new harness::ShownWindow(view, kWindowFrame));
+		window = shown->Window();
+		ASSERT_TRUE(shown->Idle());
 	}
 
 	virtual void TearDown()
@@ -125,8 +126,7 @@ protected:
 		if (window != NULL) {
 			kit_testing::InjectMouse(window, kViewOrigin, 0);
 			Finish();
-			window->Lock();
-			window->Quit();
+			shown.reset();
 		}
 		kit_testing::SetModifiers(0);
 	}
@@ -202,6 +202,7 @@ protected:
 	}
 
 	std::shared_ptr<Recorder> recorder;
+	std::unique_ptr<harness::ShownWindow> shown;
 	BWindow* window = NULL;
 	RecordingView* view = NULL;
 	thread_id watcher = -1;
@@ -315,8 +316,7 @@ TEST_F(MouseWatcherTest, WindowClosedDuringADragEndsTheWatcher)
 	Pointer(20, 10, PRIMARY);
 	ASSERT_TRUE(recorder->WaitFor(1));
 
-	window->Lock();
-	window->Quit();
+	shown.reset();
 	window = NULL;
 	// The watcher finds the window gone at its next tick and ends without posting.
 	Finish();

@@ -146,7 +146,7 @@ public:
 		list = new RecordingList(BRect(0, 0, width - 1, 199), &container, true,
 			&headerFont);
 		this->container = container;
-		test.window->AddChild(container);
+		test.Window()->AddChild(container);
 		if (withColumns) {
 			expander = new TBNColumn(NULL, 0, TBN_EXPANDER_COLUMN, 0);
 			icon = new TBNColumn(NULL, 20, TBN_PASS_INDENT | TBN_FIXED_WIDTH, 20);
@@ -164,11 +164,11 @@ public:
 	~ListRig()
 	{
 		if (shown)
-			test.window->Lock();
+			test.Window()->Lock();
 		for (PaintRow* row : rows)
 			list->RemoveItem(row);
 		if (shown)
-			test.window->Unlock();
+			test.Window()->Unlock();
 		for (PaintRow* row : rows)
 			delete row;
 	}
@@ -187,14 +187,8 @@ public:
 		shown = true;
 	}
 
-	// A point of the list (or of the header) in window coordinates.
-	BPoint InWindow(BView* view, float x, float y)
-	{
-		return view->ConvertToScreen(BPoint(x, y));
-	}
-
 	FixedPlainFont font;
-	TestWindow test;
+	ShownWindow test;
 	RecordingList* list;
 	BetterScrollView* container;
 	TBNColumn* expander = NULL;

@@ -18,7 +18,7 @@ public:
 	CornerFixture()
 	{
 		corner = new ScrollViewCorner(kCornerLeft, kCornerTop);
-		test.window->AddChild(corner);
+		test.Window()->AddChild(corner);
 		test.Show();
 	}
 
@@ -28,19 +28,19 @@ public:
 		return test.PixelAt(kCornerLeft + x, kCornerTop + y);
 	}
 
-	TestWindow test;
+	ShownWindow test{kRowsWindowFrame};
 	ScrollViewCorner* corner;
 };
 
 TEST(ScrollViewCornerTest, IsAFifteenPixelSquareThatFollowsTheBottomRight)
 {
 	CornerFixture f;
-	f.test.window->Lock();
+	f.test.Window()->Lock();
 	EXPECT_EQ(Str(BRect(40, 30, 54, 44)), Str(f.corner->Frame()));
 	EXPECT_EQ(0x3434u, f.corner->ResizingMode());
 	EXPECT_EQ(Str(BeShadow), Str(f.corner->HighColor()));
 	EXPECT_EQ(Str(BeInactiveGrey), Str(f.corner->ViewColor()));
-	f.test.window->Unlock();
+	f.test.Window()->Unlock();
 }
 
 // The bottom row and the right column are shadow, the rest the view colour.
@@ -77,7 +77,7 @@ TEST(ScrollViewCornerTest, DrawsOnlyTheLinesThatTheUpdateReaches)
 	const rgb_color kMarker = {200, 0, 0, 255};
 	for (const Row& row : rows) {
 		CornerFixture f;
-		f.test.window->Lock();
+		f.test.Window()->Lock();
 		f.corner->SetHighColor(kMarker);
 		f.corner->Draw(row.update);
 		// The bottom row, and the right column without its last pixel.
@@ -90,7 +90,7 @@ TEST(ScrollViewCornerTest, DrawsOnlyTheLinesThatTheUpdateReaches)
 		EXPECT_EQ(Str(row.rightLine ? kMarker : BeShadow), Str(f.At(kLast, kLast - 1)))
 			<< row.name;
 		EXPECT_EQ(Str(BeInactiveGrey), Str(f.At(7, 7))) << row.name;
-		f.test.window->Unlock();
+		f.test.Window()->Unlock();
 	}
 }
 

@@ -20,9 +20,8 @@ protected:
 	void ExpectPixel(float x, float y, rgb_color expected, const char* what)
 	{
 		rgb_color actual = HeaderPixel(x, y);
-		EXPECT_TRUE(SameColour(expected, actual))
-			<< what << " at (" << x << ", " << y << "): expected "
-			<< Describe(expected) << ", got " << Describe(actual);
+		EXPECT_TRUE(SameColor(expected, actual))
+			<< what << " at (" << x << ", " << y << ")";
 	}
 
 	// A raised cell from x0 to x1 with its own left and right edges.

@@ -87,18 +87,18 @@ TEST_P(TBNColumnResizeTest, CopiesTheContentsRightOfTheColumn)
 	for (int i = 0; i < 3; i++)
 		rig.AddRow(0, false, false, 20)->striped = true;
 	rig.Show();
-	BWindow* window = rig.test.window;
+	BWindow* window = rig.test.Window();
 	BView* header = rig.list->labelView;
 	if (c.scrollX != 0) {
 		window->Lock();
 		rig.list->ScrollTo(BPoint(c.scrollX, 0));
 		window->Unlock();
-		rig.test.Settle();
+		rig.test.Idle();
 	}
 
 	window->Lock();
 	Pixels before(window);
-	InvalidateRecorder recorder;
+	InvalidationLog recorder;
 	rig.name->SetWidth(kOriginalNameWidth + c.d);
 	// The window's thread cannot draw while the test holds the lock: these are the
 	// copied pixels, before any invalidated area is redrawn.
@@ -127,13 +127,13 @@ TEST_P(TBNColumnResizeTest, CopiesTheContentsRightOfTheColumn)
 
 	// Once the invalidated parts are drawn, the window shows what a full redraw
 	// shows.
-	rig.test.Settle();
+	rig.test.Idle();
 	Pixels settled(window);
 	window->Lock();
 	header->Invalidate();
 	rig.list->Invalidate();
 	window->Unlock();
-	rig.test.Settle();
+	rig.test.Idle();
 	Pixels redrawn(window);
 	int32 wrong = 0;
 	for (size_t i = 0; i < settled.pixels.size() && wrong < 5; i++) {
@@ -163,7 +163,7 @@ TEST(TBNColumnResizeOrderTest, DrawsPendingUpdatesBeforeCopying)
 	for (int i = 0; i < 3; i++)
 		rig.AddRow(0, false, false, 20)->striped = true;
 	rig.Show();
-	BWindow* window = rig.test.window;
+	BWindow* window = rig.test.Window();
 
 	window->Lock();
 	Pixels before(window);

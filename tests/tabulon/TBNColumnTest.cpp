@@ -139,7 +139,7 @@ TEST_P(TBNColumnSetWidthTest, ClampsAndRelaysTheChange)
 	float descriptionBegin = rig.description->beginX;
 	rig.list->widthChanges.clear();
 
-	InvalidateRecorder recorder;
+	InvalidationLog recorder;
 	rig.name->SetWidth(c.newWidth);
 	EXPECT_EQ(c.expectedWidth, rig.name->Width());
 	if (c.hook) {
@@ -175,10 +175,10 @@ TEST(TBNColumnTest, SetWidthReTruncatesTheHeaderLabel)
 	// "Description" needs 66 pixels, 81 with the margins.
 	rig.description->SetWidth(81);
 	EXPECT_STREQ("Description", rig.description->truncatedLabel);
-	rig.test.window->UpdateIfNeeded();
+	rig.test.Window()->UpdateIfNeeded();
 	ASSERT_EQ(Str(BRect(152, 1, 231, 11)), Str(rig.description->labelRect));
 
-	InvalidateRecorder recorder;
+	InvalidationLog recorder;
 	rig.description->SetWidth(80);
 	EXPECT_STREQ("Descrip...", rig.description->truncatedLabel);
 	// The label is repainted from its first changed character: 8 pixels in, then
@@ -198,10 +198,10 @@ TEST(TBNColumnTest, SetWidthReTruncatesTheHeaderLabel)
 TEST(TBNColumnTest, SetWidthMovesTheLabelRectangle)
 {
 	ListRig rig;
-	rig.test.window->UpdateIfNeeded();
+	rig.test.Window()->UpdateIfNeeded();
 	rig.description->labelRect = BRect(152, 1, 270, 11);
 	// The truncation stays the full label: nothing of it is repainted.
-	InvalidateRecorder recorder;
+	InvalidationLog recorder;
 	rig.description->SetWidth(110);
 	EXPECT_STREQ("Description", rig.description->truncatedLabel);
 	EXPECT_EQ(Str(BRect(152, 1, 260, 11)), Str(rig.description->labelRect));
@@ -226,7 +226,7 @@ TEST(TBNColumnTest, SetShownDoesNothingWhenAlreadySo)
 	for (bool shown : {true, false}) {
 		TBNColumn* column = shown ? rig.name : rig.description;
 		uint32 flags = column->Flags();
-		InvalidateRecorder recorder;
+		InvalidationLog recorder;
 		column->SetShown(shown);
 		EXPECT_EQ(flags, column->Flags());
 		EXPECT_TRUE(recorder.In(rig.list).empty());
@@ -241,7 +241,7 @@ TEST(TBNColumnTest, SetShownRepaintsFromTheColumnsPlace)
 	BRect l = rig.list->Bounds();
 	{
 		// Hidden: from where it was.
-		InvalidateRecorder recorder;
+		InvalidationLog recorder;
 		rig.description->SetShown(false);
 		EXPECT_FALSE(rig.description->IsShown());
 		EXPECT_EQ(std::vector<std::string>{Str(BRect(151, h.top, h.right, h.bottom))},
@@ -252,7 +252,7 @@ TEST(TBNColumnTest, SetShownRepaintsFromTheColumnsPlace)
 	rig.name->SetWidth(50);
 	{
 		// Shown: from where it now is, after the narrower Name column.
-		InvalidateRecorder recorder;
+		InvalidationLog recorder;
 		rig.description->SetShown(true);
 		EXPECT_EQ(93, rig.description->beginX);
 		EXPECT_EQ(std::vector<std::string>{Str(BRect(93, h.top, h.right, h.bottom))},
@@ -359,7 +359,7 @@ TEST_P(TBNColumnLockTest, ReportsAnUnlockedWindowAndGoesOn)
 	}
 	debugger_assert_hook previous = set_debugger_assert_hook(RecordAssertion);
 	{
-		LockHeldElsewhere elsewhere(rig.test.window);
+		LockHeldElsewhere elsewhere(rig.test.Window());
 		c.operation(rig);
 	}
 	set_debugger_assert_hook(previous);
@@ -370,9 +370,9 @@ TEST_P(TBNColumnLockTest, ReportsAnUnlockedWindowAndGoesOn)
 		for (const std::string& message : sAssertions)
 			EXPECT_EQ("The looper must be locked.", message);
 	}
-	rig.test.window->Lock();
+	rig.test.Window()->Lock();
 	EXPECT_TRUE(c.done(rig));
-	rig.test.window->Unlock();
+	rig.test.Window()->Unlock();
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, TBNColumnLockTest, testing::Values(

@@ -12,12 +12,6 @@ using namespace rows_testing;
 
 namespace {
 
-bool
-SameColour(rgb_color a, rgb_color b)
-{
-	return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
 std::vector<int32>
 Columns(const std::vector<CellCall>& calls)
 {
@@ -47,7 +41,7 @@ TEST_P(TBNListItemArrowTest, DrawsTheArrowOverTheExpanderCell)
 	PaintRow* row = rig.AddRow(c.level, true, c.expanded, c.height);
 	rig.Show();
 
-	BWindow* window = rig.test.window;
+	BWindow* window = rig.test.Window();
 	window->Lock();
 	BRect frame = rig.list->ItemFrame(0);
 	ASSERT_EQ(c.height, frame.Height());
@@ -67,9 +61,8 @@ TEST_P(TBNListItemArrowTest, DrawsTheArrowOverTheExpanderCell)
 				if (pixel.alpha != 0)
 					expected = pixel;
 			}
-			BPoint at = rig.list->ConvertToScreen(BPoint(x, y));
-			rgb_color actual = rig.test.PixelAt(at.x, at.y);
-			if (!SameColour(expected, actual)) {
+			rgb_color actual = PixelIn(rig.list, BPoint(x, y));
+			if (!SameColor(expected, actual)) {
 				ADD_FAILURE() << "pixel " << x << ", " << y << ": " << Str(actual)
 					<< " instead of " << Str(expected);
 				wrong++;
@@ -101,14 +94,13 @@ TEST(TBNListItemDrawTest, RowThatIsNoSuperItemGetsNoArrow)
 	row->expanderButtonRect = kUntouched;
 	rig.Show();
 
-	rig.test.window->Lock();
+	rig.test.Window()->Lock();
 	EXPECT_EQ(Str(kUntouched), Str(row->expanderButtonRect));
 	EXPECT_EQ(Str(BRect(0, 0, 60, 20)), Str(row->expanderColumnRect));
 	for (float x = 0; x <= 60; x++) {
-		BPoint at = rig.list->ConvertToScreen(BPoint(x, 10));
-		EXPECT_TRUE(SameColour(CellColour(0), rig.test.PixelAt(at.x, at.y))) << x;
+		EXPECT_TRUE(SameColor(CellColour(0), PixelIn(rig.list, BPoint(x, 10)))) << x;
 	}
-	rig.test.window->Unlock();
+	rig.test.Window()->Unlock();
 }
 
 TEST(TBNListItemDrawTest, CompleteDrawHandsOverEveryCellInDisplayOrder)
@@ -117,13 +109,13 @@ TEST(TBNListItemDrawTest, CompleteDrawHandsOverEveryCellInDisplayOrder)
 	PaintRow* row = rig.AddRow(2, false, false, 20);
 	rig.Show();
 
-	rig.test.window->Lock();
+	rig.test.Window()->Lock();
 	int32 order[] = {0, 1, 3, 2};
 	ASSERT_TRUE(rig.list->SetDisplayOrder(order));
 	row->ClearCalls();
 	row->DrawItem(rig.list, rig.list->ItemFrame(0), true);
 	std::vector<CellCall> calls = row->Calls();
-	rig.test.window->Unlock();
+	rig.test.Window()->Unlock();
 
 	// Description (42..162) now follows the icon column and is pushed, and cut at
 	// its own end, the limit; Name (163..271) is not pushed.
@@ -163,7 +155,7 @@ TEST_P(TBNListItemPartialDrawTest, DrawsOnlyTheTouchedCells)
 	PaintRow* second = rig.AddRow(0, true, false, 20);
 	rig.Show();
 
-	BWindow* window = rig.test.window;
+	BWindow* window = rig.test.Window();
 	window->Lock();
 	first->ClearCalls();
 	second->ClearCalls();
@@ -171,7 +163,7 @@ TEST_P(TBNListItemPartialDrawTest, DrawsOnlyTheTouchedCells)
 	first->expanderColumnRect = kStale;
 	rig.list->Invalidate(c.area);
 	window->Unlock();
-	rig.test.Settle();
+	rig.test.Idle();
 
 	window->Lock();
 	std::vector<CellCall> calls = first->Calls();
@@ -199,18 +191,18 @@ TEST(TBNListItemPartialArrowTest, ArrowIsRecordedOnlyWhenItsCellIsDrawn)
 	PaintRow* row = rig.AddRow(2, true, false, 20);
 	rig.Show();
 
-	BWindow* window = rig.test.window;
+	BWindow* window = rig.test.Window();
 	window->Lock();
 	const BRect kStale(1, 2, 3, 4);
 	row->expanderButtonRect = kStale;
 	rig.list->Invalidate(BRect(200, 2, 210, 8));
 	window->Unlock();
-	rig.test.Settle();
+	rig.test.Idle();
 	window->Lock();
 	EXPECT_EQ(Str(kStale), Str(row->expanderButtonRect));
 	rig.list->Invalidate(BRect(30, 2, 35, 8));
 	window->Unlock();
-	rig.test.Settle();
+	rig.test.Idle();
 	window->Lock();
 	EXPECT_EQ(Str(BRect(47, 5, 57, 15)), Str(row->expanderButtonRect));
 	window->Unlock();
@@ -229,12 +221,12 @@ TEST(TBNListItemDrawTest, NoShownColumnGivesOneFillerCell)
 		}
 		rig.Show();
 
-		BWindow* window = rig.test.window;
+		BWindow* window = rig.test.Window();
 		window->Lock();
 		row->ClearCalls();
 		rig.list->Invalidate();
 		window->Unlock();
-		rig.test.Settle();
+		rig.test.Idle();
 		window->Lock();
 		std::vector<CellCall> calls = row->Calls();
 		ASSERT_EQ(1u, calls.size()) << (addColumns ? "all hidden" : "no columns");

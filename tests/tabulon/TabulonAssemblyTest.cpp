@@ -7,25 +7,16 @@
 
 #include <functional>
 
+#include "FixedPlainFont.h"
 #include "PrefilledBitmap.h"
 
 using namespace tabulon_test;
 
 namespace {
 
-// Installs the plain font with chosen metrics while it lives.
-class FixedPlainFont {
-public:
-	FixedPlainFont(float ascent, float descent)
-	{
-		kit_testing::InstallFixedPlainFont(ascent, descent, 0, 7);
-	}
-
-	~FixedPlainFont()
-	{
-		kit_testing::RestorePlainFont();
-	}
-};
+// The font of these tests has no leading and 7 pixels a character.
+const float kFontLeading = 0;
+const float kFontAdvance = 7;
 
 int32
 ChildIndex(BView* parent, BView* child)
@@ -54,7 +45,7 @@ const ShapeCase kShapeCases[] = {
 
 TEST(TabulonAssembly, HeaderSitsAboveTheRowsInTheContainerHandedBack)
 {
-	FixedPlainFont font(10.3f, 2.1f);
+	harness::FixedPlainFont font(10.3f, 2.1f, kFontLeading, kFontAdvance);
 	const BRect frame(0, 0, 299, 200);
 	for (const ShapeCase& test : kShapeCases) {
 		SCOPED_TRACE(test.name);
@@ -92,7 +83,7 @@ TEST(TabulonAssembly, HeaderSitsAboveTheRowsInTheContainerHandedBack)
 
 TEST(TabulonAssembly, WithoutBarsOrBorderTheContainerIsTheGivenFrame)
 {
-	FixedPlainFont font(10.3f, 2.1f);
+	harness::FixedPlainFont font(10.3f, 2.1f, kFontLeading, kFontAdvance);
 	ListAssembly assembly(false, BRect(5, 7, 304, 207), false, false, false,
 		B_NO_BORDER, be_plain_font);
 	EXPECT_EQ(BRect(5, 7, 304, 207), assembly.container->Frame());
@@ -181,7 +172,7 @@ TEST(TabulonAssembly, AWindowResizeReachesTheListsLayoutPass)
 	ASSERT_EQ(BRect(0, 0, 40, 0), assembly.container->GetDataRect());
 	w->ResizeBy(50, 40);
 	w->Unlock();
-	window.Settle();
+	window.Idle();
 
 	ASSERT_TRUE(w->Lock());
 	EXPECT_EQ(BRect(0, 0, 40, 30), assembly.container->GetDataRect());
@@ -256,7 +247,7 @@ const TeardownCase kTeardownCases[] = {
 			witnessed.assembly.DeleteList();
 			EXPECT_EQ(0, w->CountChildren());
 			w->Unlock();
-			window.Settle();
+			window.Idle();
 		}},
 };
 

@@ -18,11 +18,13 @@
 #include <vector>
 
 #include "BetterScrollView.h"
+#include "ShownWindow.h"
 #include "TBNColumn.h"
 #include "TBNColumnLabelView.h"
 #include "TBNContainerView.h"
 #include "TBNListItem.h"
 #include "Tabulon.h"
+#include "TestHarness.h"
 
 namespace tabulon_test {
 
@@ -348,48 +350,20 @@ VisibleNames(const Tabulon* list)
 	return names;
 }
 
-// A window that holds a list assembly's container, shown and idle. The test thread
+// The harness's shown window around a list assembly's container. The test thread
 // locks it around its work on the list. Quitting the window deletes the container
-// and with it the list.
-class ShownWindow {
+// and with it the list, so the assembly forgets both then.
+class ShownWindow : public harness::ShownWindow {
 public:
-	ShownWindow(ListAssembly& assembly, BRect frame = BRect(0, 0, 299, 199))
+	explicit ShownWindow(ListAssembly& assembly, BRect frame = kListFrame)
 		:
-		fAssembly(&assembly),
-		fWindow(new BWindow(frame, "Tabulon test", B_TITLED_WINDOW, 0))
+		harness::ShownWindow(assembly.container, frame)
 	{
-		fWindow->AddChild(assembly.container);
-		fWindow->Show();
-		kit_testing::WaitForIdle(fWindow);
+		OnQuit([&assembly] {
+			assembly.list = NULL;
+			assembly.container = NULL;
+		});
 	}
-
-	~ShownWindow()
-	{
-		Quit();
-	}
-
-	void Quit()
-	{
-		if (fWindow == NULL)
-			return;
-		fWindow->Lock();
-		fWindow->Quit();
-		fWindow = NULL;
-		fAssembly->list = NULL;
-		fAssembly->container = NULL;
-	}
-
-	BWindow* Window() const { return fWindow; }
-
-	// Waits until the window has drawn what is pending.
-	void Settle() const
-	{
-		kit_testing::WaitForIdle(fWindow);
-	}
-
-private:
-	ListAssembly* fAssembly;
-	BWindow* fWindow;
 };
 
 }	// namespace tabulon_test

@@ -286,7 +286,7 @@ TEST(TabulonLockRule, ReportsExactlyTheCallersThatBreakTheRule)
 			else
 				EXPECT_EQ(0, reports);
 			if (window)
-				window->Settle();
+				window->Idle();
 		}
 	}
 }

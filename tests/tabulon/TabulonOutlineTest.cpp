@@ -555,10 +555,9 @@ TEST(TabulonOutline, DoForEachStopsAfterTheFirstTrue)
 
 
 rgb_color
-PixelOfList(BWindow* window, Tabulon* list, float x, float y)
+PixelOfList(Tabulon* list, float x, float y)
 {
-	BPoint where = list->ConvertToScreen(BPoint(x, y));
-	return kit_testing::PixelAt(window, (int32)where.x, (int32)where.y);
+	return harness::PixelIn(list, BPoint(x, y));
 }
 
 const rgb_color kBlack = {0, 0, 0, 255};
@@ -597,8 +596,8 @@ TEST_F(TabulonOutlineOnScreen, ExpandAndCollapseRedrawTheArrowAtOnce)
 	BRect button = top->expanderButtonRect;
 	ASSERT_EQ(10, button.Width());
 	// Pixel (3, 0) is the right arrow's upright edge; (0, 3) the down arrow's top.
-	EXPECT_EQ(kCellFill, PixelOfList(w, list, button.left + 3, button.top));
-	EXPECT_EQ(kBlack, PixelOfList(w, list, button.left, button.top + 3));
+	EXPECT_EQ(kCellFill, PixelOfList(list, button.left + 3, button.top));
+	EXPECT_EQ(kBlack, PixelOfList(list, button.left, button.top + 3));
 	size_t drawnBefore = top->drawn.size();
 
 	list->Collapse(top);
@@ -608,14 +607,14 @@ TEST_F(TabulonOutlineOnScreen, ExpandAndCollapseRedrawTheArrowAtOnce)
 	EXPECT_EQ(top->expanderColumnRect, top->drawn.back().cell);
 	EXPECT_EQ(list->expanderColumn, top->drawn.back().column);
 	EXPECT_TRUE(top->drawn.back().complete);
-	EXPECT_EQ(kBlack, PixelOfList(w, list, button.left + 3, button.top));
-	EXPECT_EQ(kCellFill, PixelOfList(w, list, button.left, button.top + 3));
+	EXPECT_EQ(kBlack, PixelOfList(list, button.left + 3, button.top));
+	EXPECT_EQ(kCellFill, PixelOfList(list, button.left, button.top + 3));
 
 	list->Expand(top);
 
 	EXPECT_EQ(drawnBefore + 2, top->drawn.size());
-	EXPECT_EQ(kCellFill, PixelOfList(w, list, button.left + 3, button.top));
-	EXPECT_EQ(kBlack, PixelOfList(w, list, button.left, button.top + 3));
+	EXPECT_EQ(kCellFill, PixelOfList(list, button.left + 3, button.top));
+	EXPECT_EQ(kBlack, PixelOfList(list, button.left, button.top + 3));
 	EXPECT_TRUE(list->CheckInvariants());
 	w->Unlock();
 }
@@ -647,9 +646,7 @@ TEST_F(TabulonOutlineOnScreen, APressOnTheArrowTurnsItAndKeepsTheSelection)
 	BPoint name = list->ConvertToScreen(BPoint(60, row.top + 5));
 	w->Unlock();
 
-	kit_testing::InjectMouse(w, arrow, B_PRIMARY_MOUSE_BUTTON);
-	kit_testing::InjectMouse(w, arrow, 0);
-	window->Settle();
+	window->Click(arrow);
 
 	ASSERT_TRUE(w->Lock());
 	EXPECT_FALSE(top->IsExpanded());
@@ -657,9 +654,7 @@ TEST_F(TabulonOutlineOnScreen, APressOnTheArrowTurnsItAndKeepsTheSelection)
 	EXPECT_EQ(-1, list->CurrentSelection());
 	w->Unlock();
 
-	kit_testing::InjectMouse(w, name, B_PRIMARY_MOUSE_BUTTON);
-	kit_testing::InjectMouse(w, name, 0);
-	window->Settle();
+	window->Click(name);
 
 	ASSERT_TRUE(w->Lock());
 	EXPECT_FALSE(top->IsExpanded());
