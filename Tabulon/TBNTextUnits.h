@@ -4,6 +4,7 @@
 // continuation byte, a lead byte that cannot start a character, a lead byte whose
 // sequence is cut short) counts as a character of its own, so that every text, valid
 // or not, splits into characters in exactly one way and no cut lands inside one.
+// The rule is the kit's own (UTF8Characters.h); these are its uses for truncation.
 #ifndef TBN_TEXT_UNITS_H
 #define TBN_TEXT_UNITS_H
 

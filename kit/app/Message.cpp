@@ -18,25 +18,6 @@ BMessage::BMessage(uint32 what)
 {
 }
 
-BMessage::BMessage(const BMessage& other)
-	:
-	what(other.what),
-	fFields(other.fFields)
-{
-}
-
-BMessage::~BMessage()
-{
-}
-
-BMessage&
-BMessage::operator=(const BMessage& other)
-{
-	what = other.what;
-	fFields = other.fFields;
-	return *this;
-}
-
 BMessage::Field*
 BMessage::FindField(const char* name)
 {

@@ -52,25 +52,6 @@ BMessenger::BMessenger(const BHandler* handler, const BLooper* looper, status_t*
 		*result = status;
 }
 
-BMessenger::BMessenger(const BMessenger& other)
-	:
-	fLooperToken(other.fLooperToken),
-	fHandlerToken(other.fHandlerToken)
-{
-}
-
-BMessenger::~BMessenger()
-{
-}
-
-BMessenger&
-BMessenger::operator=(const BMessenger& other)
-{
-	fLooperToken = other.fLooperToken;
-	fHandlerToken = other.fHandlerToken;
-	return *this;
-}
-
 bool
 BMessenger::operator==(const BMessenger& other) const
 {

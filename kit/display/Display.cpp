@@ -1,14 +1,9 @@
 // Display: choosing the display in use, and the list of windows it must know.
 //
 // Windows start on the headless display. When the application's loop starts, it
-// may switch to the SDL display; every window then gets an _UPDATE_ message, and
+// may switch to the SDL display; every window is then told (DisplayChanged), and
 // a shown window tells the new display about itself from its own thread.
 #include "Display.h"
-
-#include <AppDefs.h>
-#include <Looper.h>
-#include <Message.h>
-#include <Window.h>
 
 #include "HeadlessDisplay.h"
 #include "SDLDisplayFactory.h"
@@ -18,20 +13,19 @@
 
 #include <atomic>
 #include <mutex>
-#include <utility>
 #include <vector>
 
 namespace {
 
 HeadlessDisplay sHeadless;
 std::atomic<Display*> sCurrent(&sHeadless);
+std::atomic<DisplayEvents*> sEvents(NULL);
 std::mutex sChoiceLock;
 bool sChosen = false;
 
 std::mutex sWindowsLock;
-// Each window with its looper token, which stays safe to post to after the
-// window is gone.
-std::vector<std::pair<BWindow*, int32>> sWindows;
+// The tokens of the windows that exist.
+std::vector<int32> sWindows;
 
 bool
 ScreenReachable()
@@ -66,28 +60,50 @@ Display::ChooseForApplication()
 		return sCurrent.load();
 	sCurrent.store(screen);
 
+	DisplayEvents* events = sEvents.load();
 	std::lock_guard<std::mutex> windowsLock(sWindowsLock);
-	for (const std::pair<BWindow*, int32>& window : sWindows)
-		BLooper::PostToToken(window.second, BMessage(_UPDATE_), -1);
+	if (events != NULL) {
+		for (int32 window : sWindows)
+			events->DisplayChanged(window);
+	}
 	return screen;
 }
 
 void
-Display::AddWindow(BWindow* window)
+Display::SetEvents(DisplayEvents* events)
 {
-	std::lock_guard<std::mutex> lock(sWindowsLock);
-	sWindows.push_back(std::make_pair(window, window->Token()));
+	sEvents.store(events);
+}
+
+DisplayEvents*
+Display::Events()
+{
+	return sEvents.load();
 }
 
 void
-Display::RemoveWindow(BWindow* window)
+Display::AddWindow(int32 window)
 {
 	std::lock_guard<std::mutex> lock(sWindowsLock);
-	for (std::vector<std::pair<BWindow*, int32>>::iterator i = sWindows.begin();
-			i != sWindows.end(); ++i) {
-		if (i->first == window) {
+	sWindows.push_back(window);
+}
+
+void
+Display::RemoveWindow(int32 window)
+{
+	std::lock_guard<std::mutex> lock(sWindowsLock);
+	for (std::vector<int32>::iterator i = sWindows.begin(); i != sWindows.end(); ++i) {
+		if (*i == window) {
 			sWindows.erase(i);
 			return;
 		}
 	}
 }
+
+// A display without a screen keeps nothing of the windows' calls.
+void Display::WindowShown(int32, const char*, int32, int32, BPoint, bool) {}
+void Display::WindowHidden(int32) {}
+void Display::WindowResized(int32, int32, int32) {}
+void Display::WindowTitleChanged(int32, const char*) {}
+void Display::WindowClosed(int32) {}
+void Display::Present(int32, const uint32*, int32, int32, BRect) {}

@@ -8,8 +8,8 @@
 //   Pump                       the application's thread: carries out the requests
 //                              (creates, shows, hides, resizes, retitles and destroys
 //                              SDL windows; uploads changed pixels to the window
-//                              surface), then turns SDL's events into the window's
-//                              messages through InputState.
+//                              surface), then reports SDL's events upward through
+//                              DisplayEvents, naming each window by its token.
 //   ButtonFor ... KeyBytesFor  the pure translation of SDL's codes.
 //
 // The pixels reach the screen through SDL's own window surface, in the screen's
@@ -17,22 +17,18 @@
 // is exactly the framebuffer.
 #include "SDLDisplay.h"
 
-#include "InputState.h"
 #include "SDLDisplayFactory.h"
 
-#include <AppDefs.h>
 #include <InterfaceDefs.h>
-#include <Message.h>
-#include <Window.h>
+#include <PixelArea.h>
+#include <UTF8Characters.h>
 
 #include <SDL.h>
 
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -52,70 +48,16 @@ const int kMaxEventsPerPump = 256;
 const uint32 kFourthMouseButton = 0x08;
 const uint32 kFifthMouseButton = 0x10;
 
-// A rectangle of whole pixels, both edges included; empty when right < left.
-struct PixelArea {
-	int32 left = 0;
-	int32 top = 0;
-	int32 right = -1;
-	int32 bottom = -1;
-
-	bool IsEmpty() const { return right < left || bottom < top; }
-
-	void Include(const PixelArea& other)
-	{
-		if (other.IsEmpty())
-			return;
-		if (IsEmpty()) {
-			*this = other;
-			return;
-		}
-		left = std::min(left, other.left);
-		top = std::min(top, other.top);
-		right = std::max(right, other.right);
-		bottom = std::max(bottom, other.bottom);
-	}
-
-	PixelArea ClippedTo(int32 width, int32 height) const
-	{
-		PixelArea clipped;
-		clipped.left = std::max(left, int32(0));
-		clipped.top = std::max(top, int32(0));
-		clipped.right = std::min(right, width - 1);
-		clipped.bottom = std::min(bottom, height - 1);
-		return clipped;
-	}
-
-	static PixelArea All(int32 width, int32 height)
-	{
-		PixelArea all;
-		all.right = width - 1;
-		all.bottom = height - 1;
-		return all;
-	}
-
-	// The whole pixels a float rectangle touches.
-	static PixelArea Covering(BRect rect)
-	{
-		PixelArea area;
-		if (!rect.IsValid())
-			return area;
-		area.left = int32(std::floor(rect.left));
-		area.top = int32(std::floor(rect.top));
-		area.right = int32(std::ceil(rect.right));
-		area.bottom = int32(std::ceil(rect.bottom));
-		return area;
-	}
-};
-
 }	// namespace
 
 
 // What the display knows of one window. The window's thread writes the first group
 // (with fLock held); only the pump touches the SDL group.
 struct SDLDisplay::Record {
-	// NULL once the window has closed; the pump then destroys the SDL window and
-	// the record.
-	BWindow* window = NULL;
+	// The window's token; once the window has closed, the pump destroys the SDL
+	// window and the record.
+	int32 window = 0;
+	bool closed = false;
 
 	std::string title;
 	bool titleChanged = false;
@@ -231,10 +173,10 @@ SDLDisplay::IsHeadless() const
 
 
 SDLDisplay::Record*
-SDLDisplay::RecordOf(BWindow* window) const
+SDLDisplay::RecordOf(int32 window) const
 {
 	for (const std::unique_ptr<Record>& record : fRecords) {
-		if (record->window == window)
+		if (!record->closed && record->window == window)
 			return record.get();
 	}
 	return NULL;
@@ -242,7 +184,7 @@ SDLDisplay::RecordOf(BWindow* window) const
 
 
 SDLDisplay::Record*
-SDLDisplay::RecordFor(BWindow* window)
+SDLDisplay::RecordFor(int32 window)
 {
 	Record* record = RecordOf(window);
 	if (record != NULL)
@@ -258,7 +200,7 @@ SDLDisplay::Record*
 SDLDisplay::RecordOfSDLWindow(uint32 sdlWindowID) const
 {
 	for (const std::unique_ptr<Record>& record : fRecords) {
-		if (record->window != NULL && record->sdlWindow != NULL
+		if (!record->closed && record->sdlWindow != NULL
 			&& record->sdlID == sdlWindowID)
 			return record.get();
 	}
@@ -283,23 +225,19 @@ SDLDisplay::Wake()
 
 
 void
-SDLDisplay::WindowShown(BWindow* window, const char* title, int32 width,
-	int32 height)
+SDLDisplay::WindowShown(int32 window, const char* title, int32 width,
+	int32 height, BPoint where, bool resizable)
 {
-	if (window == NULL || width <= 0 || height <= 0)
+	if (width <= 0 || height <= 0)
 		return;
 	{
 		std::lock_guard<std::mutex> lock(fLock);
 		Record* record = RecordFor(window);
 		if (record->sdlWindow == NULL) {
 			// Where and how the SDL window opens is read once, when it is made.
-			const BRect frame = window->Frame();
-			record->x = int32(frame.left);
-			record->y = int32(frame.top);
-			const uint32 flags = window->Flags();
-			record->resizable = (flags & B_NOT_RESIZABLE) == 0
-				&& (flags & (B_NOT_H_RESIZABLE | B_NOT_V_RESIZABLE))
-					!= (B_NOT_H_RESIZABLE | B_NOT_V_RESIZABLE);
+			record->x = int32(where.x);
+			record->y = int32(where.y);
+			record->resizable = resizable;
 		}
 		record->title = title != NULL ? title : "";
 		record->titleChanged = true;
@@ -320,7 +258,7 @@ SDLDisplay::WindowShown(BWindow* window, const char* title, int32 width,
 
 
 void
-SDLDisplay::ChangeRecord(BWindow* window, const std::function<void(Record*)>& change)
+SDLDisplay::ChangeRecord(int32 window, const std::function<void(Record*)>& change)
 {
 	{
 		std::lock_guard<std::mutex> lock(fLock);
@@ -334,14 +272,14 @@ SDLDisplay::ChangeRecord(BWindow* window, const std::function<void(Record*)>& ch
 
 
 void
-SDLDisplay::WindowHidden(BWindow* window)
+SDLDisplay::WindowHidden(int32 window)
 {
 	ChangeRecord(window, [](Record* record) { record->shown = false; });
 }
 
 
 void
-SDLDisplay::WindowResized(BWindow* window, int32 width, int32 height)
+SDLDisplay::WindowResized(int32 window, int32 width, int32 height)
 {
 	if (width <= 0 || height <= 0)
 		return;
@@ -355,7 +293,7 @@ SDLDisplay::WindowResized(BWindow* window, int32 width, int32 height)
 
 
 void
-SDLDisplay::WindowTitleChanged(BWindow* window, const char* title)
+SDLDisplay::WindowTitleChanged(int32 window, const char* title)
 {
 	const std::string text = title != NULL ? title : "";
 	ChangeRecord(window, [&text](Record* record) {
@@ -366,20 +304,20 @@ SDLDisplay::WindowTitleChanged(BWindow* window, const char* title)
 
 
 void
-SDLDisplay::WindowClosed(BWindow* window)
+SDLDisplay::WindowClosed(int32 window)
 {
-	// The pump holds fLock whenever it uses a window, so once the change has the
-	// lock the pump is done with the window, and afterwards the record no longer
-	// names it.
-	ChangeRecord(window, [](Record* record) { record->window = NULL; });
+	// The pump holds fLock whenever it reports about a window, so once the change
+	// has the lock the pump is done with the window, and afterwards the record no
+	// longer names it.
+	ChangeRecord(window, [](Record* record) { record->closed = true; });
 }
 
 
 void
-SDLDisplay::Present(BWindow* window, const uint32* pixels, int32 width,
+SDLDisplay::Present(int32 window, const uint32* pixels, int32 width,
 	int32 height, BRect dirty)
 {
-	if (window == NULL || pixels == NULL || width <= 0 || height <= 0)
+	if (pixels == NULL || width <= 0 || height <= 0)
 		return;
 	{
 		std::lock_guard<std::mutex> lock(fLock);
@@ -404,7 +342,7 @@ SDLDisplay::Present(BWindow* window, const uint32* pixels, int32 width,
 			memcpy(&record->pixels[offset], pixels + offset,
 				rowLength * sizeof(uint32));
 		}
-		record->dirty.Include(area);
+		record->dirty = record->dirty.Union(area);
 		if (!record->shown)
 			return;
 	}
@@ -449,7 +387,7 @@ SDLDisplay::CarryOutRequests()
 {
 	for (size_t i = 0; i < fRecords.size();) {
 		Record* record = fRecords[i].get();
-		if (record->window == NULL) {
+		if (record->closed) {
 			if (record->sdlWindow != NULL)
 				SDL_DestroyWindow(record->sdlWindow);
 			fRecords.erase(fRecords.begin() + i);
@@ -565,8 +503,9 @@ SDLDisplay::HandleEvent(const SDL_Event& event)
 		{
 			Record* record = RecordOfSDLWindow(event.motion.windowID);
 			fButtons = ButtonsFor(event.motion.state);
-			if (record != NULL) {
-				InputState::MouseChanged(record->window,
+			DisplayEvents* events = Display::Events();
+			if (record != NULL && events != NULL) {
+				events->MouseChanged(record->window,
 					BPoint(event.motion.x, event.motion.y), fButtons);
 			}
 			break;
@@ -581,8 +520,9 @@ SDLDisplay::HandleEvent(const SDL_Event& event)
 				fButtons |= button;
 			else
 				fButtons &= ~button;
-			if (record != NULL) {
-				InputState::MouseChanged(record->window,
+			DisplayEvents* events = Display::Events();
+			if (record != NULL && events != NULL) {
+				events->MouseChanged(record->window,
 					BPoint(event.button.x, event.button.y), fButtons);
 			}
 			break;
@@ -611,7 +551,8 @@ void
 SDLDisplay::HandleWindowEvent(const SDL_Event& event)
 {
 	Record* record = RecordOfSDLWindow(event.window.windowID);
-	if (record == NULL)
+	DisplayEvents* events = Display::Events();
+	if (record == NULL || events == NULL)
 		return;
 
 	switch (event.window.event) {
@@ -627,43 +568,27 @@ SDLDisplay::HandleWindowEvent(const SDL_Event& event)
 			const int32 height = event.window.data2;
 			if (width == record->width && height == record->height)
 				break;
-			// The user resized it: the window's frame follows. A frame
-			// covers both edges, so it is one less than the size.
+			// The user resized it: the window's frame follows.
 			record->width = width;
 			record->height = height;
-			BMessage message(B_WINDOW_RESIZED);
-			message.AddInt64("when", system_time());
-			message.AddFloat("width", float(width - 1));
-			message.AddFloat("height", float(height - 1));
-			record->window->PostMessage(&message);
+			events->Resized(record->window, width, height);
 			break;
 		}
 
 		case SDL_WINDOWEVENT_MOVED:
-		{
-			BMessage message(B_WINDOW_MOVED);
-			message.AddInt64("when", system_time());
-			message.AddPoint("where", BPoint(event.window.data1, event.window.data2));
-			record->window->PostMessage(&message);
+			events->Moved(record->window, BPoint(event.window.data1, event.window.data2));
 			break;
-		}
 
 		case SDL_WINDOWEVENT_CLOSE:
-			// The window's QuitRequested decides.
-			record->window->PostMessage(B_QUIT_REQUESTED);
+			events->CloseRequested(record->window);
 			break;
 
 		case SDL_WINDOWEVENT_FOCUS_GAINED:
 		case SDL_WINDOWEVENT_FOCUS_LOST:
-		{
 			SetModifiers(ModifiersFor(SDL_GetModState()));
-			BMessage message(B_WINDOW_ACTIVATED);
-			message.AddInt64("when", system_time());
-			message.AddBool("active",
+			events->Activated(record->window,
 				event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
-			record->window->PostMessage(&message);
 			break;
-		}
 
 		case SDL_WINDOWEVENT_LEAVE:
 		{
@@ -681,7 +606,7 @@ SDLDisplay::HandleWindowEvent(const SDL_Event& event)
 			if (where.x >= 0 && where.y >= 0 && where.x < record->width
 				&& where.y < record->height)
 				break;
-			InputState::MouseChanged(record->window, where, fButtons);
+			events->MouseChanged(record->window, where, fButtons);
 			break;
 		}
 
@@ -697,7 +622,8 @@ SDLDisplay::SetModifiers(uint32 modifiers)
 	if (modifiers == fModifiers)
 		return;
 	fModifiers = modifiers;
-	InputState::ModifiersChanged(modifiers);
+	if (DisplayEvents* events = Display::Events())
+		events->ModifiersChanged(modifiers);
 }
 
 
@@ -718,8 +644,9 @@ SDLDisplay::HandleKey(const SDL_Event& event)
 	Record* record = RecordOfSDLWindow(event.key.windowID);
 	if (record == NULL && SDL_GetMouseFocus() != NULL)
 		record = RecordOfSDLWindow(SDL_GetWindowID(SDL_GetMouseFocus()));
-	if (record != NULL)
-		InputState::KeyPressed(record->window, bytes, fLastScancode, fModifiers);
+	DisplayEvents* events = Display::Events();
+	if (record != NULL && events != NULL)
+		events->KeyPressed(record->window, bytes, fLastScancode, fModifiers);
 }
 
 
@@ -733,7 +660,8 @@ SDLDisplay::HandleText(const SDL_Event& event)
 	Record* record = RecordOfSDLWindow(event.text.windowID);
 	if (record == NULL && SDL_GetMouseFocus() != NULL)
 		record = RecordOfSDLWindow(SDL_GetWindowID(SDL_GetMouseFocus()));
-	if (record == NULL)
+	DisplayEvents* events = Display::Events();
+	if (record == NULL || events == NULL)
 		return;
 
 	// One key message for each character, as typing gives them.
@@ -743,7 +671,7 @@ SDLDisplay::HandleText(const SDL_Event& event)
 		char character[kMaxKeyBytes + 1];
 		memcpy(character, text, size_t(length));
 		character[length] = '\0';
-		InputState::KeyPressed(record->window, character, fLastScancode, fModifiers);
+		events->KeyPressed(record->window, character, fLastScancode, fModifiers);
 	}
 }
 
@@ -752,7 +680,8 @@ void
 SDLDisplay::HandleWheel(const SDL_Event& event)
 {
 	Record* record = RecordOfSDLWindow(event.wheel.windowID);
-	if (record == NULL)
+	DisplayEvents* events = Display::Events();
+	if (record == NULL || events == NULL)
 		return;
 	// SDL counts a turn away from the user as positive, the platform a turn
 	// that scrolls down; both count to the right as positive.
@@ -762,11 +691,7 @@ SDLDisplay::HandleWheel(const SDL_Event& event)
 		deltaX = -deltaX;
 		deltaY = -deltaY;
 	}
-	BMessage message(B_MOUSE_WHEEL_CHANGED);
-	message.AddInt64("when", system_time());
-	message.AddFloat("be:wheel_delta_x", deltaX);
-	message.AddFloat("be:wheel_delta_y", deltaY);
-	record->window->PostMessage(&message);
+	events->WheelTurned(record->window, deltaX, deltaY);
 }
 
 
@@ -932,26 +857,5 @@ SDLDisplay::KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
 int32
 SDLDisplay::CharacterLength(const char* text)
 {
-	const uint8 first = uint8(text[0]);
-	if (first == 0)
-		return 0;
-
-	// The lead byte tells the length; every following byte must be a
-	// continuation byte (10xxxxxx).
-	int32 length;
-	if (first < 0x80)
-		length = 1;
-	else if ((first & 0xe0) == 0xc0)
-		length = 2;
-	else if ((first & 0xf0) == 0xe0)
-		length = 3;
-	else if ((first & 0xf8) == 0xf0)
-		length = 4;
-	else
-		return 1;
-	for (int32 i = 1; i < length; i++) {
-		if ((uint8(text[i]) & 0xc0) != 0x80)
-			return 1;
-	}
-	return length;
+	return kit_support::UTF8CharLength(text);
 }

@@ -1,7 +1,7 @@
 // The display on the user's screen, through SDL2. Every shown window is an SDL
 // window exactly the size of its framebuffer, showing its pixels one to one; the
-// user's mouse, keyboard, resizing and closing reach the window as the same
-// messages the headless display posts.
+// user's mouse, keyboard, resizing and closing are reported through DisplayEvents,
+// as injected input is.
 //
 // A key message's "key" is the physical key's code as SDL gives it (its scancode,
 // the USB keyboard usage number), the same for a key whatever the keyboard layout.
@@ -33,13 +33,13 @@ public:
 	virtual ~SDLDisplay();
 
 	virtual bool IsHeadless() const;
-	virtual void WindowShown(BWindow* window, const char* title, int32 width,
-		int32 height);
-	virtual void WindowHidden(BWindow* window);
-	virtual void WindowResized(BWindow* window, int32 width, int32 height);
-	virtual void WindowTitleChanged(BWindow* window, const char* title);
-	virtual void WindowClosed(BWindow* window);
-	virtual void Present(BWindow* window, const uint32* pixels, int32 width,
+	virtual void WindowShown(int32 window, const char* title, int32 width,
+		int32 height, BPoint where, bool resizable);
+	virtual void WindowHidden(int32 window);
+	virtual void WindowResized(int32 window, int32 width, int32 height);
+	virtual void WindowTitleChanged(int32 window, const char* title);
+	virtual void WindowClosed(int32 window);
+	virtual void Present(int32 window, const uint32* pixels, int32 width,
 		int32 height, BRect dirty);
 	virtual void Pump(bigtime_t timeout);
 
@@ -63,7 +63,8 @@ public:
 	static bool KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
 		char bytes[kMaxKeyBytes + 1]);
 	// The length in bytes of the UTF-8 character that `text` starts with (1 for a
-	// malformed byte, so that splitting always moves on), 0 at the end.
+	// malformed byte, so that splitting always moves on), 0 at the end; the
+	// support kit's one rule of UTF-8.
 	static int32 CharacterLength(const char* text);
 
 private:
@@ -71,13 +72,13 @@ private:
 
 	explicit SDLDisplay(uint32 wakeEvent);
 
-	Record* RecordOf(BWindow* window) const;	// the live record, or NULL
-	Record* RecordFor(BWindow* window);	// the live record, made when missing
+	Record* RecordOf(int32 window) const;	// the live record, or NULL
+	Record* RecordFor(int32 window);	// the live record, made when missing
 	Record* RecordOfSDLWindow(uint32 sdlWindowID) const;
 	void Wake();
 	// Applies the change to the window's record under the lock, then wakes the
 	// pump; nothing happens for a window the display does not know.
-	void ChangeRecord(BWindow* window, const std::function<void(Record*)>& change);
+	void ChangeRecord(int32 window, const std::function<void(Record*)>& change);
 
 	// The pump's side, in the application's thread, with fLock held.
 	void CarryOutRequests();

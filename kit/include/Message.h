@@ -17,10 +17,10 @@ public:
 
 	BMessage();
 	BMessage(uint32 what);
-	BMessage(const BMessage& other);
-	virtual ~BMessage();
+	BMessage(const BMessage& other) = default;
+	virtual ~BMessage() = default;
 
-	BMessage& operator=(const BMessage& other);
+	BMessage& operator=(const BMessage& other) = default;
 
 	status_t AddPoint(const char* name, BPoint point);
 	status_t AddRect(const char* name, BRect rect);

@@ -17,10 +17,10 @@ public:
 	// handler belongs to no looper, B_MISMATCHED_VALUES when it is not the looper's.
 	BMessenger(const BHandler* handler, const BLooper* looper = NULL,
 		status_t* result = NULL);
-	BMessenger(const BMessenger& other);
-	~BMessenger();
+	BMessenger(const BMessenger& other) = default;
+	~BMessenger() = default;
 
-	BMessenger& operator=(const BMessenger& other);
+	BMessenger& operator=(const BMessenger& other) = default;
 	bool operator==(const BMessenger& other) const;
 
 	bool IsValid() const;

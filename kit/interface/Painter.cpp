@@ -46,17 +46,6 @@ Blend(rgb_color over, uint32 under, uint32 a)
 		| Mix(over.blue, under & 0xff, a);
 }
 
-inline bool
-Intersect(const BRegion::clip_rect& a, const BRegion::clip_rect& b,
-	BRegion::clip_rect* out)
-{
-	out->left = a.left > b.left ? a.left : b.left;
-	out->top = a.top > b.top ? a.top : b.top;
-	out->right = a.right < b.right ? a.right : b.right;
-	out->bottom = a.bottom < b.bottom ? a.bottom : b.bottom;
-	return out->left <= out->right && out->top <= out->bottom;
-}
-
 // numerator / denominator rounded to the nearest whole number, halves upwards.
 int64
 NearestQuotient(int64 numerator, int64 denominator)
@@ -107,19 +96,6 @@ Painter::LineBox(int32 x0, int32 y0, int32 x1, int32 y1)
 	return box;
 }
 
-BRegion::clip_rect
-Painter::Union(const BRegion::clip_rect& a, const BRegion::clip_rect& b)
-{
-	if (!a.IsValid())
-		return b;
-	if (!b.IsValid())
-		return a;
-	BRegion::clip_rect u = {a.left < b.left ? a.left : b.left,
-		a.top < b.top ? a.top : b.top, a.right > b.right ? a.right : b.right,
-		a.bottom > b.bottom ? a.bottom : b.bottom};
-	return u;
-}
-
 uint32
 Painter::Pack(rgb_color color)
 {
@@ -157,8 +133,8 @@ Painter::FillRect(const BRegion::clip_rect& rect, const PaintStyle& style)
 	bool allHigh = IsSolid(style.stipple, 0xff);
 	bool allLow = IsSolid(style.stipple, 0);
 	for (const BRegion::clip_rect& clip : fClip.Rects()) {
-		BRegion::clip_rect part;
-		if (!Intersect(rect, clip, &part))
+		BRegion::clip_rect part = rect.Intersect(clip);
+		if (!part.IsValid())
 			continue;
 		if (plainCopy && (allHigh || (allLow && style.mode == B_OP_COPY))) {
 			uint32 value = Pack(allHigh ? style.high : style.low);
@@ -190,8 +166,8 @@ Painter::StrokeLine(int32 x0, int32 y0, int32 x1, int32 y1, const PaintStyle& st
 	bool alongX = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
 	BRegion::clip_rect box = LineBox(x0, y0, x1, y1);
 	for (const BRegion::clip_rect& clip : fClip.Rects()) {
-		BRegion::clip_rect part;
-		if (!Intersect(box, clip, &part))
+		BRegion::clip_rect part = box.Intersect(clip);
+		if (!part.IsValid())
 			continue;
 		if (alongX) {
 			for (int32 x = part.left; x <= part.right; x++) {
@@ -214,8 +190,8 @@ Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style
 {
 	BRegion::clip_rect box = {x, y, x + glyph.width - 1, y + glyph.height - 1};
 	for (const BRegion::clip_rect& clip : fClip.Rects()) {
-		BRegion::clip_rect part;
-		if (!Intersect(box, clip, &part))
+		BRegion::clip_rect part = box.Intersect(clip);
+		if (!part.IsValid())
 			continue;
 		for (int32 py = part.top; py <= part.bottom; py++) {
 			const uint8* coverage = glyph.coverage.data() + (py - y) * glyph.width;
@@ -259,8 +235,8 @@ Painter::DrawBitmap(const BBitmap& bitmap, const BRegion::clip_rect& source,
 	bool over = mode != B_OP_COPY;
 
 	for (const BRegion::clip_rect& clip : fClip.Rects()) {
-		BRegion::clip_rect part;
-		if (!Intersect(target, clip, &part))
+		BRegion::clip_rect part = target.Intersect(clip);
+		if (!part.IsValid())
 			continue;
 		for (int32 y = part.top; y <= part.bottom; y++) {
 			// The source pixel whose centre is nearest the target pixel's centre.

@@ -36,9 +36,6 @@ public:
 
 	// The smallest pixel rectangle holding both points.
 	static BRegion::clip_rect LineBox(int32 x0, int32 y0, int32 x1, int32 y1);
-	// The smallest pixel rectangle holding both; an invalid one adds nothing.
-	static BRegion::clip_rect Union(const BRegion::clip_rect& a,
-		const BRegion::clip_rect& b);
 	static uint32 Pack(rgb_color color);
 	static rgb_color Unpack(uint32 pixel);
 

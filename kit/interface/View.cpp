@@ -15,7 +15,6 @@
 
 #include <AppDefs.h>
 #include <Bitmap.h>
-#include <KitTesting.h>
 #include <Message.h>
 #include <ScrollBar.h>
 #include <Window.h>
@@ -39,12 +38,12 @@ const rgb_color kDefaultHighColor = {0, 0, 0, 255};
 const rgb_color kDefaultLowColor = {255, 255, 255, 255};
 
 std::mutex sObserverLock;
-kit_testing::InvalidateObserver sObserver;
+ViewState::InvalidateObserver sObserver;
 
 void
 NotifyObserver(BView* view, BRect rect)
 {
-	kit_testing::InvalidateObserver observer;
+	ViewState::InvalidateObserver observer;
 	{
 		std::lock_guard<std::mutex> lock(sObserverLock);
 		observer = sObserver;
@@ -89,11 +88,7 @@ struct Canvas {
 	// The pixels of `box` that drawing may have changed go to the display.
 	void Touched(BRegion::clip_rect box) const
 	{
-		BRegion::clip_rect limit = BRegion::PixelRect(clip->Frame());
-		box.left = box.left > limit.left ? box.left : limit.left;
-		box.top = box.top > limit.top ? box.top : limit.top;
-		box.right = box.right < limit.right ? box.right : limit.right;
-		box.bottom = box.bottom < limit.bottom ? box.bottom : limit.bottom;
+		box = box.Intersect(BRegion::PixelRect(clip->Frame()));
 		if (box.IsValid())
 			window->MarkDirty(box);
 	}
@@ -205,7 +200,7 @@ ViewState::FollowParent(float dx, float dy) const
 }
 
 void
-ViewState::SetInvalidateObserver(kit_testing::InvalidateObserver observer)
+ViewState::SetInvalidateObserver(InvalidateObserver observer)
 {
 	std::lock_guard<std::mutex> lock(sObserverLock);
 	sObserver = observer;
@@ -1002,7 +997,7 @@ BView::DrawString(const char* string, int32 length)
 			int32 y = baseline - glyph->top;
 			painter.DrawGlyph(*glyph, x, y, style);
 			BRegion::clip_rect box = {x, y, x + glyph->width - 1, y + glyph->height - 1};
-			inked = Painter::Union(inked, box);
+			inked = inked.Union(box);
 		}
 		width += engine->Advance(codePoint, size);
 	}
@@ -1086,10 +1081,7 @@ BView::CopyBits(BRect src, BRect dst)
 
 	// The source is read first, as far as it lies in the framebuffer: source
 	// and target may overlap.
-	BRegion::clip_rect readable = {source.left > 0 ? source.left : 0,
-		source.top > 0 ? source.top : 0,
-		source.right < window->width - 1 ? source.right : window->width - 1,
-		source.bottom < window->height - 1 ? source.bottom : window->height - 1};
+	BRegion::clip_rect readable = source.ClippedTo(window->width, window->height);
 	if (!readable.IsValid())
 		return;
 	int32 readableWidth = readable.right - readable.left + 1;
@@ -1194,10 +1186,10 @@ BView::GetMouse(BPoint* location, uint32* buttons, bool checkMessageQueue)
 				found = true;
 			}
 			if (!found)
-				found = InputState::NextQueuedMouse(window, &where, &held);
+				found = InputState::NextQueuedMouse(window->Token(), &where, &held);
 		}
 		if (!found)
-			InputState::PointerOf(window, &where, &held);
+			InputState::PointerOf(window->Token(), &where, &held);
 		BPoint offset = window->State()->Geometry(this)->offset;
 		where.x -= offset.x;
 		where.y -= offset.y;

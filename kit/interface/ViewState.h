@@ -6,11 +6,11 @@
 
 #include <Font.h>
 #include <GraphicsDefs.h>
-#include <KitTesting.h>
 #include <Rect.h>
 #include <Region.h>
 #include <View.h>
 
+#include <functional>
 #include <vector>
 
 class BWindow;
@@ -33,8 +33,10 @@ struct ViewState {
 	// Appends the views of the subtree at `root`, parents before their children.
 	static void CollectSubtree(BView* root, std::vector<BView*>* views);
 
-	// The observer that sees every Invalidate (a test seam).
-	static void SetInvalidateObserver(kit_testing::InvalidateObserver observer);
+	// The observer that sees every Invalidate (the view and the rectangle in its
+	// coordinates); the test seams set it, NULL removes it.
+	typedef std::function<void(BView* view, BRect rect)> InvalidateObserver;
+	static void SetInvalidateObserver(InvalidateObserver observer);
 
 	BView* view;
 	BRect frame;	// in the parent's coordinates

@@ -14,6 +14,7 @@
 #include "Display.h"
 #include "InputState.h"
 #include "ViewState.h"
+#include "WindowEvents.h"
 #include "WindowState.h"
 
 #include <math.h>
@@ -36,16 +37,17 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 	BLooper(title),
 	fState(new WindowState(this, frame, title, type, flags, workspace))
 {
-	Display::AddWindow(this);
+	Display::SetEvents(WindowEvents::Get());
+	Display::AddWindow(Token());
 }
 
 BWindow::~BWindow()
 {
 	fState->quitting = true;
-	Display::RemoveWindow(this);
+	Display::RemoveWindow(Token());
 	if (fState->display != NULL)
-		fState->display->WindowClosed(this);
-	InputState::Forget(this);
+		fState->display->WindowClosed(Token());
+	InputState::Forget(Token());
 
 	// The views leave the window while their classes are still whole, then go.
 	std::vector<BView*> views;

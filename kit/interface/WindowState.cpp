@@ -236,7 +236,7 @@ WindowState::ScheduleUpdate()
 void
 WindowState::MarkDirty(const BRegion::clip_rect& rect)
 {
-	dirty = Painter::Union(dirty, rect);
+	dirty = dirty.Union(rect);
 	if (!InWindowThread())
 		ScheduleUpdate();
 }
@@ -255,7 +255,7 @@ WindowState::RunUpdatePass()
 	DrawTree(top);
 	inUpdate = false;
 	passSerial++;
-	dirty = Painter::Union(dirty, BRegion::PixelRect(passRegion.Frame()));
+	dirty = dirty.Union(BRegion::PixelRect(passRegion.Frame()));
 	passRegion.MakeEmpty();
 }
 
@@ -314,26 +314,31 @@ WindowState::SyncDisplay()
 	bool wanted = everShown && !hidden;
 	BRegion::clip_rect all = {0, 0, width - 1, height - 1};
 	if (wanted && !displayShown) {
-		display->WindowShown(window, title.c_str(), width, height);
+		const uint32 flags = window->Flags();
+		const bool resizable = (flags & B_NOT_RESIZABLE) == 0
+			&& (flags & (B_NOT_H_RESIZABLE | B_NOT_V_RESIZABLE))
+				!= (B_NOT_H_RESIZABLE | B_NOT_V_RESIZABLE);
+		display->WindowShown(window->Token(), title.c_str(), width, height,
+			window->Frame().LeftTop(), resizable);
 		displayShown = true;
 		displayWidth = width;
 		displayHeight = height;
 		displayTitle = title;
 		dirty = all;
 	} else if (!wanted && displayShown) {
-		display->WindowHidden(window);
+		display->WindowHidden(window->Token());
 		displayShown = false;
 	}
 	if (!displayShown)
 		return;
 	if (displayWidth != width || displayHeight != height) {
-		display->WindowResized(window, width, height);
+		display->WindowResized(window->Token(), width, height);
 		displayWidth = width;
 		displayHeight = height;
 		dirty = all;
 	}
 	if (displayTitle != title) {
-		display->WindowTitleChanged(window, title.c_str());
+		display->WindowTitleChanged(window->Token(), title.c_str());
 		displayTitle = title;
 	}
 }
@@ -343,7 +348,7 @@ WindowState::Present()
 {
 	if (!displayShown || !dirty.IsValid())
 		return;
-	display->Present(window, pixels.data(), width, height, dirty.ToRect());
+	display->Present(window->Token(), pixels.data(), width, height, dirty.ToRect());
 	dirty = kNoPixels;
 }
 
@@ -408,7 +413,7 @@ WindowState::HandleMouse(BMessage* message)
 	message->FindInt32("buttons", &buttons);
 	int64 sequence;
 	if (message->FindInt64(InputState::kSequenceField, &sequence) == B_OK)
-		InputState::MouseMessageHandled(window, sequence);
+		InputState::MouseMessageHandled(window->Token(), sequence);
 
 	switch (message->what) {
 		case B_MOUSE_DOWN:
@@ -467,7 +472,7 @@ WindowState::HandleWheel(BMessage* message)
 	message->FindFloat("be:wheel_delta_y", &dy);
 	BPoint where;
 	uint32 buttons;
-	if (!InputState::PointerOf(window, &where, &buttons))
+	if (!InputState::PointerOf(window->Token(), &where, &buttons))
 		return;
 	// The nearest view under the pointer that has scroll bars scrolls.
 	for (BView* view = ViewAt(where); view != NULL && view != top;

@@ -8,7 +8,7 @@
 // bookkeeping goes away by itself.
 #include <OS.h>
 
-#include "SpawnFailure.h"
+#include "SpawnHook.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -26,6 +26,8 @@ namespace {
 // How many ended threads keep their return value for a late wait_for_thread. The
 // oldest is forgotten first; waiting for it then gives B_BAD_THREAD_ID.
 const size_t kEndedThreadsKept = 1024;
+
+std::atomic<kit_kernel::SpawnFailureHook> sSpawnFailureHook(NULL);
 
 enum ThreadState { kSuspended, kRunning };
 
@@ -92,6 +94,12 @@ RunThread(std::shared_ptr<ThreadRecord> record)
 
 }	// namespace
 
+void
+kit_kernel::SetSpawnFailureHook(SpawnFailureHook hook)
+{
+	sSpawnFailureHook.store(hook);
+}
+
 thread_id
 spawn_thread(thread_func func, const char* name, int32 priority, void* data)
 {
@@ -100,8 +108,9 @@ spawn_thread(thread_func func, const char* name, int32 priority, void* data)
 	(void)priority;
 	if (func == NULL)
 		return B_BAD_VALUE;
+	const kit_kernel::SpawnFailureHook hook = sSpawnFailureHook.load();
 	status_t failure;
-	if (kit_kernel::TakeSpawnFailure(&failure))
+	if (hook != NULL && hook(&failure))
 		return failure;
 
 	ThreadTable& table = Table();

@@ -115,18 +115,6 @@ CombineIntervals(const std::vector<Interval>* a, const std::vector<Interval>* b,
 	return result;
 }
 
-// A whole number within +-limit; NaN gives 0.
-int32
-Clamp(double value, int32 limit)
-{
-	if (value != value)
-		return 0;
-	if (value < -limit)
-		return -limit;
-	if (value > limit)
-		return limit;
-	return (int32)value;
-}
 
 typedef std::vector<BRegion::clip_rect> RectVector;
 
@@ -177,27 +165,17 @@ Combine(const RectVector& first, const RectVector& second, Operation operation)
 	return result;
 }
 
+// Combines the rectangles with the pixels of one float rectangle; nothing changes
+// when it covers none.
+void
+CombineWithRect(RectVector* rects, BRect rect, Operation operation)
+{
+	BRegion::clip_rect pixels = BRegion::PixelRect(rect);
+	if (pixels.IsValid())
+		*rects = Combine(*rects, RectVector(1, pixels), operation);
+}
+
 }	// namespace
-
-BRegion::clip_rect
-BRegion::PixelRect(BRect rect)
-{
-	clip_rect pixels = {0, 0, -1, -1};
-	// IsValid is false for NaN edges too, because every comparison with NaN fails.
-	if (!rect.IsValid())
-		return pixels;
-	pixels.left = Clamp(floor(rect.left), kPixelLimit);
-	pixels.top = Clamp(floor(rect.top), kPixelLimit);
-	pixels.right = Clamp(ceil(rect.right), kPixelLimit);
-	pixels.bottom = Clamp(ceil(rect.bottom), kPixelLimit);
-	return pixels;
-}
-
-int32
-BRegion::PixelOf(float coordinate)
-{
-	return Clamp(floor(coordinate), kPixelLimit);
-}
 
 BRegion::BRegion()
 {
@@ -258,9 +236,7 @@ BRegion::MakeEmpty()
 void
 BRegion::Include(BRect rect)
 {
-	clip_rect pixels = PixelRect(rect);
-	if (pixels.IsValid())
-		fRects = Combine(fRects, RectVector(1, pixels), kUnion);
+	CombineWithRect(&fRects, rect, kUnion);
 }
 
 void
@@ -273,9 +249,7 @@ BRegion::Include(const BRegion* region)
 void
 BRegion::Exclude(BRect rect)
 {
-	clip_rect pixels = PixelRect(rect);
-	if (pixels.IsValid())
-		fRects = Combine(fRects, RectVector(1, pixels), kDifference);
+	CombineWithRect(&fRects, rect, kDifference);
 }
 
 void
@@ -304,8 +278,8 @@ BRegion::OffsetBy(float dx, float dy)
 	// Offsets are taken in whole pixels (the nearest). Edges lie within
 	// +-kPixelLimit, so an offset of at most twice that cannot overflow an int32;
 	// what lands outside the limits is cut off.
-	int32 x = Clamp(round(dx), 2 * kPixelLimit);
-	int32 y = Clamp(round(dy), 2 * kPixelLimit);
+	int32 x = PixelArea::Clamped(round(dx), 2 * kPixelLimit);
+	int32 y = PixelArea::Clamped(round(dy), 2 * kPixelLimit);
 	bool outside = false;
 	for (clip_rect& r : fRects) {
 		r.left += x;
@@ -328,8 +302,7 @@ BRegion::Intersects(BRect rect) const
 	if (!p.IsValid())
 		return false;
 	for (const clip_rect& r : fRects) {
-		if (r.left <= p.right && r.right >= p.left && r.top <= p.bottom
-			&& r.bottom >= p.top)
+		if (r.Intersect(p).IsValid())
 			return true;
 	}
 	return false;
@@ -354,13 +327,9 @@ BRegion::Frame() const
 {
 	if (fRects.empty())
 		return BRect(0, 0, -1, -1);
-	clip_rect frame = fRects[0];
-	for (const clip_rect& r : fRects) {
-		frame.left = std::min(frame.left, r.left);
-		frame.top = std::min(frame.top, r.top);
-		frame.right = std::max(frame.right, r.right);
-		frame.bottom = std::max(frame.bottom, r.bottom);
-	}
+	clip_rect frame;
+	for (const clip_rect& r : fRects)
+		frame = frame.Union(r);
 	return frame.ToRect();
 }
 

@@ -142,7 +142,8 @@ SavePNG(const std::vector<uint32>& pixels, int32 width, int32 height, const char
 void
 InjectMouse(BWindow* window, BPoint where, uint32 buttons)
 {
-	InputState::MouseChanged(window, where, buttons);
+	if (window != NULL)
+		InputState::MouseChanged(window->Token(), where, buttons);
 }
 
 void
@@ -154,7 +155,8 @@ SetModifiers(uint32 modifiers)
 void
 InjectKey(BWindow* window, const char* bytes, uint32 modifiers)
 {
-	InputState::KeyPressed(window, bytes, 0, modifiers);
+	if (window != NULL)
+		InputState::KeyPressed(window->Token(), bytes, 0, modifiers);
 }
 
 bool

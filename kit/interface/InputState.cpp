@@ -9,8 +9,9 @@
 #include <AppDefs.h>
 #include <Message.h>
 #include <OS.h>
-#include <Window.h>
+#include <Looper.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -25,6 +26,10 @@ namespace {
 // Two presses this close in time and place make a double click.
 const bigtime_t kDoubleClickInterval = 500000;
 const float kDoubleClickDistance = 4;
+
+// The handler token that names the window's preferred handler, as PostMessage
+// without a handler does.
+const int32 kPreferredHandler = -1;
 
 struct QueuedMouse {
 	int64 sequence;
@@ -44,49 +49,55 @@ struct Pointer {
 
 std::mutex sLock;
 std::mutex sPostLock;
-std::map<BWindow*, Pointer>* sPointers = NULL;
+std::map<int32, Pointer>* sPointers = NULL;
 uint32 sModifiers = 0;
 int64 sNextSequence = 1;
 
-std::map<BWindow*, Pointer>&
+std::map<int32, Pointer>&
 PointersLocked()
 {
 	if (sPointers == NULL)
-		sPointers = new std::map<BWindow*, Pointer>;
+		sPointers = new std::map<int32, Pointer>;
 	return *sPointers;
 }
 
 // The window's pointer, or NULL when the window has none (yet).
 Pointer*
-FindLocked(BWindow* window)
+FindLocked(int32 window)
 {
-	std::map<BWindow*, Pointer>::iterator found = PointersLocked().find(window);
+	std::map<int32, Pointer>::iterator found = PointersLocked().find(window);
 	return found != PointersLocked().end() ? &found->second : NULL;
 }
 
-void
-DropQueued(BWindow* window, int64 sequence)
+// Runs `use` on the window's pointer under the lock; false when the window has no
+// pointer or `use` gives false.
+template<typename Use>
+bool
+WithPointer(int32 window, Use use)
 {
 	std::lock_guard<std::mutex> lock(sLock);
 	Pointer* pointer = FindLocked(window);
-	if (pointer == NULL)
-		return;
-	std::deque<QueuedMouse>& queued = pointer->queued;
-	for (std::deque<QueuedMouse>::iterator i = queued.begin(); i != queued.end(); ++i) {
-		if (i->sequence == sequence) {
-			queued.erase(i);
-			return;
-		}
-	}
+	return pointer != NULL && use(*pointer);
+}
+
+void
+DropQueued(int32 window, int64 sequence)
+{
+	WithPointer(window, [sequence](Pointer& pointer) {
+		std::deque<QueuedMouse>& queued = pointer.queued;
+		std::deque<QueuedMouse>::iterator found = std::find_if(queued.begin(),
+			queued.end(), [sequence](const QueuedMouse& q) { return q.sequence == sequence; });
+		if (found != queued.end())
+			queued.erase(found);
+		return true;
+	});
 }
 
 }	// namespace
 
 void
-MouseChanged(BWindow* window, BPoint where, uint32 buttons)
+MouseChanged(int32 window, BPoint where, uint32 buttons)
 {
-	if (window == NULL)
-		return;
 	std::lock_guard<std::mutex> postLock(sPostLock);
 	std::vector<BMessage> messages;
 	std::vector<int64> sequences;
@@ -132,7 +143,7 @@ MouseChanged(BWindow* window, BPoint where, uint32 buttons)
 		}
 	}
 	for (size_t i = 0; i < messages.size(); i++) {
-		if (window->PostMessage(&messages[i]) != B_OK)
+		if (BLooper::PostToToken(window, messages[i], kPreferredHandler) != B_OK)
 			DropQueued(window, sequences[i]);
 	}
 }
@@ -145,9 +156,9 @@ ModifiersChanged(uint32 modifiers)
 }
 
 void
-KeyPressed(BWindow* window, const char* bytes, int32 key, uint32 modifiers)
+KeyPressed(int32 window, const char* bytes, int32 key, uint32 modifiers)
 {
-	if (window == NULL || bytes == NULL)
+	if (bytes == NULL)
 		return;
 	std::lock_guard<std::mutex> postLock(sPostLock);
 	bigtime_t now = system_time();
@@ -158,44 +169,43 @@ KeyPressed(BWindow* window, const char* bytes, int32 key, uint32 modifiers)
 		message.AddInt32("key", key);
 		message.AddInt32("modifiers", (int32)modifiers);
 		message.AddInt64("when", now);
-		window->PostMessage(&message);
+		BLooper::PostToToken(window, message, kPreferredHandler);
 	}
 }
 
 bool
-PointerOf(BWindow* window, BPoint* where, uint32* buttons)
+PointerOf(int32 window, BPoint* where, uint32* buttons)
 {
-	std::lock_guard<std::mutex> lock(sLock);
-	Pointer* pointer = FindLocked(window);
-	if (pointer == NULL || !pointer->known)
-		return false;
-	*where = pointer->where;
-	*buttons = pointer->buttons;
-	return true;
+	return WithPointer(window, [where, buttons](Pointer& pointer) {
+		if (!pointer.known)
+			return false;
+		*where = pointer.where;
+		*buttons = pointer.buttons;
+		return true;
+	});
 }
 
 void
-MouseMessageHandled(BWindow* window, int64 sequence)
+MouseMessageHandled(int32 window, int64 sequence)
 {
-	std::lock_guard<std::mutex> lock(sLock);
-	Pointer* pointer = FindLocked(window);
-	if (pointer == NULL)
-		return;
-	std::deque<QueuedMouse>& queued = pointer->queued;
-	while (!queued.empty() && queued.front().sequence <= sequence)
-		queued.pop_front();
+	WithPointer(window, [sequence](Pointer& pointer) {
+		std::deque<QueuedMouse>& queued = pointer.queued;
+		while (!queued.empty() && queued.front().sequence <= sequence)
+			queued.pop_front();
+		return true;
+	});
 }
 
 bool
-NextQueuedMouse(BWindow* window, BPoint* where, uint32* buttons)
+NextQueuedMouse(int32 window, BPoint* where, uint32* buttons)
 {
-	std::lock_guard<std::mutex> lock(sLock);
-	Pointer* pointer = FindLocked(window);
-	if (pointer == NULL || pointer->queued.empty())
-		return false;
-	*where = pointer->queued.front().where;
-	*buttons = pointer->queued.front().buttons;
-	return true;
+	return WithPointer(window, [where, buttons](Pointer& pointer) {
+		if (pointer.queued.empty())
+			return false;
+		*where = pointer.queued.front().where;
+		*buttons = pointer.queued.front().buttons;
+		return true;
+	});
 }
 
 uint32
@@ -206,7 +216,7 @@ Modifiers()
 }
 
 void
-Forget(BWindow* window)
+Forget(int32 window)
 {
 	std::lock_guard<std::mutex> lock(sLock);
 	PointersLocked().erase(window);

@@ -1,0 +1,45 @@
+// A rectangle of whole pixels, both edges included: (0, 0, 9, 9) is 10 x 10 pixels,
+// and it is empty when right < left or bottom < top. Covering is the kit's one
+// rule for turning a float rectangle into pixels; everything that draws, clips or
+// presents pixels works on these.
+#ifndef _KIT_PIXEL_AREA_H
+#define _KIT_PIXEL_AREA_H
+
+#include <Rect.h>
+
+struct PixelArea {
+	int32 left = 0;
+	int32 top = 0;
+	int32 right = -1;
+	int32 bottom = -1;
+
+	bool IsValid() const { return left <= right && top <= bottom; }
+	bool IsEmpty() const { return !IsValid(); }
+	BRect ToRect() const { return BRect(left, top, right, bottom); }
+
+	// The pixels in both; empty when they do not meet.
+	PixelArea Intersect(const PixelArea& other) const;
+	// The smallest area holding both; an empty one adds nothing.
+	PixelArea Union(const PixelArea& other) const;
+	// The part within a framebuffer of this many pixels.
+	PixelArea ClippedTo(int32 width, int32 height) const;
+
+	// All pixels of a framebuffer of this size.
+	static PixelArea All(int32 width, int32 height);
+	// The pixels a float rectangle covers: left and top rounded down, right and
+	// bottom rounded up, so (0.5, 0, 9.5, 9) covers columns 0 to 10. An invalid
+	// rectangle (also one with a NaN edge) gives an empty area. Edges are held
+	// within +-kLimit.
+	static PixelArea Covering(BRect rect);
+	// The pixel that holds a coordinate: pixel x spans the coordinates x to x + 1.
+	static int32 PixelOf(float coordinate);
+
+	// A whole number within +-limit (truncated towards zero); NaN gives 0.
+	static int32 Clamped(double value, int32 limit);
+
+	// Far beyond any screen, and small enough that sums of two edges cannot
+	// overflow an int32.
+	static constexpr int32 kLimit = 1 << 29;
+};
+
+#endif

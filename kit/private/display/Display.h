@@ -1,0 +1,63 @@
+// The seam between windows and a screen. A window tells its display when it is
+// shown, hidden, resized or closed, and hands it every changed area of its
+// framebuffer. A window is named by its token, never by its object: the display
+// lies below the interface kit and reports the user's input, resizing, closing and
+// activation upward through DisplayEvents, which the interface kit turns into the
+// window's messages. When the user resizes a window, the window resizes itself
+// without telling the display back. Two displays exist: HeadlessDisplay (no screen;
+// tests and screenshots) and SDLDisplay (a real window on the user's screen).
+#ifndef KIT_DISPLAY_H
+#define KIT_DISPLAY_H
+
+#include <OS.h>
+#include <Rect.h>
+
+#include "DisplayEvents.h"
+
+class Display {
+public:
+	virtual ~Display() {}
+
+	// The display in use. The SDL display is chosen when the application's thread
+	// runs BApplication::Run, a screen is reachable and KIT_DISPLAY is not
+	// "headless"; otherwise the headless display.
+	static Display* Get();
+	// The application's loop calls this once before it runs; it may pick the SDL
+	// display. Returns the display in use.
+	static Display* ChooseForApplication();
+
+	virtual bool IsHeadless() const = 0;
+
+	// The receiver of every display's reports; the interface kit sets it before
+	// it makes its first window. NULL until then, and reports are dropped.
+	static void SetEvents(DisplayEvents* events);
+	static DisplayEvents* Events();
+
+	// Every window is known from construction to deletion, so that a display
+	// chosen later learns about the windows shown before it.
+	static void AddWindow(int32 window);
+	static void RemoveWindow(int32 window);
+
+	// Called in the window's thread with the window locked. A display without a
+	// screen keeps nothing of them, so by default they do nothing.
+	// `where` is the window's left-top on the screen and `resizable` whether the
+	// user may resize it; both are read when the display first shows the window.
+	virtual void WindowShown(int32 window, const char* title, int32 width,
+		int32 height, BPoint where, bool resizable);
+	virtual void WindowHidden(int32 window);
+	virtual void WindowResized(int32 window, int32 width, int32 height);
+	virtual void WindowTitleChanged(int32 window, const char* title);
+	// The window is about to be deleted; after this the display never reports
+	// about it.
+	virtual void WindowClosed(int32 window);
+	// The area (window coordinates) of the framebuffer changed; pixels are
+	// 0xAARRGGBB, rows top to bottom, `width` pixels a row.
+	virtual void Present(int32 window, const uint32* pixels, int32 width,
+		int32 height, BRect dirty);
+
+	// Called by the application's loop in its own thread: handles the screen's
+	// events for at most `timeout` microseconds.
+	virtual void Pump(bigtime_t timeout) = 0;
+};
+
+#endif
