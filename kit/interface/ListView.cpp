@@ -174,6 +174,7 @@ BListView::BListView(BRect frame, const char* name, list_view_type type,
 	fTops(1, 0.0f),
 	fTopsKnown(0),
 	fRowsHeight(0),
+	fRowsChanges(0),
 	fIndexCache(new IndexCache),
 	fSelection(new SelectionCache)
 {
@@ -247,6 +248,7 @@ void BListView::MakeEmpty()
 	fSelection->rows.clear();
 	fSelection->Forget();
 	fItems.MakeEmpty();
+	fRowsChanges++;
 	fIndexCache->Clear();
 	fTops.assign(1, 0.0f);
 	fTopsKnown = 0;
@@ -340,6 +342,7 @@ bool BListView::TakeRows(int32 index, int32 count)
 
 void BListView::RowsMoved(int32 fromIndex)
 {
+	fRowsChanges++;
 	fTopsKnown = std::min(fTopsKnown, fromIndex);
 	InvalidateRows(fromIndex);
 }
@@ -440,6 +443,9 @@ bool BListView::SwapItems(int32 a, int32 b)
 		return true;
 	if (!fItems.SwapItems(a, b))
 		return false;
+	// Counted even when the two rows lay out alike: their heights may still differ
+	// (all negative heights lay out as 0).
+	fRowsChanges++;
 	fIndexCache->index[itemA] = b;
 	fIndexCache->index[itemB] = a;
 	fSelection->Forget();
