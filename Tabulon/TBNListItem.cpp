@@ -37,7 +37,8 @@ TBNListItem::TBNListItem(uint32 level, bool superitem, bool expanded, float minh
 	expanderButtonRect(kNoRectangle),
 	expanderColumnRect(kNoRectangle),
 	sortOrderList(NULL),
-	sortOwner(NULL)
+	sortOwner(NULL),
+	widthReportStamp(0)
 {
 }
 
@@ -158,6 +159,10 @@ TBNListItem::ExpanderShift(int32 columnIndex, Tabulon* list)
 BRect
 TBNListItem::ItemColumnFrame(int32 columnIndex, Tabulon* list)
 {
+	// A row that missed deferred width reports hears of them before its cells are
+	// measured; the hooks may even take it out of the list, which the index below
+	// then finds.
+	list->TellPendingWidths(this);
 	TBNColumn* column = list->ColumnAt(columnIndex);
 	if (column == NULL || !column->IsShown())
 		return kNoRectangle;
@@ -175,6 +180,9 @@ TBNListItem::DrawItem(BView* owner, BRect itemRect, bool complete)
 {
 	Tabulon* list = dynamic_cast<Tabulon*>(owner);
 	if (list == NULL)
+		return;
+	// A row that missed deferred width reports hears of them before it is drawn.
+	if (!list->TellPendingWidths(this))
 		return;
 
 	float top = itemRect.top;

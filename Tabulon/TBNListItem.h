@@ -69,6 +69,9 @@ public:
 	BRect expanderColumnRect;
 	BList* sortOrderList;
 	Tabulon* sortOwner;
+	// Deferred width reports (Tabulon::SetDeferredWidthReports): the row has heard
+	// of every report made up to this stamp.
+	uint64 widthReportStamp;
 };
 
 #endif
