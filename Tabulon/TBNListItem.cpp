@@ -9,6 +9,8 @@
 //   expander cell (ExpanderArrowRect), cut with the cell when the indentation limit
 //   cuts the cell. DrawArrow is the one blit of an arrow, which the list's immediate
 //   redraw on expand and collapse uses too.
+// - DrawItem and ItemColumnFrame first let the list tell the row the deferred width
+//   reports it missed (Tabulon::TellPendingWidths).
 #include "TBNListItem.h"
 
 #include "NoRectangle.h"

@@ -4,10 +4,13 @@
 // they would be too long to read as one:
 //   Tabulon.cpp         the window-lock rule; the column registry (creation order in
 //                       `columns`, screen order in `displayOrder`), the layout pass
+//                       (with the rows' height sum kept between passes, RowsHeight)
 //                       and the refresh that ends every column change; the two row
-//                       hooks for column geometry; the assembly with header and scroll
-//                       container (constructor, CreateContainer, ScrollTo,
-//                       FrameResized, destructor); CheckInvariants.
+//                       hooks for column geometry, which walk the rows with RowWalk,
+//                       and deferred width reports (TellPendingWidths); the assembly
+//                       with header and scroll container (constructor,
+//                       CreateContainer, ScrollTo, FrameResized, destructor);
+//                       CheckInvariants.
 //   TabulonOutline.cpp  the outline: `fullList` behind the visible rows of the
 //                       BListView base, insertion, removal, expand and collapse, the
 //                       press on an expander arrow and the full-list queries.

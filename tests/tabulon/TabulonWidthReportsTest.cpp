@@ -162,37 +162,76 @@ private:
 	}
 };
 
+// A flat list with one column that reports its width, and acting rows that log to
+// one shared log.
+struct ActingList {
+	explicit ActingList(const std::vector<std::string>& names)
+		:
+		assembly(false),
+		list(assembly.list),
+		column(new TBNColumn("c", kFirstWidth, TBN_REPORT_WIDTH, 4))
+	{
+		EXPECT_TRUE(list->AddColumn(column));
+		for (const std::string& name : names) {
+			rows.emplace_back(new ActingRow(name, &log));
+			EXPECT_TRUE(list->AddItem(rows.back().get()));
+		}
+	}
+
+	~ActingList()
+	{
+		list->MakeEmpty();
+	}
+
+	std::vector<std::string> Left() const
+	{
+		std::vector<std::string> left;
+		for (int32 i = 0; i < list->CountItems(); i++)
+			left.push_back(static_cast<ActingRow*>(list->ItemAt(i))->name);
+		return left;
+	}
+
+	// Declared before the list, so that the rows outlive it.
+	std::vector<std::string> log;
+	std::vector<std::unique_ptr<ActingRow>> rows;
+	ListAssembly assembly;
+	Tabulon* list;
+	TBNColumn* column;
+};
+
 struct RowChangeCase {
 	const char* name;
 	// What row "b" does to the rows a, b, c, d at its hook.
-	std::function<void(Tabulon*, std::vector<ActingRow*>&)> action;
+	std::function<void(Tabulon*, std::vector<std::unique_ptr<ActingRow>>&)> action;
 	std::vector<std::string> told;
 	std::vector<std::string> left;
 };
 
 const RowChangeCase kRowChangeCases[] = {
 	{"a row removes itself",
-		[](Tabulon* list, std::vector<ActingRow*>& rows) {
-			list->RemoveItem(rows[1]);
+		[](Tabulon* list, std::vector<std::unique_ptr<ActingRow>>& rows) {
+			list->RemoveItem(rows[1].get());
 		},
 		{"a", "b", "c", "d"}, {"a", "c", "d"}},
 	{"a row removes the row before it",
-		[](Tabulon* list, std::vector<ActingRow*>& rows) {
-			list->RemoveItem(rows[0]);
+		[](Tabulon* list, std::vector<std::unique_ptr<ActingRow>>& rows) {
+			list->RemoveItem(rows[0].get());
 		},
 		{"a", "b", "c", "d"}, {"b", "c", "d"}},
 	{"a row removes the row after it",
-		[](Tabulon* list, std::vector<ActingRow*>& rows) {
-			list->RemoveItem(rows[2]);
+		[](Tabulon* list, std::vector<std::unique_ptr<ActingRow>>& rows) {
+			list->RemoveItem(rows[2].get());
 		},
 		{"a", "b", "d"}, {"a", "b", "d"}},
 	{"a row empties the list",
-		[](Tabulon* list, std::vector<ActingRow*>&) { list->MakeEmpty(); },
+		[](Tabulon* list, std::vector<std::unique_ptr<ActingRow>>&) {
+			list->MakeEmpty();
+		},
 		{"a", "b"}, {}},
 	{"a row removes itself and the last row",
-		[](Tabulon* list, std::vector<ActingRow*>& rows) {
-			list->RemoveItem(rows[1]);
-			list->RemoveItem(rows[3]);
+		[](Tabulon* list, std::vector<std::unique_ptr<ActingRow>>& rows) {
+			list->RemoveItem(rows[1].get());
+			list->RemoveItem(rows[3].get());
 		},
 		{"a", "b", "c"}, {"a", "c"}},
 };
@@ -215,59 +254,50 @@ TEST(TabulonRowHooks, ReportsGoOnCleanlyWhenAHookChangesTheRows)
 	for (const ReportKind& kind : kReportKinds) {
 		for (const RowChangeCase& test : kRowChangeCases) {
 			SCOPED_TRACE(std::string(kind.name) + ": " + test.name);
-			std::vector<std::string> log;
-			std::vector<std::unique_ptr<ActingRow>> owned;
-			std::vector<ActingRow*> rows;
-			for (const char* name : {"a", "b", "c", "d"}) {
-				owned.emplace_back(new ActingRow(name, &log));
-				rows.push_back(owned.back().get());
-			}
-			ListAssembly assembly(false);
-			Tabulon* list = assembly.list;
-			TBNColumn* column = new TBNColumn("c", kFirstWidth, TBN_REPORT_WIDTH, 4);
-			ASSERT_TRUE(list->AddColumn(column));
-			for (ActingRow* row : rows)
-				ASSERT_TRUE(list->AddItem(row));
+			ActingList acting({"a", "b", "c", "d"});
+			Tabulon* list = acting.list;
 			list->SetDeferredWidthReports(kind.report == kDeferredWidthReport);
-			rows[1]->action = [&](Tabulon* list) { test.action(list, rows); };
+			acting.rows[1]->action
+				= [&](Tabulon* list) { test.action(list, acting.rows); };
 
 			if (kind.report == kFrameReport) {
 				int32 order = 0;
 				ASSERT_TRUE(list->SetDisplayOrder(&order));
 			} else
-				column->SetWidth(kFirstWidth - 10);
+				acting.column->SetWidth(kFirstWidth - 10);
 
-			EXPECT_EQ(test.told, log);
-			std::vector<std::string> left;
-			for (int32 i = 0; i < list->CountItems(); i++)
-				left.push_back(static_cast<ActingRow*>(list->ItemAt(i))->name);
-			EXPECT_EQ(test.left, left);
+			EXPECT_EQ(test.told, acting.log);
+			EXPECT_EQ(test.left, acting.Left());
 			EXPECT_TRUE(list->CheckInvariants());
-			list->MakeEmpty();
 		}
 	}
 }
 
 TEST(TabulonRowHooks, AHookThatRemovesTheReportedColumnEndsTheReport)
 {
-	std::vector<std::string> log;
-	std::vector<std::unique_ptr<ActingRow>> rows;
-	ListAssembly assembly(false);
-	Tabulon* list = assembly.list;
-	TBNColumn* column = new TBNColumn("c", kFirstWidth, TBN_REPORT_WIDTH, 4);
-	ASSERT_TRUE(list->AddColumn(column));
-	for (const char* name : {"a", "b", "c"}) {
-		rows.emplace_back(new ActingRow(name, &log));
-		ASSERT_TRUE(list->AddItem(rows.back().get()));
-	}
-	rows[1]->action = [column](Tabulon* list) { list->RemoveColumn(column); };
+	ActingList acting({"a", "b", "c"});
+	TBNColumn* column = acting.column;
+	acting.rows[1]->action = [column](Tabulon* list) { list->RemoveColumn(column); };
 
-	list->ColumnWidthChanged(0, 50);
+	acting.list->ColumnWidthChanged(0, 50);
 
-	EXPECT_EQ((std::vector<std::string>{"a", "b"}), log);
-	EXPECT_EQ(0, list->CountColumns());
-	list->MakeEmpty();
+	EXPECT_EQ((std::vector<std::string>{"a", "b"}), acting.log);
+	EXPECT_EQ(0, acting.list->CountColumns());
 	delete column;
+}
+
+TEST(TabulonWidthReports, EveryVisibleRowHearsInRowOrder)
+{
+	// More rows than fit on screen: without deferral every one hears.
+	std::vector<std::string> names;
+	for (int32 i = 0; i < 30; i++)
+		names.push_back(std::to_string(i));
+	ActingList acting(names);
+	ASSERT_FALSE(acting.list->DeferredWidthReports());
+
+	acting.column->SetWidth(kFirstWidth + 5);
+
+	EXPECT_EQ(names, acting.log);
 }
 
 
@@ -494,29 +524,6 @@ TEST_F(DeferredReports, TurningTheSettingOffTellsEveryRowWhatItMissed)
 		EXPECT_EQ((Reports{{1, 52}}), LoggingRow::Reports(rows[i]->Take())) << i;
 	rows[kRows - 1]->ItemColumnFrame(1, list);
 	EXPECT_TRUE(rows[kRows - 1]->Take().empty());
-}
-
-TEST(TabulonWidthReports, EveryVisibleRowHearsInRowOrder)
-{
-	std::vector<std::string> log;
-	std::vector<std::unique_ptr<ActingRow>> rows;
-	ListAssembly assembly(false);
-	Tabulon* list = assembly.list;
-	TBNColumn* column = new TBNColumn("c", kFirstWidth, TBN_REPORT_WIDTH, 4);
-	ASSERT_TRUE(list->AddColumn(column));
-	// More rows than fit on screen: without deferral every one hears.
-	std::vector<std::string> names;
-	for (int32 i = 0; i < 30; i++) {
-		names.push_back(std::to_string(i));
-		rows.emplace_back(new ActingRow(names.back(), &log));
-		ASSERT_TRUE(list->AddItem(rows.back().get()));
-	}
-	ASSERT_FALSE(list->DeferredWidthReports());
-
-	column->SetWidth(kFirstWidth + 5);
-
-	EXPECT_EQ(names, log);
-	list->MakeEmpty();
 }
 
 }	// namespace
