@@ -96,6 +96,9 @@ TBNColumn::TBNColumn(const char* label, float width, uint32 flags, float minWidt
 	pushedByExpander(false),
 	sortMode(TBN_SORT_NONE),
 	parent(NULL),
+	identifier(NULL),
+	createdWidth(0),
+	createdShown(true),
 	deferredWidth(0),
 	deferredStamp(0)
 {
@@ -109,6 +112,8 @@ TBNColumn::TBNColumn(const char* label, float width, uint32 flags, float minWidt
 	this->width = ClampWidth(this->width, this->minWidth);
 	// Until the first layout the column is taken to start at the list's left edge.
 	endX = this->width;
+	createdWidth = this->width;
+	createdShown = IsShown();
 
 	if (label != NULL) {
 		this->label = CopyText(label);
@@ -125,6 +130,7 @@ TBNColumn::~TBNColumn()
 	}
 	delete[] label;
 	delete[] truncatedLabel;
+	delete[] identifier;
 }
 
 // Moves what lies right of a column that changed width by d, in the header and in
@@ -290,6 +296,21 @@ TBNColumn::GetHeaderView() const
 	return parent != NULL ? parent->labelView : NULL;
 }
 
+void
+TBNColumn::SetIdentifier(const char* newIdentifier)
+{
+	delete[] identifier;
+	identifier = NULL;
+	if (newIdentifier != NULL && newIdentifier[0] != '\0')
+		identifier = CopyText(newIdentifier);
+}
+
+const char*
+TBNColumn::Identifier() const
+{
+	return identifier;
+}
+
 BRect
 TBNColumn::TruncateText(float width)
 {
@@ -392,3 +413,4 @@ GetTruncatedString(const char* full, char* out, float width)
 			cut = TBNPreviousCharStart(out, cut);
 	}
 }
+

@@ -31,6 +31,7 @@
 
 #include <math.h>
 
+#include <algorithm>
 #include <atomic>
 #include <new>
 #include <unordered_map>
@@ -483,8 +484,10 @@ Tabulon::DisplayOrder() const
 // Walks the visible rows in order while their hooks are called, and keeps its place
 // when a hook inserts or removes rows: the walk goes on after the row last told
 // while that row is still listed, and otherwise at the place the row had, where the
-// rows that followed it have moved up (if the hook also removed rows before it, some
-// rows are passed over; none is told through a row that has left the list).
+// rows that followed it have moved up. The row told is looked for by its pointer
+// alone, among the places the change of the row count lets it have, so a hook may
+// even delete rows; if a hook both inserted and removed rows, some rows may be
+// passed over or told twice, but none is told through a row that has left the list.
 class RowWalk {
 public:
 	RowWalk(Tabulon* list, int32 first)
@@ -517,15 +520,17 @@ public:
 		return fIndex;
 	}
 
-	// Whether a row is still in the list after a hook ran.
-	bool StillListed(TBNListItem* row) const
+	// Whether the current row is still in the list after a hook ran. When it is
+	// not, the walk already stands at the row after it.
+	bool StillListed()
 	{
-		return fList->RowsChangeCount() == fChanges || fList->IndexOf(row) >= 0;
-	}
-
-	bool StillListed() const
-	{
-		return StillListed(fRow);
+		if (fList->RowsChangeCount() == fChanges)
+			return true;
+		int32 now = Locate();
+		Refresh();
+		if (now >= 0)
+			fIndex = now;
+		return now >= 0;
 	}
 
 	// Moves on after the current row has been told.
@@ -535,8 +540,8 @@ public:
 			fIndex++;
 			return;
 		}
+		int32 now = Locate();
 		Refresh();
-		int32 now = fList->IndexOf(fRow);
 		if (now >= 0)
 			fIndex = now + 1;
 	}
@@ -546,6 +551,12 @@ public:
 	bool Told(int32 columnIndex, const TBNColumn* column)
 	{
 		Told();
+		return StillAt(columnIndex, column);
+	}
+
+	// Whether the column told of is still the list's column at that index.
+	bool StillAt(int32 columnIndex, const TBNColumn* column) const
+	{
 		const BList& columns = fList->columns;
 		return columnIndex >= 0 && columnIndex < columns.CountItems()
 			&& columns.ItemAtFast(columnIndex) == column;
@@ -560,6 +571,22 @@ private:
 	static const int32 kFetchAhead = 32;
 	static const int32 kFetchLines = 3;
 	static const int32 kCacheLine = 64;
+
+	// The current row's index after the rows changed, or -1 when it is not where
+	// rows removed or inserted in front of it could have taken it.
+	int32 Locate() const
+	{
+		int32 count = fList->CountItems();
+		int32 grown = count - fCount;
+		int32 from = std::max<int32>(0, fIndex + std::min<int32>(grown, 0));
+		int32 to = std::min<int32>(count - 1, fIndex + std::max<int32>(grown, 0));
+		BListItem* const* rows = fList->Items();
+		for (int32 i = from; i <= to; i++) {
+			if (rows[i] == fRow)
+				return i;
+		}
+		return -1;
+	}
 
 	void Refresh()
 	{
@@ -588,11 +615,15 @@ Tabulon::DisplayOrderChanged(const int32* /*order*/)
 		// the number of rows.
 		RowWalk walk(this, 0);
 		while (TBNListItem* row = walk.Row()) {
+			// Missed width reports come first, as ItemColumnFrame would tell them;
+			// they may take the row out of the list, or the column.
+			bool listed = TellPendingWidths(row, &walk);
+			if (!walk.StillAt(i, column))
+				break;
+			if (!listed)
+				continue;
 			BRect cell = row->ItemColumnFrame(i, this);
-			// Missed width reports, told by ItemColumnFrame, may have taken the row
-			// out of the list.
-			if (walk.StillListed())
-				row->FrameChanged(i, cell, this);
+			row->FrameChanged(i, cell, this);
 			if (!walk.Told(i, column))
 				break;
 		}
@@ -641,11 +672,14 @@ Tabulon::ReportWidthToRowsOnScreen(TBNColumn* column, float newWidth)
 	while (TBNListItem* row = walk.Row()) {
 		if (ItemFrame(walk.Index()).top > Bounds().bottom)
 			break;
-		TellPendingWidths(row);
+		bool listed = TellPendingWidths(row, &walk);
 		// A hook may have ended the list's ownership of the column: the rows left
 		// hear of it no more.
-		if (!walk.Told(columns.IndexOf(column), column))
+		if (!walk.StillAt(columns.IndexOf(column), column))
 			break;
+		// A row that left the list leaves the walk at the row after it.
+		if (listed)
+			walk.Told();
 	}
 }
 
@@ -683,6 +717,13 @@ Tabulon::FirstRowOnScreen()
 bool
 Tabulon::TellPendingWidths(TBNListItem* row)
 {
+	return TellPendingWidths(row, NULL);
+}
+
+
+bool
+Tabulon::TellPendingWidths(TBNListItem* row, RowWalk* walk)
+{
 	if (row->widthReportStamp >= latestDeferredStamp)
 		return true;
 	// The row counts as told before its hooks run, so that a hook that draws or
@@ -690,13 +731,17 @@ Tabulon::TellPendingWidths(TBNListItem* row)
 	uint64 heard = row->widthReportStamp;
 	row->widthReportStamp = latestDeferredStamp;
 
-	RowWalk walk(this, -1);
+	uint64 changes = RowsChangeCount();
 	for (int32 i = 0; i < columns.CountItems(); i++) {
 		TBNColumn* column = static_cast<TBNColumn*>(columns.ItemAtFast(i));
 		if (column->deferredStamp <= heard)
 			continue;
 		row->ColumnWidthChanged(i, column->deferredWidth, this);
-		if (!walk.StillListed(row))
+		if (RowsChangeCount() == changes)
+			continue;
+		changes = RowsChangeCount();
+		// Without a walk the row is the caller's, still there to ask.
+		if (walk != NULL ? !walk->StillListed() : !HasItem(row))
 			return false;
 	}
 	return true;
@@ -717,8 +762,8 @@ Tabulon::SetDeferredWidthReports(bool deferred)
 	// after that no row waits for one.
 	RowWalk walk(this, 0);
 	while (TBNListItem* row = walk.Row()) {
-		TellPendingWidths(row);
-		walk.Told();
+		if (TellPendingWidths(row, &walk))
+			walk.Told();
 	}
 	for (int32 i = 0; i < columns.CountItems(); i++)
 		static_cast<TBNColumn*>(columns.ItemAtFast(i))->deferredStamp = 0;

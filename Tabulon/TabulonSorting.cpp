@@ -658,21 +658,18 @@ Tabulon::SortRows()
 	// An outline that is not well formed (deeper items after an item that is no
 	// super-item, or a first item deeper than a later one) is not carried whole by
 	// the rebuild; it keeps its order rather than losing items.
-	bool moved = false;
 	if (sorted.CountItems() == count) {
-		for (int32 i = 0; i < count; i++) {
-			moved = moved || sorted.ItemAtFast(i) != fullList.ItemAtFast(i);
+		for (int32 i = 0; i < count; i++)
 			fullList.ReplaceItem(i, sorted.ItemAtFast(i));
-		}
 	}
 
 	for (int32 i = 0; i < count; i++)
 		FullItem(fullList, i)->sortOrderList = &fullList;
 
-	// The visible rows follow the full list's order: when no item moved, they are
-	// in order already and there is nothing to repaint.
-	if (!moved)
-		return;
+	// The visible rows follow the full list's order. They are sorted, and so
+	// repainted, even when no item moved: a sort always repaints the rows and
+	// leaves the selection as the platform's sort leaves it. Their comparison only
+	// looks up positions; no SortFunction is called again.
 	ActiveTable<PositionTable> positions(sActivePositions);
 	TakePositions(&positions.table, &fullList);
 	BListView::SortItems(HierarchicalBListSortFunc);

@@ -155,6 +155,7 @@ private:
 	{
 		log->push_back(name);
 		if (action) {
+			// The action may delete this row: nothing of it is used after.
 			std::function<void(Tabulon*)> once = action;
 			action = nullptr;
 			once(list);
@@ -211,6 +212,12 @@ const RowChangeCase kRowChangeCases[] = {
 	{"a row removes itself",
 		[](Tabulon* list, std::vector<std::unique_ptr<ActingRow>>& rows) {
 			list->RemoveItem(rows[1].get());
+		},
+		{"a", "b", "c", "d"}, {"a", "c", "d"}},
+	{"a row removes and deletes itself",
+		[](Tabulon* list, std::vector<std::unique_ptr<ActingRow>>& rows) {
+			list->RemoveItem(rows[1].get());
+			rows[1].reset();
 		},
 		{"a", "b", "c", "d"}, {"a", "c", "d"}},
 	{"a row removes the row before it",
