@@ -566,8 +566,8 @@ private:
 	// How far ahead, in rows and in cache lines of each row, the walk fetches. A
 	// report to rows that are mostly off screen is bound by memory: each hook reads
 	// its row's first few lines, and fetching them some rows early lets those reads
-	// overlap. Rows of the demonstration span three lines; fetching from 32 rows
-	// ahead was the fastest distance tried.
+	// overlap. The demonstration's rows keep what their report reads within their
+	// first three lines; fetching from 32 rows ahead was the fastest distance tried.
 	static const int32 kFetchAhead = 32;
 	static const int32 kFetchLines = 3;
 	static const int32 kCacheLine = 64;
