@@ -5,9 +5,9 @@
 //   PREFIX.state  lines "name value...": the window's size, the header's and the
 //                 list's frames in window coordinates, the list's and the header's
 //                 scroll offsets, the columns (creation order, with their place)
-//                 and the display order, the sort keys, the scroll bars, and every
-//                 visible row with its level, expanded state, expander arrow, name
-//                 and shown name.
+//                 and the display order, the sort keys, the scroll bars, the
+//                 selected row's index (-1 for none), and every visible row with
+//                 its level, expanded state, expander arrow, name and shown name.
 // Each file is first written under a temporary name and then renamed, so a reader
 // never sees half of one. Without the variable nothing is written.
 #ifndef DEMO_SNAPSHOT_H
