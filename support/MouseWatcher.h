@@ -10,9 +10,9 @@ class BView;
 // The what codes of the watcher's messages. Each carries "where" (BPoint, in the
 // view's coordinates), "buttons" (int32) and "modifiers" (int32).
 enum {
-	MW_MOUSE_DOWN = 'Mw-D',	// the buttons changed and at least one is still held
-	MW_MOUSE_MOVED = 'Mw-M',	// the pointer moved, the buttons are unchanged
-	MW_MOUSE_UP = 'Mw-U'	// all buttons are released; the thread's last message
+	MW_MOUSE_DOWN = kit_four_char_code("Mw-D"),	// the buttons changed and at least one is still held
+	MW_MOUSE_MOVED = kit_four_char_code("Mw-M"),	// the pointer moved, the buttons are unchanged
+	MW_MOUSE_UP = kit_four_char_code("Mw-U")	// all buttons are released; the thread's last message
 };
 
 // Starts a watcher thread that reports to the view. The view must belong to a
