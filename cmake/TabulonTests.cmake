@@ -46,3 +46,12 @@ if(TABULON_BUILD_DEMO AND TABULON_BUILD_EXAMPLES)
     set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 300 LABELS e2e RUN_SERIAL TRUE)
   endforeach()
 endif()
+
+# The installed package, used as a program's build uses it (tests/consumer/run.sh).
+# A sanitizer build's libraries need the sanitizer in every program that links
+# them, so the check runs on the plain build.
+if(TABULON_INSTALL AND NOT TABULON_SANITIZE)
+  add_test(NAME package.consumer
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/consumer/run.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(package.consumer PROPERTIES TIMEOUT 900 LABELS package)
+endif()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the plain build (unit, view and end-to-end
-# tests), then all of them again under AddressSanitizer with the leak checker and
+# tests, then programs built against its installed package), then all of them again under AddressSanitizer with the leak checker and
 # UndefinedBehaviorSanitizer (so the real programs must also end without leaks),
 # and the unit and view tests under ThreadSanitizer (the screen's libraries are not
 # built for it).
@@ -13,7 +13,9 @@ jobs=$(nproc)
 echo "== build"
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests"
-(cd build && ctest --output-on-failure -j "$jobs")
+(cd build && ctest --output-on-failure -j "$jobs" -LE package)
+echo "== the installed package: CMake, pkg-config and add_subdirectory consumers"
+(cd build && ctest --output-on-failure -L package)
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTABULON_SANITIZE=address
