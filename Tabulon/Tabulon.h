@@ -12,9 +12,11 @@
 #include "TBNColumn.h"
 
 class BetterScrollView;
+class BMessage;
 class PrefilledBitmap;
 class TBNColumnLabelView;
 class TBNContainerView;
+struct TBNHeaderLayout;
 class TBNListItem;
 
 // Compares two rows on one column (its creation-order index): negative when the
@@ -98,6 +100,28 @@ public:
 	int32 Sorting(int32* indexes, TBNSortMode* modes) const;
 	void SortItems();
 
+	// The header's state, for a program to keep between runs: for each column,
+	// keyed by its identifier (TBNColumn::SetIdentifier; by default its creation
+	// index), its width, whether it is shown and its place in the display order;
+	// and every sort key with its mode, in order. The message's layout is in
+	// TBNHeaderState.h. SaveState replaces the message's contents: B_OK, or
+	// B_BAD_VALUE for a NULL message.
+	status_t SaveState(BMessage* state) const;
+	// Applies what of a saved state matches the current columns, with one layout
+	// pass, at most one sort and one repaint, and ignores the rest: entries for
+	// columns the list no longer has, an identifier given twice, values of the
+	// wrong type, a display order that is not a permutation or that breaks the
+	// columns' stick-first and stick-last blocks, keys on columns that cannot be
+	// sorted; a width below a column's minimum is raised to it, and a state that
+	// would hide every column keeps the columns' visibility. B_OK when the message
+	// is a header state (whatever of it matched); B_BAD_VALUE for NULL or any other
+	// message, B_UNSUPPORTED for a later version of the layout; the list is then
+	// unchanged.
+	status_t RestoreState(const BMessage* state);
+	// Puts every column back to the width and visibility it was made with and the
+	// display order in which the columns were added; the sort keys stay.
+	void ResetColumns();
+
 	// Checks that the full list and the visible rows agree (every visible row is in
 	// the full list, in the same relative order, and exactly the items not hidden
 	// under a collapsed super-item are visible) and that the columns are consistent.
@@ -140,6 +164,8 @@ private:
 	void LayOutColumns(bool scrolling);
 	// The body of AddColumn and AddColumnList.
 	bool AppendColumns(const BList& added);
+	// Gives the columns new widths, visibility, display order and keys at once.
+	void ApplyHeaderLayout(const TBNHeaderLayout& layout);
 
 	// The lock check with the caller's source position, so that a report names
 	// the operation that was called without the lock.

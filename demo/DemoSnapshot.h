@@ -8,8 +8,8 @@
 //                 and the display order, the sort keys, the scroll bars, and every
 //                 visible row with its level, expanded state, expander arrow, name
 //                 and shown name.
-// Each file is first written under a temporary name and then renamed, so a reader
-// never sees half of one. Without the variable nothing is written.
+// Each file is written through SafeFileWriter (a new temporary file renamed into
+// place), so a reader never sees half of one and a planted link is never followed. Without the variable nothing is written.
 #ifndef DEMO_SNAPSHOT_H
 #define DEMO_SNAPSHOT_H
 

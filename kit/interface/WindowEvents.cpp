@@ -11,14 +11,10 @@
 
 namespace {
 
-// The handler token that names the window's preferred handler, as PostMessage
-// without a handler does.
-const int32 kPreferredHandler = -1;
-
 void
 Post(int32 window, const BMessage& message)
 {
-	BLooper::PostToToken(window, message, kPreferredHandler);
+	BLooper::PostToToken(window, message, InputState::kPreferredHandler);
 }
 
 BMessage

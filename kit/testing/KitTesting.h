@@ -20,6 +20,8 @@ namespace kit_testing {
 rgb_color PixelAt(BWindow* window, int32 x, int32 y);
 // A copy of the framebuffer, rows top to bottom, 0xAARRGGBB per pixel.
 std::vector<uint32> Framebuffer(BWindow* window, int32* width, int32* height);
+// Writes the picture as a PNG file through SafeFileWriter: a temporary file renamed
+// into place, never through a link.
 status_t SavePNG(BWindow* window, const char* path);
 status_t SavePNG(const std::vector<uint32>& pixels, int32 width, int32 height,
 	const char* path);
