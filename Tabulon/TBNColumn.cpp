@@ -24,6 +24,7 @@
 #include <View.h>
 #include <Window.h>
 
+#include <math.h>
 #include <string.h>
 
 // The flags of an expander column that keep the caller's setting, and those that
@@ -312,6 +313,23 @@ RetruncateString(const char* full, char* truncated, float width, BRect drawnRect
 	}
 	delete[] buffer;
 	return result;
+}
+
+float
+TBNColumn::LabelFitWidth() const
+{
+	if (label == NULL)
+		return 0;
+	// Truncation measures in the plain font, the header draws in its own: the
+	// label must fit both.
+	float textWidth = be_plain_font->StringWidth(label);
+	TBNColumnLabelView* header = GetHeaderView();
+	if (header != NULL) {
+		float drawnWidth = header->StringWidth(label);
+		if (drawnWidth > textWidth)
+			textWidth = drawnWidth;
+	}
+	return ceilf(textWidth) + kLabelMargin;
 }
 
 void

@@ -56,6 +56,9 @@ public:
 	// Re-truncates the label for a width and gives the header area to redraw, or
 	// kNoRectangle for none.
 	BRect TruncateText(float width);
+	// The narrowest width at which the header shows the whole label, neither
+	// truncated nor clipped; 0 for a column without a label.
+	float LabelFitWidth() const;
 
 	// The list, the header and the rows read and write these directly.
 	char* label;

@@ -4,12 +4,14 @@
 // - Draw paints one raised cell per shown column (joined neighbours as one cell),
 //   the filler right of the last column and, while a group is moved, the marker.
 // - MouseDown classifies the press (ClassifyPress, once); BeginPress records it
-//   under a new serial and starts the watcher from the press. MessageReceived takes
-//   the messages of the current press's watcher only: FollowPress runs the resize
-//   step or the move step, ReleasePress follows the pointer to the release position
-//   and ends the press. The window's own release (MouseUp) ends the press as well,
-//   in its order among the presses. The move step swaps the dragged group past one
-//   neighbour a side at a time (SwapPast).
+//   under a new serial and starts the watcher from the press. A double click on an
+//   edge fits the column instead (to its content and label; with the command key
+//   to its label alone). MessageReceived takes the messages of the current press's
+//   watcher only: FollowPress runs the resize step or the move step, ReleasePress
+//   follows the pointer to the release position and ends the press. The window's
+//   own release (MouseUp) ends the press as well, in its order among the presses.
+//   The move step swaps the dragged group past one neighbour a side at a time
+//   (SwapPast).
 // - The list's hooks (the width, display order and sorting reports) may end the
 //   press or take columns out: after each, IsPressOn tells whether to go on.
 // - EndPress is the one place where a press ends and the idle state comes back;
@@ -39,6 +41,9 @@ using namespace TBNHeaderGeometry;
 
 // Allocation step of a rebuilt display order; headers rarely hold more columns.
 static const int32 kOrderBlockSize = 20;
+// The press count of a double click, which fits a column to its content when it
+// falls on the column's edge.
+static const int32 kDoubleClick = 2;
 // Line counts of one cell, of the filler and of the marker, each drawn as one array.
 static const int32 kCellLines = 4;
 static const int32 kFillerLines = 3;
@@ -195,7 +200,36 @@ TBNColumnLabelView::MouseDown(BPoint where)
 	Press press = ClassifyPress(displayOrder, where.x);
 	if (press.kind == PRESS_NONE)
 		return;
+	if (press.kind == PRESS_RESIZE && IsDoubleClick()) {
+		FitColumn(press.column);
+		return;
+	}
 	BeginPress(press, where);
+}
+
+bool
+TBNColumnLabelView::IsDoubleClick() const
+{
+	BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL;
+	int32 clicks = 1;
+	return message != NULL && message->FindInt32("clicks", &clicks) == B_OK
+		&& clicks >= kDoubleClick;
+}
+
+void
+TBNColumnLabelView::FitColumn(TBNColumn* column)
+{
+	if (parent == NULL)
+		return;
+	int32 index = parent->columns.IndexOf(column);
+	BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL;
+	int32 keys = 0;
+	if (message != NULL)
+		message->FindInt32("modifiers", &keys);
+	if ((keys & B_COMMAND_KEY) != 0)
+		parent->FitColumnToLabel(index);
+	else
+		parent->FitColumn(index);
 }
 
 void

@@ -69,6 +69,11 @@ private:
 		SWAP_RIGHT
 	};
 
+	// Whether the press being handled is the second (or a later) of a quick run.
+	bool IsDoubleClick() const;
+	// Fits the column whose edge was double-clicked, to its label alone when the
+	// command key is held.
+	void FitColumn(TBNColumn* column);
 	// Records a press that MouseDown classified and starts its watcher.
 	void BeginPress(const TBNHeaderGeometry::Press& press, BPoint where);
 	// The press goes on with the pointer at where: a resize step, or a move step

@@ -63,6 +63,12 @@ TBNListItem::FrameChanged(int32, BRect, Tabulon*)
 {
 }
 
+float
+TBNListItem::ColumnContentWidth(int32, Tabulon*)
+{
+	return 0;
+}
+
 void
 TBNListItem::SetOutlineLevel(uint32 level)
 {

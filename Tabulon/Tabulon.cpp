@@ -146,6 +146,8 @@ Tabulon::CreateContainer(bool horizontal, bool vertical, bool cornerPiece,
 
 Tabulon::~Tabulon()
 {
+	// The rows are the caller's and may go into another list.
+	ForgetContent();
 	// Each column leaves `columns` before it is deleted, so that its own removal
 	// from the list finds nothing to do.
 	for (int32 i = columns.CountItems() - 1; i >= 0; i--) {
@@ -253,6 +255,8 @@ Tabulon::ColumnsChanged()
 		labelView->AbandonPress();
 
 	LayOutColumns(true);
+	// The rows answer for columns by index, and the indexes may have moved.
+	RecountContent();
 
 	if (labelView != NULL)
 		labelView->Invalidate();

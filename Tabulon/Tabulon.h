@@ -10,6 +10,7 @@
 #include <ListView.h>
 
 #include "TBNColumn.h"
+#include "TBNContentWidths.h"
 
 class BetterScrollView;
 class PrefilledBitmap;
@@ -98,6 +99,19 @@ public:
 	int32 Sorting(int32* indexes, TBNSortMode* modes) const;
 	void SortItems();
 
+	// Fitting a column to its content: the widest content of the column over all
+	// rows of the full list (with the outline indentation where the expander
+	// pushes the column) and its label. False, with nothing changed, for a column
+	// that does not exist, has TBN_FIXED_WIDTH or has nothing to fit to.
+	bool FitColumn(int32 index);
+	// The same for the label alone.
+	bool FitColumnToLabel(int32 index);
+	// A row tells the list that its content widths changed (its texts, or its
+	// outline level); the list counts them anew.
+	void ItemContentChanged(TBNListItem* item);
+	// The widest content of a column as counted, 0 when no row knows its width.
+	float WidestContent(int32 index) const;
+
 	// Checks that the full list and the visible rows agree (every visible row is in
 	// the full list, in the same relative order, and exactly the items not hidden
 	// under a collapsed super-item are visible) and that the columns are consistent.
@@ -148,6 +162,7 @@ private:
 	// The bodies of checked operations that other operations call, so that one
 	// request reports a missing lock once, not once per nested step.
 	bool InsertItem(TBNListItem* item, int32 index);
+	bool InsertRow(TBNListItem* item, int32 index);
 	void SortRows();
 
 	int32 NestedCount(int32 fullIndex) const;
@@ -157,6 +172,17 @@ private:
 	void InvalidateHeaderCell(const TBNColumn* column);
 	void ClearSortKeys();
 	void AppendSortKey(TBNColumn* column, int32 columnIndex);
+
+	// The content widths of the rows (TabulonFit.cpp).
+	bool FitColumnTo(int32 index, bool labelOnly);
+	void CountContent(TBNListItem* item);
+	void UncountContent(TBNListItem* item);
+	void UncountRows(int32 first, int32 count);
+	void RecountContent();
+	void ForgetContent();
+	int32 CountFullRows() const;
+	TBNListItem* FullRowAt(int32 index) const;
+	TBNContentWidths contentWidths;
 };
 
 #endif

@@ -94,7 +94,7 @@ Tabulon::AddItemPrivate(TBNListItem* item, int32 index)
 
 
 bool
-Tabulon::InsertItem(TBNListItem* item, int32 index)
+Tabulon::InsertRow(TBNListItem* item, int32 index)
 {
 	if (item == NULL)
 		return false;
@@ -240,8 +240,10 @@ bool
 Tabulon::RemoveItems(int32 index, int32 count)
 {
 	CheckWindowLock(__FILE__, __LINE__);
-	if (!hierarchical)
+	if (!hierarchical) {
+		UncountRows(index, count);
 		return BListView::RemoveItems(index, count);
+	}
 
 	int32 total = fullList.CountItems();
 	if (index < 0 || count < 0 || index > total || count > total - index)
@@ -277,6 +279,7 @@ Tabulon::RemoveItems(int32 index, int32 count)
 	if (rowCount > 0 && !BListView::RemoveItems(firstRow, rowCount))
 		return false;
 
+	UncountRows(index, end - index);
 	return fullList.RemoveItems(index, end - index);
 }
 
@@ -288,8 +291,10 @@ Tabulon::RemoveItem(BListItem* item)
 	TBNListItem* row = dynamic_cast<TBNListItem*>(item);
 	if (row == NULL)
 		return false;
-	if (!hierarchical)
+	if (!hierarchical) {
+		UncountContent(row);
 		return BListView::RemoveItem(item);
+	}
 
 	int32 index = fullList.IndexOf(row);
 	if (index < 0)
@@ -302,8 +307,10 @@ BListItem*
 Tabulon::RemoveItem(int32 index)
 {
 	CheckWindowLock(__FILE__, __LINE__);
-	if (!hierarchical)
+	if (!hierarchical) {
+		UncountContent(static_cast<TBNListItem*>(ItemAt(index)));
 		return BListView::RemoveItem(index);
+	}
 
 	TBNListItem* item = static_cast<TBNListItem*>(fullList.ItemAt(index));
 	if (item == NULL)
@@ -323,6 +330,7 @@ Tabulon::MakeEmpty()
 void
 Tabulon::MakeEmptyPrivate()
 {
+	ForgetContent();
 	fullList.MakeEmpty();
 	BListView::MakeEmpty();
 }
