@@ -14,6 +14,8 @@
 //   (SwapPast).
 // - The list's hooks (the width, display order and sorting reports) may end the
 //   press or take columns out: after each, IsPressOn tells whether to go on.
+// - MouseMoved shows the resize cursor over an edge that can be dragged, and
+//   keeps it while a resize is under way.
 // - EndPress is the one place where a press ends and the idle state comes back;
 //   AbandonPress is how the list ends one when its columns change.
 // - The drag groups are the TBNDragGroups base: SetSnapMinMax finds the pressed
@@ -29,6 +31,7 @@
 #include "TBNHeaderGeometry.h"
 #include "Tabulon.h"
 
+#include <Cursor.h>
 #include <Font.h>
 #include <InterfaceDefs.h>
 #include <Message.h>
@@ -202,6 +205,8 @@ TBNColumnLabelView::MouseDown(BPoint where)
 		return;
 	if (press.kind == PRESS_RESIZE && IsDoubleClick()) {
 		FitColumn(press.column);
+		// The edge has moved away from the pointer, most likely.
+		ShowCursorFor(where, true);
 		return;
 	}
 	BeginPress(press, where);
@@ -261,6 +266,24 @@ TBNColumnLabelView::BeginPress(const Press& press, BPoint where)
 }
 
 void
+TBNColumnLabelView::MouseMoved(BPoint where, uint32 transit,
+	const BMessage* dragMessage)
+{
+	ShowCursorFor(where, transit != B_EXITED_VIEW && transit != B_OUTSIDE_VIEW);
+	BView::MouseMoved(where, transit, dragMessage);
+}
+
+void
+TBNColumnLabelView::ShowCursorFor(BPoint where, bool inside)
+{
+	// A resize under way keeps its cursor wherever the pointer goes; otherwise
+	// the cursor tells which edges can be dragged.
+	bool resize = pressedColumn != NULL ? resizing
+		: inside && ClassifyPress(displayOrder, where.x).kind == PRESS_RESIZE;
+	SetViewCursor(resize ? B_CURSOR_RESIZE_EAST_WEST : B_CURSOR_SYSTEM_DEFAULT);
+}
+
+void
 TBNColumnLabelView::MouseUp(BPoint where)
 {
 	if (pressedColumn == NULL)
@@ -279,6 +302,7 @@ TBNColumnLabelView::MouseUp(BPoint where)
 		return;
 	ReleasePress(where, modifierKeys);
 	lastMousePos = where;
+	ShowCursorFor(where, Bounds().Contains(where));
 }
 
 bool

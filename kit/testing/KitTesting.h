@@ -33,6 +33,10 @@ void SetModifiers(uint32 modifiers);
 // Posts a key press (and release) of the UTF-8 bytes to the window.
 void InjectKey(BWindow* window, const char* bytes, uint32 modifiers = 0);
 
+// The cursor (a BCursorID) the display in use shows for the window; 0 when the
+// window has set none yet.
+int32 CurrentCursor(BWindow* window);
+
 // Waits until the window's queue is empty and no update is pending.
 bool WaitForIdle(BWindow* window, bigtime_t timeout = 5000000);
 
