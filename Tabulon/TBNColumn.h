@@ -60,6 +60,12 @@ public:
 	// truncated nor clipped; 0 for a column without a label.
 	float LabelFitWidth() const;
 
+	// Whether the header shows this column's place among the sort keys, and how
+	// wide that is (0 when it does not).
+	bool ShowsSortOrder() const;
+	float SortOrderWidth() const;
+	void DrawSortOrder(BView* view, BRect rect, float baseline, float fontAscent);
+
 	// The list, the header and the rows read and write these directly.
 	char* label;
 	char* truncatedLabel;

@@ -95,7 +95,8 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	downArrow(new PrefilledBitmap(kArrowBounds, B_CMAP8, TBNDownArrowData, 0,
 		false, false)),
 	expanderColumn(-1),
-	sortFunction(NULL)
+	sortFunction(NULL),
+	listFlags(0)
 {
 	// Without a header font the header takes the plain system font.
 	if (headerFont == NULL)

@@ -18,6 +18,14 @@ class TBNColumnLabelView;
 class TBNContainerView;
 class TBNListItem;
 
+// List flags (SetListFlags); all are off by default.
+enum {
+	// The header draws a small triangle at the right of each sort key's label,
+	// pointing up for ascending and down for descending, and, when more than one
+	// key is active, the key's priority number beside it.
+	TBN_SHOW_SORT_ORDER = 0x001
+};
+
 // Compares two rows on one column (its creation-order index): negative when the
 // first goes before the second in ascending order, positive after, 0 when equal.
 typedef int (*SortFunction)(const TBNListItem* first, const TBNListItem* second,
@@ -92,6 +100,10 @@ public:
 	bool FullListIsEmpty() const;
 	bool FullListHasItem(const TBNListItem* item) const;
 
+	// The list flags; a change repaints the header.
+	void SetListFlags(uint32 flags);
+	uint32 ListFlags() const;
+
 	// Sorting: the comparison and the keys.
 	void SetSortFunction(SortFunction function);
 	void ReverseSortMode(int32 columnIndex);
@@ -130,6 +142,7 @@ public:
 	PrefilledBitmap* downArrow;
 	int32 expanderColumn;
 	SortFunction sortFunction;
+	uint32 listFlags;
 
 protected:
 	bool AddItemPrivate(TBNListItem* item, int32 index);
