@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the demonstration in a real window on a private X server as a person would:
 # the window opens with eleven rows in order; narrowing "Name" by its header edge
-# ends the names in "..."; dragging it back restores them; a click on the arrow of
+# ends the names in "..."; dragging it back restores them; a quick flick of the edge
+# ends where the button was let go, both ways; a click on the arrow of
 # "be" opens it; clicks on "Name" sort ascending, then descending; dragging the
 # "Description" label moves that column in front of "Name"; the horizontal scroll
 # bar scrolls rows and header together; closing the window ends the program with
@@ -128,6 +129,13 @@ settle narrowed names_cut
 
 demo_resize_column 2 108
 settle widened names_whole
+
+# A quick flick of the edge, faster than the header samples the mouse: the column
+# ends where the button was let go, narrower and then wide again.
+demo_flick_column 2 70
+settle flicked-narrow column_width_near 2 70
+demo_flick_column 2 108
+settle flicked-wide names_whole
 
 demo_click_arrow be || fail "the row \"be\" shows no arrow"
 settle opened-be be_open

@@ -116,6 +116,15 @@ demo_drag() {
 	sleep "$DEMO_DRAG_PAUSE"
 }
 
+# demo_flick FROMX FROMY TOX TOY: presses the first button, moves the pointer there
+# in one jump and releases it at once, as a quick flick of the hand does: all of it
+# falls between two samples of the header's mouse watcher.
+demo_flick() {
+	xdotool mousemove --window "$DEMO_WINDOW" "$1" "$2" mousedown 1 \
+		mousemove --window "$DEMO_WINDOW" "$3" "$4" mouseup 1
+	sleep "$DEMO_DRAG_PAUSE"
+}
+
 # demo_click X Y: a press and a release of the first button there.
 demo_click() {
 	xdotool mousemove --window "$DEMO_WINDOW" "$1" "$2"
@@ -136,6 +145,17 @@ demo_resize_column() {
 	from=$(demo_header_x "$end")
 	to=$(demo_header_x "$(demo_calc "$begin + $2")")
 	demo_drag "$from" "$y" "$to" "$y"
+}
+
+# demo_flick_column INDEX WIDTH: flicks the column's right edge in the header to
+# where the column would be WIDTH wide.
+demo_flick_column() {
+	local begin end width shown
+	read -r begin end width shown <<<"$(demo_column "$1")"
+	local y
+	y=$(demo_header_y)
+	demo_flick "$(demo_header_x "$end")" "$y" \
+		"$(demo_header_x "$(demo_calc "$begin + $2")")" "$y"
 }
 
 # demo_click_label INDEX: clicks the middle of the column's label.
