@@ -94,7 +94,10 @@ TBNColumn::TBNColumn(const char* label, float width, uint32 flags, float minWidt
 	flags(flags),
 	pushedByExpander(false),
 	sortMode(TBN_SORT_NONE),
-	parent(NULL)
+	parent(NULL),
+	identifier(NULL),
+	createdWidth(0),
+	createdShown(true)
 {
 	if ((flags & TBN_EXPANDER_COLUMN) != 0) {
 		label = NULL;
@@ -109,6 +112,8 @@ TBNColumn::TBNColumn(const char* label, float width, uint32 flags, float minWidt
 		this->width = this->minWidth;
 	// Until the first layout the column is taken to start at the list's left edge.
 	endX = this->width;
+	createdWidth = this->width;
+	createdShown = IsShown();
 
 	if (label != NULL) {
 		this->label = CopyText(label);
@@ -125,6 +130,7 @@ TBNColumn::~TBNColumn()
 	}
 	delete[] label;
 	delete[] truncatedLabel;
+	delete[] identifier;
 }
 
 // Moves what lies right of a column that changed width by d, in the header and in
@@ -290,6 +296,21 @@ TBNColumnLabelView*
 TBNColumn::GetHeaderView() const
 {
 	return parent != NULL ? parent->labelView : NULL;
+}
+
+void
+TBNColumn::SetIdentifier(const char* newIdentifier)
+{
+	delete[] identifier;
+	identifier = NULL;
+	if (newIdentifier != NULL && newIdentifier[0] != '\0')
+		identifier = CopyText(newIdentifier);
+}
+
+const char*
+TBNColumn::Identifier() const
+{
+	return identifier;
 }
 
 BRect
@@ -478,3 +499,4 @@ GetTruncatedString(const char* full, char* out, float width)
 			cut = TBNPreviousCharStart(out, cut);
 	}
 }
+

@@ -66,6 +66,13 @@ public:
 	float SortOrderWidth() const;
 	void DrawSortOrder(BView* view, BRect rect, float baseline, float fontAscent);
 
+	// A name that stays the same across runs of the program, by which a saved
+	// header state finds the column again (Tabulon::SaveState, RestoreState). The
+	// text is copied; NULL or an empty text (the default) keys the column by its
+	// index in the list's creation order.
+	void SetIdentifier(const char* identifier);
+	const char* Identifier() const;	// NULL when none is set
+
 	// The list, the header and the rows read and write these directly.
 	char* label;
 	char* truncatedLabel;
@@ -78,6 +85,11 @@ public:
 	bool pushedByExpander;
 	TBNSortMode sortMode;
 	Tabulon* parent;
+	// The program's identifier, or NULL; and the width and visibility the column
+	// was made with, to which Tabulon::ResetColumns returns it.
+	char* identifier;
+	float createdWidth;
+	bool createdShown;
 };
 
 // Shortens a UTF-8 text with a trailing ellipsis of three full stops until it fits

@@ -69,6 +69,12 @@ TBNListItem::ColumnContentWidth(int32, Tabulon*)
 	return 0;
 }
 
+const char*
+TBNListItem::ColumnText(int32)
+{
+	return NULL;
+}
+
 void
 TBNListItem::SetOutlineLevel(uint32 level)
 {

@@ -96,6 +96,13 @@ Tabulon::UncountContent(TBNListItem* item)
 }
 
 void
+Tabulon::CountRows(int32 first, int32 count)
+{
+	for (int32 i = first; i < first + count; i++)
+		CountContent(FullRowAt(i));
+}
+
+void
 Tabulon::UncountRows(int32 first, int32 count)
 {
 	// A range the removal will refuse takes nothing out either.

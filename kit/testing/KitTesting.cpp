@@ -13,6 +13,7 @@
 #include "InputState.h"
 #include "Painter.h"
 #include "ViewState.h"
+#include "WindowEvents.h"
 #include "WindowState.h"
 
 #include <png.h>
@@ -166,6 +167,13 @@ int32
 CurrentCursor(BWindow* window)
 {
 	return Display::Get()->Cursor(window->Token());
+}
+
+void
+InjectWheel(BWindow* window, float deltaX, float deltaY)
+{
+	if (window != NULL)
+		WindowEvents::Get()->WheelTurned(window->Token(), deltaX, deltaY);
 }
 
 bool
