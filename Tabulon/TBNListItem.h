@@ -69,6 +69,10 @@ public:
 	BRect expanderColumnRect;
 	BList* sortOrderList;
 	Tabulon* sortOwner;
+	// The outline that holds the row keeps its place in the full list here, so
+	// that it finds the row's full-list index without a table of its own.
+	uint64 fullListSerial = 0;	// the holding list's serial number, 0 for none
+	int32 fullListIndex = -1;	// the row's full-list index, as last recorded
 };
 
 #endif

@@ -9,6 +9,8 @@
 #include <List.h>
 #include <ListView.h>
 
+#include <vector>
+
 #include "TBNColumn.h"
 
 class BetterScrollView;
@@ -53,6 +55,12 @@ public:
 	virtual bool AddUnder(BListItem* item, BListItem* superitem);
 	virtual void Expand(TBNListItem* item);
 	virtual void Collapse(TBNListItem* item);
+	// Expands (or collapses) the item and every super-item nested under it, or
+	// every super-item of the list when item is NULL, in one change of the visible
+	// rows. An item that holds nested items counts as a super-item and becomes one.
+	// A collapse that hides the selected row selects the collapsed row above it.
+	void ExpandAll(TBNListItem* item = NULL);
+	void CollapseAll(TBNListItem* item = NULL);
 
 	// The platform's operations, taken over.
 	virtual void MouseDown(BPoint where);
@@ -178,8 +186,29 @@ private:
 
 	int32 NestedCount(int32 fullIndex) const;
 	int32 FullIndexOfRow(int32 rowIndex) const;
+	int32 FullIndexOf(const TBNListItem* item) const;
+	int32 RowsBefore(int32 fullIndex) const;
+	void FindOpenPath();
+	bool OnOpenPath(const TBNListItem* item);
+	TBNListItem* AppendedSuperitem(uint32 level);
+	bool AddToFullList(TBNListItem* item, int32 index);
+	void TakeFromFullList(int32 index, int32 count);
+	void ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) const;
+	void TurnAll(TBNListItem* item, bool expanded);
 	int32 TurnExpander(TBNListItem* item, bool expanded);
 	void RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow);
+	static uint64 NewOutlineSerial();
+
+	// This list's mark in its items (TBNListItem::fullListSerial), unique among
+	// all the lists a program makes.
+	uint64 outlineSerial = NewOutlineSerial();
+	// Items 0 .. fullIndexKnown - 1 of the full list carry their exact index in
+	// fullListIndex; the items after them are numbered again when one of them is
+	// looked up.
+	mutable int32 fullIndexKnown = 0;
+	// The last item of the full list and its super-items, outermost first, so that
+	// an appended item finds its super-item without a scan; empty when not known.
+	std::vector<TBNListItem*> openPath;
 	void InvalidateHeaderCell(const TBNColumn* column);
 	void ClearSortKeys();
 	void AppendSortKey(TBNColumn* column, int32 columnIndex);
