@@ -246,7 +246,18 @@ echo "demo_session: closing the window ended the program with status 0"
 [ -s "$DEMO_CONFIG/tabulon-demo/header" ] || fail "the program saved no header"
 
 demo_start "$program" "$work" || fail "the demonstration did not start again"
-settle restarted as_left
+# The selection is no part of the header: the row selected before is clicked
+# again, in the Description column, which the list shows.
+selected_name=$(awk -v i="$(awk '$1 == "selected" { print $2 }' "$work/left.state")" \
+	'$1 == "row" && $2 == i { print $11; exit }' "$work/left.state")
+if [ -n "$selected_name" ]; then
+	settle restarted header_left
+	read -r _ _ _ row_top row_bottom _ <<<"$(demo_row "$selected_name")"
+	read -r description_begin _ <<<"$(demo_column 3)"
+	demo_click "$(demo_header_x "$(demo_calc "$description_begin + 40")")" \
+		"$(demo_int "$(demo_calc "($row_top + $row_bottom) / 2")")"
+fi
+settle restarted-as-left as_left
 demo_close_and_wait || fail "the program did not end after its window closed"
 [ "$DEMO_STATUS" = 0 ] || fail "the program ended with status $DEMO_STATUS"
 echo "demo_session: started again, the window shows the header as it was left"
