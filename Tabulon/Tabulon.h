@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TBNColumn.h"
+#include "TBNTypeAhead.h"
 
 class BetterScrollView;
 class BMessage;
@@ -64,6 +65,9 @@ public:
 
 	// The platform's operations, taken over.
 	virtual void MouseDown(BPoint where);
+	// The outline's keys, typing to find a row and paging by the view's height;
+	// every other key moves the selection as BListView does.
+	virtual void KeyDown(const char* bytes, int32 numBytes);
 	virtual void FrameResized(float width, float height);
 	virtual void ScrollTo(BPoint where);
 	using BView::ScrollTo;
@@ -210,6 +214,24 @@ private:
 	// an appended item finds its super-item without a scan; empty when not known.
 	std::vector<TBNListItem*> openPath;
 	void InvalidateHeaderCell(const TBNColumn* column);
+
+	// The keyboard and the mouse on rows (TabulonKeys.cpp).
+	// A press on a super-item's arrow: command-click turns its whole subtree.
+	void PressExpander(TBNListItem* row);
+	// After the base's press on a row: a double click on a super-item turns it.
+	void RowPressed(int32 index);
+	bool OutlineKey(char key);
+	void TypeAhead(const char* bytes, int32 numBytes, bigtime_t when);
+	const char* TypeAheadText(TBNListItem* row, int32 keyColumn);
+	int32 FindTypedRow(const char* prefix, int32 start, int32 keyColumn);
+	void PageBy(int32 pages);
+	// The steps of the horizontal scroll bar, which follow the view's width.
+	void UpdateHorizontalSteps();
+	uint32 HeldModifiers() const;
+	bigtime_t KeyTime() const;
+
+	// What the user has typed to find a row.
+	TBNTypeAhead typeAhead;
 	void ClearSortKeys();
 	void AppendSortKey(TBNColumn* column, int32 columnIndex);
 };

@@ -700,14 +700,12 @@ Tabulon::MouseDown(BPoint where)
 		TBNListItem* row = static_cast<TBNListItem*>(ItemAt(index));
 		if (row->isSuperItem && row->expanderButtonRect.Contains(where)) {
 			// A press on the arrow turns it and leaves the selection alone.
-			if (row->IsExpanded())
-				Collapse(row);
-			else
-				Expand(row);
+			PressExpander(row);
 			return;
 		}
 	}
 	BListView::MouseDown(where);
+	RowPressed(index);
 }
 
 
