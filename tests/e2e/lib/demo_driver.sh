@@ -15,13 +15,17 @@ DEMO_DRAG_PAUSE=0.06
 DEMO_TITLE="Generic test window"
 
 # demo_start PROGRAM WORK: starts the program with its dumps in WORK and waits for
-# its window; sets DEMO_PID and DEMO_WINDOW.
+# its window; sets DEMO_PID and DEMO_WINDOW. The program keeps its header in
+# WORK/config (DEMO_CONFIG), never in the user's own configuration, and its output
+# goes to WORK/program.log, after that of an earlier start.
 demo_start() {
 	local program=$1
 	DEMO_WORK=$2
 	DEMO_DUMP="$DEMO_WORK/dump"
-	env -u KIT_DISPLAY TABULON_DEMO_DUMP="$DEMO_DUMP" "$program" \
-		>"$DEMO_WORK/program.log" 2>&1 &
+	DEMO_CONFIG="$DEMO_WORK/config"
+	rm -f "$DEMO_DUMP.state" "$DEMO_DUMP.png"
+	env -u KIT_DISPLAY -u TABULON_DEMO_STATE TABULON_DEMO_DUMP="$DEMO_DUMP" \
+		XDG_CONFIG_HOME="$DEMO_CONFIG" "$program" >>"$DEMO_WORK/program.log" 2>&1 &
 	DEMO_PID=$!
 	e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window "$DEMO_TITLE" >/dev/null || {
 		echo "no window titled \"$DEMO_TITLE\" appeared" >&2
