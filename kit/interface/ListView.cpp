@@ -44,6 +44,10 @@ const rgb_color kBlack = {0, 0, 0, 255};
 // from the selected rows' own indexes; otherwise one pass over all rows is cheaper.
 const int32 kSparseSelectionRatio = 16;
 
+// A notch of the mouse wheel scrolls a list by this many rows: far enough to move
+// through a long list, short enough to keep the reader's place.
+const float kRowsPerWheelNotch = 3;
+
 // A row's height as the list lays it out. A negative or undefined height counts as
 // 0, so that the tops never go backwards and the binary search stays sound.
 float RowHeight(const BListItem* item)
@@ -507,7 +511,10 @@ void BListView::UpdateRowHeights()
 }
 
 // The vertical bar shows the rows from the top of the first to the bottom of the
-// last, measured as bottom minus top like the view's own height.
+// last, measured as bottom minus top like the view's own height. It steps by rows,
+// measured by the first one: an arrow by one row, the track by the view's height
+// less one row (so that a row of the last view stays in sight), a notch of the wheel
+// by kRowsPerWheelNotch rows. An empty list keeps the steps it had.
 void BListView::FixScrollBar()
 {
 	BScrollBar* bar = ScrollBar(B_VERTICAL);
@@ -525,6 +532,11 @@ void BListView::FixScrollBar()
 	else
 		bar->SetRange(0, dataHeight - viewHeight);
 	bar->SetProportion(proportion);
+	if (count > 0) {
+		float row = RowPitch(ItemAt(0));
+		bar->SetSteps(row, std::max(row, viewHeight + 1 - row));
+		bar->SetWheelStep(kRowsPerWheelNotch * row);
+	}
 }
 
 void BListView::ScrollToRow(int32 index)

@@ -15,6 +15,7 @@
 
 #include <AppDefs.h>
 #include <Bitmap.h>
+#include <Cursor.h>
 #include <Message.h>
 #include <ScrollBar.h>
 #include <Window.h>
@@ -119,6 +120,7 @@ ViewState::ViewState(BView* view, BRect frame, uint32 resizingMode, uint32 flags
 	highColor(kDefaultHighColor),
 	lowColor(kDefaultLowColor),
 	drawingMode(B_OP_COPY),
+	cursor(B_CURSOR_ID_SYSTEM_DEFAULT),
 	constrained(false),
 	constraintGeneration(1),
 	inLineArray(false),
@@ -1169,6 +1171,17 @@ BView::Invalidate(const BRegion* region)
 		return;
 	for (const BRegion::clip_rect& rect : region->Rects())
 		Invalidate(rect.ToRect());
+}
+
+void
+BView::SetViewCursor(const BCursor* cursor, bool sync)
+{
+	// The display learns of it at once either way; `sync` asks no more of it.
+	(void)sync;
+	fState->cursor = cursor != NULL ? cursor->ID() : B_CURSOR_ID_SYSTEM_DEFAULT;
+	WindowState* window = fState->Window();
+	if (window != NULL)
+		window->SyncCursor();
 }
 
 void

@@ -8,10 +8,12 @@
 #include <SafeFileWriter.h>
 #include <Window.h>
 
+#include "Display.h"
 #include "FixedFontEngine.h"
 #include "InputState.h"
 #include "Painter.h"
 #include "ViewState.h"
+#include "WindowEvents.h"
 #include "WindowState.h"
 
 #include <png.h>
@@ -159,6 +161,19 @@ InjectKey(BWindow* window, const char* bytes, uint32 modifiers)
 {
 	if (window != NULL)
 		InputState::KeyPressed(window->Token(), bytes, 0, modifiers);
+}
+
+int32
+CurrentCursor(BWindow* window)
+{
+	return Display::Get()->Cursor(window->Token());
+}
+
+void
+InjectWheel(BWindow* window, float deltaX, float deltaY)
+{
+	if (window != NULL)
+		WindowEvents::Get()->WheelTurned(window->Token(), deltaX, deltaY);
 }
 
 bool
