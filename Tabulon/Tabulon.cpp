@@ -113,6 +113,7 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 		false, false)),
 	expanderColumn(-1),
 	sortFunction(NULL),
+	listFlags(0),
 	rowsHeight(0),
 	rowsHeightKnown(false),
 	rowsHeightRowChanges(0),
@@ -169,6 +170,8 @@ Tabulon::CreateContainer(bool horizontal, bool vertical, bool cornerPiece,
 
 Tabulon::~Tabulon()
 {
+	// The rows are the caller's and may go into another list.
+	ForgetContent();
 	// Each column leaves `columns` before it is deleted, so that its own removal
 	// from the list finds nothing to do.
 	for (int32 i = columns.CountItems() - 1; i >= 0; i--) {
@@ -296,6 +299,8 @@ Tabulon::ColumnsChanged()
 		labelView->AbandonPress();
 
 	LayOutColumns(true);
+	// The rows answer for columns by index, and the indexes may have moved.
+	RecountContent();
 
 	if (labelView != NULL)
 		labelView->Invalidate();
@@ -514,11 +519,11 @@ public:
 		// first bytes are fetched while this row is told.
 		if (fIndex + kFetchAhead < fCount) {
 			const char* ahead = reinterpret_cast<const char*>(
-				fRows[fIndex + kFetchAhead]);
+				fList->ItemAt(fIndex + kFetchAhead));
 			for (int32 line = 0; line < kFetchLines; line++)
 				__builtin_prefetch(ahead + line * kCacheLine);
 		}
-		return fRow = static_cast<TBNListItem*>(fRows[fIndex]);
+		return fRow = static_cast<TBNListItem*>(fList->ItemAt(fIndex));
 	}
 
 	int32 Index() const
@@ -586,9 +591,8 @@ private:
 		int32 grown = count - fCount;
 		int32 from = std::max<int32>(0, fIndex + std::min<int32>(grown, 0));
 		int32 to = std::min<int32>(count - 1, fIndex + std::max<int32>(grown, 0));
-		BListItem* const* rows = fList->Items();
 		for (int32 i = from; i <= to; i++) {
-			if (rows[i] == fRow)
+			if (fList->ItemAt(i) == fRow)
 				return i;
 		}
 		return -1;
@@ -597,14 +601,12 @@ private:
 	void Refresh()
 	{
 		fChanges = fList->RowsChangeCount();
-		fRows = fList->Items();
 		fCount = fList->CountItems();
 	}
 
 	Tabulon* fList;
 	int32 fIndex;
 	uint64 fChanges;
-	BListItem** fRows;
 	int32 fCount;
 	TBNListItem* fRow;
 };

@@ -15,6 +15,8 @@ enum list_view_type {
 	B_MULTIPLE_SELECTION_LIST
 };
 
+class RowArray;
+
 class BListView : public BView {
 public:
 	BListView(BRect frame, const char* name,
@@ -40,8 +42,6 @@ public:
 	virtual void MakeEmpty();
 
 	BListItem* ItemAt(int32 index) const;
-	// The rows in order, CountItems() of them; valid until the rows change.
-	BListItem** Items() const { return static_cast<BListItem**>(fItems.Items()); }
 	int32 IndexOf(BPoint point) const;	// the row under the point, or -1
 	int32 IndexOf(BListItem* item) const;
 	BListItem* FirstItem() const;
@@ -109,7 +109,7 @@ private:
 	void ScrollToRow(int32 index);
 	uint32 CurrentModifiers() const;
 
-	BList fItems;
+	std::unique_ptr<RowArray> fRows;
 	// This list's mark in its rows (BListItem::fListSerial): unique among all the
 	// lists a program makes, so that a row remembers a list that is gone as none.
 	uint64 fSerial;
