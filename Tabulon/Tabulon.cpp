@@ -578,9 +578,9 @@ private:
 	// report to rows that are mostly off screen is bound by memory: each hook reads
 	// its row's first few lines, and fetching them some rows early lets those reads
 	// overlap. The demonstration's rows keep what their report reads within their
-	// first three lines; fetching from 32 rows ahead was the fastest distance tried.
+	// first four lines; fetching from 32 rows ahead was the fastest distance tried.
 	static const int32 kFetchAhead = 32;
-	static const int32 kFetchLines = 3;
+	static const int32 kFetchLines = 4;
 	static const int32 kCacheLine = 64;
 
 	// The current row's index after the rows changed, or -1 when it is not where
