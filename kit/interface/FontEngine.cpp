@@ -21,6 +21,18 @@ FontEngine::StringWidth(const char* string, int32 length, float size)
 	return width;
 }
 
+size_t
+FontEngine::AdvanceCacheBytes() const
+{
+	return 0;
+}
+
+size_t
+FontEngine::AdvanceCacheLimit() const
+{
+	return 0;
+}
+
 const char*
 FontEngine::TextEnd(const char* string, int32 length)
 {

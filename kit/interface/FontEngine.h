@@ -8,6 +8,7 @@
 #include <SupportDefs.h>
 
 #include <memory>
+#include <stddef.h>
 #include <vector>
 
 // One character's picture: coverage from 0 (none) to 255 (full), rows top to
@@ -35,6 +36,10 @@ public:
 	// UTF-8 text (it stops at a NUL), added up from the left as DrawString moves
 	// the pen, so that both agree exactly.
 	virtual float StringWidth(const char* string, int32 length, float size);
+	// The memory the engine's advance cache holds now and the most it may ever
+	// hold (for the test seams); 0 for an engine that keeps none.
+	virtual size_t AdvanceCacheBytes() const;
+	virtual size_t AdvanceCacheLimit() const;
 
 	// Decodes the UTF-8 character at *cursor and moves past it. A malformed byte
 	// counts as one character, U+FFFD.

@@ -4,10 +4,14 @@
 #include "ViewTestSupport.h"
 
 #include <Font.h>
+#include <KitTesting.h>
 
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
+
+#include <string>
+#include <vector>
 
 using namespace view_test;
 
@@ -70,6 +74,57 @@ TEST(FontTest, SystemFontsHaveFractionalMetricsAndDistinctFaces)
 	EXPECT_EQ(be_fixed_font->StringWidth("iiii"), be_fixed_font->StringWidth("WWWW"));
 	EXPECT_LT(be_plain_font->StringWidth("iiii"), be_plain_font->StringWidth("WWWW"));
 	EXPECT_LT(be_plain_font->StringWidth("Name"), be_bold_font->StringWidth("Name"));
+}
+
+// The UTF-8 bytes of a code point; lead bytes up to 0xF4 reach 0x13FFFF.
+std::string
+Utf8Of(uint32 codePoint)
+{
+	std::string bytes;
+	if (codePoint < 0x80) {
+		bytes += (char)codePoint;
+	} else if (codePoint < 0x800) {
+		bytes += (char)(0xc0 | (codePoint >> 6));
+		bytes += (char)(0x80 | (codePoint & 0x3f));
+	} else if (codePoint < 0x10000) {
+		bytes += (char)(0xe0 | (codePoint >> 12));
+		bytes += (char)(0x80 | ((codePoint >> 6) & 0x3f));
+		bytes += (char)(0x80 | (codePoint & 0x3f));
+	} else {
+		bytes += (char)(0xf0 | (codePoint >> 18));
+		bytes += (char)(0x80 | ((codePoint >> 12) & 0x3f));
+		bytes += (char)(0x80 | ((codePoint >> 6) & 0x3f));
+		bytes += (char)(0x80 | (codePoint & 0x3f));
+	}
+	return bytes;
+}
+
+// Measuring every character there is keeps the advance cache within its bound of
+// a few megabytes, and characters measured before the flood, of every plane,
+// measure the same after it.
+TEST(FontTest, AdvanceCacheStaysWithinItsBoundOverEveryCharacter)
+{
+	const uint32 kLastDecodable = 0x13ffff;
+	const size_t kFewMegabytes = 4 << 20;
+	const BFont* font = be_fixed_font;
+	const uint32 samples[] = {'a', 'W', 0xe9, 0x2014, 0x1f600, 0xe0001, 0x10fffd};
+	std::vector<float> before;
+	for (uint32 sample : samples)
+		before.push_back(font->StringWidth(Utf8Of(sample).c_str()));
+
+	std::string everything;
+	for (uint32 codePoint = 1; codePoint <= kLastDecodable; codePoint++)
+		everything += Utf8Of(codePoint);
+	EXPECT_GT(font->StringWidth(everything.c_str()), 0);
+
+	size_t limit = kit_testing::FontAdvanceCacheLimit(*font);
+	EXPECT_GT(limit, 0u);
+	EXPECT_LE(limit, kFewMegabytes);
+	EXPECT_LE(kit_testing::FontAdvanceCacheBytes(*font), limit);
+	for (size_t i = 0; i < before.size(); i++) {
+		EXPECT_EQ(before[i], font->StringWidth(Utf8Of(samples[i]).c_str()))
+			<< "U+" << std::hex << samples[i];
+	}
 }
 
 TEST(FontTest, SizeScalesWidthAndBadValuesAreRefused)
