@@ -5,6 +5,20 @@
 
 #include <string.h>
 
+#include <atomic>
+
+namespace {
+
+std::atomic<uint64> sNextSerial(1);
+
+}	// namespace
+
+FontEngine::FontEngine()
+	:
+	fSerial(sNextSerial.fetch_add(1, std::memory_order_relaxed))
+{
+}
+
 FontEngine::~FontEngine()
 {
 }

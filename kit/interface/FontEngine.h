@@ -23,7 +23,12 @@ struct Glyph {
 
 class FontEngine {
 public:
+	FontEngine();
 	virtual ~FontEngine();
+
+	// A number no other engine of the program's life has, not even one made at
+	// the same address after this one is gone: caches of glyphs key on it.
+	uint64 Serial() const { return fSerial; }
 
 	virtual const char* Family() = 0;
 	virtual const char* Style() = 0;
@@ -46,6 +51,9 @@ public:
 	static uint32 NextCodePoint(const char** cursor, const char* end);
 	// The end of the text: at most `length` bytes (negative: no limit), up to a NUL.
 	static const char* TextEnd(const char* string, int32 length);
+
+private:
+	const uint64 fSerial;
 };
 
 #endif

@@ -176,14 +176,19 @@ WindowState::ClipOf(const BView* view)
 		&& state->clipConstraint == state->constraintGeneration) {
 		return state->clip;
 	}
-	state->clip = state->visible;
-	if (state->constrained) {
-		BRegion constraint = state->constraint;
-		constraint.OffsetBy(state->offset.x, state->offset.y);
-		state->clip.IntersectWith(&constraint);
+	if (state->baseGeometry != geometryGeneration || state->basePass != passSerial) {
+		state->baseClip = state->visible;
+		if (inUpdate)
+			state->baseClip.IntersectWith(&passRegion);
+		state->baseGeometry = geometryGeneration;
+		state->basePass = passSerial;
 	}
-	if (inUpdate)
-		state->clip.IntersectWith(&passRegion);
+	state->clip = state->baseClip;
+	if (state->constrained) {
+		state->windowConstraint = state->constraint;
+		state->windowConstraint.OffsetBy(state->offset.x, state->offset.y);
+		state->clip.IntersectWith(&state->windowConstraint);
+	}
 	state->clipGeometry = geometryGeneration;
 	state->clipPass = passSerial;
 	state->clipConstraint = state->constraintGeneration;

@@ -3,6 +3,8 @@
 #ifndef KIT_WINDOW_STATE_H
 #define KIT_WINDOW_STATE_H
 
+#include "GlyphCache.h"
+
 #include <Rect.h>
 #include <Region.h>
 #include <Window.h>
@@ -105,6 +107,8 @@ struct WindowState {
 	std::string displayTitle;
 
 	std::shared_ptr<IdleSignal> idle;
+
+	GlyphCache glyphs;	// the pictures of the text drawn in the window
 
 private:
 	void ResizeFramebuffer(int32 newWidth, int32 newHeight);

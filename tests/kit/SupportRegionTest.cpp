@@ -198,6 +198,44 @@ TEST(RegionTest, AgreesWithAPixelGridOverRandomOperations)
 	}
 }
 
+// Intersecting with a single rectangle (either side) cuts the rectangles in place;
+// the result must be the same canonical rectangles as the general sweep gives,
+// which here comes from excluding everything around the rectangle.
+TEST(RegionTest, IntersectingWithOneRectangleGivesTheCanonicalRectangles)
+{
+	std::mt19937 random(20261224);
+	std::uniform_int_distribution<int> coordinate(-8, 24);
+	const float kFar = 1000;
+	for (int round = 0; round < 200; round++) {
+		BRegion region;
+		for (int step = 0; step < 8; step++) {
+			int l = coordinate(random);
+			int t = coordinate(random);
+			BRect rect(l, t, l + coordinate(random) / 2, t + coordinate(random) / 2);
+			if (step % 3 == 2)
+				region.Exclude(rect);
+			else
+				region.Include(rect);
+		}
+		int l = coordinate(random);
+		int t = coordinate(random);
+		BRect cut(l, t, l + coordinate(random), t + coordinate(random));
+
+		BRegion expected = region;
+		expected.Exclude(BRect(-kFar, -kFar, cut.left - 1, kFar));
+		expected.Exclude(BRect(cut.right + 1, -kFar, kFar, kFar));
+		expected.Exclude(BRect(-kFar, -kFar, kFar, cut.top - 1));
+		expected.Exclude(BRect(-kFar, cut.bottom + 1, kFar, kFar));
+
+		BRegion clipped = region;
+		BRegion rectangle(cut);
+		clipped.IntersectWith(&rectangle);
+		EXPECT_TRUE(clipped == expected) << "round " << round;
+		rectangle.IntersectWith(&region);
+		EXPECT_TRUE(rectangle == expected) << "round " << round;
+	}
+}
+
 TEST(RegionTest, EqualSetsCompareEqualWhateverTheirHistory)
 {
 	BRegion pieces;
