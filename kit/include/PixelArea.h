@@ -7,6 +7,8 @@
 
 #include <Rect.h>
 
+#include <math.h>
+
 struct PixelArea {
 	int32 left = 0;
 	int32 top = 0;
@@ -17,10 +19,31 @@ struct PixelArea {
 	bool IsEmpty() const { return !IsValid(); }
 	BRect ToRect() const { return BRect(left, top, right, bottom); }
 
-	// The pixels in both; empty when they do not meet.
-	PixelArea Intersect(const PixelArea& other) const;
+	// The pixels in both; empty when they do not meet. (Inline, as Union and
+	// PixelOf: drawing calls them for every glyph.)
+	PixelArea Intersect(const PixelArea& other) const
+	{
+		PixelArea both;
+		both.left = left > other.left ? left : other.left;
+		both.top = top > other.top ? top : other.top;
+		both.right = right < other.right ? right : other.right;
+		both.bottom = bottom < other.bottom ? bottom : other.bottom;
+		return both;
+	}
 	// The smallest area holding both; an empty one adds nothing.
-	PixelArea Union(const PixelArea& other) const;
+	PixelArea Union(const PixelArea& other) const
+	{
+		if (!other.IsValid())
+			return *this;
+		if (!IsValid())
+			return other;
+		PixelArea either;
+		either.left = left < other.left ? left : other.left;
+		either.top = top < other.top ? top : other.top;
+		either.right = right > other.right ? right : other.right;
+		either.bottom = bottom > other.bottom ? bottom : other.bottom;
+		return either;
+	}
 	// The part within a framebuffer of this many pixels.
 	PixelArea ClippedTo(int32 width, int32 height) const;
 
@@ -32,10 +55,22 @@ struct PixelArea {
 	// within +-kLimit.
 	static PixelArea Covering(BRect rect);
 	// The pixel that holds a coordinate: pixel x spans the coordinates x to x + 1.
-	static int32 PixelOf(float coordinate);
+	static int32 PixelOf(float coordinate)
+	{
+		return Clamped(floor((double)coordinate), kLimit);
+	}
 
 	// A whole number within +-limit (truncated towards zero); NaN gives 0.
-	static int32 Clamped(double value, int32 limit);
+	static int32 Clamped(double value, int32 limit)
+	{
+		if (value != value)
+			return 0;
+		if (value < -limit)
+			return -limit;
+		if (value > limit)
+			return limit;
+		return (int32)value;
+	}
 
 	// Far beyond any screen, and small enough that sums of two edges cannot
 	// overflow an int32.

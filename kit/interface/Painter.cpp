@@ -11,6 +11,8 @@
 
 #include <wchar.h>
 
+#include <algorithm>
+
 
 namespace {
 
@@ -88,6 +90,23 @@ struct CoverageBlend {
 };
 
 thread_local CoverageBlend tCoverageBlend;
+
+// The system colours as pixels, made once.
+const uint32*
+PackedSystemColors()
+{
+	struct Table {
+		uint32 pixels[256];
+		Table()
+		{
+			const color_map* map = system_colors();
+			for (int i = 0; i < 256; i++)
+				pixels[i] = Painter::Pack(map->color_list[i]);
+		}
+	};
+	static const Table sTable;
+	return sTable.pixels;
+}
 
 // numerator / denominator rounded to the nearest whole number, halves upwards.
 int64
@@ -301,7 +320,22 @@ Painter::DrawBitmap(const BBitmap& bitmap, const BRegion::clip_rect& source,
 			if (sy < 0 || sy >= bitmapHeight)
 				continue;
 			const uint8* sourceRow = bits + sy * bytesPerRow;
-			uint32* row = fPixels + y * fWidth;
+			uint32* row = fPixels + (size_t)y * fWidth;
+			if (sameWidth && space == B_CMAP8) {
+				// At the same width each target column reads the source column at
+				// the same place: the columns that lie in the bitmap are found once,
+				// and each pixel is one look-up of the packed colour.
+				int64 shift = (int64)target.left - source.left;
+				int64 first = std::max<int64>(part.left, shift);
+				int64 last = std::min<int64>(part.right, shift + bitmapWidth - 1);
+				const uint32* packed = PackedSystemColors();
+				for (int64 x = first; x <= last; x++) {
+					uint8 index = sourceRow[x - shift];
+					if (!over || index != B_TRANSPARENT_MAGIC_CMAP8)
+						row[x] = packed[index];
+				}
+				continue;
+			}
 			for (int32 x = part.left; x <= part.right; x++) {
 				int64 sx = sameWidth ? source.left + (x - target.left)
 					: source.left + ((2 * (x - target.left) + 1) * sourceWidth)

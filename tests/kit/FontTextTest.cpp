@@ -208,6 +208,64 @@ TEST_F(TextDrawingTest, FixedFontDrawsABlockPerCharacterAboveAndBelowTheBaseline
 	});
 }
 
+// The edges of text blend pixel by pixel with what lies under each pixel: over a
+// background split in two colours, every pixel equals the same text drawn over
+// the colour under it alone (the split runs through the letters, in both orders);
+// in B_OP_COPY they blend with the low colour whatever lies under them.
+TEST_F(TextDrawingTest, EdgesBlendWithThePixelUnderEachOneOverAnyBackground)
+{
+	const rgb_color kTeal = {0, 128, 128, 255};
+	const rgb_color kCream = {250, 240, 200, 255};
+	const rgb_color kInk = {120, 20, 60, 255};
+	const char* kText = "Oswald Wm";
+	const float kBand = 25;
+	const int32 kSplit = 30;
+	OpenWindow(BRect(0, 0, 119, 5 * kBand - 1));
+	DrawingView* view = new DrawingView(window->Bounds());
+	view->onDraw = [&](BView* v, BRect) {
+		// Bands: teal, cream, teal | cream, cream | teal, cream under a copy
+		// with a teal low colour.
+		rgb_color lefts[] = {kTeal, kCream, kTeal, kCream, kCream};
+		rgb_color rights[] = {kTeal, kCream, kCream, kTeal, kCream};
+		for (int band = 0; band < 5; band++) {
+			float top = band * kBand;
+			v->SetHighColor(lefts[band]);
+			v->FillRect(BRect(0, top, kSplit - 1, top + kBand - 1));
+			v->SetHighColor(rights[band]);
+			v->FillRect(BRect(kSplit, top, 119, top + kBand - 1));
+			v->SetHighColor(kInk);
+			v->SetLowColor(kTeal);
+			v->SetDrawingMode(band == 4 ? B_OP_COPY : B_OP_OVER);
+			v->DrawString(kText, BPoint(3, top + 18));
+		}
+		v->SetDrawingMode(B_OP_COPY);
+	};
+	window->AddChild(view);
+	ShowAndWait();
+
+	int32 edges = 0;
+	for (int32 y = 0; y < kBand; y++) {
+		for (int32 x = 0; x < 120; x++) {
+			rgb_color overTeal = Pixel(x, y);
+			rgb_color overCream = Pixel(x, kBand + y);
+			bool left = x < kSplit;
+			EXPECT_TRUE(SameColor(left ? overTeal : overCream, Pixel(x, 2 * kBand + y)))
+				<< x << "," << y;
+			EXPECT_TRUE(SameColor(left ? overCream : overTeal, Pixel(x, 3 * kBand + y)))
+				<< x << "," << y;
+			// Copy mode: the teal blends where there is ink, cream stays elsewhere.
+			rgb_color copied = Pixel(x, 4 * kBand + y);
+			if (SameColor(kTeal, overTeal))
+				EXPECT_TRUE(SameColor(kCream, copied)) << x << "," << y;
+			else
+				EXPECT_TRUE(SameColor(overTeal, copied)) << x << "," << y;
+			if (!SameColor(kTeal, overTeal) && !SameColor(kInk, overTeal))
+				edges++;
+		}
+	}
+	EXPECT_GT(edges, 0);
+}
+
 TEST_F(TextDrawingTest, CopyModeBlendsAgainstTheLowColourOverModeAgainstThePixels)
 {
 	OpenWindow(BRect(0, 0, 199, 59));
