@@ -7,8 +7,6 @@
 
 #include <Rect.h>
 
-#include <math.h>
-
 struct PixelArea {
 	int32 left = 0;
 	int32 top = 0;
@@ -55,9 +53,22 @@ struct PixelArea {
 	// within +-kLimit.
 	static PixelArea Covering(BRect rect);
 	// The pixel that holds a coordinate: pixel x spans the coordinates x to x + 1.
-	static int32 PixelOf(float coordinate)
+	static int32 PixelOf(float coordinate) { return FloorWithin(coordinate); }
+	// floor and ceil held within +-kLimit, NaN giving 0: Clamped(floor(value),
+	// kLimit) and Clamped(ceil(value), kLimit), without the library's calls.
+	static int32 FloorWithin(double value)
 	{
-		return Clamped(floor((double)coordinate), kLimit);
+		if (!(value >= -kLimit && value <= kLimit))
+			return Clamped(value, kLimit);
+		int32 whole = (int32)value;
+		return whole > value ? whole - 1 : whole;
+	}
+	static int32 CeilWithin(double value)
+	{
+		if (!(value >= -kLimit && value <= kLimit))
+			return Clamped(value, kLimit);
+		int32 whole = (int32)value;
+		return whole < value ? whole + 1 : whole;
 	}
 
 	// A whole number within +-limit (truncated towards zero); NaN gives 0.

@@ -264,16 +264,20 @@ Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style
 		if (!table.Serves(style.high, first))
 			table.MakeFor(style.high, first);
 		for (int32 py = part.top; py <= part.bottom; py++) {
-			const uint8* coverage = glyph.coverage.data() + (py - y) * glyph.width;
+			const uint8* coverage = glyph.coverage.data() + (py - y) * glyph.width - x;
 			uint32* row = fPixels + (size_t)py * fWidth;
+			if (copy) {
+				// Without a branch: a pixel without coverage keeps its value.
+				for (int32 px = part.left; px <= part.right; px++) {
+					uint32 a = coverage[px];
+					row[px] = a != 0 ? table.blended[a] : row[px];
+				}
+				continue;
+			}
 			for (int32 px = part.left; px <= part.right; px++) {
-				uint32 a = coverage[px - x];
+				uint32 a = coverage[px];
 				if (a == 0)
 					continue;
-				if (copy) {
-					row[px] = table.blended[a];
-					continue;
-				}
 				if (style.mode == B_OP_ALPHA)
 					a = a * style.high.alpha / 255;
 				row[px] = (row[px] & CoverageBlend::kColorBits) == table.under

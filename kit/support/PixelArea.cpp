@@ -1,8 +1,6 @@
 // PixelArea: the float-to-pixel rule and the set operations on whole pixels.
 #include <PixelArea.h>
 
-#include <algorithm>
-#include <math.h>
 
 PixelArea
 PixelArea::ClippedTo(int32 width, int32 height) const
@@ -26,10 +24,10 @@ PixelArea::Covering(BRect rect)
 	// IsValid is false for NaN edges too, because every comparison with NaN fails.
 	if (!rect.IsValid())
 		return pixels;
-	pixels.left = Clamped(floor(rect.left), kLimit);
-	pixels.top = Clamped(floor(rect.top), kLimit);
-	pixels.right = Clamped(ceil(rect.right), kLimit);
-	pixels.bottom = Clamped(ceil(rect.bottom), kLimit);
+	pixels.left = FloorWithin(rect.left);
+	pixels.top = FloorWithin(rect.top);
+	pixels.right = CeilWithin(rect.right);
+	pixels.bottom = CeilWithin(rect.bottom);
 	return pixels;
 }
 
