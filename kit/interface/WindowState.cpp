@@ -253,8 +253,8 @@ WindowState::RunUpdatePass()
 		return;
 	passRegion = updateRegion;
 	updateRegion.MakeEmpty();
-	BRegion bounds(Bounds());
-	passRegion.IntersectWith(&bounds);
+	boundsRegion.Set(Bounds());
+	passRegion.IntersectWith(&boundsRegion);
 	inUpdate = true;
 	passSerial++;
 	DrawTree(top);
@@ -270,7 +270,10 @@ WindowState::DrawTree(BView* view)
 	ViewState* state = Geometry(view);
 	if (state->area.CountRects() == 0 || !passRegion.Intersects(state->area.Frame()))
 		return;
-	BRegion part = state->visible;
+	// The part is used up before the children are drawn, so one region serves
+	// every view of the pass.
+	BRegion& part = drawPart;
+	part = state->visible;
 	part.IntersectWith(&passRegion);
 	if (part.CountRects() > 0) {
 		if (state->viewColor != B_TRANSPARENT_COLOR) {

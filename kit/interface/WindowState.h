@@ -92,6 +92,9 @@ struct WindowState {
 	bool updatePosted;	// an _UPDATE_ message is on its way
 	bool inUpdate;
 	BRegion passRegion;	// what the running pass draws
+	// Scratch regions of the pass, kept so that their memory is reused.
+	BRegion boundsRegion;
+	BRegion drawPart;
 	uint64 passSerial;	// changes when a pass starts and ends
 	uint64 geometryGeneration;
 
