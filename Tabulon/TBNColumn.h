@@ -56,6 +56,22 @@ public:
 	// Re-truncates the label for a width and gives the header area to redraw, or
 	// kNoRectangle for none.
 	BRect TruncateText(float width);
+	// The narrowest width at which the header shows the whole label, neither
+	// truncated nor clipped; 0 for a column without a label.
+	float LabelFitWidth() const;
+
+	// Whether the header shows this column's place among the sort keys, and how
+	// wide that is (0 when it does not).
+	bool ShowsSortOrder() const;
+	float SortOrderWidth() const;
+	void DrawSortOrder(BView* view, BRect rect, float baseline, float fontAscent);
+
+	// A name that stays the same across runs of the program, by which a saved
+	// header state finds the column again (Tabulon::SaveState, RestoreState). The
+	// text is copied; NULL or an empty text (the default) keys the column by its
+	// index in the list's creation order.
+	void SetIdentifier(const char* identifier);
+	const char* Identifier() const;	// NULL when none is set
 
 	// The list, the header and the rows read and write these directly.
 	char* label;
@@ -69,6 +85,11 @@ public:
 	bool pushedByExpander;
 	TBNSortMode sortMode;
 	Tabulon* parent;
+	// The program's identifier, or NULL; and the width and visibility the column
+	// was made with, to which Tabulon::ResetColumns returns it.
+	char* identifier;
+	float createdWidth;
+	bool createdShown;
 };
 
 // Shortens a UTF-8 text with a trailing ellipsis of three full stops until it fits

@@ -3,10 +3,19 @@
 // Map:
 // - Draw paints one raised cell per shown column (joined neighbours as one cell),
 //   the filler right of the last column and, while a group is moved, the marker.
-// - MouseDown classifies the press (ClassifyPress, once), records it and starts
-//   the watcher; MessageReceived runs the resize step, the move step or the end of
-//   the press for each watcher message, in the window's thread. The move step swaps
-//   the dragged group past one neighbour a side at a time (SwapPast).
+// - MouseDown classifies the press (ClassifyPress, once); BeginPress records it
+//   under a new serial and starts the watcher from the press. A double click on an
+//   edge fits the column instead (to its content and label; with the command key
+//   to its label alone). MessageReceived takes the messages of the current press's
+//   watcher only: FollowPress runs the resize step or the move step, ReleasePress
+//   follows the pointer to the release position and ends the press. The window's
+//   own release (MouseUp) ends the press as well, in its order among the presses.
+//   The move step swaps the dragged group past one neighbour a side at a time
+//   (SwapPast).
+// - The list's hooks (the width, display order and sorting reports) may end the
+//   press or take columns out: after each, IsPressOn tells whether to go on.
+// - MouseMoved shows the resize cursor over an edge that can be dragged, and
+//   keeps it while a resize is under way.
 // - EndPress is the one place where a press ends and the idle state comes back;
 //   AbandonPress is how the list ends one when its columns change.
 // - The drag groups are the TBNDragGroups base: SetSnapMinMax finds the pressed
@@ -22,10 +31,12 @@
 #include "TBNHeaderGeometry.h"
 #include "Tabulon.h"
 
+#include <Cursor.h>
 #include <Font.h>
 #include <InterfaceDefs.h>
 #include <Message.h>
 #include <Region.h>
+#include <Window.h>
 
 #include <math.h>
 
@@ -33,6 +44,9 @@ using namespace TBNHeaderGeometry;
 
 // Allocation step of a rebuilt display order; headers rarely hold more columns.
 static const int32 kOrderBlockSize = 20;
+// The press count of a double click, which fits a column to its content when it
+// falls on the column's edge.
+static const int32 kDoubleClick = 2;
 // Line counts of one cell, of the filler and of the marker, each drawn as one array.
 static const int32 kCellLines = 4;
 static const int32 kFillerLines = 3;
@@ -52,7 +66,8 @@ TBNColumnLabelView::TBNColumnLabelView(BRect frame, Tabulon* parent,
 	resizeOffset(0),
 	markerLeft(kNoPosition),
 	markerRight(kNoPosition),
-	parent(parent)
+	parent(parent),
+	pressSerial(0)
 {
 	if (font != NULL)
 		SetFont(font, B_FONT_ALL);
@@ -188,10 +203,47 @@ TBNColumnLabelView::MouseDown(BPoint where)
 	Press press = ClassifyPress(displayOrder, where.x);
 	if (press.kind == PRESS_NONE)
 		return;
+	if (press.kind == PRESS_RESIZE && IsDoubleClick()) {
+		FitColumn(press.column);
+		// The edge has moved away from the pointer, most likely.
+		ShowCursorFor(where, true);
+		return;
+	}
+	BeginPress(press, where);
+}
 
+bool
+TBNColumnLabelView::IsDoubleClick() const
+{
+	BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL;
+	int32 clicks = 1;
+	return message != NULL && message->FindInt32("clicks", &clicks) == B_OK
+		&& clicks >= kDoubleClick;
+}
+
+void
+TBNColumnLabelView::FitColumn(TBNColumn* column)
+{
+	if (parent == NULL)
+		return;
+	int32 index = parent->columns.IndexOf(column);
+	BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL;
+	int32 keys = 0;
+	if (message != NULL)
+		message->FindInt32("modifiers", &keys);
+	if ((keys & B_COMMAND_KEY) != 0)
+		parent->FitColumnToLabel(index);
+	else
+		parent->FitColumn(index);
+}
+
+void
+TBNColumnLabelView::BeginPress(const Press& press, BPoint where)
+{
 	BRect bounds = Bounds();
 	TBNColumn* column = press.column;
 	pressedColumn = column;
+	pressSerial++;
 	lastMousePos = where;
 	mouseDownPos = where;
 	moving = false;
@@ -206,8 +258,64 @@ TBNColumnLabelView::MouseDown(BPoint where)
 		Invalidate(LabelRect(column, bounds.top, bounds.bottom));
 	}
 
-	if (StartMouseWatcher(this) < B_OK)
+	// The watcher starts from the press, so that its first tick already reports
+	// a pointer that moved since.
+	MouseWatcherPress watched = { where, B_PRIMARY_MOUSE_BUTTON, pressSerial };
+	if (StartMouseWatcher(this, watched) < B_OK)
 		EndPress(END_DROPPED, 0);
+}
+
+void
+TBNColumnLabelView::MouseMoved(BPoint where, uint32 transit,
+	const BMessage* dragMessage)
+{
+	ShowCursorFor(where, transit != B_EXITED_VIEW && transit != B_OUTSIDE_VIEW);
+	BView::MouseMoved(where, transit, dragMessage);
+}
+
+void
+TBNColumnLabelView::ShowCursorFor(BPoint where, bool inside)
+{
+	// A resize under way keeps its cursor wherever the pointer goes; otherwise
+	// the cursor tells which edges can be dragged.
+	bool resize = pressedColumn != NULL ? resizing
+		: inside && ClassifyPress(displayOrder, where.x).kind == PRESS_RESIZE;
+	SetViewCursor(resize ? B_CURSOR_RESIZE_EAST_WEST : B_CURSOR_SYSTEM_DEFAULT);
+}
+
+void
+TBNColumnLabelView::MouseUp(BPoint where)
+{
+	if (pressedColumn == NULL)
+		return;
+	// The window's own release ends the press at once, in its order among the
+	// presses: a new press right after it then finds no press under way, and the
+	// watcher's later report of it belongs to an ended press.
+	int32 buttons = 0;
+	int32 modifierKeys = (int32)modifiers();
+	BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL;
+	if (message != NULL) {
+		message->FindInt32("buttons", &buttons);
+		message->FindInt32("modifiers", &modifierKeys);
+	}
+	if (buttons != 0)
+		return;
+	ReleasePress(where, modifierKeys);
+	lastMousePos = where;
+	ShowCursorFor(where, Bounds().Contains(where));
+}
+
+bool
+TBNColumnLabelView::IsCurrentPress(int32 serial) const
+{
+	return pressedColumn != NULL && serial == pressSerial;
+}
+
+bool
+TBNColumnLabelView::IsPressOn(int32 serial) const
+{
+	return IsCurrentPress(serial) && displayOrder != NULL
+		&& displayOrder->HasItem(pressedColumn);
 }
 
 void
@@ -225,6 +333,12 @@ TBNColumnLabelView::MessageReceived(BMessage* message)
 
 	if (pressedColumn == NULL)
 		return;
+	// A watcher's messages belong to its press; those of an earlier press are
+	// late and count for nothing.
+	int32 serial;
+	if (message->FindInt32(kMouseWatcherSerialField, &serial) == B_OK
+		&& serial != pressSerial)
+		return;
 	if (displayOrder == NULL || !displayOrder->HasItem(pressedColumn)) {
 		// The column went away under the press without the list ending it; the
 		// column may no longer exist, so only the whole strip is repainted.
@@ -240,29 +354,54 @@ TBNColumnLabelView::MessageReceived(BMessage* message)
 	int32 modifiers = 0;
 	message->FindInt32("modifiers", &modifiers);
 
-	if (buttons == B_PRIMARY_MOUSE_BUTTON) {
-		if (resizing)
-			ResizeStep(where);
-		else {
-			if (!moving && IsOutsideMoveBand(where.x, mouseDownPos.x)) {
-				TBNDragGroup* group = GroupAt(draggedGroupIndex);
-				if (group == NULL || (group->movementFlags & TBN_UNMOVABLE) != 0)
-					EndPress(END_ABANDONED, modifiers);
-				else {
-					moving = true;
-					markerLeft = kNoPosition;
-					markerRight = kNoPosition;
-				}
-			}
-			if (moving)
-				MoveStep(where);
-		}
-	} else if (buttons == 0)
-		EndPress(END_RELEASED, modifiers);
+	if (buttons == B_PRIMARY_MOUSE_BUTTON)
+		FollowPress(where, modifiers);
+	else if (buttons == 0)
+		ReleasePress(where, modifiers);
 	else
 		EndPress(END_CANCELLED, modifiers);
 
 	lastMousePos = where;
+}
+
+void
+TBNColumnLabelView::FollowPress(BPoint where, int32 modifiers)
+{
+	if (resizing) {
+		ResizeStep(where);
+		return;
+	}
+	if (!moving && IsOutsideMoveBand(where.x, mouseDownPos.x)
+		&& !BeginMove(modifiers))
+		return;
+	if (moving)
+		MoveStep(where);
+}
+
+void
+TBNColumnLabelView::ReleasePress(BPoint where, int32 modifiers)
+{
+	int32 serial = pressSerial;
+	// The release may lie beyond the last sample of a fast drag: the resize or
+	// the move goes there first, and a click released past the move band is a
+	// move.
+	FollowPress(where, modifiers);
+	if (IsPressOn(serial))
+		EndPress(END_RELEASED, modifiers);
+}
+
+bool
+TBNColumnLabelView::BeginMove(int32 modifiers)
+{
+	TBNDragGroup* group = GroupAt(draggedGroupIndex);
+	if (group == NULL || (group->movementFlags & TBN_UNMOVABLE) != 0) {
+		EndPress(END_ABANDONED, modifiers);
+		return false;
+	}
+	moving = true;
+	markerLeft = kNoPosition;
+	markerRight = kNoPosition;
+	return true;
 }
 
 void
@@ -290,9 +429,16 @@ TBNColumnLabelView::MoveStep(BPoint where)
 	// mouse takes several passes. After a swap the mouse lies over the group in its
 	// new place, so consistent geometry ends the loop by itself; the bound keeps
 	// inconsistent geometry from looping for ever.
+	// A swap reports the new order to the list, whose hook may end the press or
+	// take columns out: after each one the press must still be on.
+	int32 serial = pressSerial;
 	for (int32 passes = dragGroups.CountItems(); passes > 0; passes--) {
 		bool swappedLeft = SwapPast(SWAP_LEFT, where.x, bounds.top, bounds.bottom);
+		if (!IsPressOn(serial))
+			return;
 		bool swappedRight = SwapPast(SWAP_RIGHT, where.x, bounds.top, bounds.bottom);
+		if (!IsPressOn(serial))
+			return;
 		if (!swappedLeft && !swappedRight)
 			break;
 	}
@@ -332,8 +478,12 @@ TBNColumnLabelView::SwapPast(SwapSide side, float x, float top, float bottom)
 	if (EndsJoined(*leftGroup) || EndsJoined(*rightGroup))
 		headerRight += 1;
 	TBNColumn* endColumn = leftGroup->lastShownColumn;
+	int32 serial = pressSerial;
 	ShiftDragGroup(toLeft ? previousGroupIndex : nextGroupIndex + 1);
-	InvalidateSwap(left, right, headerRight, endColumn, top, bottom);
+	// When the list's hook ended the press, the span's end column may be gone; the
+	// list then repaints itself.
+	if (IsPressOn(serial))
+		InvalidateSwap(left, right, headerRight, endColumn, top, bottom);
 	return true;
 }
 
@@ -358,10 +508,14 @@ TBNColumnLabelView::EndPress(PressEnd how, int32 modifiers)
 		case END_RELEASED:
 		case END_CANCELLED:
 			if (moving) {
-				BRect rects[kMarkerRects];
-				MarkerRects(markerLeft, markerRight, bounds.top, bounds.bottom, rects);
-				for (int32 i = 0; i < kMarkerRects; i++)
-					Invalidate(rects[i]);
+				// A move that began at the release has drawn no marker yet.
+				if (markerLeft != kNoPosition) {
+					BRect rects[kMarkerRects];
+					MarkerRects(markerLeft, markerRight, bounds.top, bounds.bottom,
+						rects);
+					for (int32 i = 0; i < kMarkerRects; i++)
+						Invalidate(rects[i]);
+				}
 			} else if (resizing)
 				Invalidate(EdgeRect(column, bounds.top, bounds.bottom));
 			else if (how == END_RELEASED)

@@ -7,14 +7,17 @@
 
 #include <View.h>
 
+#include "MouseWatcherClient.h"
 #include "TBNDragGroups.h"
+#include "TBNHeaderGeometry.h"
 
 class BFont;
 class BMessage;
 class TBNColumn;
 class Tabulon;
 
-class TBNColumnLabelView : public BView, public TBNDragGroups {
+class TBNColumnLabelView : public BView, public TBNDragGroups,
+	public MouseWatcherClient {
 public:
 	TBNColumnLabelView(BRect frame, Tabulon* parent, const BFont* font);
 	virtual ~TBNColumnLabelView();
@@ -22,6 +25,12 @@ public:
 	virtual void MessageReceived(BMessage* message);
 	virtual void Draw(BRect updateRect);
 	virtual void MouseDown(BPoint where);
+	virtual void MouseUp(BPoint where);
+	virtual void MouseMoved(BPoint where, uint32 transit,
+		const BMessage* dragMessage);
+
+	// Whether a watcher's press (by its serial) is the one under way.
+	virtual bool IsCurrentPress(int32 serial) const;
 
 	// Ends a press in progress, if any, and repaints the whole strip: the list's
 	// columns changed under it and its column may be gone.
@@ -44,6 +53,8 @@ public:
 	float markerLeft;
 	float markerRight;
 	Tabulon* parent;
+	// Counts the presses; the current press's watcher tags its messages with it.
+	int32 pressSerial;
 
 private:
 	// How a press ends; each way erases its own feedback.
@@ -60,6 +71,27 @@ private:
 		SWAP_RIGHT
 	};
 
+	// Sets the cursor for the pointer at where: the resize cursor over an edge
+	// that can be dragged (inside the strip) and during a resize.
+	void ShowCursorFor(BPoint where, bool inside);
+	// Whether the press being handled is the second (or a later) of a quick run.
+	bool IsDoubleClick() const;
+	// Fits the column whose edge was double-clicked, to its label alone when the
+	// command key is held.
+	void FitColumn(TBNColumn* column);
+	// Records a press that MouseDown classified and starts its watcher.
+	void BeginPress(const TBNHeaderGeometry::Press& press, BPoint where);
+	// The press goes on with the pointer at where: a resize step, or a move step
+	// once the pointer has left the move band.
+	void FollowPress(BPoint where, int32 modifiers);
+	// The release at where: the press follows the pointer there, then ends.
+	void ReleasePress(BPoint where, int32 modifiers);
+	// The pointer left the move band: the press becomes a move, or is abandoned
+	// when its group cannot move. True when it moves.
+	bool BeginMove(int32 modifiers);
+	// Whether the press of that serial is still under way on a column of the list;
+	// the list's hooks may end it, or take its column out.
+	bool IsPressOn(int32 serial) const;
 	void ResizeStep(BPoint where);
 	void MoveStep(BPoint where);
 	// Swaps the dragged group past its neighbour on one side when the mouse at x

@@ -9,13 +9,27 @@
 #include <List.h>
 #include <ListView.h>
 
+#include <vector>
+
 #include "TBNColumn.h"
+#include "TBNContentWidths.h"
+#include "TBNTypeAhead.h"
 
 class BetterScrollView;
+class BMessage;
 class PrefilledBitmap;
 class TBNColumnLabelView;
 class TBNContainerView;
+struct TBNHeaderLayout;
 class TBNListItem;
+
+// List flags (SetListFlags); all are off by default.
+enum {
+	// The header draws a small triangle at the right of each sort key's label,
+	// pointing up for ascending and down for descending, and, when more than one
+	// key is active, the key's priority number beside it.
+	TBN_SHOW_SORT_ORDER = 0x001
+};
 
 // Compares two rows on one column (its creation-order index): negative when the
 // first goes before the second in ascending order, positive after, 0 when equal.
@@ -51,9 +65,18 @@ public:
 	virtual bool AddUnder(BListItem* item, BListItem* superitem);
 	virtual void Expand(TBNListItem* item);
 	virtual void Collapse(TBNListItem* item);
+	// Expands (or collapses) the item and every super-item nested under it, or
+	// every super-item of the list when item is NULL, in one change of the visible
+	// rows. An item that holds nested items counts as a super-item and becomes one.
+	// A collapse that hides the selected row selects the collapsed row above it.
+	void ExpandAll(TBNListItem* item = NULL);
+	void CollapseAll(TBNListItem* item = NULL);
 
 	// The platform's operations, taken over.
 	virtual void MouseDown(BPoint where);
+	// The outline's keys, typing to find a row and paging by the view's height;
+	// every other key moves the selection as BListView does.
+	virtual void KeyDown(const char* bytes, int32 numBytes);
 	virtual void FrameResized(float width, float height);
 	virtual void ScrollTo(BPoint where);
 	using BView::ScrollTo;
@@ -91,12 +114,50 @@ public:
 	bool FullListIsEmpty() const;
 	bool FullListHasItem(const TBNListItem* item) const;
 
+	// The list flags; a change repaints the header.
+	void SetListFlags(uint32 flags);
+	uint32 ListFlags() const;
+
 	// Sorting: the comparison and the keys.
 	void SetSortFunction(SortFunction function);
 	void ReverseSortMode(int32 columnIndex);
 	void SetSorting(int32 count, int32* indexes, TBNSortMode* modes);
 	int32 Sorting(int32* indexes, TBNSortMode* modes) const;
 	void SortItems();
+
+	// Fitting a column to its content: the widest content of the column over all
+	// rows of the full list (with the outline indentation where the expander
+	// pushes the column) and its label. False, with nothing changed, for a column
+	// that does not exist, has TBN_FIXED_WIDTH or has nothing to fit to.
+	bool FitColumn(int32 index);
+	// The same for the label alone.
+	bool FitColumnToLabel(int32 index);
+	// A row tells the list that its content widths changed (its texts, or its
+	// outline level); the list counts them anew.
+	void ItemContentChanged(TBNListItem* item);
+	// The widest content of a column as counted, 0 when no row knows its width.
+	float WidestContent(int32 index) const;
+	// The header's state, for a program to keep between runs: for each column,
+	// keyed by its identifier (TBNColumn::SetIdentifier; by default its creation
+	// index), its width, whether it is shown and its place in the display order;
+	// and every sort key with its mode, in order. The message's layout is in
+	// TBNHeaderState.h. SaveState replaces the message's contents: B_OK, or
+	// B_BAD_VALUE for a NULL message.
+	status_t SaveState(BMessage* state) const;
+	// Applies what of a saved state matches the current columns, with one layout
+	// pass, at most one sort and one repaint, and ignores the rest: entries for
+	// columns the list no longer has, an identifier given twice, values of the
+	// wrong type, a display order that is not a permutation or that breaks the
+	// columns' stick-first and stick-last blocks, keys on columns that cannot be
+	// sorted; a width below a column's minimum is raised to it, and a state that
+	// would hide every column keeps the columns' visibility. B_OK when the message
+	// is a header state (whatever of it matched); B_BAD_VALUE for NULL or any other
+	// message, B_UNSUPPORTED for a later version of the layout; the list is then
+	// unchanged.
+	status_t RestoreState(const BMessage* state);
+	// Puts every column back to the width and visibility it was made with and the
+	// display order in which the columns were added; the sort keys stay.
+	void ResetColumns();
 
 	// Checks that the full list and the visible rows agree (every visible row is in
 	// the full list, in the same relative order, and exactly the items not hidden
@@ -116,6 +177,7 @@ public:
 	PrefilledBitmap* downArrow;
 	int32 expanderColumn;
 	SortFunction sortFunction;
+	uint32 listFlags;
 
 protected:
 	bool AddItemPrivate(TBNListItem* item, int32 index);
@@ -140,6 +202,8 @@ private:
 	void LayOutColumns(bool scrolling);
 	// The body of AddColumn and AddColumnList.
 	bool AppendColumns(const BList& added);
+	// Gives the columns new widths, visibility, display order and keys at once.
+	void ApplyHeaderLayout(const TBNHeaderLayout& layout);
 
 	// The lock check with the caller's source position, so that a report names
 	// the operation that was called without the lock.
@@ -148,15 +212,67 @@ private:
 	// The bodies of checked operations that other operations call, so that one
 	// request reports a missing lock once, not once per nested step.
 	bool InsertItem(TBNListItem* item, int32 index);
+	bool InsertRow(TBNListItem* item, int32 index);
 	void SortRows();
 
 	int32 NestedCount(int32 fullIndex) const;
 	int32 FullIndexOfRow(int32 rowIndex) const;
+	int32 FullIndexOf(const TBNListItem* item) const;
+	int32 RowsBefore(int32 fullIndex) const;
+	void FindOpenPath();
+	bool OnOpenPath(const TBNListItem* item);
+	TBNListItem* AppendedSuperitem(uint32 level);
+	bool AddToFullList(TBNListItem* item, int32 index);
+	void TakeFromFullList(int32 index, int32 count);
+	void ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) const;
+	void TurnAll(TBNListItem* item, bool expanded);
 	int32 TurnExpander(TBNListItem* item, bool expanded);
 	void RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow);
+	static uint64 NewOutlineSerial();
+
+	// This list's mark in its items (TBNListItem::fullListSerial), unique among
+	// all the lists a program makes.
+	uint64 outlineSerial = NewOutlineSerial();
+	// Items 0 .. fullIndexKnown - 1 of the full list carry their exact index in
+	// fullListIndex; the items after them are numbered again when one of them is
+	// looked up.
+	mutable int32 fullIndexKnown = 0;
+	// The last item of the full list and its super-items, outermost first, so that
+	// an appended item finds its super-item without a scan; empty when not known.
+	std::vector<TBNListItem*> openPath;
 	void InvalidateHeaderCell(const TBNColumn* column);
+
+	// The keyboard and the mouse on rows (TabulonKeys.cpp).
+	// A press on a super-item's arrow: command-click turns its whole subtree.
+	void PressExpander(TBNListItem* row);
+	// After the base's press on a row: a double click on a super-item turns it.
+	void RowPressed(int32 index);
+	bool OutlineKey(char key);
+	void TypeAhead(const char* bytes, int32 numBytes, bigtime_t when);
+	const char* TypeAheadText(TBNListItem* row, int32 keyColumn);
+	int32 FindTypedRow(const char* prefix, int32 start, int32 keyColumn);
+	void PageBy(int32 pages);
+	// The steps of the horizontal scroll bar, which follow the view's width.
+	void UpdateHorizontalSteps();
+	uint32 HeldModifiers() const;
+	bigtime_t KeyTime() const;
+
+	// What the user has typed to find a row.
+	TBNTypeAhead typeAhead;
 	void ClearSortKeys();
 	void AppendSortKey(TBNColumn* column, int32 columnIndex);
+
+	// The content widths of the rows (TabulonFit.cpp).
+	bool FitColumnTo(int32 index, bool labelOnly);
+	void CountContent(TBNListItem* item);
+	void UncountContent(TBNListItem* item);
+	void CountRows(int32 first, int32 count);
+	void UncountRows(int32 first, int32 count);
+	void RecountContent();
+	void ForgetContent();
+	int32 CountFullRows() const;
+	TBNListItem* FullRowAt(int32 index) const;
+	TBNContentWidths contentWidths;
 };
 
 #endif

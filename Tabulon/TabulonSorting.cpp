@@ -182,6 +182,14 @@ Tabulon::InvalidateHeaderCell(const TBNColumn* column)
 	BRect bounds = labelView->Bounds();
 	labelView->Invalidate(BRect(column->beginX, bounds.top, column->endX,
 		bounds.bottom));
+	// Shown priorities change with any key that comes or goes.
+	if ((listFlags & TBN_SHOW_SORT_ORDER) == 0)
+		return;
+	for (int32 k = 0; k < sortKeys.CountItems(); k++) {
+		const TBNColumn* key = static_cast<const TBNColumn*>(sortKeys.ItemAtFast(k));
+		labelView->Invalidate(BRect(key->beginX, bounds.top, key->endX,
+			bounds.bottom));
+	}
 }
 
 
@@ -239,6 +247,26 @@ Tabulon::ClearSortKeys()
 			InvalidateHeaderCell(key);
 	}
 	sortKeys.MakeEmpty();
+}
+
+
+void
+Tabulon::SetListFlags(uint32 flags)
+{
+	CheckWindowLock(__FILE__, __LINE__);
+	if (flags == listFlags)
+		return;
+	listFlags = flags;
+	if (labelView != NULL)
+		labelView->Invalidate();
+}
+
+
+uint32
+Tabulon::ListFlags() const
+{
+	CheckWindowLock(__FILE__, __LINE__);
+	return listFlags;
 }
 
 
@@ -658,21 +686,18 @@ Tabulon::SortRows()
 	// An outline that is not well formed (deeper items after an item that is no
 	// super-item, or a first item deeper than a later one) is not carried whole by
 	// the rebuild; it keeps its order rather than losing items.
-	bool moved = false;
 	if (sorted.CountItems() == count) {
-		for (int32 i = 0; i < count; i++) {
-			moved = moved || sorted.ItemAtFast(i) != fullList.ItemAtFast(i);
+		for (int32 i = 0; i < count; i++)
 			fullList.ReplaceItem(i, sorted.ItemAtFast(i));
-		}
 	}
 
 	for (int32 i = 0; i < count; i++)
 		FullItem(fullList, i)->sortOrderList = &fullList;
 
-	// The visible rows follow the full list's order: when no item moved, they are
-	// in order already and there is nothing to repaint.
-	if (!moved)
-		return;
+	// The visible rows follow the full list's order. They are sorted, and so
+	// repainted, even when no item moved: a sort always repaints the rows and
+	// leaves the selection as the platform's sort leaves it. Their comparison only
+	// looks up positions; no SortFunction is called again.
 	ActiveTable<PositionTable> positions(sActivePositions);
 	TakePositions(&positions.table, &fullList);
 	BListView::SortItems(HierarchicalBListSortFunc);

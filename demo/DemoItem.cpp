@@ -208,6 +208,13 @@ void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
 		truncationPending[i] = true;
 }
 
+const char* DemoItem::ColumnText(int32 columnIndex)
+{
+	if (!IsTextColumn(columnIndex))
+		return NULL;
+	return text[columnIndex - kFirstTextColumn];
+}
+
 void DemoItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
 {
 	if (!IsTextColumn(columnIndex))
@@ -224,6 +231,16 @@ void DemoItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
 			list->Invalidate(changed);
 	} else
 		truncationPending[i] = true;
+}
+
+float DemoItem::ColumnContentWidth(int32 columnIndex, Tabulon*)
+{
+	if (!IsTextColumn(columnIndex))
+		return 0;
+	// The text fits its cell when its width is at most the cell's extent less the
+	// margin (TruncateText), so the cell needs that much.
+	return be_plain_font->StringWidth(text[columnIndex - kFirstTextColumn])
+		+ kTextMargin;
 }
 
 int DemoItem::MyCompare(const TBNListItem* first, const TBNListItem* second,

@@ -1,6 +1,7 @@
 #include "DemoSnapshot.h"
 
 #include <KitTesting.h>
+#include <SafeFileWriter.h>
 #include <ScrollBar.h>
 #include <Window.h>
 
@@ -21,19 +22,6 @@ void PutRect(std::ostringstream& out, const char* name, BRect r)
 {
 	out << name << ' ' << r.left << ' ' << r.top << ' ' << r.right << ' ' << r.bottom
 		<< '\n';
-}
-
-// Writes the text under a temporary name, then renames it over the old file.
-bool WriteReplacing(const std::string& path, const std::string& text)
-{
-	std::string temporary = path + ".tmp";
-	FILE* file = fopen(temporary.c_str(), "w");
-	if (file == NULL)
-		return false;
-	bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
-	if (fclose(file) != 0 || !written)
-		return false;
-	return rename(temporary.c_str(), path.c_str()) == 0;
 }
 
 }	// namespace
@@ -91,6 +79,7 @@ std::string DemoSnapshot::State(BWindow* window, Tabulon* list)
 		PutRect(out, b.frameName, bar->ConvertToScreen(bar->Bounds()));
 	}
 
+	out << "selected " << list->CurrentSelection() << '\n';
 	out << "rows " << list->CountItems() << '\n';
 	for (int32 i = 0; i < list->CountItems(); i++) {
 		DemoItem* row = static_cast<DemoItem*>(list->ItemAt(i));
@@ -119,10 +108,9 @@ void DemoSnapshot::Write(BWindow* window, Tabulon* list)
 	if (pixels == writtenPixels && state == writtenState)
 		return;
 	std::string png = prefix + ".png";
-	std::string temporary = png + ".tmp";
-	if (kit_testing::SavePNG(pixels, width, height, temporary.c_str()) != B_OK
-		|| rename(temporary.c_str(), png.c_str()) != 0
-		|| !WriteReplacing(prefix + ".state", state)) {
+	std::string stateFile = prefix + ".state";
+	if (kit_testing::SavePNG(pixels, width, height, png.c_str()) != B_OK
+		|| SafeFileWriter::WriteFile(stateFile.c_str(), state) != B_OK) {
 		fprintf(stderr, "StringTruncationDemo: cannot write %s.*\n", prefix.c_str());
 		return;
 	}

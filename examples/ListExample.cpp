@@ -10,11 +10,12 @@
 //   PREFIX.state  lines "name value...": the selected row, the first row shown,
 //                 a row's height and the list's and the scroll bar's frames in
 //                 window coordinates, and the scroll bar's value.
-// Each file is written to a temporary name first and then renamed, so a reader
-// never sees half of one. The end-to-end test compares them with the screen.
+// Each file is written through SafeFileWriter (a new temporary file renamed into
+// place), so a reader never sees half of one and a planted link is never followed. The end-to-end test compares them with the screen.
 #include <AppDefs.h>
 #include <Application.h>
 #include <KitTesting.h>
+#include <SafeFileWriter.h>
 #include <ListItem.h>
 #include <ListView.h>
 #include <ScrollBar.h>
@@ -130,21 +131,6 @@ ListWindow::State() const
 }
 
 
-// Writes the file under a temporary name, then renames it over the old one.
-static bool
-WriteReplacing(const std::string& path, const std::string& text)
-{
-	const std::string temporary = path + ".tmp";
-	FILE* file = fopen(temporary.c_str(), "w");
-	if (file == NULL)
-		return false;
-	const bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
-	if (fclose(file) != 0 || !written)
-		return false;
-	return rename(temporary.c_str(), path.c_str()) == 0;
-}
-
-
 void
 ListWindow::Dump()
 {
@@ -159,10 +145,9 @@ ListWindow::Dump()
 	if (pixels == fDumpedPixels && state == fDumpedState)
 		return;
 	const std::string png = fDumpPrefix + ".png";
-	const std::string temporary = png + ".tmp";
-	if (kit_testing::SavePNG(pixels, width, height, temporary.c_str()) != B_OK
-		|| rename(temporary.c_str(), png.c_str()) != 0
-		|| !WriteReplacing(fDumpPrefix + ".state", state)) {
+	const std::string stateFile = fDumpPrefix + ".state";
+	if (kit_testing::SavePNG(pixels, width, height, png.c_str()) != B_OK
+		|| SafeFileWriter::WriteFile(stateFile.c_str(), state) != B_OK) {
 		fprintf(stderr, "ListExample: cannot write %s.*\n", fDumpPrefix.c_str());
 		return;
 	}

@@ -9,20 +9,31 @@ packages=(
 	libsdl2-dev libfreetype-dev libfontconfig1-dev fonts-dejavu-core libpng-dev
 	xvfb xdotool x11-utils imagemagick
 )
+# The fuzz targets want clang with libFuzzer and the sanitizers' runtime. Nothing
+# else needs them, so a failure to install them is only said.
+fuzz_packages=(clang libclang-rt-14-dev)
 
-missing=()
-for p in "${packages[@]}"; do
-	if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-		missing+=("$p")
+# install PACKAGE...: installs those of the packages that are missing.
+install() {
+	local missing=()
+	for p in "$@"; do
+		if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+			missing+=("$p")
+		fi
+	done
+	if [ ${#missing[@]} -eq 0 ]; then
+		return 0
 	fi
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
 	echo "setup: installing ${missing[*]}"
-	sudo=""
+	local sudo=""
 	if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 	$sudo apt-get update -qq
 	# Through env, so that sudo, which resets the environment, passes it on.
 	$sudo env DEBIAN_FRONTEND=noninteractive \
 		apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+install "${packages[@]}"
+if ! install "${fuzz_packages[@]}"; then
+	echo "setup: the fuzz toolchain did not install; the fuzz targets are skipped"
 fi

@@ -19,6 +19,7 @@
 
 #include "SDLDisplayFactory.h"
 
+#include <Cursor.h>
 #include <InterfaceDefs.h>
 #include <PixelArea.h>
 #include <UTF8Characters.h>
@@ -47,6 +48,19 @@ const int kMaxEventsPerPump = 256;
 // the side buttons take the next two bits.
 const uint32 kFourthMouseButton = 0x08;
 const uint32 kFifthMouseButton = 0x10;
+
+// The displays named in the environment, quoted, as a failure names them:
+// "\":99\"", "\"wayland-0\"" or "\":99\" or \"wayland-0\"".
+std::string
+DisplayNames(const char* x11, const char* wayland)
+{
+	std::string names;
+	if (x11 != NULL)
+		names = std::string("\"") + x11 + "\"";
+	if (wayland != NULL)
+		names += std::string(names.empty() ? "" : " or ") + "\"" + wayland + "\"";
+	return names;
+}
 
 }	// namespace
 
@@ -79,6 +93,10 @@ struct SDLDisplay::Record {
 	int32 pixelsHeight = 0;
 	PixelArea dirty;
 
+	// The cursor (a BCursorID) the window asks for, and whether SDL must show it.
+	int32 cursor = 0;
+	bool cursorChanged = false;
+
 	SDL_Window* sdlWindow = NULL;
 	uint32 sdlID = 0;
 	bool sdlShown = false;
@@ -87,7 +105,7 @@ struct SDLDisplay::Record {
 
 
 SDLDisplay*
-SDLDisplay::Open()
+SDLDisplay::Open(std::string& failure)
 {
 	// Only a desktop's screen will do. SDL would fall back to the console or to
 	// windows that no one sees, so unless the user chose a video driver, it may
@@ -96,8 +114,11 @@ SDLDisplay::Open()
 	const char* wayland = getenv("WAYLAND_DISPLAY");
 	const bool hasX11 = x11 != NULL && x11[0] != '\0';
 	const bool hasWayland = wayland != NULL && wayland[0] != '\0';
-	if (!hasX11 && !hasWayland)
+	if (!hasX11 && !hasWayland) {
+		failure = "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"
+			" (KIT_DISPLAY=headless runs without a screen)";
 		return NULL;
+	}
 	if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == NULL) {
 		SDL_SetHint(SDL_HINT_VIDEODRIVER,
 			hasX11 && hasWayland ? "x11,wayland" : hasX11 ? "x11" : "wayland");
@@ -122,12 +143,16 @@ SDLDisplay::Open()
 	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
 	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-		fprintf(stderr, "kit: cannot open the screen (%s); drawing off-screen\n",
-			SDL_GetError());
+		failure = std::string("cannot open the display ")
+			+ DisplayNames(hasX11 ? x11 : NULL, hasWayland ? wayland : NULL)
+			+ " (" + SDL_GetError() + ")";
 		return NULL;
 	}
 	const uint32 wakeEvent = SDL_RegisterEvents(1);
 	if (wakeEvent == uint32(-1)) {
+		failure = std::string("cannot open the display ")
+			+ DisplayNames(hasX11 ? x11 : NULL, hasWayland ? wayland : NULL)
+			+ " (no room for the display's own event)";
 		SDL_QuitSubSystem(SDL_INIT_VIDEO);
 		return NULL;
 	}
@@ -136,9 +161,9 @@ SDLDisplay::Open()
 
 
 Display*
-CreateSDLDisplay()
+CreateSDLDisplay(std::string& failure)
 {
-	return SDLDisplay::Open();
+	return SDLDisplay::Open(failure);
 }
 
 
@@ -160,6 +185,11 @@ SDLDisplay::~SDLDisplay()
 			SDL_DestroyWindow(record->sdlWindow);
 	}
 	fRecords.clear();
+	for (const std::pair<const int32, SDL_Cursor*>& made : fCursors) {
+		if (made.second != NULL)
+			SDL_FreeCursor(made.second);
+	}
+	fCursors.clear();
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 	SDL_Quit();
 }
@@ -304,6 +334,38 @@ SDLDisplay::WindowTitleChanged(int32 window, const char* title)
 
 
 void
+SDLDisplay::SetCursor(int32 window, int32 cursor)
+{
+	ChangeRecord(window, [cursor](Record* record) {
+		record->cursor = cursor;
+		record->cursorChanged = true;
+	});
+}
+
+
+int32
+SDLDisplay::Cursor(int32 window) const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	Record* record = RecordOf(window);
+	return record != NULL ? record->cursor : 0;
+}
+
+
+void
+SDLDisplay::ShowCursor(int32 cursor)
+{
+	SDL_SystemCursor shape = cursor == B_CURSOR_ID_RESIZE_EAST_WEST
+		? SDL_SYSTEM_CURSOR_SIZEWE : SDL_SYSTEM_CURSOR_ARROW;
+	SDL_Cursor*& made = fCursors[shape];
+	if (made == NULL)
+		made = SDL_CreateSystemCursor(shape);
+	if (made != NULL)
+		SDL_SetCursor(made);
+}
+
+
+void
 SDLDisplay::WindowClosed(int32 window)
 {
 	// The pump holds fLock whenever it reports about a window, so once the change
@@ -404,6 +466,10 @@ SDLDisplay::CarryOutRequests()
 		if (record->titleChanged) {
 			SDL_SetWindowTitle(record->sdlWindow, record->title.c_str());
 			record->titleChanged = false;
+		}
+		if (record->cursorChanged) {
+			ShowCursor(record->cursor);
+			record->cursorChanged = false;
 		}
 		if (record->resizeRequested) {
 			SDL_SetWindowSize(record->sdlWindow, record->width, record->height);

@@ -17,19 +17,23 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
+struct SDL_Cursor;
 struct SDL_Window;
 union SDL_Event;
 
 class SDLDisplay : public Display {
 public:
 	// The display on the screen, or NULL when no screen can be reached (no
-	// DISPLAY or WAYLAND_DISPLAY, or SDL's video fails to start). Called in the
-	// application's thread.
-	static SDLDisplay* Open();
+	// DISPLAY or WAYLAND_DISPLAY, or SDL's video fails to start); `failure` then
+	// says why in one line that names the display. Called in the application's
+	// thread.
+	static SDLDisplay* Open(std::string& failure);
 	virtual ~SDLDisplay();
 
 	virtual bool IsHeadless() const;
@@ -41,6 +45,8 @@ public:
 	virtual void WindowClosed(int32 window);
 	virtual void Present(int32 window, const uint32* pixels, int32 width,
 		int32 height, BRect dirty);
+	virtual void SetCursor(int32 window, int32 cursor);
+	virtual int32 Cursor(int32 window) const;
 	virtual void Pump(bigtime_t timeout);
 
 	// How SDL's input codes read on this platform; pure, so that they can be
@@ -90,6 +96,8 @@ private:
 	void HandleText(const SDL_Event& event);
 	void HandleWheel(const SDL_Event& event);
 	void SetModifiers(uint32 modifiers);
+	// Shows the SDL system cursor of a BCursorID (the arrow for any other).
+	void ShowCursor(int32 cursor);
 
 	// Guards the records: the windows' threads write requests and pixels, the pump
 	// reads them, and the pump holds it while it hands input to a window, so that
@@ -103,6 +111,9 @@ private:
 	std::atomic<bool> fWakePending;
 
 	// Input as the pump last saw it.
+	// SDL's cursors by shape, made when first shown; the pump's alone.
+	std::map<int32, SDL_Cursor*> fCursors;
+
 	uint32 fButtons;
 	uint32 fModifiers;
 	int32 fLastScancode;	// the key behind the text input that follows it

@@ -8,6 +8,8 @@
 #include <SupportDefs.h>
 #include <TypeConstants.h>
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -71,6 +73,25 @@ public:
 	int32 CountNames(type_code type = B_ANY_TYPE) const;
 
 	void PrintToStream() const;
+
+	// The flattened form: the message as bytes that another process or a later run
+	// can read back (the byte format is in docs/kit-interface.md). Pointer fields are
+	// left out, since a pointer means something only in the process that made it.
+	// FlattenedSize gives the number of bytes Flatten writes, or B_BAD_VALUE for a
+	// message too large for the format.
+	ssize_t FlattenedSize() const;
+	// Writes the flattened form into the first FlattenedSize() bytes of the buffer;
+	// B_BAD_VALUE for a NULL buffer, B_NO_MEMORY when `size` is too small, and
+	// nothing is written then.
+	status_t Flatten(char* buffer, ssize_t size) const;
+	// Replaces the string's contents with the flattened form.
+	status_t Flatten(std::string* buffer) const;
+	// Makes the message the one flattened in exactly `size` bytes. Anything but one
+	// complete, well-formed flattened message is refused with B_BAD_VALUE (or
+	// B_UNSUPPORTED for a later version of the format), and the message is then
+	// empty with a what code of 0. Never reads outside the bytes given, and never
+	// allocates more than they can hold.
+	status_t Unflatten(const char* buffer, ssize_t size);
 
 private:
 	struct Field;

@@ -27,10 +27,6 @@ namespace {
 const bigtime_t kDoubleClickInterval = 500000;
 const float kDoubleClickDistance = 4;
 
-// The handler token that names the window's preferred handler, as PostMessage
-// without a handler does.
-const int32 kPreferredHandler = -1;
-
 struct QueuedMouse {
 	int64 sequence;
 	BPoint where;

@@ -11,6 +11,10 @@
 
 namespace InputState {
 
+// The handler token that names the window's preferred handler, as PostMessage
+// without a handler does: every report from the display goes to it.
+const int32 kPreferredHandler = -1;
+
 // Records the new state and posts B_MOUSE_DOWN, B_MOUSE_MOVED and B_MOUSE_UP to the
 // window as the change requires (a press and a move together post the move first).
 // The messages carry "where" (window coordinates), "buttons", "modifiers", "when"

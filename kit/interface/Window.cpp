@@ -130,6 +130,8 @@ BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case B_MOUSE_MOVED:
 		case B_MOUSE_UP:
 			fState->HandleMouse(message);
+			// The pointer may be over another view now, or the hook set a cursor.
+			fState->SyncCursor();
 			break;
 		case B_MOUSE_WHEEL_CHANGED:
 			fState->HandleWheel(message);

@@ -11,14 +11,10 @@
 
 namespace {
 
-// The handler token that names the window's preferred handler, as PostMessage
-// without a handler does.
-const int32 kPreferredHandler = -1;
-
 void
 Post(int32 window, const BMessage& message)
 {
-	BLooper::PostToToken(window, message, kPreferredHandler);
+	BLooper::PostToToken(window, message, InputState::kPreferredHandler);
 }
 
 BMessage
@@ -62,6 +58,8 @@ WindowEvents::WheelTurned(int32 window, float deltaX, float deltaY)
 	BMessage message = Stamped(B_MOUSE_WHEEL_CHANGED);
 	message.AddFloat("be:wheel_delta_x", deltaX);
 	message.AddFloat("be:wheel_delta_y", deltaY);
+	// The keys held with the turn, as a press carries them.
+	message.AddInt32("modifiers", (int32)InputState::Modifiers());
 	Post(window, message);
 }
 

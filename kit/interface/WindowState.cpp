@@ -18,6 +18,7 @@
 #include "WindowState.h"
 
 #include <AppDefs.h>
+#include <Cursor.h>
 #include <Message.h>
 #include <ScrollBar.h>
 #include <View.h>
@@ -34,9 +35,6 @@ namespace {
 
 // The top view's colour: what a window shows where no view of its own draws.
 const rgb_color kWindowBackground = {255, 255, 255, 255};
-// A notch of the mouse wheel scrolls by this many large steps of a scroll bar:
-// about one row of a list at the bars' default steps.
-const float kLargeStepsPerWheelNotch = 2;
 // Far beyond any screen; keeps the framebuffer's size within reason.
 const float kMaxWindowExtent = 16383;
 
@@ -100,6 +98,8 @@ WindowState::WindowState(BWindow* window, BRect frame, const char* title,
 	displayShown(false),
 	displayWidth(0),
 	displayHeight(0),
+	displayCursor(0),
+	cursorDisplay(NULL),
 	idle(std::make_shared<IdleSignal>())
 {
 	BRegion::clip_rect pixelBounds = BRegion::PixelRect(Bounds());
@@ -482,6 +482,14 @@ WindowState::HandleWheel(BMessage* message)
 	uint32 buttons;
 	if (!InputState::PointerOf(window->Token(), &where, &buttons))
 		return;
+	// With shift held, a turn of an ordinary (vertical) wheel scrolls sideways.
+	int32 held;
+	uint32 modifiers = message->FindInt32("modifiers", &held) == B_OK ? (uint32)held
+		: InputState::Modifiers();
+	if ((modifiers & B_SHIFT_KEY) != 0 && dx == 0) {
+		dx = dy;
+		dy = 0;
+	}
 	// The nearest view under the pointer that has scroll bars scrolls.
 	for (BView* view = ViewAt(where); view != NULL && view != top;
 			view = ViewState::Of(view)->parent) {
@@ -492,10 +500,7 @@ WindowState::HandleWheel(BMessage* message)
 		for (int i = 0; i < 2; i++) {
 			if (bars[i] == NULL || deltas[i] == 0)
 				continue;
-			float smallStep, largeStep;
-			bars[i]->GetSteps(&smallStep, &largeStep);
-			bars[i]->SetValue(bars[i]->Value()
-				+ deltas[i] * largeStep * kLargeStepsPerWheelNotch);
+			bars[i]->SetValue(bars[i]->Value() + deltas[i] * bars[i]->WheelStep());
 		}
 		return;
 	}
@@ -511,6 +516,26 @@ WindowState::HandleKey(BMessage* message)
 		focus->KeyDown(bytes, (int32)strlen(bytes));
 	else
 		focus->KeyUp(bytes, (int32)strlen(bytes));
+}
+
+void
+WindowState::SyncCursor()
+{
+	// Without a press, the view under the pointer now: after a release that may
+	// not be the one the pointer was last reported over.
+	BView* under = mouseTarget;
+	BPoint where;
+	uint32 buttons;
+	if (under == NULL && InputState::PointerOf(window->Token(), &where, &buttons))
+		under = ViewAt(where);
+	int32 cursor = under != NULL ? ViewState::Of(under)->cursor
+		: (int32)B_CURSOR_ID_SYSTEM_DEFAULT;
+	Display* current = Display::Get();
+	if (current == cursorDisplay && cursor == displayCursor)
+		return;
+	cursorDisplay = current;
+	displayCursor = cursor;
+	current->SetCursor(window->Token(), cursor);
 }
 
 void

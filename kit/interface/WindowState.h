@@ -70,6 +70,9 @@ struct WindowState {
 	void HandleKey(BMessage* message);
 	// The views of the subtree leave the window: nothing may point at them.
 	void ForgetViews(BView* subtree);
+	// Tells the display the cursor of the view under the pointer (the view that
+	// holds the press, else the one the pointer is over now) when it changed.
+	void SyncCursor();
 
 	BWindow* window;
 	BView* top;
@@ -108,6 +111,8 @@ struct WindowState {
 	int32 displayWidth;
 	int32 displayHeight;
 	std::string displayTitle;
+	int32 displayCursor;	// the BCursorID the display shows; 0 for none told
+	Display* cursorDisplay;	// the display told of it
 
 	std::shared_ptr<IdleSignal> idle;
 

@@ -5,13 +5,16 @@
 
 #include <Font.h>
 #include <Message.h>
+#include <SafeFileWriter.h>
 #include <Window.h>
 
+#include "Display.h"
 #include "FixedFontEngine.h"
 #include "FontEngine.h"
 #include "InputState.h"
 #include "Painter.h"
 #include "ViewState.h"
+#include "WindowEvents.h"
 #include "WindowState.h"
 
 #include <png.h>
@@ -104,21 +107,22 @@ SavePNG(const std::vector<uint32>& pixels, int32 width, int32 height, const char
 		|| pixels.size() < (size_t)width * height) {
 		return B_BAD_VALUE;
 	}
-	FILE* file = fopen(path, "wb");
-	if (file == NULL)
-		return B_IO_ERROR;
+	// The picture goes through a temporary file renamed into place, so that a
+	// planted link is never followed and a reader never sees half a picture.
+	SafeFileWriter writer(path);
+	if (writer.InitCheck() != B_OK)
+		return writer.InitCheck();
+	FILE* file = writer.File();
 	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, NULL);
 	png_infop info = png != NULL ? png_create_info_struct(png) : NULL;
 	if (info == NULL) {
 		png_destroy_write_struct(&png, NULL);
-		fclose(file);
 		return B_NO_MEMORY;
 	}
 	std::vector<png_byte> row((size_t)width * kPNGBytesPerPixel);
 	// libpng reports its errors by jumping back here.
 	if (setjmp(png_jmpbuf(png)) != 0) {
 		png_destroy_write_struct(&png, &info);
-		fclose(file);
 		return B_IO_ERROR;
 	}
 	png_init_io(png, file);
@@ -137,7 +141,7 @@ SavePNG(const std::vector<uint32>& pixels, int32 width, int32 height, const char
 	}
 	png_write_end(png, NULL);
 	png_destroy_write_struct(&png, &info);
-	return fclose(file) == 0 ? B_OK : B_IO_ERROR;
+	return writer.Commit();
 }
 
 void
@@ -158,6 +162,19 @@ InjectKey(BWindow* window, const char* bytes, uint32 modifiers)
 {
 	if (window != NULL)
 		InputState::KeyPressed(window->Token(), bytes, 0, modifiers);
+}
+
+int32
+CurrentCursor(BWindow* window)
+{
+	return Display::Get()->Cursor(window->Token());
+}
+
+void
+InjectWheel(BWindow* window, float deltaX, float deltaY)
+{
+	if (window != NULL)
+		WindowEvents::Get()->WheelTurned(window->Token(), deltaX, deltaY);
 }
 
 bool

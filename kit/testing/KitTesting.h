@@ -22,6 +22,8 @@ namespace kit_testing {
 rgb_color PixelAt(BWindow* window, int32 x, int32 y);
 // A copy of the framebuffer, rows top to bottom, 0xAARRGGBB per pixel.
 std::vector<uint32> Framebuffer(BWindow* window, int32* width, int32* height);
+// Writes the picture as a PNG file through SafeFileWriter: a temporary file renamed
+// into place, never through a link.
 status_t SavePNG(BWindow* window, const char* path);
 status_t SavePNG(const std::vector<uint32>& pixels, int32 width, int32 height,
 	const char* path);
@@ -32,6 +34,13 @@ void InjectMouse(BWindow* window, BPoint where, uint32 buttons);
 void SetModifiers(uint32 modifiers);
 // Posts a key press (and release) of the UTF-8 bytes to the window.
 void InjectKey(BWindow* window, const char* bytes, uint32 modifiers = 0);
+// Turns the mouse wheel over the window's pointer as the display reports it, by
+// notches sideways (deltaX) and down (deltaY), with the modifiers set now.
+void InjectWheel(BWindow* window, float deltaX, float deltaY);
+
+// The cursor (a BCursorID) the display in use shows for the window; 0 when the
+// window has set none yet.
+int32 CurrentCursor(BWindow* window);
 
 // Waits until the window's queue is empty and no update is pending.
 bool WaitForIdle(BWindow* window, bigtime_t timeout = 5000000);

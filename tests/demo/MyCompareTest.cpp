@@ -7,6 +7,7 @@
 
 #include "DemoItem.h"
 #include "DemoList.h"
+#include "TestHarness.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Demo, MyCompareTest, ::testing::Values(
 	CompareCase{"Utf8AfterAscii", "\xC3\xBC" "ber", "zebra", 1},
 	CompareCase{"Utf8CapitalNotFolded", "\xC3\x9C" "BER", "\xC3\xBC" "ber", -1},
 	CompareCase{"EmptyFirst", "", "a", -1}),
-	[](const ::testing::TestParamInfo<CompareCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 TEST(MyCompare, TakesTheKeyColumnsText)
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestHarness.h"
+
 #include <math.h>
 
 #include <ostream>
@@ -61,7 +63,7 @@ TEST_P(PixelAreaPairTest, IntersectsAndJoins)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, PixelAreaPairTest, testing::ValuesIn(kPairCases),
-	[](const testing::TestParamInfo<PairCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 struct ClipCase {
 	const char* name;
@@ -93,7 +95,7 @@ TEST_P(PixelAreaClipTest, StaysInTheFramebuffer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, PixelAreaClipTest, testing::ValuesIn(kClipCases),
-	[](const testing::TestParamInfo<ClipCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 TEST(PixelAreaTest, CoveringRoundsOutwardsAndRefusesNaN)
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestHarness.h"
+
 #include <string.h>
 
 namespace {
@@ -73,7 +75,7 @@ TEST_P(UTF8CharTest, WholeOnlyAtItsOwnLength)
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, UTF8CharTest, testing::ValuesIn(kCharCases),
-	[](const testing::TestParamInfo<CharCase>& info) { return info.param.name; });
+	harness::CaseName());
 
 TEST(UTF8Test, TheEndOfTextIsNoCharacter)
 {

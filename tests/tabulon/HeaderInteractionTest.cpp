@@ -183,7 +183,7 @@ TEST_F(HeaderInteractionTest, TwoPixelBandDecidesBetweenClickAndMove)
 		{ "two pixels the other way is still a click", { BPoint(73, 5) }, 0, true,
 			false, false },
 		{ "vertical motion never counts", { BPoint(75, 60) }, 0, true, false, false },
-		{ "a release far away is still a click", {}, 0, true, false, false },
+		{ "a release where it was pressed is a click", {}, 0, true, false, false },
 		{ "three pixels make a move", { BPoint(78, 5) }, 0, false, true, false },
 		{ "back inside the band is still a move", { BPoint(78, 5), BPoint(75, 5) }, 0,
 			false, true, false },
@@ -200,12 +200,95 @@ TEST_F(HeaderInteractionTest, TwoPixelBandDecidesBetweenClickAndMove)
 			Post(MW_MOUSE_MOVED, where.x, PRIMARY, 0, where.y);
 		EXPECT_EQ(c.moving, Read(&TBNColumnLabelView::moving));
 		EXPECT_EQ(c.abandoned ? NULL : columns[1], Pressed());
-		Post(MW_MOUSE_UP, 140, 0);
+		// Released where the last sample was: the release itself moves nothing.
+		BPoint release = c.moves.empty() ? BPoint(75, 5) : c.moves.back();
+		Post(MW_MOUSE_UP, release.x, 0, 0, release.y);
 		EXPECT_EQ(c.sorts, !Calls().empty());
 		EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
 		EXPECT_EQ(NULL, Pressed());
 		CloseWindow();
 	}
+}
+
+struct ReleaseCase {
+	const char* name;
+	float releaseX;
+	uint32 extraFlags;	// of the pressed column
+	std::vector<int32> order;
+};
+
+TEST_F(HeaderInteractionTest, ReleasePastTheBandIsAMoveNeverAClick)
+{
+	// The press is at 75 on the middle column, the release is the first report
+	// that leaves the band: it moves the group there, or abandons an unmovable
+	// one; it never sorts.
+	const std::vector<ReleaseCase> cases = {
+		{ "far right: past C", 140, 0, { 0, 2, 1 } },
+		{ "far left: past A", 10, 0, { 1, 0, 2 } },
+		{ "just past the band: no swap yet", 78, 0, { 0, 1, 2 } },
+		{ "an unmovable group stays", 140, TBN_UNMOVABLE, { 0, 1, 2 } },
+	};
+	for (const ReleaseCase& c : cases) {
+		SCOPED_TRACE(c.name);
+		BuildThree(c.extraFlags);
+		Mouse(75, B_PRIMARY_MOUSE_BUTTON);
+		Post(MW_MOUSE_UP, c.releaseX, 0);
+		EXPECT_TRUE(Calls().empty());
+		EXPECT_EQ(c.order, Order());
+		EXPECT_EQ(NULL, Pressed());
+		// No marker is left behind and the label is black again.
+		EXPECT_TRUE(SameColor(kHighlight, HeaderPixel(c.releaseX, 0)));
+		CloseWindow();
+	}
+}
+
+TEST_F(HeaderInteractionTest, ResizeEndsAtTheRelease)
+{
+	BuildThree();
+	Mouse(100, B_PRIMARY_MOUSE_BUTTON);
+	Post(MW_MOUSE_MOVED, 110, PRIMARY);
+	// The release lies beyond the last sample: the edge goes there.
+	Post(MW_MOUSE_UP, 160, 0);
+	window->Lock();
+	EXPECT_EQ(110, columns[1]->width);
+	EXPECT_EQ(161, columns[1]->endX);
+	window->Unlock();
+	EXPECT_EQ(NULL, Pressed());
+	EXPECT_TRUE(SameColor(kShadow, HeaderPixel(161, 7)));
+}
+
+TEST_F(HeaderInteractionTest, MessagesOfAnEarlierPressAreIgnored)
+{
+	BuildThree();
+	Mouse(25, B_PRIMARY_MOUSE_BUTTON);
+	int32 first = Read(&TBNColumnLabelView::pressSerial);
+	Mouse(25, 0);
+	Mouse(130, B_PRIMARY_MOUSE_BUTTON);
+	ASSERT_EQ(columns[2], Pressed());
+	window->Lock();
+	list->calls.clear();
+	window->Unlock();
+
+	// The first press's watcher reports a move and a release late: both belong
+	// to a press that has ended.
+	for (uint32 what : { (uint32)MW_MOUSE_MOVED, (uint32)MW_MOUSE_UP }) {
+		BMessage late = WatcherMessage(what, BPoint(10, 5),
+			what == MW_MOUSE_UP ? 0 : PRIMARY);
+		late.AddInt32(kMouseWatcherSerialField, first);
+		PostMessage(&late);
+		EXPECT_EQ(columns[2], Pressed());
+		EXPECT_FALSE(Read(&TBNColumnLabelView::moving));
+	}
+	EXPECT_TRUE(Calls().empty());
+	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+
+	// The current press's own messages count.
+	BMessage own = WatcherMessage(MW_MOUSE_UP, BPoint(130, 5), 0);
+	own.AddInt32(kMouseWatcherSerialField, Read(&TBNColumnLabelView::pressSerial));
+	PostMessage(&own);
+	EXPECT_EQ(NULL, Pressed());
+	ASSERT_FALSE(Calls().empty());
+	EXPECT_EQ("SetSortKey 2", Calls()[0]);
 }
 
 TEST_F(HeaderInteractionTest, AbandonedPressRepaintsItsCell)
@@ -466,7 +549,27 @@ TEST_F(HeaderInteractionTest, SwapNextToTheExpanderRepaintsTheIndentedRows)
 	EXPECT_EQ(BRect(0, listBounds.top, 102, listBounds.bottom), listRects[0]);
 }
 
-TEST_F(HeaderInteractionTest, NewPressReplacesThePressUnderWay)
+TEST_F(HeaderInteractionTest, ReleaseAndNewPressWithinOneTickBothCount)
+{
+	BuildThree();
+	Mouse(25, B_PRIMARY_MOUSE_BUTTON);
+	ASSERT_EQ(columns[0], Pressed());
+
+	// The release and the next press come before the first watcher looks again:
+	// the first click still sorts, and the second press is under way.
+	window->Lock();
+	kit_testing::InjectMouse(window, ToWindow(header, BPoint(25, 5)), 0);
+	kit_testing::InjectMouse(window, ToWindow(header, BPoint(130, 5)),
+		B_PRIMARY_MOUSE_BUTTON);
+	window->Unlock();
+	Idle();
+	EXPECT_EQ(columns[2], Pressed());
+	EXPECT_EQ((std::vector<int32>{ 0 }), Keys());
+	Mouse(130, 0);
+	EXPECT_EQ((std::vector<int32>{ 2 }), Keys());
+}
+
+TEST_F(HeaderInteractionTest, NewPressReplacesAPressWhoseReleaseWasNotSeen)
 {
 	BuildThree();
 	Mouse(25, B_PRIMARY_MOUSE_BUTTON);
@@ -475,12 +578,11 @@ TEST_F(HeaderInteractionTest, NewPressReplacesThePressUnderWay)
 	BRect bounds = header->Bounds();
 	window->Unlock();
 
-	// The release and the next press come before the first watcher looks again.
+	// A press arrives while the header still holds one: the old press ends
+	// without a sort and the whole strip repaints.
 	ObserveInvalidations();
 	window->Lock();
-	kit_testing::InjectMouse(window, ToWindow(header, BPoint(25, 5)), 0);
-	kit_testing::InjectMouse(window, ToWindow(header, BPoint(130, 5)),
-		B_PRIMARY_MOUSE_BUTTON);
+	header->MouseDown(BPoint(130, 5));
 	window->Unlock();
 	Idle();
 	std::vector<BRect> rects = InvalidatedIn(header);

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,7 +81,20 @@ public:
 		std::vector<int32> copy(order, order + CountColumns());
 		orders.push_back(copy);
 		Tabulon::DisplayOrderChanged(order);
+		if (onOrderChanged)
+			onOrderChanged(order);
 	}
+
+	virtual void ColumnWidthChanged(int32 columnIndex, float newWidth)
+	{
+		Tabulon::ColumnWidthChanged(columnIndex, newWidth);
+		if (onWidthChanged)
+			onWidthChanged(columnIndex, newWidth);
+	}
+
+	// What a test's hooks do after the list's own (they may change the list).
+	std::function<void(const int32* order)> onOrderChanged;
+	std::function<void(int32 columnIndex, float newWidth)> onWidthChanged;
 
 	// The calls into sorting, in order, as "SetSortKey 2" and the like.
 	std::vector<std::string> calls;
@@ -129,6 +143,14 @@ public:
 		owner->SetHighColor(ColumnColour(columnIndex));
 		owner->DrawString(texts[columnIndex].c_str(),
 			BPoint(cellRect.left + kTextInset, cellRect.top + kAscent));
+	}
+
+	// Its text's width in the plain font and the inset before it.
+	virtual float ColumnContentWidth(int32 columnIndex, Tabulon*)
+	{
+		if (columnIndex < 0 || columnIndex >= (int32)texts.size())
+			return 0;
+		return be_plain_font->StringWidth(texts[columnIndex].c_str()) + kTextInset;
 	}
 
 	std::vector<std::string> texts;

@@ -4,6 +4,7 @@
 // pointer must change between two samples, the test holds the window's lock, which
 // keeps the watcher from sampling meanwhile.
 #include "MouseWatcher.h"
+#include "MouseWatcherClient.h"
 #include "ShownWindow.h"
 
 #include <InterfaceDefs.h>
@@ -28,6 +29,7 @@ struct Posted {
 	BPoint where;
 	int32 buttons;
 	int32 modifiers;
+	int32 serial;	// -1 when the message carries none
 };
 
 // Outlives the view, so that a test can still look after the window is gone.
@@ -73,7 +75,9 @@ struct Recorder {
 	}
 };
 
-class RecordingView : public BView {
+// Records what the watcher posts and, as a press watcher's client, says which
+// press is current.
+class RecordingView : public BView, public MouseWatcherClient {
 public:
 	RecordingView(BRect frame, std::shared_ptr<Recorder> recorder)
 		:
@@ -89,8 +93,9 @@ public:
 			case MW_MOUSE_MOVED:
 			case MW_MOUSE_UP:
 			{
-				Posted entry = { message->what, BPoint(-100, -100), -1, -1 };
+				Posted entry = { message->what, BPoint(-100, -100), -1, -1, -1 };
 				message->FindPoint("where", &entry.where);
+				message->FindInt32(kMouseWatcherSerialField, &entry.serial);
 				message->FindInt32("buttons", &entry.buttons);
 				message->FindInt32("modifiers", &entry.modifiers);
 				recorder->Add(entry);
@@ -101,7 +106,14 @@ public:
 		}
 	}
 
+	virtual bool IsCurrentPress(int32 serial) const
+	{
+		return serial == currentPress;
+	}
+
 	std::shared_ptr<Recorder> recorder;
+	// Changed and read with the window locked.
+	int32 currentPress = 0;
 };
 
 // The view lies at (50, 20) in the window, so view and window coordinates differ.
@@ -148,8 +160,21 @@ protected:
 		return thread;
 	}
 
-	// The watcher's first sample only sets what later ones are compared with, so a
-	// change made before it is never reported. Nudging the pointer upwards until a
+	// A watcher for a press at (x, y) of the view with the buttons given.
+	thread_id StartPress(float x, float y, uint32 buttons, int32 serial)
+	{
+		window->Lock();
+		view->currentPress = serial;
+		MouseWatcherPress press = { BPoint(x, y), buttons, serial };
+		thread_id thread = StartMouseWatcher(view, press);
+		window->Unlock();
+		EXPECT_GE(thread, B_OK);
+		watcher = thread;
+		return thread;
+	}
+
+	// The plain watcher's first sample only sets what later ones are compared
+	// with, so a change made before it is never reported. Nudging the pointer upwards until a
 	// move comes back tells that the watcher samples; the pointer then rests at
 	// (x, y), which is also the watcher's last sample, and the record is empty.
 	void Prime(float x, float y)
@@ -194,6 +219,7 @@ protected:
 		ASSERT_EQ(expected.size(), posted.size());
 		for (size_t i = 0; i < expected.size(); i++) {
 			SCOPED_TRACE("message " + std::to_string(i));
+			EXPECT_EQ(expected[i].serial, posted[i].serial);
 			EXPECT_EQ(expected[i].what, posted[i].what);
 			EXPECT_EQ(expected[i].where, posted[i].where);
 			EXPECT_EQ(expected[i].buttons, posted[i].buttons);
@@ -217,7 +243,7 @@ TEST_F(MouseWatcherTest, ReleaseBeforeTheFirstTickPostsOneRelease)
 	ASSERT_TRUE(kit_testing::WaitForIdle(window));
 	Start();
 	Finish();
-	ExpectPosted({ { MW_MOUSE_UP, BPoint(12, 11), 0, 0 } });
+	ExpectPosted({ { MW_MOUSE_UP, BPoint(12, 11), 0, 0, -1 } });
 }
 
 TEST_F(MouseWatcherTest, MovesArePostedInTheViewsCoordinates)
@@ -237,9 +263,9 @@ TEST_F(MouseWatcherTest, MovesArePostedInTheViewsCoordinates)
 	ASSERT_TRUE(recorder->WaitFor(2));
 	Pointer(20, 30, 0);
 	Finish();
-	ExpectPosted({ { MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, 0 },
-		{ MW_MOUSE_MOVED, BPoint(20, 30), PRIMARY, 0 },
-		{ MW_MOUSE_UP, BPoint(20, 30), 0, 0 } });
+	ExpectPosted({ { MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, 0, -1 },
+		{ MW_MOUSE_MOVED, BPoint(20, 30), PRIMARY, 0, -1 },
+		{ MW_MOUSE_UP, BPoint(20, 30), 0, 0, -1 } });
 }
 
 TEST_F(MouseWatcherTest, AwayAndBackBetweenTwoTicksPostsNothing)
@@ -260,9 +286,9 @@ TEST_F(MouseWatcherTest, AwayAndBackBetweenTwoTicksPostsNothing)
 	ASSERT_TRUE(recorder->WaitFor(2));
 	Pointer(30, 10, 0);
 	Finish();
-	ExpectPosted({ { MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, 0 },
-		{ MW_MOUSE_MOVED, BPoint(30, 10), PRIMARY, 0 },
-		{ MW_MOUSE_UP, BPoint(30, 10), 0, 0 } });
+	ExpectPosted({ { MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, 0, -1 },
+		{ MW_MOUSE_MOVED, BPoint(30, 10), PRIMARY, 0, -1 },
+		{ MW_MOUSE_UP, BPoint(30, 10), 0, 0, -1 } });
 }
 
 TEST_F(MouseWatcherTest, ButtonChangesPostDowns)
@@ -282,10 +308,10 @@ TEST_F(MouseWatcherTest, ButtonChangesPostDowns)
 	ASSERT_TRUE(recorder->WaitFor(3));
 	Pointer(15, 10, 0);
 	Finish();
-	ExpectPosted({ { MW_MOUSE_DOWN, BPoint(10, 10), BOTH, 0 },
-		{ MW_MOUSE_DOWN, BPoint(10, 10), PRIMARY, 0 },
-		{ MW_MOUSE_DOWN, BPoint(15, 10), BOTH, 0 },
-		{ MW_MOUSE_UP, BPoint(15, 10), 0, 0 } });
+	ExpectPosted({ { MW_MOUSE_DOWN, BPoint(10, 10), BOTH, 0, -1 },
+		{ MW_MOUSE_DOWN, BPoint(10, 10), PRIMARY, 0, -1 },
+		{ MW_MOUSE_DOWN, BPoint(15, 10), BOTH, 0, -1 },
+		{ MW_MOUSE_UP, BPoint(15, 10), 0, 0, -1 } });
 }
 
 TEST_F(MouseWatcherTest, ModifiersAreThoseOfThePostingTick)
@@ -304,8 +330,8 @@ TEST_F(MouseWatcherTest, ModifiersAreThoseOfThePostingTick)
 	Pointer(20, 10, 0);
 	window->Unlock();
 	Finish();
-	ExpectPosted({ { MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, B_SHIFT_KEY },
-		{ MW_MOUSE_UP, BPoint(20, 10), 0, B_CONTROL_KEY } });
+	ExpectPosted({ { MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, B_SHIFT_KEY, -1 },
+		{ MW_MOUSE_UP, BPoint(20, 10), 0, B_CONTROL_KEY, -1 } });
 }
 
 TEST_F(MouseWatcherTest, WindowClosedDuringADragEndsTheWatcher)
@@ -347,6 +373,65 @@ TEST_F(MouseWatcherTest, ViewOutsideAnyWindowEndsAtOnce)
 	EXPECT_TRUE(recorder->Copy().empty());
 }
 
+TEST_F(MouseWatcherTest, PressWatcherReportsAMoveMadeBeforeItsFirstTick)
+{
+	const int32 kSerial = 7;
+	Pointer(10, 10, PRIMARY);
+	// The pointer moves on before the watcher can look: the lock keeps it from
+	// sampling until then.
+	window->Lock();
+	StartPress(10, 10, PRIMARY, kSerial);
+	Pointer(25, 10, PRIMARY);
+	window->Unlock();
+	ASSERT_TRUE(recorder->WaitFor(1));
+	Pointer(25, 10, 0);
+	Finish();
+	ExpectPosted({ { MW_MOUSE_MOVED, BPoint(25, 10), PRIMARY, 0, kSerial },
+		{ MW_MOUSE_UP, BPoint(25, 10), 0, 0, kSerial } });
+}
+
+TEST_F(MouseWatcherTest, PressWatcherAtThePressPostsNothingUntilAChange)
+{
+	Pointer(10, 10, PRIMARY);
+	StartPress(10, 10, PRIMARY, 1);
+	// The pause only gives the watcher the chance to post wrongly.
+	snooze(150000);
+	EXPECT_TRUE(recorder->Copy().empty());
+	Pointer(10, 10, 0);
+	Finish();
+	ExpectPosted({ { MW_MOUSE_UP, BPoint(10, 10), 0, 0, 1 } });
+}
+
+TEST_F(MouseWatcherTest, PressWatcherEndsWhenItsPressIsNoLongerCurrent)
+{
+	Pointer(10, 10, PRIMARY);
+	StartPress(10, 10, PRIMARY, 1);
+	Pointer(20, 10, PRIMARY);
+	ASSERT_TRUE(recorder->WaitFor(1));
+
+	// A newer press took over, the button is still held: the watcher ends at its
+	// next tick without posting what it sees.
+	window->Lock();
+	view->currentPress = 2;
+	Pointer(40, 10, PRIMARY);
+	window->Unlock();
+	status_t result = B_ERROR;
+	EXPECT_EQ(B_OK, wait_for_thread(watcher, &result));
+	watcher = -1;
+	ExpectPosted({ { MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, 0, 1 } });
+}
+
+TEST_F(MouseWatcherTest, PressWatcherReleasedBeforeItsFirstTick)
+{
+	Pointer(10, 10, PRIMARY);
+	window->Lock();
+	StartPress(10, 10, PRIMARY, 3);
+	Pointer(12, 11, 0);
+	window->Unlock();
+	Finish();
+	ExpectPosted({ { MW_MOUSE_UP, BPoint(12, 11), 0, 0, 3 } });
+}
+
 TEST_F(MouseWatcherTest, NoThreadGivesTheErrorCode)
 {
 	for (status_t code : { (status_t)B_NO_MORE_THREADS, (status_t)B_NO_MEMORY }) {
@@ -354,6 +439,14 @@ TEST_F(MouseWatcherTest, NoThreadGivesTheErrorCode)
 		kit_testing::FailSpawnThread(1, code);
 		window->Lock();
 		thread_id thread = StartMouseWatcher(view);
+		window->Unlock();
+		EXPECT_EQ(code, thread);
+		EXPECT_LT(find_thread("MouseWatcher"), B_OK);
+
+		kit_testing::FailSpawnThread(1, code);
+		window->Lock();
+		MouseWatcherPress press = { BPoint(10, 10), PRIMARY, 1 };
+		thread = StartMouseWatcher(view, press);
 		window->Unlock();
 		EXPECT_EQ(code, thread);
 		EXPECT_LT(find_thread("MouseWatcher"), B_OK);

@@ -576,3 +576,48 @@ TEST(TabulonSorting, ClearingTheKeysRepaintsTheirHeaderCells)
 }
 
 }	// namespace
+
+
+namespace {
+
+// The list's own invalidations during one sort of its rows.
+std::vector<BRect>
+RowRectsOfOneSort(bool hierarchical, const std::vector<RowValues>& rows)
+{
+	ListAssembly assembly(hierarchical);
+	CountingTabulon* list = assembly.list;
+	AddSortColumns(list);
+	AddRows(assembly, rows);
+	list->SetSortFunction(RecordingSort);
+	PresetKeys(list, {{kA, TBN_SORT_ASCENDING}});
+	ShownWindow window(assembly);
+	BWindow* w = window.Window();
+	EXPECT_TRUE(w->Lock());
+	std::vector<BRect> listRects;
+	kit_testing::SetInvalidateObserver([&](BView* view, BRect rect) {
+		if (view == list)
+			listRects.push_back(rect);
+	});
+	list->SortItems();
+	kit_testing::SetInvalidateObserver(NULL);
+	w->Unlock();
+	return listRects;
+}
+
+}	// namespace
+
+
+TEST(TabulonSorting, RowsAlreadyInOrderAreRepaintedLikeRowsThatMove)
+{
+	// A sort repaints the rows whether or not one of them moves, in an outline
+	// as in a flat list.
+	for (bool hierarchical : {true, false}) {
+		SCOPED_TRACE(hierarchical ? "outline" : "flat");
+		std::vector<BRect> moved = RowRectsOfOneSort(hierarchical,
+			{{"b", 0, false, true, 2, 0}, {"a", 0, false, true, 1, 0}});
+		std::vector<BRect> unmoved = RowRectsOfOneSort(hierarchical,
+			{{"a", 0, false, true, 1, 0}, {"b", 0, false, true, 2, 0}});
+		EXPECT_FALSE(moved.empty());
+		EXPECT_EQ(moved, unmoved);
+	}
+}
