@@ -1,17 +1,20 @@
 // A small program of the kit alone: one window, "Menu example", that says which
 // column is chosen. A press anywhere in it opens a pop-up menu at the pointer with
 // the columns Name, Size, Kind (disabled) and Date; the chosen one is marked and
-// named in the window. Closing the window ends the program.
+// named in the window. The key T shows a tool tip with the chosen column below the
+// text, and hides it again. Closing the window ends the program.
 //
 // Test hook: when the environment variable MENU_EXAMPLE_DUMP names a path prefix,
 // whenever the window's queue has run empty (and at least every tenth of a second)
 // and something changed, it writes
 //   PREFIX.png       its own framebuffer, exactly as drawn;
 //   PREFIX.menu.png  the menu's framebuffer while the menu is open;
+//   PREFIX.tip.png   the tool tip's framebuffer while it is shown;
 //   PREFIX.state     lines "name value...": the chosen column, whether the menu is
-//                    open, its frame on the screen, the highlighted item and, for
-//                    each item, "item INDEX LABEL" and its frame on the screen
-//                    (a separator's label is "-").
+//                    open, its frame on the screen, the highlighted item, whether
+//                    the tool tip is shown and its frame on the screen and, for
+//                    each item of the open menu, "item INDEX LABEL" and its frame
+//                    on the screen (a separator's label is "-").
 // Each file is written through SafeFileWriter (a new temporary file renamed into
 // place), so a reader never sees half of one. The end-to-end test compares them
 // with the screen.
@@ -22,6 +25,7 @@
 #include <Message.h>
 #include <PopUpMenu.h>
 #include <SafeFileWriter.h>
+#include <ToolTipWindow.h>
 #include <View.h>
 #include <Window.h>
 
@@ -41,8 +45,11 @@ const BRect kWindowFrame(100, 100, 399, 299);
 // How often the dumps look for a change the window's own messages do not show:
 // the menu draws in its own window.
 const bigtime_t kDumpInterval = 100000;
-// Where the window's text stands.
+// Where the window's text stands, and the tool tip's left-top below it.
 const BPoint kTextBaseline(10, 20);
+const BPoint kToolTipPlace(10, 30);
+// The key that shows and hides the tool tip.
+const char kToolTipKey = 't';
 
 // The item's message says which column it chooses.
 const uint32 kMsgChoose = 'Chos';
@@ -88,10 +95,20 @@ class MenuView : public BView {
 public:
 	MenuView(BRect frame, ExampleMenu* menu);
 
+	virtual ~MenuView();
+
 	virtual void Draw(BRect updateRect);
 	virtual void MouseDown(BPoint where);
+	virtual void KeyDown(const char* bytes, int32 numBytes);
+
+	// The tool tip locked, or NULL when there is none (yet, or any more: the
+	// application quits every window at its end).
+	BToolTipWindow* LockedToolTip();
 
 	std::string chosen;
+	// Made in the window's thread on first use, since the thread that makes a
+	// window holds it until it is first shown; reached through the messenger.
+	BMessenger toolTip;
 
 private:
 	ExampleMenu* fMenu;
@@ -108,6 +125,24 @@ MenuView::MenuView(BRect frame, ExampleMenu* menu)
 }
 
 
+MenuView::~MenuView()
+{
+	if (BToolTipWindow* tip = LockedToolTip())
+		tip->Quit();
+}
+
+
+BToolTipWindow*
+MenuView::LockedToolTip()
+{
+	if (toolTip.LockTarget() != B_OK)
+		return NULL;
+	BLooper* looper = NULL;
+	toolTip.Target(&looper);
+	return static_cast<BToolTipWindow*>(looper);
+}
+
+
 void
 MenuView::Draw(BRect)
 {
@@ -121,6 +156,33 @@ void
 MenuView::MouseDown(BPoint where)
 {
 	fMenu->Open(this, where);
+}
+
+
+void
+MenuView::KeyDown(const char* bytes, int32 numBytes)
+{
+	if (numBytes != 1 || bytes[0] != kToolTipKey) {
+		BView::KeyDown(bytes, numBytes);
+		return;
+	}
+	const std::string text = "The column: " + chosen;
+	const BPoint place = Window()->ConvertToScreen(kToolTipPlace);
+	BToolTipWindow* tip = LockedToolTip();
+	if (tip == NULL) {
+		// Locked by this thread until the first show, which unlocks it.
+		tip = new BToolTipWindow(text.c_str());
+		toolTip = BMessenger(tip);
+		tip->ShowAt(place);
+		return;
+	}
+	if (!tip->IsHidden())
+		tip->Hide();
+	else {
+		tip->SetText(text.c_str());
+		tip->ShowAt(place);
+	}
+	tip->Unlock();
 }
 
 
@@ -144,6 +206,7 @@ private:
 	std::string fDumpPrefix;	// empty: no dumps
 	std::vector<uint32> fDumpedPixels;
 	std::vector<uint32> fDumpedMenuPixels;
+	std::vector<uint32> fDumpedTipPixels;
 	std::string fDumpedState;
 };
 
@@ -218,6 +281,17 @@ MenuWindow::Dump()
 	int32 width, height;
 	std::vector<uint32> pixels = kit_testing::Framebuffer(this, &width, &height);
 	const std::string chosen = fView->chosen;
+	std::vector<uint32> tipPixels;
+	int32 tipWidth = 0, tipHeight = 0;
+	bool tipShown = false;
+	BRect tipFrame;
+	if (BToolTipWindow* tip = fView->LockedToolTip()) {
+		tipShown = !tip->IsHidden();
+		tipFrame = tip->Frame();
+		if (tipShown)
+			tipPixels = kit_testing::Framebuffer(tip, &tipWidth, &tipHeight);
+		tip->Unlock();
+	}
 	Unlock();
 
 	// The menu's window, locked through its messenger: it may be closing.
@@ -250,26 +324,31 @@ MenuWindow::Dump()
 			looper->Unlock();
 	}
 
-	char state[256];
+	char state[512];
 	snprintf(state, sizeof(state), "chosen %s\nmenu_open %d\nmenu %g %g %g %g\n"
-		"highlighted %d\n", chosen.c_str(), open ? 1 : 0, frame.left, frame.top,
-		frame.right, frame.bottom, int(highlighted));
+		"highlighted %d\ntip_shown %d\ntip %g %g %g %g\n", chosen.c_str(), open ? 1 : 0,
+		frame.left, frame.top, frame.right, frame.bottom, int(highlighted),
+		tipShown ? 1 : 0, tipFrame.left, tipFrame.top, tipFrame.right, tipFrame.bottom);
 	const std::string fullState = state + items;
 	if (pixels == fDumpedPixels && menuPixels == fDumpedMenuPixels
-		&& fullState == fDumpedState)
+		&& tipPixels == fDumpedTipPixels && fullState == fDumpedState)
 		return;
 	const std::string png = fDumpPrefix + ".png";
 	const std::string menuPNG = fDumpPrefix + ".menu.png";
+	const std::string tipPNG = fDumpPrefix + ".tip.png";
 	const std::string stateFile = fDumpPrefix + ".state";
 	if (kit_testing::SavePNG(pixels, width, height, png.c_str()) != B_OK
 		|| (open && kit_testing::SavePNG(menuPixels, menuWidth, menuHeight,
 			menuPNG.c_str()) != B_OK)
+		|| (tipShown && kit_testing::SavePNG(tipPixels, tipWidth, tipHeight,
+			tipPNG.c_str()) != B_OK)
 		|| SafeFileWriter::WriteFile(stateFile.c_str(), fullState) != B_OK) {
 		fprintf(stderr, "MenuExample: cannot write %s.*\n", fDumpPrefix.c_str());
 		return;
 	}
 	fDumpedPixels.swap(pixels);
 	fDumpedMenuPixels.swap(menuPixels);
+	fDumpedTipPixels.swap(tipPixels);
 	fDumpedState = fullState;
 }
 

@@ -12,8 +12,8 @@
 // stop at the first and the last), Return chooses the highlighted item, Escape
 // closes. Pointer: the item under it is highlighted; releasing the button over an
 // item chooses it. Choosing sends a copy of the item's message, with "index" (the
-// item's index, int32) and "when" (int64) added, to the item's target, then closes
-// the menu. Separators and disabled items are never highlighted nor chosen.
+// item's index, int32) and "when" (int64) added, to the item's target, once the
+// menu has closed. Separators and disabled items are never highlighted nor chosen.
 //
 // Items are the menu's: it deletes them. Change the items while the menu is closed,
 // or with its window locked (LockLooper on the menu's window) while it is open.
@@ -85,6 +85,7 @@ public:
 
 private:
 	friend class BMenuItem;
+	friend class PopUpMenuWindow;
 
 	// The item under the point (menu coordinates) that can be chosen, or -1.
 	int32 ChoosableAt(BPoint where);
@@ -102,7 +103,7 @@ private:
 	BMessenger fTarget;
 	bool fHasTarget;
 	BMessenger fOwnerWindow;	// the window the menu was opened on
-	BMessenger fSelf;	// the menu in its pop-up window, while open
+	BMessenger fSelf;	// the menu in its pop-up window; set by Open alone
 	std::atomic<bool> fOpen;
 	bool fAutoDestruct;
 	int32 fHighlighted;

@@ -3,10 +3,11 @@
 //   the items          AddItem, RemoveItem and the look-ups
 //   layout             PreferredBounds and ItemFrame: items stacked inside a
 //                      one-pixel frame, each as tall as its content
-//   opening, closing   Open makes the pop-up window and tells the owner window to
-//                      pass keys and the pointer on; CloseHere, in the pop-up's
-//                      thread, leaves the window, tells the owner and ends the
-//                      window; Close and the destructor reach it from elsewhere
+//   opening, closing   Open makes the pop-up window (a PopUpMenuWindow) and tells
+//                      the owner window to pass keys and the pointer on;
+//                      CloseHere, in the pop-up's thread, leaves the window, tells
+//                      the owner and ends the window; Close, the destructor and the
+//                      window's end reach it from elsewhere
 //   input              the pointer and the keys, from the pop-up window itself or
 //                      passed on by the owner (MessageReceived), move the
 //                      highlight and choose
@@ -20,6 +21,7 @@
 #include <Window.h>
 
 #include "PopUpLook.h"
+#include "PopUpMenuWindow.h"
 #include "WindowState.h"
 
 #include <math.h>
@@ -32,10 +34,6 @@ namespace {
 
 // Nothing is highlighted.
 const int32 kNone = -1;
-
-// The pop-up's window: no border, title or controls of its own.
-const uint32 kPopUpWindowFlags = B_NOT_MOVABLE | B_NOT_RESIZABLE | B_NOT_CLOSABLE
-	| B_NOT_ZOOMABLE | B_NOT_MINIMIZABLE;
 
 // A point of a view in its window's coordinates. The views' own parents are
 // followed, so that it does not matter what the views call the screen.
@@ -246,8 +244,7 @@ BPopUpMenu::Open(BView* owner, BPoint where)
 	const BRect bounds = PreferredBounds();
 	const BRect frame = bounds.OffsetByCopy(screen.x, screen.y);
 
-	BWindow* window = new (std::nothrow) BWindow(frame, Name(), B_POP_UP_MENU_WINDOW,
-		kPopUpWindowFlags);
+	BWindow* window = new (std::nothrow) PopUpMenuWindow(frame, Name());
 	if (window == NULL)
 		return B_NO_MEMORY;
 	MoveTo(0, 0);
@@ -297,7 +294,6 @@ BPopUpMenu::CloseHere()
 	BMessage closed(kMsgPopUpClosed);
 	closed.AddInt32("pop-up", window->Token());
 	fOwnerWindow.SendMessage(&closed);
-	fSelf = BMessenger();
 	// An auto-destructing menu goes with its window.
 	if (!fAutoDestruct)
 		RemoveSelf();
@@ -381,15 +377,19 @@ BPopUpMenu::Choose(int32 index)
 	if (!fOpen || !IsChoosable(index))
 		return;
 	const BMenuItem* item = fItems[index];
-	if (item->Message() != NULL) {
-		BMessage chosen(*item->Message());
-		chosen.AddInt32("index", index);
-		chosen.AddInt64("when", system_time());
-		const BMessenger& target = item->fHasTarget ? item->fTarget
-			: fHasTarget ? fTarget : fOwnerWindow;
-		target.SendMessage(&chosen);
+	if (item->Message() == NULL) {
+		CloseHere();
+		return;
 	}
+	BMessage chosen(*item->Message());
+	chosen.AddInt32("index", index);
+	chosen.AddInt64("when", system_time());
+	const BMessenger target = item->fHasTarget ? item->fTarget
+		: fHasTarget ? fTarget : fOwnerWindow;
+	// Closed first, so that the target may change the menu when the message
+	// arrives.
 	CloseHere();
+	target.SendMessage(&chosen);
 }
 
 void

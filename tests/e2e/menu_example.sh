@@ -3,11 +3,11 @@
 # a press opens the pop-up menu in a borderless window of its own exactly at the
 # pointer, the arrow keys (typed into the example's own window, which keeps the
 # focus) move the highlight and Return chooses, a press outside closes the menu
-# without choosing, a click on an item chooses it, and closing the window ends the
-# program with status 0. After every step what the screen shows where the
+# without choosing, a click on an item chooses it, a key shows and hides a tool
+# tip where it is asked to, and closing the window ends the program with status 0. After every step what the screen shows where the
 # example's window lies must be exactly what the program drew: its own framebuffer,
-# with the menu's framebuffer at the menu's place while it is open (both written
-# through MENU_EXAMPLE_DUMP).
+# with the menu's and the tool tip's at their places while they are shown (all
+# written through MENU_EXAMPLE_DUMP).
 #
 # Usage: menu_example.sh BUILD_DIR
 # The screenshots of a failed run are kept, and their folder printed; E2E_KEEP=1
@@ -46,16 +46,20 @@ item_middle() {
 
 # take_snapshot: the program's latest dump and what the screen shows where its
 # window lies, into $work/current.*; the expected picture is the window's
-# framebuffer with the menu's on top at its place while the menu is open.
+# framebuffer with the menu's and the tool tip's on top at their places while
+# they are shown.
 take_snapshot() {
 	[ -f "$dump.state" ] && [ -f "$dump.png" ] || return 1
 	cp "$dump.state" "$work/current.state.before"
-	cp "$dump.png" "$work/current.window.png"
-	local open
-	open=$(awk '$1 == "menu_open" { print $2 }' "$dump.state")
-	if [ "$open" = 1 ]; then
-		[ -f "$dump.menu.png" ] || return 1
-		cp "$dump.menu.png" "$work/current.menu.png"
+	cp "$dump.png" "$work/current.dump.png"
+	local menu_open tip_shown
+	menu_open=$(awk '$1 == "menu_open" { print $2 }' "$dump.state")
+	tip_shown=$(awk '$1 == "tip_shown" { print $2 }' "$dump.state")
+	if [ "$menu_open" = 1 ]; then
+		cp "$dump.menu.png" "$work/current.menu.png" || return 1
+	fi
+	if [ "$tip_shown" = 1 ]; then
+		cp "$dump.tip.png" "$work/current.tip.png" || return 1
 	fi
 	cp "$dump.state" "$work/current.state"
 	cmp -s "$work/current.state.before" "$work/current.state" || return 1
@@ -64,15 +68,21 @@ take_snapshot() {
 	read -r x y width height <<<"$(e2e_window_geometry "$window")"
 	import -silent -window root -crop "${width}x${height}+${x}+${y}" +repage \
 		"png:$work/current.screen.png" 2>/dev/null || return 1
-	if [ "$open" = 1 ]; then
-		local left top right bottom
-		read -r left top right bottom <<<"$(state menu)"
-		convert "$work/current.window.png" "$work/current.menu.png" \
-			-geometry "+$((left - x))+$((top - y))" -composite \
-			"png:$work/current.dump.png"
-	else
-		cp "$work/current.window.png" "$work/current.dump.png"
+	if [ "$menu_open" = 1 ]; then
+		overlay menu "$x" "$y"
 	fi
+	if [ "$tip_shown" = 1 ]; then
+		overlay tip "$x" "$y"
+	fi
+}
+
+# overlay NAME X Y: lays the pop-up's picture over the expected one at its place
+# (the state's frame NAME) in the window at X, Y on the screen.
+overlay() {
+	local left top right bottom
+	read -r left top right bottom <<<"$(state "$1")"
+	convert "$work/current.dump.png" "$work/current.$1.png" \
+		-geometry "+$((left - $2))+$((top - $3))" -composite "png:$work/current.dump.png"
 }
 
 settle() {
@@ -85,17 +95,30 @@ closed_with() {
 	[ "$(state menu_open)" = 0 ] && [ "$(state chosen)" = "$1" ]
 }
 
-# open_at X Y: the menu is open with its left-top at the window's point.
-open_at() {
+# shown_at NAME X Y: the pop-up (menu or tip) is shown with its left-top at the
+# window's point.
+shown_at() {
 	local wx wy width height
 	read -r wx wy width height <<<"$(e2e_window_geometry "$window")"
 	local left top right bottom
-	read -r left top right bottom <<<"$(state menu)"
-	[ "$(state menu_open)" = 1 ] && [ "$left" = $((wx + $1)) ] && [ "$top" = $((wy + $2)) ]
+	read -r left top right bottom <<<"$(state "$1")"
+	[ "$left" = $((wx + $2)) ] && [ "$top" = $((wy + $3)) ]
+}
+
+open_at() {
+	[ "$(state menu_open)" = 1 ] && shown_at menu "$@"
 }
 
 open_with_highlight() {
 	[ "$(state menu_open)" = 1 ] && [ "$(state highlighted)" = "$1" ]
+}
+
+tip_at() {
+	[ "$(state tip_shown)" = 1 ] && shown_at tip "$@"
+}
+
+tip_hidden() {
+	[ "$(state tip_shown)" = 0 ]
 }
 
 # --- the session ---------------------------------------------------------------
@@ -139,6 +162,15 @@ xdotool mousemove "$date_x" "$date_y"
 settle over_date open_with_highlight 4
 xdotool click 1
 settle chose_date closed_with Date
+
+# T shows the tool tip below the text, over the window, and hides it again; the
+# window keeps the focus.
+xdotool key t
+settle tip_shown tip_at 10 30
+focused=$(xdotool getwindowfocus)
+[ "$focused" = "$window" ] || fail "the tool tip took the focus from the window"
+xdotool key t
+settle tip_hidden tip_hidden
 
 e2e_close "$window"
 status=0

@@ -74,7 +74,8 @@ private:
 	std::vector<BMessage> fMessages;
 };
 
-// The owner window records the item messages it receives (the default target).
+// The owner window records the item messages it receives (the default target),
+// each with "menu open": whether the menu was still open then.
 class OwnerWindow : public BWindow {
 public:
 	OwnerWindow(Log* log)
@@ -86,12 +87,18 @@ public:
 
 	virtual void MessageReceived(BMessage* message)
 	{
-		if (message->what == kName || message->what == kSize || message->what == kKind
-			|| message->what == kDate)
-			fLog->Add(*message);
-		else
+		if (message->what != kName && message->what != kSize && message->what != kKind
+			&& message->what != kDate) {
 			BWindow::MessageReceived(message);
+			return;
+		}
+		BMessage copy(*message);
+		BPopUpMenu* open = menu.load();
+		copy.AddBool("menu open", open != NULL && open->IsOpen());
+		fLog->Add(copy);
 	}
+
+	std::atomic<BPopUpMenu*> menu{NULL};
 
 private:
 	Log* fLog;
@@ -173,6 +180,7 @@ protected:
 		fMenu(TestMenu())
 	{
 		fOwner->AddChild(fView);
+		fOwner->menu = fMenu;
 		fView->MakeFocus(true);
 		fOwner->Show();
 		EXPECT_TRUE(kit_testing::WaitForIdle(fOwner));
@@ -182,6 +190,7 @@ protected:
 	{
 		// Deleting an open menu closes it.
 		fOwner->Lock();
+		fOwner->menu = NULL;
 		delete fMenu;
 		fOwner->Quit();
 		kit_testing::SetModifiers(0);
@@ -333,6 +342,9 @@ TEST_F(PopUpMenuTest, ReturnChoosesAndSendsTheItemsMessageToTheOwnerWindow)
 	EXPECT_EQ(B_OK, chosen[0].FindInt32("index", &index));
 	EXPECT_EQ(kSizeIndex, index);
 	EXPECT_TRUE(chosen[0].HasName("when"));
+	bool menuOpen = true;
+	EXPECT_EQ(B_OK, chosen[0].FindBool("menu open", &menuOpen));
+	EXPECT_FALSE(menuOpen);
 
 	// Closed, the menu takes no more keys: the owner's focus view does.
 	KeyForOwnerOnly(B_DOWN_ARROW);
@@ -476,6 +488,7 @@ TEST_F(PopUpMenuTest, DeletingAnOpenMenuClosesIt)
 {
 	Open(BPoint(5, 7));
 	fOwner->Lock();
+	fOwner->menu = NULL;
 	delete fMenu;
 	fMenu = NULL;
 	fOwner->Unlock();
@@ -485,6 +498,23 @@ TEST_F(PopUpMenuTest, DeletingAnOpenMenuClosesIt)
 	ASSERT_TRUE(harness::Click(fOwner, BPoint(150, 150)));
 	EXPECT_EQ(1, fView->keys.load());
 	EXPECT_EQ(1, fView->downs.load());
+}
+
+TEST_F(PopUpMenuTest, AMenuWhoseWindowIsQuitByOthersClosesAndStaysTheCallers)
+{
+	// As the application quits every window at its end.
+	Open(BPoint(5, 7));
+	ASSERT_TRUE(fPopUp->Lock());
+	fPopUp->Quit();
+	EXPECT_FALSE(fMenu->IsOpen());
+	EXPECT_TRUE(kit_testing::WaitForIdle(fOwner));
+	KeyForOwnerOnly(B_DOWN_ARROW);
+	EXPECT_EQ(1, fView->keys.load());
+	// The menu is whole: it opens again with its items.
+	Open(BPoint(5, 7));
+	EXPECT_EQ(5, fMenu->CountItems());
+	Key(B_DOWN_ARROW);
+	EXPECT_EQ(kNameIndex, fMenu->HighlightedIndex());
 }
 
 TEST_F(PopUpMenuTest, OpeningTwiceOrOutsideAWindowFails)
