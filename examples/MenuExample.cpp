@@ -106,8 +106,7 @@ public:
 	BToolTipWindow* LockedToolTip();
 
 	std::string chosen;
-	// Made in the window's thread on first use, since the thread that makes a
-	// window holds it until it is first shown; reached through the messenger.
+	// Made on first use, reached through the messenger.
 	BMessenger toolTip;
 
 private:
@@ -166,21 +165,16 @@ MenuView::KeyDown(const char* bytes, int32 numBytes)
 		BView::KeyDown(bytes, numBytes);
 		return;
 	}
-	const std::string text = "The column: " + chosen;
-	const BPoint place = Window()->ConvertToScreen(kToolTipPlace);
+	if (!toolTip.IsValid())
+		toolTip = BMessenger(new BToolTipWindow());
 	BToolTipWindow* tip = LockedToolTip();
-	if (tip == NULL) {
-		// Locked by this thread until the first show, which unlocks it.
-		tip = new BToolTipWindow(text.c_str());
-		toolTip = BMessenger(tip);
-		tip->ShowAt(place);
+	if (tip == NULL)
 		return;
-	}
 	if (!tip->IsHidden())
 		tip->Hide();
 	else {
-		tip->SetText(text.c_str());
-		tip->ShowAt(place);
+		tip->SetText(("The column: " + chosen).c_str());
+		tip->ShowAt(Window()->ConvertToScreen(kToolTipPlace));
 	}
 	tip->Unlock();
 }

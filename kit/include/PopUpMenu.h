@@ -30,8 +30,8 @@
 class BPopUpMenu : public BView {
 public:
 	explicit BPopUpMenu(const char* name);
-	// Closes the menu first when it is open (from any thread), then deletes the
-	// items.
+	// Closes the menu first when it is open (from any thread; from outside the
+	// menu's window it returns once that window is gone), then deletes the items.
 	virtual ~BPopUpMenu();
 
 	// The menu takes the item; false (the item is not taken) for NULL, an item

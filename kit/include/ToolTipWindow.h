@@ -1,8 +1,9 @@
 // A tool tip: a small pop-up window (of type B_TOOL_TIP_WINDOW) that shows one
 // line of text in the plain font, sized to the text, at a point of the screen. It
-// takes no focus and no input. Like any window it is locked by the thread that
-// made it until it is first shown, so make it and first show it in one thread;
-// its calls lock it themselves. End it with Lock() and Quit().
+// takes no focus and no input. Unlike other windows its thread runs from the
+// start, hidden, and the thread that made it holds no lock on it: it can be made
+// in one thread and shown from another. Its calls lock it themselves. End it with
+// Lock() and Quit().
 #ifndef _TOOL_TIP_WINDOW_H
 #define _TOOL_TIP_WINDOW_H
 

@@ -63,12 +63,16 @@ BPopUpMenu::~BPopUpMenu()
 	if (fOpen && fSelf.LockTarget() == B_OK) {
 		BLooper* looper = NULL;
 		fSelf.Target(&looper);
+		BWindow* window = Window();
 		// The window may be deleting its views: then it is leaving anyway.
-		if (Window() != NULL) {
+		if (window != NULL) {
 			fAutoDestruct = false;
 			CloseHere();
 		}
-		if (looper != NULL)
+		// From elsewhere the window is gone when the menu is: Quit waits for it.
+		if (window != NULL && window->Thread() != find_thread(NULL))
+			window->Quit();
+		else if (looper != NULL)
 			looper->Unlock();
 	}
 	for (BMenuItem* item : fItems) {
@@ -289,7 +293,6 @@ BPopUpMenu::CloseHere()
 {
 	if (!fOpen)
 		return;
-	fOpen = false;
 	BWindow* window = Window();
 	BMessage closed(kMsgPopUpClosed);
 	closed.AddInt32("pop-up", window->Token());
@@ -298,6 +301,9 @@ BPopUpMenu::CloseHere()
 	if (!fAutoDestruct)
 		RemoveSelf();
 	window->PostMessage(B_QUIT_REQUESTED);
+	// Last: once a caller sees the menu closed, it may delete it, so nothing of
+	// it is touched afterwards.
+	fOpen = false;
 }
 
 void

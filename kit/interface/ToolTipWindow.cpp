@@ -35,6 +35,9 @@ BToolTipWindow::BToolTipWindow(const char* text)
 	fView(new ToolTipView(BoundsFor(text), text))
 {
 	AddChild(fView);
+	// The thread runs at once, so that the tip can be shown from any thread;
+	// the first Show then has no loop to start.
+	Run();
 }
 
 BToolTipWindow::~BToolTipWindow()

@@ -10,6 +10,7 @@
 #include <KitTesting.h>
 #include <Looper.h>
 #include <Message.h>
+#include <Messenger.h>
 #include <MenuItem.h>
 #include <PopUpMenu.h>
 #include <View.h>
@@ -194,6 +195,12 @@ protected:
 		delete fMenu;
 		fOwner->Quit();
 		kit_testing::SetModifiers(0);
+		// A menu that closed by itself ends its window soon after: no window may
+		// outlive the test.
+		for (bigtime_t waited = 0; fPopUpWindow.IsValid() && waited < kTimeout;
+				waited += 1000)
+			snooze(1000);
+		EXPECT_FALSE(fPopUpWindow.IsValid());
 	}
 
 	// Opens the menu at the point of the owner view and waits for it to be shown.
@@ -202,6 +209,7 @@ protected:
 		fOwner->Lock();
 		ASSERT_EQ(B_OK, fMenu->Open(fView, where));
 		fPopUp = fMenu->Window();
+		fPopUpWindow = BMessenger(fPopUp);
 		fOwner->Unlock();
 		ASSERT_NE(nullptr, fPopUp);
 		Idle();
@@ -253,6 +261,7 @@ protected:
 	OwnerView* fView;
 	BPopUpMenu* fMenu;
 	BWindow* fPopUp = NULL;
+	BMessenger fPopUpWindow;	// the last pop-up's window, to wait for its end
 };
 
 TEST_F(PopUpMenuTest, OpensAtThePointInAPopUpWindowThatLeavesTheFocusAlone)
@@ -452,6 +461,7 @@ TEST_F(PopUpMenuTest, APressInTheOwnerDraggedOntoAnItemChoosesItOnRelease)
 	ASSERT_TRUE(fMenu->IsOpen());
 	fOwner->Lock();
 	fPopUp = fMenu->Window();
+	fPopUpWindow = BMessenger(fPopUp);
 	fOwner->Unlock();
 	EXPECT_EQ(BPoint(65, 77), fMenu->MenuFrame().LeftTop());
 
@@ -477,6 +487,7 @@ TEST_F(PopUpMenuTest, AnAutoDestructingMenuDeletesItselfAndItsItemsWhenItCloses)
 	menu->SetAsyncAutoDestruct(true);
 	fOwner->Lock();
 	ASSERT_EQ(B_OK, menu->Open(fView, BPoint(5, 7)));
+	fPopUpWindow = BMessenger(menu->Window());
 	fOwner->Unlock();
 	KeyForOwnerOnly(B_ESCAPE);
 	for (bigtime_t waited = 0; !deleted && waited < kTimeout; waited += 1000)

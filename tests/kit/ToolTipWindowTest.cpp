@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using harness::FixedPlainFont;
@@ -82,6 +84,15 @@ TEST_F(ToolTipWindowTest, HidesAndShowsAgainWhereItIsAsked)
 	ASSERT_TRUE(kit_testing::WaitForIdle(fTip));
 	EXPECT_FALSE(fTip->IsHidden());
 	EXPECT_EQ(BPoint(200, 30), fTip->Frame().LeftTop());
+}
+
+TEST_F(ToolTipWindowTest, IsMadeInOneThreadAndShownFromAnother)
+{
+	std::thread shower([this] { fTip->ShowAt(BPoint(40, 50)); });
+	shower.join();
+	ASSERT_TRUE(kit_testing::WaitForIdle(fTip));
+	EXPECT_FALSE(fTip->IsHidden());
+	EXPECT_EQ(BPoint(40, 50), fTip->Frame().LeftTop());
 }
 
 }	// namespace
