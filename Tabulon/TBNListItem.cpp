@@ -63,6 +63,12 @@ TBNListItem::FrameChanged(int32, BRect, Tabulon*)
 {
 }
 
+const char*
+TBNListItem::ColumnText(int32)
+{
+	return NULL;
+}
+
 void
 TBNListItem::SetOutlineLevel(uint32 level)
 {

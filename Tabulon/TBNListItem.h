@@ -28,6 +28,10 @@ public:
 		bool complete) = 0;
 	virtual void ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list);
 	virtual void FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list);
+	// The row's whole text in a column (creation-order index), for finding rows by
+	// what the user types; NULL (the default) when the row shows no text there, and
+	// then the row takes no part.
+	virtual const char* ColumnText(int32 columnIndex);
 
 	void SetOutlineLevel(uint32 level);
 	uint32 OutlineLevel() const;
@@ -69,6 +73,10 @@ public:
 	BRect expanderColumnRect;
 	BList* sortOrderList;
 	Tabulon* sortOwner;
+	// The outline that holds the row keeps its place in the full list here, so
+	// that it finds the row's full-list index without a table of its own.
+	uint64 fullListSerial = 0;	// the holding list's serial number, 0 for none
+	int32 fullListIndex = -1;	// the row's full-list index, as last recorded
 };
 
 #endif

@@ -1,6 +1,6 @@
 // Tabulon: the list view that shows every row in several columns.
 //
-// The class is implemented in three sources, one per subsystem, because together
+// The class is implemented in five sources, one per concern, because together
 // they would be too long to read as one:
 //   Tabulon.cpp         the window-lock rule; the column registry (creation order in
 //                       `columns`, screen order in `displayOrder`), the layout pass
@@ -13,6 +13,10 @@
 //                       press on an expander arrow and the full-list queries.
 //   TabulonSorting.cpp  the sort keys and modes, the level-by-level exchange sort of
 //                       the outline and the plain sort through BListView::SortItems.
+//   TabulonState.cpp    the header's state saved and restored, and the columns
+//                       put back as they were made.
+//   TabulonKeys.cpp     the keyboard (outline keys, typing to find a row, pages),
+//                       double clicks and command-clicks on rows, the scroll steps.
 //
 // How a call flows: a public operation first runs the lock check (CheckWindowLock
 // with its own source position), then changes the registry; every change of the set
@@ -233,6 +237,8 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 
 	if (container != NULL)
 		container->SetDataRect(BRect(0, 0, right, height), scrolling);
+	// The container leaves the steps alone; the horizontal ones follow the width.
+	UpdateHorizontalSteps();
 }
 
 

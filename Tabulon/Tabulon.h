@@ -9,7 +9,10 @@
 #include <List.h>
 #include <ListView.h>
 
+#include <vector>
+
 #include "TBNColumn.h"
+#include "TBNTypeAhead.h"
 
 class BetterScrollView;
 class BMessage;
@@ -53,9 +56,18 @@ public:
 	virtual bool AddUnder(BListItem* item, BListItem* superitem);
 	virtual void Expand(TBNListItem* item);
 	virtual void Collapse(TBNListItem* item);
+	// Expands (or collapses) the item and every super-item nested under it, or
+	// every super-item of the list when item is NULL, in one change of the visible
+	// rows. An item that holds nested items counts as a super-item and becomes one.
+	// A collapse that hides the selected row selects the collapsed row above it.
+	void ExpandAll(TBNListItem* item = NULL);
+	void CollapseAll(TBNListItem* item = NULL);
 
 	// The platform's operations, taken over.
 	virtual void MouseDown(BPoint where);
+	// The outline's keys, typing to find a row and paging by the view's height;
+	// every other key moves the selection as BListView does.
+	virtual void KeyDown(const char* bytes, int32 numBytes);
 	virtual void FrameResized(float width, float height);
 	virtual void ScrollTo(BPoint where);
 	using BView::ScrollTo;
@@ -178,9 +190,48 @@ private:
 
 	int32 NestedCount(int32 fullIndex) const;
 	int32 FullIndexOfRow(int32 rowIndex) const;
+	int32 FullIndexOf(const TBNListItem* item) const;
+	int32 RowsBefore(int32 fullIndex) const;
+	void FindOpenPath();
+	bool OnOpenPath(const TBNListItem* item);
+	TBNListItem* AppendedSuperitem(uint32 level);
+	bool AddToFullList(TBNListItem* item, int32 index);
+	void TakeFromFullList(int32 index, int32 count);
+	void ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) const;
+	void TurnAll(TBNListItem* item, bool expanded);
 	int32 TurnExpander(TBNListItem* item, bool expanded);
 	void RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow);
+	static uint64 NewOutlineSerial();
+
+	// This list's mark in its items (TBNListItem::fullListSerial), unique among
+	// all the lists a program makes.
+	uint64 outlineSerial = NewOutlineSerial();
+	// Items 0 .. fullIndexKnown - 1 of the full list carry their exact index in
+	// fullListIndex; the items after them are numbered again when one of them is
+	// looked up.
+	mutable int32 fullIndexKnown = 0;
+	// The last item of the full list and its super-items, outermost first, so that
+	// an appended item finds its super-item without a scan; empty when not known.
+	std::vector<TBNListItem*> openPath;
 	void InvalidateHeaderCell(const TBNColumn* column);
+
+	// The keyboard and the mouse on rows (TabulonKeys.cpp).
+	// A press on a super-item's arrow: command-click turns its whole subtree.
+	void PressExpander(TBNListItem* row);
+	// After the base's press on a row: a double click on a super-item turns it.
+	void RowPressed(int32 index);
+	bool OutlineKey(char key);
+	void TypeAhead(const char* bytes, int32 numBytes, bigtime_t when);
+	const char* TypeAheadText(TBNListItem* row, int32 keyColumn);
+	int32 FindTypedRow(const char* prefix, int32 start, int32 keyColumn);
+	void PageBy(int32 pages);
+	// The steps of the horizontal scroll bar, which follow the view's width.
+	void UpdateHorizontalSteps();
+	uint32 HeldModifiers() const;
+	bigtime_t KeyTime() const;
+
+	// What the user has typed to find a row.
+	TBNTypeAhead typeAhead;
 	void ClearSortKeys();
 	void AppendSortKey(TBNColumn* column, int32 columnIndex);
 };

@@ -3,22 +3,34 @@
 // rows of the BListView base, the visible rows, are exactly the items whose
 // super-item is a visible, expanded row, in the same order.
 //
-// Every insertion ends in InsertItem, which finds the super-item by scanning back
-// for a lower level, decides whether the item is visible, and places it after its
-// nearest visible predecessor. Removal takes a run together with everything nested
-// under it out of both lists. Expand and Collapse add or take away the block of
-// nested rows below the item's row and redraw its arrow at once. A flat list passes
-// every item operation straight to BListView and leaves `fullList` empty.
+// Every insertion ends in InsertItem, which finds the super-item (an append asks
+// openPath, the path down to the last item; any other insertion scans back for a
+// lower level), decides whether the item is visible, and places it among the rows
+// by a binary search over their full-list indexes. Items that come to lie nested
+// under the new one take their visibility from it in the same change of the rows.
+// Removal takes a run together with everything nested under it out of both lists.
+// Expand and Collapse (and ExpandAll, CollapseAll for a whole subtree) change the
+// block of nested rows below the item's row in one ReplaceRows and redraw its
+// arrow at once. A flat list passes every item operation straight to BListView
+// and leaves `fullList` empty.
+//
+// Each item carries the list's serial number and its full-list index as last
+// recorded; the indexes before fullIndexKnown are exact, and a look-up past it
+// numbers the items again up to the one it looks for, so that a look-up costs in
+// proportion to the items that changes moved, once for each of them.
 #include "Tabulon.h"
 
 #include <View.h>
+
+#include <algorithm>
+#include <atomic>
 
 #include "NoRectangle.h"
 #include "PrefilledBitmap.h"
 #include "TBNListItem.h"
 
-// The rows that an expand shows are gathered in blocks of this many entries.
-static const int32 kItemBlock = 32;
+// Serial numbers of outlines; 0 marks an item that is in no outline.
+static std::atomic<uint64> sNextOutlineSerial(1);
 
 
 static inline TBNListItem*
@@ -45,21 +57,172 @@ Tabulon::NestedCount(int32 fullIndex) const
 }
 
 
+uint64
+Tabulon::NewOutlineSerial()
+{
+	return sNextOutlineSerial++;
+}
+
+
+// The full-list index of an item, -1 when it is not in this outline.
+int32
+Tabulon::FullIndexOf(const TBNListItem* item) const
+{
+	if (item == NULL || item->fullListSerial != outlineSerial)
+		return -1;
+	int32 recorded = item->fullListIndex;
+	if (recorded >= 0 && recorded < fullIndexKnown && fullList.ItemAtFast(recorded) == item)
+		return recorded;
+	// The items before fullIndexKnown carry their exact index, so the item is
+	// further on, unless the full list was reordered in place (as a sort does):
+	// then every item is numbered again from the start.
+	int32 count = fullList.CountItems();
+	for (int32 pass = 0; pass < 2; pass++) {
+		while (fullIndexKnown < count) {
+			TBNListItem* candidate = FullItem(fullList, fullIndexKnown);
+			candidate->fullListIndex = fullIndexKnown++;
+			if (candidate == item)
+				return candidate->fullListIndex;
+		}
+		fullIndexKnown = 0;
+	}
+	return -1;
+}
+
+
 // The full-list index of the item at a visible row index, -1 when there is none.
-// The full list holds every visible row before it and maybe hidden items too, so the
-// search starts at the row's index. The scan grows with the number of items.
 int32
 Tabulon::FullIndexOfRow(int32 rowIndex) const
 {
-	TBNListItem* item = static_cast<TBNListItem*>(ItemAt(rowIndex));
-	if (item == NULL)
-		return -1;
-	int32 count = fullList.CountItems();
-	for (int32 i = rowIndex; i < count; i++) {
-		if (fullList.ItemAtFast(i) == item)
-			return i;
+	return FullIndexOf(static_cast<TBNListItem*>(ItemAt(rowIndex)));
+}
+
+
+// The number of visible rows whose full-list index is below fullIndex: the rows
+// stand in full-list order, so a binary search over them finds it.
+int32
+Tabulon::RowsBefore(int32 fullIndex) const
+{
+	int32 low = 0;
+	int32 high = CountItems();
+	while (low < high) {
+		int32 middle = low + (high - low) / 2;
+		if (FullIndexOfRow(middle) < fullIndex)
+			low = middle + 1;
+		else
+			high = middle;
 	}
-	return fullList.IndexOf(item);
+	return low;
+}
+
+
+// Makes openPath the path down to the last item of the full list: the item and its
+// super-items, outermost first.
+void
+Tabulon::FindOpenPath()
+{
+	int32 count = fullList.CountItems();
+	if (count == 0)
+		openPath.clear();
+	else if (openPath.empty() || openPath.back() != fullList.ItemAtFast(count - 1)) {
+		// Gather the path again, scanning back from the last item over the items
+		// nested deeper than the path so far.
+		openPath.clear();
+		TBNListItem* last = FullItem(fullList, count - 1);
+		openPath.push_back(last);
+		uint32 pathLevel = last->outlineLevel;
+		for (int32 i = count - 2; i >= 0 && pathLevel > 0; i--) {
+			TBNListItem* candidate = FullItem(fullList, i);
+			if (candidate->outlineLevel < pathLevel) {
+				openPath.push_back(candidate);
+				pathLevel = candidate->outlineLevel;
+			}
+		}
+		std::reverse(openPath.begin(), openPath.end());
+	}
+}
+
+
+// Whether an item of the outline is on the path down to the last item, so that
+// the items nested under it run to the end of the full list.
+bool
+Tabulon::OnOpenPath(const TBNListItem* item)
+{
+	FindOpenPath();
+	// The levels along the path grow from its start to its end.
+	auto place = std::lower_bound(openPath.begin(), openPath.end(), item->outlineLevel,
+		[](const TBNListItem* entry, uint32 level) {
+			return entry->outlineLevel < level;
+		});
+	return place != openPath.end() && *place == item;
+}
+
+
+// The super-item of an item about to be appended at the given level: the deepest
+// item of the path down to the last item whose level is lower. Leaves the path
+// ending at that super-item, ready for the new item.
+TBNListItem*
+Tabulon::AppendedSuperitem(uint32 level)
+{
+	FindOpenPath();
+	while (!openPath.empty() && openPath.back()->outlineLevel >= level)
+		openPath.pop_back();
+	return openPath.empty() ? NULL : openPath.back();
+}
+
+
+// Inserts an item into the full list and records its place; the items after it
+// are numbered again when they are next looked up.
+bool
+Tabulon::AddToFullList(TBNListItem* item, int32 index)
+{
+	bool appended = index == fullList.CountItems();
+	if (!fullList.AddItem(item, index))
+		return false;
+	item->fullListSerial = outlineSerial;
+	item->fullListIndex = index;
+	if (fullIndexKnown >= index)
+		fullIndexKnown = appended && fullIndexKnown == index ? index + 1 : index;
+	// An append extends the path (InsertItem has cut it back to the super-item);
+	// an item anywhere else may change the super-items of the items after it.
+	if (!appended)
+		openPath.clear();
+	return true;
+}
+
+
+// Takes a run out of the full list.
+void
+Tabulon::TakeFromFullList(int32 index, int32 count)
+{
+	for (int32 i = index; i < index + count; i++)
+		FullItem(fullList, i)->fullListSerial = 0;
+	fullList.RemoveItems(index, count);
+	fullIndexKnown = std::min(fullIndexKnown, index);
+	openPath.clear();
+}
+
+
+// The items nested under the item at a full-list index that show when it is
+// expanded, in order: each collapsed item among them shows only its own row. That
+// holds for an item without the super-item flag too: what is nested under it was
+// hidden when it went in, and stays hidden until the item itself is expanded.
+void
+Tabulon::ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) const
+{
+	int32 count = fullList.CountItems();
+	uint32 level = FullItem(fullList, fullIndex)->outlineLevel;
+	int32 i = fullIndex + 1;
+	while (i < count && FullItem(fullList, i)->outlineLevel > level) {
+		TBNListItem* nested = FullItem(fullList, i);
+		rows->push_back(nested);
+		i++;
+		if (!nested->IsExpanded()) {
+			while (i < count && FullItem(fullList, i)->outlineLevel
+					> nested->outlineLevel)
+				i++;
+		}
+	}
 }
 
 
@@ -105,12 +268,13 @@ Tabulon::InsertItem(TBNListItem* item, int32 index)
 	if (index < 0 || index > count)
 		return false;
 
-	// The super-item is the nearest earlier item of a lower level. This scan back,
-	// the search for the visible predecessor and each IndexOf below are linear in
-	// the number of items.
+	// The super-item is the nearest earlier item of a lower level.
 	uint32 level = item->outlineLevel;
+	bool appended = index == count;
 	TBNListItem* superitem = NULL;
-	if (level > 0) {
+	if (appended)
+		superitem = AppendedSuperitem(level);
+	else if (level > 0) {
 		for (int32 i = index - 1; i >= 0; i--) {
 			TBNListItem* candidate = FullItem(fullList, i);
 			if (candidate->outlineLevel < level) {
@@ -120,23 +284,45 @@ Tabulon::InsertItem(TBNListItem* item, int32 index)
 		}
 	}
 	bool visible = superitem == NULL
-		|| (superitem->IsExpanded() && IndexOf(superitem) >= 0);
+		|| (superitem->IsExpanded() && HasItem(superitem));
+	// The new row goes after the visible rows of the items before it; they are
+	// counted while the full-list indexes are still exact.
+	int32 row = -1;
+	if (visible)
+		row = appended ? CountItems() : RowsBefore(index);
 
-	if (!fullList.AddItem(item, index))
+	if (!AddToFullList(item, index))
 		return false;
-	if (!visible)
-		return true;
+	if (appended)
+		openPath.push_back(item);
 
-	int32 rowIndex = 0;
-	for (int32 i = index - 1; i >= 0; i--) {
-		int32 predecessorRow = IndexOf(FullItem(fullList, i));
-		if (predecessorRow >= 0) {
-			rowIndex = predecessorRow + 1;
-			break;
+	// Items after the new one that are nested deeper come to lie under it: their
+	// rows now show exactly when it is visible and expanded. Their visible rows
+	// stand together right after the new item's place.
+	int32 adoptedEnd = index + 1;
+	while (adoptedEnd <= count && FullItem(fullList, adoptedEnd)->outlineLevel > level)
+		adoptedEnd++;
+	int32 shownBefore = 0;
+	int32 firstShown = -1;
+	for (int32 i = index + 1; i < adoptedEnd; i++) {
+		TBNListItem* adopted = FullItem(fullList, i);
+		if (HasItem(adopted)) {
+			if (firstShown < 0)
+				firstShown = IndexOf(adopted);
+			shownBefore++;
 		}
 	}
-	if (!BListView::AddItem(item, rowIndex)) {
-		fullList.RemoveItem(index);
+	if (!visible) {
+		if (shownBefore > 0)
+			ReplaceRows(firstShown, shownBefore, NULL, 0);
+		return true;
+	}
+
+	std::vector<BListItem*> rows(1, item);
+	if (item->IsExpanded())
+		ShownUnder(index, &rows);
+	if (!ReplaceRows(row, shownBefore, rows.data(), (int32)rows.size())) {
+		TakeFromFullList(index, 1);
 		return false;
 	}
 	return true;
@@ -178,8 +364,16 @@ Tabulon::AddListPrivate(BList* list, int32 index)
 			return false;
 	}
 
-	// One insertion a row, each with its own scans and its own row invalidation,
-	// so appending a list costs in proportion to its rows times the list's rows.
+	// The rows of a flat list go in as one block, with one repaint and one fix of
+	// the scroll bar; when the block is refused, one row at a time shows which
+	// rows go in before the first that cannot.
+	if (!hierarchical && count > 0) {
+		std::vector<BListItem*> rows(count);
+		for (int32 i = 0; i < count; i++)
+			rows[i] = static_cast<BListItem*>(list->ItemAtFast(i));
+		if (ReplaceRows(index, 0, rows.data(), count))
+			return true;
+	}
 	for (int32 i = 0; i < count; i++) {
 		TBNListItem* row
 			= dynamic_cast<TBNListItem*>(static_cast<BListItem*>(list->ItemAtFast(i)));
@@ -213,18 +407,22 @@ Tabulon::AddUnder(BListItem* item, BListItem* superitem)
 	TBNListItem* row = dynamic_cast<TBNListItem*>(item);
 	TBNListItem* superRow = dynamic_cast<TBNListItem*>(superitem);
 	// An item cannot be nested under itself: that would change the level of an
-	// item already in the outline.
-	if (row == NULL || superRow == NULL || row == superRow)
+	// item already in the outline. Nothing can be nested under an item of the
+	// deepest level.
+	if (row == NULL || superRow == NULL || row == superRow
+		|| superRow->outlineLevel == UINT32_MAX)
 		return false;
-	int32 superIndex = fullList.IndexOf(superRow);
+	int32 superIndex = FullIndexOf(superRow);
 	if (superIndex < 0)
 		return false;
 
 	uint32 oldLevel = row->outlineLevel;
 	row->outlineLevel = superRow->outlineLevel + 1;
 
-	// The new item goes after the last item nested under the super-item.
-	int32 index = superIndex + 1 + NestedCount(superIndex);
+	// The new item goes after the last item nested under the super-item, which is
+	// the end of the list when the super-item is on the path down to the last item.
+	int32 index = OnOpenPath(superRow) ? fullList.CountItems()
+		: superIndex + 1 + NestedCount(superIndex);
 	if (!InsertItem(row, index)) {
 		row->outlineLevel = oldLevel;
 		return false;
@@ -262,22 +460,22 @@ Tabulon::RemoveItems(int32 index, int32 count)
 	}
 
 	// The visible items of the run stand together among the rows, so they go
-	// with one removal. Finding them takes an IndexOf per item of the run, each
-	// linear in the number of rows.
+	// with one removal.
 	int32 firstRow = -1;
 	int32 rowCount = 0;
 	for (int32 i = index; i < end; i++) {
-		int32 row = IndexOf(FullItem(fullList, i));
-		if (row >= 0) {
+		TBNListItem* item = FullItem(fullList, i);
+		if (HasItem(item)) {
 			if (firstRow < 0)
-				firstRow = row;
+				firstRow = IndexOf(item);
 			rowCount++;
 		}
 	}
-	if (rowCount > 0 && !BListView::RemoveItems(firstRow, rowCount))
+	if (rowCount > 0 && !ReplaceRows(firstRow, rowCount, NULL, 0))
 		return false;
 
-	return fullList.RemoveItems(index, end - index);
+	TakeFromFullList(index, end - index);
+	return true;
 }
 
 
@@ -291,7 +489,7 @@ Tabulon::RemoveItem(BListItem* item)
 	if (!hierarchical)
 		return BListView::RemoveItem(item);
 
-	int32 index = fullList.IndexOf(row);
+	int32 index = FullIndexOf(row);
 	if (index < 0)
 		return false;
 	return RemoveItems(index, NestedCount(index) + 1);
@@ -323,7 +521,11 @@ Tabulon::MakeEmpty()
 void
 Tabulon::MakeEmptyPrivate()
 {
+	for (int32 i = 0; i < fullList.CountItems(); i++)
+		FullItem(fullList, i)->fullListSerial = 0;
 	fullList.MakeEmpty();
+	fullIndexKnown = 0;
+	openPath.clear();
 	BListView::MakeEmpty();
 }
 
@@ -365,24 +567,11 @@ Tabulon::Expand(TBNListItem* item)
 		return;
 
 	// The nested items come in below the row in outline order, each collapsed
-	// super-item among them showing only its own row. They go in as one block at
-	// consecutive rows, which gives the same rows as inserting them one by one.
-	int32 count = fullList.CountItems();
-	uint32 level = item->outlineLevel;
-	BList block(kItemBlock);
-	int32 i = FullIndexOfRow(row) + 1;
-	while (i < count && FullItem(fullList, i)->outlineLevel > level) {
-		TBNListItem* nested = FullItem(fullList, i);
-		block.AddItem(static_cast<BListItem*>(nested));
-		i++;
-		if (nested->isSuperItem && !nested->IsExpanded()) {
-			while (i < count && FullItem(fullList, i)->outlineLevel
-					> nested->outlineLevel)
-				i++;
-		}
-	}
-	if (!block.IsEmpty())
-		BListView::AddList(&block, row + 1);
+	// super-item among them showing only its own row, as one block.
+	std::vector<BListItem*> rows;
+	ShownUnder(FullIndexOf(item), &rows);
+	if (!rows.empty())
+		ReplaceRows(row + 1, 0, rows.data(), (int32)rows.size());
 }
 
 
@@ -394,7 +583,8 @@ Tabulon::Collapse(TBNListItem* item)
 	if (row < 0)
 		return;
 
-	// The nested rows stand together right below the item's row.
+	// The nested rows stand together right below the item's row. When the
+	// selected row is among them, the item takes the selection.
 	int32 rows = CountItems();
 	uint32 level = item->outlineLevel;
 	int32 end = row + 1;
@@ -402,7 +592,103 @@ Tabulon::Collapse(TBNListItem* item)
 		&& static_cast<TBNListItem*>(ItemAt(end))->outlineLevel > level)
 		end++;
 	if (end > row + 1)
-		BListView::RemoveItems(row + 1, end - row - 1);
+		ReplaceRows(row + 1, end - row - 1, NULL, 0, item);
+}
+
+
+void
+Tabulon::ExpandAll(TBNListItem* item)
+{
+	CheckWindowLock(__FILE__, __LINE__);
+	TurnAll(item, true);
+}
+
+
+void
+Tabulon::CollapseAll(TBNListItem* item)
+{
+	CheckWindowLock(__FILE__, __LINE__);
+	TurnAll(item, false);
+}
+
+
+// The body of ExpandAll and CollapseAll: every super-item of the item's subtree
+// (or of the whole list) takes the state, and the rows of the subtree become what
+// the outline then shows, in one change of the rows.
+void
+Tabulon::TurnAll(TBNListItem* item, bool expanded)
+{
+	int32 begin = 0;
+	int32 end = hierarchical ? fullList.CountItems() : CountItems();
+	if (item != NULL) {
+		begin = hierarchical ? FullIndexOf(item) : -1;
+		// Outside an outline the item has nothing nested: only its flags change.
+		if (begin < 0) {
+			item->isSuperItem = true;
+			item->SetExpanded(expanded);
+			return;
+		}
+		end = begin + 1 + NestedCount(begin);
+	}
+	bool itemTurned = item != NULL && item->IsExpanded() != expanded;
+
+	// An item that holds nested items is a super-item, whatever its flag says.
+	const BList* order = hierarchical ? &fullList : NULL;
+	for (int32 i = begin; i < end; i++) {
+		TBNListItem* entry = order != NULL ? FullItem(fullList, i)
+			: static_cast<TBNListItem*>(ItemAt(i));
+		bool holds = order != NULL && i + 1 < fullList.CountItems()
+			&& FullItem(fullList, i + 1)->outlineLevel > entry->outlineLevel;
+		if (holds || entry->isSuperItem || entry == item) {
+			entry->isSuperItem = true;
+			entry->SetExpanded(expanded);
+		}
+	}
+	if (!hierarchical)
+		return;
+
+	// The rows to replace: the item's nested rows, or every row.
+	int32 firstRow = 0;
+	int32 oldRows = CountItems();
+	BListItem* selectInstead = NULL;
+	if (item != NULL) {
+		int32 row = IndexOf(item);
+		if (row < 0)
+			return;
+		if (itemTurned && expanderColumn != -1)
+			RedrawExpander(item, expanded ? downArrow : rightArrow);
+		firstRow = row + 1;
+		oldRows = 0;
+		while (firstRow + oldRows < CountItems()
+			&& static_cast<TBNListItem*>(ItemAt(firstRow + oldRows))->outlineLevel
+				> item->outlineLevel)
+			oldRows++;
+		selectInstead = item;
+		begin++;
+	}
+
+	// Expanded, the whole subtree shows; collapsed, only the items that have no
+	// super-item within it.
+	std::vector<BListItem*> rows;
+	if (expanded) {
+		rows.reserve(end - begin);
+		for (int32 i = begin; i < end; i++)
+			rows.push_back(FullItem(fullList, i));
+	} else if (item == NULL) {
+		// The first selected row that is hidden passes the selection to the row
+		// it is then nested under.
+		TBNListItem* selected = static_cast<TBNListItem*>(ItemAt(CurrentSelection(0)));
+		uint32 topLevel = UINT32_MAX;
+		for (int32 i = begin; i < end; i++) {
+			TBNListItem* entry = FullItem(fullList, i);
+			if (entry->outlineLevel <= topLevel) {
+				topLevel = entry->outlineLevel;
+				rows.push_back(entry);
+			} else if (entry == selected && !rows.empty())
+				selectInstead = rows.back();
+		}
+	}
+	ReplaceRows(firstRow, oldRows, rows.data(), (int32)rows.size(), selectInstead);
 }
 
 
@@ -414,14 +700,12 @@ Tabulon::MouseDown(BPoint where)
 		TBNListItem* row = static_cast<TBNListItem*>(ItemAt(index));
 		if (row->isSuperItem && row->expanderButtonRect.Contains(where)) {
 			// A press on the arrow turns it and leaves the selection alone.
-			if (row->IsExpanded())
-				Collapse(row);
-			else
-				Expand(row);
+			PressExpander(row);
 			return;
 		}
 	}
 	BListView::MouseDown(where);
+	RowPressed(index);
 }
 
 
@@ -443,8 +727,8 @@ Tabulon::Superitem(const TBNListItem* item) const
 	CheckWindowLock(__FILE__, __LINE__);
 	if (item == NULL || item->outlineLevel == 0)
 		return NULL;
-	// The search and the scan back are linear in the number of items.
-	int32 index = fullList.IndexOf(const_cast<TBNListItem*>(item));
+	// The scan back is linear in the number of items before the item.
+	int32 index = FullIndexOf(item);
 	for (int32 i = index - 1; i >= 0; i--) {
 		TBNListItem* candidate = FullItem(fullList, i);
 		if (candidate->outlineLevel < item->outlineLevel)
@@ -460,7 +744,7 @@ Tabulon::FullListNumberOfSubitems(const TBNListItem* item) const
 	CheckWindowLock(__FILE__, __LINE__);
 	if (item == NULL || !hierarchical)
 		return 0;
-	int32 index = fullList.IndexOf(const_cast<TBNListItem*>(item));
+	int32 index = FullIndexOf(item);
 	if (index < 0)
 		return 0;
 	return NestedCount(index);
@@ -513,7 +797,7 @@ int32
 Tabulon::FullListIndexOf(const TBNListItem* item) const
 {
 	CheckWindowLock(__FILE__, __LINE__);
-	return fullList.IndexOf(const_cast<TBNListItem*>(item));
+	return FullIndexOf(item);
 }
 
 
@@ -561,5 +845,5 @@ bool
 Tabulon::FullListHasItem(const TBNListItem* item) const
 {
 	CheckWindowLock(__FILE__, __LINE__);
-	return fullList.HasItem(const_cast<TBNListItem*>(item));
+	return FullIndexOf(item) >= 0;
 }

@@ -208,6 +208,13 @@ void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
 		truncationPending[i] = true;
 }
 
+const char* DemoItem::ColumnText(int32 columnIndex)
+{
+	if (!IsTextColumn(columnIndex))
+		return NULL;
+	return text[columnIndex - kFirstTextColumn];
+}
+
 void DemoItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
 {
 	if (!IsTextColumn(columnIndex))

@@ -27,6 +27,8 @@ public:
 		bool complete);
 	virtual void ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list);
 	virtual void FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list);
+	// The untruncated name or description; NULL for the other columns.
+	virtual const char* ColumnText(int32 columnIndex);
 
 	// Truncates the text of column 2 (name) or 3 (description) to the column width
 	// and gives the part of the cell to redraw, or kNoRectangle for none.

@@ -79,6 +79,7 @@ std::string DemoSnapshot::State(BWindow* window, Tabulon* list)
 		PutRect(out, b.frameName, bar->ConvertToScreen(bar->Bounds()));
 	}
 
+	out << "selected " << list->CurrentSelection() << '\n';
 	out << "rows " << list->CountItems() << '\n';
 	for (int32 i = 0; i < list->CountItems(); i++) {
 		DemoItem* row = static_cast<DemoItem*>(list->ItemAt(i));

@@ -5,11 +5,12 @@
 //   PREFIX.state  lines "name value...": the window's size, the header's and the
 //                 list's frames in window coordinates, the list's and the header's
 //                 scroll offsets, the columns (creation order, with their place)
-//                 and the display order, the sort keys, the scroll bars, and every
-//                 visible row with its level, expanded state, expander arrow, name
-//                 and shown name.
+//                 and the display order, the sort keys, the scroll bars, the
+//                 selected row's index (-1 for none), and every visible row with
+//                 its level, expanded state, expander arrow, name and shown name.
 // Each file is written through SafeFileWriter (a new temporary file renamed into
-// place), so a reader never sees half of one and a planted link is never followed. Without the variable nothing is written.
+// place), so a reader never sees half of one and a planted link is never followed.
+// Without the variable nothing is written.
 #ifndef DEMO_SNAPSHOT_H
 #define DEMO_SNAPSHOT_H
 

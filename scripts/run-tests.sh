@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the plain build (unit, view and end-to-end
-# tests), then all of them again under AddressSanitizer with the leak checker and
-# UndefinedBehaviorSanitizer (so the real programs must also end without leaks),
-# the unit and view tests under ThreadSanitizer (the screen's libraries are not
-# built for it), and, where clang can build them, the fuzz targets for a short
-# while.
+# tests, then programs built against its installed package), then all of them
+# again under AddressSanitizer with the leak checker and UndefinedBehaviorSanitizer
+# (so the real programs must also end without leaks), the unit and view tests
+# under ThreadSanitizer (the screen's libraries are not built for it), and, where
+# clang can build them, the fuzz targets for a short while.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -14,7 +14,9 @@ jobs=$(nproc)
 echo "== build"
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests"
-(cd build && ctest --output-on-failure -j "$jobs")
+(cd build && ctest --output-on-failure -j "$jobs" -LE package)
+echo "== the installed package: CMake, pkg-config and add_subdirectory consumers"
+(cd build && ctest --output-on-failure -L package)
 
 # A short, bounded run; scripts/fuzz.sh SECONDS runs longer ones.
 fuzz_seconds=60

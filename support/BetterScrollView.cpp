@@ -10,6 +10,10 @@
 
 #include <ScrollBar.h>
 
+// The bars' knobs are never shorter than this, so that a knob over a long list of
+// data is still easy to see and to grab.
+static const float kMinKnobLength = 16.0f;
+
 BetterScrollView::BetterScrollView(const char* name, BView* target,
 	uint32 resizingMode, uint32 flags, bool horizontal, bool vertical,
 	bool cornerPiece, border_style border)
@@ -21,6 +25,10 @@ BetterScrollView::BetterScrollView(const char* name, BView* target,
 	cornerView(NULL),
 	target(target)
 {
+	if (hScrollBar != NULL)
+		hScrollBar->SetMinKnobLength(kMinKnobLength);
+	if (vScrollBar != NULL)
+		vScrollBar->SetMinKnobLength(kMinKnobLength);
 	if (cornerPiece) {
 		// The corner piece fills the scroll view's bottom-right corner.
 		BRect bounds = Bounds();

@@ -1,7 +1,8 @@
 // BApplication: the looper whose loop runs in the thread that calls Run (the main
 // thread), where it also hands the display its screen events.
 //
-// Run makes the calling thread the looper's thread, picks the display, calls
+// Run makes the calling thread the looper's thread, picks the display (a program
+// that wants the screen and cannot open it says so and ends), calls
 // ReadyToRun and then runs the ordinary message loop with a short idle timeout, so
 // that MessageLoopIdle pumps the display at least every kDisplayPumpInterval while
 // no message comes; while messages keep coming, DispatchMessage pumps it when it is
@@ -14,8 +15,13 @@
 #include "Display.h"
 #include "HandlerRegistry.h"
 
+#include <errno.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
+
+#include <string>
 #include <vector>
 
 BApplication* be_app = NULL;
@@ -24,6 +30,20 @@ BMessenger be_app_messenger;
 // Screen events wait at most this long for the application's loop; short enough
 // for a pointer that follows the hand, long enough not to spin.
 static const bigtime_t kDisplayPumpInterval = 5000;
+
+// A program that cannot have the screen it was started for ends at once, as
+// a desktop program does, with the status of a failed program.
+static const int kNoScreenExitStatus = 1;
+
+// Says why on one line and ends the program: the windows' threads are still
+// running, so nothing is torn down behind their backs.
+static void
+ExitWithoutScreen(const std::string& failure)
+{
+	fprintf(stderr, "%s: %s\n", program_invocation_short_name, failure.c_str());
+	fflush(NULL);
+	_exit(kNoScreenExitStatus);
+}
 
 // Every live looper that is a window. Each is checked with its lock held, because
 // a looper is deleted only with its lock held, so its type cannot change under the
@@ -69,7 +89,9 @@ BApplication::Run()
 {
 	if (!BeginLoopInCallingThread())
 		return B_NOT_ALLOWED;
-	Display::ChooseForApplication();
+	std::string failure;
+	if (Display::ChooseForApplication(failure) == NULL)
+		ExitWithoutScreen(failure);
 	SetIdleTimeout(kDisplayPumpInterval);
 	// The constructing thread holds the lock; another thread takes it here.
 	if (!IsLocked())

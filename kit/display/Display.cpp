@@ -1,8 +1,10 @@
 // Display: choosing the display in use, and the list of windows it must know.
 //
 // Windows start on the headless display. When the application's loop starts, it
-// may switch to the SDL display; every window is then told (DisplayChanged), and
-// a shown window tells the new display about itself from its own thread.
+// switches to the SDL display unless KIT_DISPLAY is "headless"; every window is
+// then told (DisplayChanged), and a shown window tells the new display about itself
+// from its own thread. A screen that was wanted and cannot be opened is a failure
+// for the application to report, never a silent run off-screen.
 #include "Display.h"
 
 #include "HeadlessDisplay.h"
@@ -28,14 +30,10 @@ std::mutex sWindowsLock;
 std::vector<int32> sWindows;
 
 bool
-ScreenReachable()
+HeadlessAskedFor()
 {
 	const char* kind = getenv("KIT_DISPLAY");
-	if (kind != NULL && strcmp(kind, "headless") == 0)
-		return false;
-	const char* x11 = getenv("DISPLAY");
-	const char* wayland = getenv("WAYLAND_DISPLAY");
-	return (x11 != NULL && x11[0] != '\0') || (wayland != NULL && wayland[0] != '\0');
+	return kind != NULL && strcmp(kind, "headless") == 0;
 }
 
 }	// namespace
@@ -47,17 +45,17 @@ Display::Get()
 }
 
 Display*
-Display::ChooseForApplication()
+Display::ChooseForApplication(std::string& failure)
 {
 	std::lock_guard<std::mutex> lock(sChoiceLock);
 	if (sChosen)
 		return sCurrent.load();
 	sChosen = true;
-	if (!ScreenReachable())
+	if (HeadlessAskedFor())
 		return sCurrent.load();
-	Display* screen = CreateSDLDisplay();
+	Display* screen = CreateSDLDisplay(failure);
 	if (screen == NULL)
-		return sCurrent.load();
+		return NULL;
 	sCurrent.store(screen);
 
 	DisplayEvents* events = sEvents.load();

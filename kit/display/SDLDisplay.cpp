@@ -58,6 +58,19 @@ GiveFocusBack(SDL_Window* focused, SDL_Window* popUp)
 		SDL_SetWindowInputFocus(focused);
 }
 
+// The displays named in the environment, quoted, as a failure names them:
+// "\":99\"", "\"wayland-0\"" or "\":99\" or \"wayland-0\"".
+std::string
+DisplayNames(const char* x11, const char* wayland)
+{
+	std::string names;
+	if (x11 != NULL)
+		names = std::string("\"") + x11 + "\"";
+	if (wayland != NULL)
+		names += std::string(names.empty() ? "" : " or ") + "\"" + wayland + "\"";
+	return names;
+}
+
 }	// namespace
 
 
@@ -99,7 +112,7 @@ struct SDLDisplay::Record {
 
 
 SDLDisplay*
-SDLDisplay::Open()
+SDLDisplay::Open(std::string& failure)
 {
 	// Only a desktop's screen will do. SDL would fall back to the console or to
 	// windows that no one sees, so unless the user chose a video driver, it may
@@ -108,8 +121,11 @@ SDLDisplay::Open()
 	const char* wayland = getenv("WAYLAND_DISPLAY");
 	const bool hasX11 = x11 != NULL && x11[0] != '\0';
 	const bool hasWayland = wayland != NULL && wayland[0] != '\0';
-	if (!hasX11 && !hasWayland)
+	if (!hasX11 && !hasWayland) {
+		failure = "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"
+			" (KIT_DISPLAY=headless runs without a screen)";
 		return NULL;
+	}
 	if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == NULL) {
 		SDL_SetHint(SDL_HINT_VIDEODRIVER,
 			hasX11 && hasWayland ? "x11,wayland" : hasX11 ? "x11" : "wayland");
@@ -134,12 +150,16 @@ SDLDisplay::Open()
 	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
 	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-		fprintf(stderr, "kit: cannot open the screen (%s); drawing off-screen\n",
-			SDL_GetError());
+		failure = std::string("cannot open the display ")
+			+ DisplayNames(hasX11 ? x11 : NULL, hasWayland ? wayland : NULL)
+			+ " (" + SDL_GetError() + ")";
 		return NULL;
 	}
 	const uint32 wakeEvent = SDL_RegisterEvents(1);
 	if (wakeEvent == uint32(-1)) {
+		failure = std::string("cannot open the display ")
+			+ DisplayNames(hasX11 ? x11 : NULL, hasWayland ? wayland : NULL)
+			+ " (no room for the display's own event)";
 		SDL_QuitSubSystem(SDL_INIT_VIDEO);
 		return NULL;
 	}
@@ -148,9 +168,9 @@ SDLDisplay::Open()
 
 
 Display*
-CreateSDLDisplay()
+CreateSDLDisplay(std::string& failure)
 {
-	return SDLDisplay::Open();
+	return SDLDisplay::Open(failure);
 }
 
 

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 struct SDL_Window;
@@ -27,9 +28,10 @@ union SDL_Event;
 class SDLDisplay : public Display {
 public:
 	// The display on the screen, or NULL when no screen can be reached (no
-	// DISPLAY or WAYLAND_DISPLAY, or SDL's video fails to start). Called in the
-	// application's thread.
-	static SDLDisplay* Open();
+	// DISPLAY or WAYLAND_DISPLAY, or SDL's video fails to start); `failure` then
+	// says why in one line that names the display. Called in the application's
+	// thread.
+	static SDLDisplay* Open(std::string& failure);
 	virtual ~SDLDisplay();
 
 	virtual bool IsHeadless() const;

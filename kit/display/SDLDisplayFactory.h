@@ -2,10 +2,13 @@
 #ifndef KIT_SDL_DISPLAY_FACTORY_H
 #define KIT_SDL_DISPLAY_FACTORY_H
 
+#include <string>
+
 class Display;
 
-// Called once, in the application's thread, when a screen is reachable. NULL when
-// the screen cannot be used after all; the windows then stay headless.
-Display* CreateSDLDisplay();
+// Called once, in the application's thread, when the screen is wanted. NULL when
+// it cannot be opened, with `failure` saying why in one line that names the
+// display.
+Display* CreateSDLDisplay(std::string& failure);
 
 #endif

@@ -20,6 +20,10 @@ public:
 	void* RemoveItem(int32 index);	// the item, or NULL outside the list
 	bool RemoveItems(int32 index, int32 count);
 	bool ReplaceItem(int32 index, void* item);
+	// Puts newCount items in place of the count items from index on, moving the
+	// items after them once; false (nothing changed) when the run is not inside
+	// the list.
+	bool ReplaceItems(int32 index, int32 count, void* const* items, int32 newCount);
 	void MakeEmpty();
 
 	// qsort contract: the comparison receives pointers to two entries.

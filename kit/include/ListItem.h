@@ -33,12 +33,18 @@ public:
 	uint32 OutlineLevel() const;
 
 private:
+	// The list view that holds the row keeps its place here, so that it finds the
+	// row's index without a table of its own.
+	friend class BListView;
+
 	float fWidth;
 	float fHeight;
 	uint32 fLevel;
 	bool fSelected;
 	bool fEnabled;
 	bool fExpanded;
+	uint64 fListSerial;	// the holding list view's serial number, 0 for none
+	int32 fListIndex;	// the row's index there, as last recorded
 };
 
 // A row that shows one line of text.

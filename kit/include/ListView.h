@@ -70,15 +70,26 @@ public:
 	void InvalidateItem(int32 index);
 	void ScrollToSelection();
 
+protected:
+	// Puts newCount rows in place of the count rows from index on, in one change:
+	// one move of the rows after them, one repaint from index down, one fix of the
+	// scroll bar. A row of the run that is also among the new rows stays where the
+	// new order puts it and keeps its selection (such rows must keep their order);
+	// the other rows of the run are taken out, and the other new rows come in as
+	// any added row. When a selected row is taken out and selectInstead is given
+	// (a row of the list afterwards), that row becomes selected. SelectionChanged
+	// is called once when the selection changed. False, with nothing changed, when
+	// the run is not inside the list or a new row is elsewhere in the list or
+	// given twice.
+	bool ReplaceRows(int32 index, int32 count, BListItem* const* items,
+		int32 newCount, BListItem* selectInstead = NULL);
+
 private:
-	struct IndexCache;
 	struct SelectionCache;
 
-	// Every insertion and removal goes through these two, never through the
+	// Every insertion and removal goes through ReplaceRows, never through the
 	// virtual operations, which subclasses give other meanings.
-	bool InsertRows(BListItem* const* items, int32 count, int32 index);
 	bool InsertList(const BList* list, int32 index);
-	bool TakeRows(int32 index, int32 count);
 	void RowsMoved(int32 fromIndex);	// tops and screen from that row downward
 	void EnsureTopsThrough(int32 index) const;
 	int32 RowAtY(float y) const;	// the row whose slot (row and gap) holds y
@@ -94,12 +105,17 @@ private:
 	uint32 CurrentModifiers() const;
 
 	BList fItems;
+	// This list's mark in its rows (BListItem::fListSerial): unique among all the
+	// lists a program makes, so that a row remembers a list that is gone as none.
+	uint64 fSerial;
+	// Rows 0 .. fIndexKnown - 1 carry their exact index in fListIndex; the rows
+	// after them are numbered again when one of them is looked up.
+	mutable int32 fIndexKnown;
 	list_view_type fType;
 	int32 fAnchor;	// the row a keyboard or extending selection moves from
 	mutable std::vector<float> fTops;	// top of each row, known for 0 .. fTopsKnown
 	mutable int32 fTopsKnown;
 	double fRowsHeight;	// the sum of the rows' pitches (height + 1)
-	mutable std::unique_ptr<IndexCache> fIndexCache;
 	mutable std::unique_ptr<SelectionCache> fSelection;
 };
 

@@ -33,6 +33,14 @@ public:
 	// Defaults: 1 pixel for an arrow, 10 pixels for the track.
 	void SetSteps(float smallStep, float largeStep);
 	void GetSteps(float* smallStep, float* largeStep) const;
+	// How far one notch of the mouse wheel moves the value; until it is set, two
+	// large steps. A step of 0 or less goes back to that default.
+	void SetWheelStep(float wheelStep);
+	float WheelStep() const;
+	// The knob is never shorter than this (10 pixels unless set), nor longer than
+	// the track; dragging it keeps to the same length.
+	void SetMinKnobLength(float length);
+	float MinKnobLength() const;
 	void SetTarget(BView* target);
 	BView* Target() const;
 	orientation Orientation() const;
@@ -60,6 +68,8 @@ private:
 	BView* fTarget;
 	orientation fOrientation;
 	float fMin, fMax, fValue, fProportion, fSmallStep, fLargeStep;
+	float fWheelStep;	// 0: two large steps
+	float fMinKnobLength;
 	int32 fTracking;	// what the press holds: none, an arrow, the track, the knob
 	float fGrabOffset;	// where along the knob the pointer holds it
 	float fRepeatStep;

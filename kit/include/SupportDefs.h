@@ -57,6 +57,17 @@ enum {
 #define NULL 0
 #endif
 
+// A four-character code as a number, the first character in the highest byte: the
+// value the compilers give a multi-character constant such as 'abcd'. The public
+// headers spell their codes with it so that a program including them compiles
+// without the multi-character warning; a program's own codes may use either form.
+constexpr uint32
+kit_four_char_code(const char (&code)[5])
+{
+	return (uint32(uchar(code[0])) << 24) | (uint32(uchar(code[1])) << 16)
+		| (uint32(uchar(code[2])) << 8) | uint32(uchar(code[3]));
+}
+
 #define min_c(a, b) ((a) > (b) ? (b) : (a))
 #define max_c(a, b) ((a) > (b) ? (a) : (b))
 

@@ -5,15 +5,15 @@
 #include <SupportDefs.h>
 
 enum {
-	B_ANY_TYPE = 'ANYT',
-	B_BOOL_TYPE = 'BOOL',
-	B_FLOAT_TYPE = 'FLOT',
-	B_INT32_TYPE = 'LONG',
-	B_INT64_TYPE = 'LLNG',
-	B_POINT_TYPE = 'BPNT',
-	B_RECT_TYPE = 'RECT',
-	B_STRING_TYPE = 'CSTR',
-	B_POINTER_TYPE = 'PNTR'
+	B_ANY_TYPE = kit_four_char_code("ANYT"),
+	B_BOOL_TYPE = kit_four_char_code("BOOL"),
+	B_FLOAT_TYPE = kit_four_char_code("FLOT"),
+	B_INT32_TYPE = kit_four_char_code("LONG"),
+	B_INT64_TYPE = kit_four_char_code("LLNG"),
+	B_POINT_TYPE = kit_four_char_code("BPNT"),
+	B_RECT_TYPE = kit_four_char_code("RECT"),
+	B_STRING_TYPE = kit_four_char_code("CSTR"),
+	B_POINTER_TYPE = kit_four_char_code("PNTR")
 };
 
 #endif

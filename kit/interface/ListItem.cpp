@@ -27,7 +27,9 @@ BListItem::BListItem(uint32 outlineLevel, bool expanded)
 	fLevel(outlineLevel),
 	fSelected(false),
 	fEnabled(true),
-	fExpanded(expanded)
+	fExpanded(expanded),
+	fListSerial(0),
+	fListIndex(-1)
 {
 }
 

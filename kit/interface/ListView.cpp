@@ -1,16 +1,21 @@
 // BListView: a vertical list of rows.
 //
 // What it holds and how a call flows through it:
-// - fItems holds the rows in order. Every insertion and removal ends in InsertRows
-//   or TakeRows (the public operations are virtual and subclasses give them other
-//   meanings, so the base never calls them itself). Those two keep the caches below
-//   in step, repaint the rows that moved on screen and fix the vertical scroll bar.
+// - fItems holds the rows in order. Every insertion and removal ends in ReplaceRows
+//   (the public operations are virtual and subclasses give them other meanings, so
+//   the base never calls them itself). It keeps the caches below in step, repaints
+//   the rows that moved on screen and fixes the vertical scroll bar, once a change.
 // - Row tops: fTops[i] is the top of row i. Tops are known for rows 0 .. fTopsKnown
 //   and computed on demand past that, so a change only forgets the tops from the
 //   changed row on. Hit-testing (IndexOf by point) and Draw find rows by a binary
 //   search over them.
-// - IndexCache finds a row's index (IndexOf by item, HasItem) in constant time in
-//   the usual cases; see its comment.
+// - Each row carries the list's serial number and its index as last recorded
+//   (BListItem::fListSerial, fListIndex). The indexes of rows 0 .. fIndexKnown - 1
+//   are exact; a change forgets them from the changed row on, and a look-up past
+//   fIndexKnown numbers the rows again up to the one it looks for. So HasItem is
+//   one comparison, and IndexOf is constant time but for the renumbering, which
+//   costs in proportion to the rows the changes moved and is paid at most once
+//   for each of them.
 // - SelectionCache holds the selected rows (their own flags say the same) and, on
 //   demand, their indexes in order for CurrentSelection.
 // - Input: MouseDown selects the row under the pointer, KeyDown moves the selection.
@@ -21,10 +26,13 @@
 #include <Window.h>
 
 #include <algorithm>
-#include <unordered_map>
+#include <atomic>
 #include <unordered_set>
 
 namespace {
+
+// Serial numbers of list views; 0 marks a row that is in no list.
+std::atomic<uint64> sNextSerial(1);
 
 const rgb_color kWhite = {255, 255, 255, 255};
 const rgb_color kBlack = {0, 0, 0, 255};
@@ -32,6 +40,10 @@ const rgb_color kBlack = {0, 0, 0, 255};
 // When fewer than one row in this many is selected, the ordered selection is built
 // from the selected rows' own indexes; otherwise one pass over all rows is cheaper.
 const int32 kSparseSelectionRatio = 16;
+
+// A notch of the mouse wheel scrolls a list by this many rows: far enough to move
+// through a long list, short enough to keep the reader's place.
+const float kRowsPerWheelNotch = 3;
 
 // A row's height as the list lays it out. A negative or undefined height counts as
 // 0, so that the tops never go backwards and the binary search stays sound.
@@ -49,106 +61,6 @@ float RowPitch(const BListItem* item)
 }
 
 }	// namespace
-
-
-// Every row of the list has an entry, so presence is always exact. An entry holds
-// the row's index as last recorded; entries of rows at staleFrom or below may be out
-// of date. A lookup checks the recorded index against the list, which proves it.
-// One run of insertions at one place (a block inserted row after row, as when an
-// outline opens) or of removals at one place (as when it closes) is remembered as a
-// shift of the rows behind it, so those are still found at once. Anything else
-// waits for a rebuild from staleFrom at the next miss.
-struct BListView::IndexCache {
-	enum Shift { kNoShift, kInsertRun, kRemoveRun };
-
-	std::unordered_map<BListItem*, int32> index;
-	int32 staleFrom = 0;
-	Shift shift = kNoShift;
-	int32 shiftFrom = 0;	// recorded indexes at or after this are off by shiftDelta
-	int32 shiftDelta = 0;
-	int32 shiftNext = 0;	// where the next change must land to extend the run
-
-	void Inserted(BListItem* const* items, int32 count, int32 at, int32 oldCount)
-	{
-		for (int32 i = 0; i < count; i++)
-			index[items[i]] = at + i;
-		if (at == oldCount) {
-			// An append moves no row.
-			if (staleFrom == oldCount)
-				staleFrom = oldCount + count;
-			return;
-		}
-		bool allExact = staleFrom >= oldCount;
-		staleFrom = std::min(staleFrom, at);
-		if (allExact) {
-			shift = kInsertRun;
-			shiftFrom = at;
-			shiftDelta = count;
-			shiftNext = at + count;
-		} else if (shift == kInsertRun && at == shiftNext) {
-			shiftDelta += count;
-			shiftNext += count;
-		} else
-			shift = kNoShift;
-	}
-
-	// The removed rows' entries are already gone.
-	void Removed(int32 at, int32 count, int32 oldCount)
-	{
-		if (at + count == oldCount) {
-			// Removing the last rows moves no row.
-			staleFrom = std::min(staleFrom, oldCount - count);
-			return;
-		}
-		bool allExact = staleFrom >= oldCount;
-		staleFrom = std::min(staleFrom, at);
-		if (allExact) {
-			shift = kRemoveRun;
-			shiftFrom = at + count;
-			shiftDelta = -count;
-			shiftNext = at;
-		} else if (shift == kRemoveRun && at == shiftNext)
-			shiftDelta -= count;
-		else
-			shift = kNoShift;
-	}
-
-	void Rebuild(const BList& rows)
-	{
-		int32 count = rows.CountItems();
-		for (int32 i = staleFrom; i < count; i++)
-			index[static_cast<BListItem*>(rows.ItemAtFast(i))] = i;
-		staleFrom = count;
-		shift = kNoShift;
-	}
-
-	void Clear()
-	{
-		index.clear();
-		staleFrom = 0;
-		shift = kNoShift;
-	}
-
-	int32 Find(BListItem* item, const BList& rows)
-	{
-		auto found = index.find(item);
-		if (found == index.end())
-			return -1;
-		if (IsAt(item, found->second, rows))
-			return found->second;
-		if (shift != kNoShift && found->second >= shiftFrom
-			&& IsAt(item, found->second + shiftDelta, rows))
-			return found->second + shiftDelta;
-		Rebuild(rows);
-		found = index.find(item);
-		return IsAt(item, found->second, rows) ? found->second : -1;
-	}
-
-	static bool IsAt(BListItem* item, int32 at, const BList& rows)
-	{
-		return at >= 0 && at < rows.CountItems() && rows.ItemAtFast(at) == item;
-	}
-};
 
 
 struct BListView::SelectionCache {
@@ -169,12 +81,13 @@ BListView::BListView(BRect frame, const char* name, list_view_type type,
 	uint32 resizingMode, uint32 flags)
 	:
 	BView(frame, name, resizingMode, flags),
+	fSerial(sNextSerial++),
+	fIndexKnown(0),
 	fType(type),
 	fAnchor(-1),
 	fTops(1, 0.0f),
 	fTopsKnown(0),
 	fRowsHeight(0),
-	fIndexCache(new IndexCache),
 	fSelection(new SelectionCache)
 {
 	SetViewColor(kWhite);
@@ -190,12 +103,12 @@ BListView::~BListView()
 
 bool BListView::AddItem(BListItem* item)
 {
-	return InsertRows(&item, 1, CountItems());
+	return ReplaceRows(CountItems(), 0, &item, 1);
 }
 
 bool BListView::AddItem(BListItem* item, int32 index)
 {
-	return InsertRows(&item, 1, index);
+	return ReplaceRows(index, 0, &item, 1);
 }
 
 bool BListView::AddList(BList* list)
@@ -215,28 +128,28 @@ bool BListView::InsertList(const BList* list, int32 index)
 	std::vector<BListItem*> items(list->CountItems());
 	for (int32 i = 0; i < list->CountItems(); i++)
 		items[i] = static_cast<BListItem*>(list->ItemAtFast(i));
-	return InsertRows(items.data(), (int32)items.size(), index);
+	if (index < 0 || index > CountItems())
+		return false;
+	return ReplaceRows(index, 0, items.data(), (int32)items.size());
 }
 
 bool BListView::RemoveItem(BListItem* item)
 {
 	int32 index = IndexOf(item);
-	return index >= 0 && TakeRows(index, 1);
+	return index >= 0 && ReplaceRows(index, 1, NULL, 0);
 }
 
 BListItem* BListView::RemoveItem(int32 index)
 {
 	BListItem* item = ItemAt(index);
-	if (item == NULL || !TakeRows(index, 1))
+	if (item == NULL || !ReplaceRows(index, 1, NULL, 0))
 		return NULL;
 	return item;
 }
 
 bool BListView::RemoveItems(int32 index, int32 count)
 {
-	if (index < 0 || count < 0 || index > CountItems() - count)
-		return false;
-	return TakeRows(index, count);
+	return ReplaceRows(index, count, NULL, 0);
 }
 
 void BListView::MakeEmpty()
@@ -246,8 +159,10 @@ void BListView::MakeEmpty()
 		item->Deselect();
 	fSelection->rows.clear();
 	fSelection->Forget();
+	for (int32 i = 0; i < CountItems(); i++)
+		ItemAt(i)->fListSerial = 0;
 	fItems.MakeEmpty();
-	fIndexCache->Clear();
+	fIndexKnown = 0;
 	fTops.assign(1, 0.0f);
 	fTopsKnown = 0;
 	fRowsHeight = 0;
@@ -258,79 +173,119 @@ void BListView::MakeEmpty()
 		SelectionChanged();
 }
 
-bool BListView::InsertRows(BListItem* const* items, int32 count, int32 index)
+bool BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items,
+	int32 newCount, BListItem* selectInstead)
 {
 	int32 oldCount = CountItems();
-	if (index < 0 || index > oldCount || count < 0)
+	if (index < 0 || count < 0 || newCount < 0 || index > oldCount - count
+		|| (newCount > 0 && items == NULL))
 		return false;
-	if (count == 0)
+	if (count == 0 && newCount == 0)
 		return true;
 
-	// A row is in the list at most once: a second copy would share one height, one
-	// selection flag and one cached index between two places.
-	std::unordered_set<BListItem*> batch;
-	for (int32 i = 0; i < count; i++) {
-		if (items[i] == NULL || fIndexCache->index.count(items[i]) != 0)
-			return false;
-		if (count > 1 && !batch.insert(items[i]).second)
-			return false;
+	// Each new row is a row of the run, kept in order, or a row of no list, given
+	// once. A row of no list is marked as this list's while the check runs, with
+	// an index that no row has, so that a second copy shows; the marks are taken
+	// back when the check fails.
+	const int32 kBeingAdded = -1;
+	int32 kept = 0;
+	int32 lastKept = index - 1;
+	int32 marked = 0;
+	bool valid = true;
+	for (int32 i = 0; i < newCount && valid; i++) {
+		BListItem* item = items[i];
+		if (item == NULL)
+			valid = false;
+		else if (item->fListSerial != fSerial) {
+			item->fListSerial = fSerial;
+			item->fListIndex = kBeingAdded;
+			marked = i + 1;
+		} else if (item->fListIndex == kBeingAdded)
+			valid = false;
+		else {
+			int32 at = IndexOf(item);
+			if (at <= lastKept || at >= index + count)
+				valid = false;
+			lastKept = at;
+			kept++;
+		}
 	}
-
-	if (count == 1) {
-		if (!fItems.AddItem(items[0], index))
-			return false;
-	} else {
-		BList block(count);
-		for (int32 i = 0; i < count; i++)
-			block.AddItem(items[i]);
-		if (!fItems.AddList(&block, index))
-			return false;
-	}
-
-	BFont font;
-	GetFont(&font);
-	for (int32 i = 0; i < count; i++) {
-		items[i]->Deselect();
-		items[i]->Update(this, &font);
-		fRowsHeight += RowPitch(items[i]);
-	}
-	fIndexCache->Inserted(items, count, index, oldCount);
-	fSelection->Forget();
-	if (fAnchor >= index)
-		fAnchor += count;
-	RowsMoved(index);
-	FixScrollBar();
-	return true;
-}
-
-bool BListView::TakeRows(int32 index, int32 count)
-{
-	if (count == 0)
-		return true;
-	int32 oldCount = CountItems();
-	std::vector<BListItem*> taken(count);
-	for (int32 i = 0; i < count; i++)
-		taken[i] = ItemAt(index + i);
-	if (!fItems.RemoveItems(index, count))
+	if (!valid) {
+		for (int32 i = 0; i < marked; i++) {
+			if (items[i] != NULL && items[i]->fListSerial == fSerial
+				&& items[i]->fListIndex == kBeingAdded)
+				items[i]->fListSerial = 0;
+		}
 		return false;
+	}
+
+	// The rows of the run that do not stay, and whether one of them was selected.
+	// A kept row still carries its old index; a new row carries kBeingAdded.
+	std::vector<BListItem*> taken;
+	if (kept < count) {
+		std::vector<bool> stays(count, false);
+		for (int32 i = 0; i < newCount; i++) {
+			if (items[i]->fListIndex != kBeingAdded)
+				stays[items[i]->fListIndex - index] = true;
+		}
+		for (int32 i = 0; i < count; i++) {
+			if (!stays[i])
+				taken.push_back(ItemAt(index + i));
+		}
+	}
+	BListItem* anchor = ItemAt(fAnchor);
+	if (!fItems.ReplaceItems(index, count, reinterpret_cast<void* const*>(items),
+			newCount)) {
+		for (int32 i = 0; i < newCount; i++) {
+			if (items[i]->fListIndex == kBeingAdded)
+				items[i]->fListSerial = 0;
+		}
+		return false;
+	}
 
 	bool selectionChanged = false;
 	for (BListItem* item : taken) {
-		fIndexCache->index.erase(item);
+		item->fListSerial = 0;
 		fRowsHeight -= RowPitch(item);
 		if (fSelection->rows.erase(item) != 0)
 			selectionChanged = true;
 		// A row that comes back later starts unselected, like any new row.
 		item->Deselect();
 	}
-	if (oldCount == count)
+	if (newCount > kept) {
+		BFont font;
+		GetFont(&font);
+		for (int32 i = 0; i < newCount; i++) {
+			if (items[i]->fListIndex != kBeingAdded)
+				continue;
+			items[i]->Deselect();
+			items[i]->Update(this, &font);
+			fRowsHeight += RowPitch(items[i]);
+		}
+	}
+	if (CountItems() == 0)
 		fRowsHeight = 0;
-	fIndexCache->Removed(index, count, oldCount);
+
+	// The run's rows are numbered now; the rows after it moved when the run
+	// changed its length.
+	for (int32 i = 0; i < newCount; i++)
+		items[i]->fListIndex = index + i;
+	if (fIndexKnown >= index) {
+		if (newCount == count)
+			fIndexKnown = std::max(fIndexKnown, index + count);
+		else
+			fIndexKnown = index + newCount;
+	}
+
 	fSelection->Forget();
-	if (fAnchor >= index + count)
-		fAnchor -= count;
-	else if (fAnchor >= index)
-		fAnchor = -1;
+	fAnchor = anchor != NULL ? IndexOf(anchor) : -1;
+	if (selectionChanged && selectInstead != NULL) {
+		int32 instead = IndexOf(selectInstead);
+		if (instead >= 0) {
+			SelectRow(instead);
+			fAnchor = instead;
+		}
+	}
 	RowsMoved(index);
 	FixScrollBar();
 	if (selectionChanged)
@@ -351,9 +306,20 @@ BListItem* BListView::ItemAt(int32 index) const
 
 int32 BListView::IndexOf(BListItem* item) const
 {
-	if (item == NULL)
+	if (item == NULL || item->fListSerial != fSerial)
 		return -1;
-	return fIndexCache->Find(item, fItems);
+	int32 recorded = item->fListIndex;
+	if (recorded >= 0 && recorded < fIndexKnown && fItems.ItemAtFast(recorded) == item)
+		return recorded;
+	// The rows before fIndexKnown carry their exact index, so the row is further on.
+	int32 count = CountItems();
+	while (fIndexKnown < count) {
+		BListItem* row = ItemAt(fIndexKnown);
+		row->fListIndex = fIndexKnown++;
+		if (row == item)
+			return row->fListIndex;
+	}
+	return -1;
 }
 
 BListItem* BListView::FirstItem() const
@@ -368,7 +334,7 @@ BListItem* BListView::LastItem() const
 
 bool BListView::HasItem(BListItem* item) const
 {
-	return item != NULL && fIndexCache->index.count(item) != 0;
+	return item != NULL && item->fListSerial == fSerial;
 }
 
 int32 BListView::CountItems() const
@@ -421,10 +387,9 @@ void BListView::SortItems(int (*compare)(const void*, const void*))
 		});
 	for (int32 i = 0; i < count; i++) {
 		fItems.ReplaceItem(i, rows[i]);
-		fIndexCache->index[static_cast<BListItem*>(rows[i])] = i;
+		static_cast<BListItem*>(rows[i])->fListIndex = i;
 	}
-	fIndexCache->staleFrom = count;
-	fIndexCache->shift = IndexCache::kNoShift;
+	fIndexKnown = count;
 	fSelection->Forget();
 	fAnchor = anchor != NULL ? IndexOf(anchor) : -1;
 	RowsMoved(0);
@@ -440,8 +405,8 @@ bool BListView::SwapItems(int32 a, int32 b)
 		return true;
 	if (!fItems.SwapItems(a, b))
 		return false;
-	fIndexCache->index[itemA] = b;
-	fIndexCache->index[itemB] = a;
+	itemA->fListIndex = b;
+	itemB->fListIndex = a;
 	fSelection->Forget();
 	if (fAnchor == a)
 		fAnchor = b;
@@ -544,7 +509,10 @@ void BListView::UpdateRowHeights()
 }
 
 // The vertical bar shows the rows from the top of the first to the bottom of the
-// last, measured as bottom minus top like the view's own height.
+// last, measured as bottom minus top like the view's own height. It steps by rows,
+// measured by the first one: an arrow by one row, the track by the view's height
+// less one row (so that a row of the last view stays in sight), a notch of the wheel
+// by kRowsPerWheelNotch rows. An empty list keeps the steps it had.
 void BListView::FixScrollBar()
 {
 	BScrollBar* bar = ScrollBar(B_VERTICAL);
@@ -562,6 +530,11 @@ void BListView::FixScrollBar()
 	else
 		bar->SetRange(0, dataHeight - viewHeight);
 	bar->SetProportion(proportion);
+	if (count > 0) {
+		float row = RowPitch(ItemAt(0));
+		bar->SetSteps(row, std::max(row, viewHeight + 1 - row));
+		bar->SetWheelStep(kRowsPerWheelNotch * row);
+	}
 }
 
 void BListView::ScrollToRow(int32 index)

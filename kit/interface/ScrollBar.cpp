@@ -29,9 +29,13 @@ enum {
 	kTrackKnob
 };
 
-// The knob never gets smaller than this, so that it can still be grabbed when the
-// data is much larger than the view.
+// The knob never gets smaller than this unless its owner asks for a longer one, so
+// that it can still be grabbed when the data is much larger than the view. A track
+// shorter than this shows no knob at all.
 const float kMinKnobLength = 10.0f;
+// Without a wheel step of its own a notch of the wheel moves the bar by this many
+// large steps: about one row of a list at the bars' default steps.
+const float kLargeStepsPerWheelNotch = 2;
 // The arrows draw their triangle this many rows (or columns) deep.
 const int32 kArrowDepth = 4;
 
@@ -114,6 +118,8 @@ BScrollBar::BScrollBar(BRect frame, const char* name, BView* target, float min,
 	fProportion(0),
 	fSmallStep(kDefaultSmallStep),
 	fLargeStep(kDefaultLargeStep),
+	fWheelStep(0),
+	fMinKnobLength(kMinKnobLength),
 	fTracking(kTrackNone),
 	fGrabOffset(0),
 	fRepeatStep(0)
@@ -227,6 +233,32 @@ void BScrollBar::GetSteps(float* smallStep, float* largeStep) const
 		*largeStep = fLargeStep;
 }
 
+void BScrollBar::SetWheelStep(float wheelStep)
+{
+	fWheelStep = wheelStep > 0 ? wheelStep : 0;
+}
+
+float BScrollBar::WheelStep() const
+{
+	return fWheelStep > 0 ? fWheelStep : kLargeStepsPerWheelNotch * fLargeStep;
+}
+
+// A knob shorter than the kit's own minimum could not be grabbed.
+void BScrollBar::SetMinKnobLength(float length)
+{
+	if (!(length >= kMinKnobLength))
+		length = kMinKnobLength;
+	if (length == fMinKnobLength)
+		return;
+	fMinKnobLength = length;
+	Invalidate();
+}
+
+float BScrollBar::MinKnobLength() const
+{
+	return fMinKnobLength;
+}
+
 void BScrollBar::SetTarget(BView* target)
 {
 	fTarget = target;
@@ -300,8 +332,8 @@ BRect BScrollBar::TrackRect() const
 float BScrollBar::KnobLength(float trackLength) const
 {
 	float length = roundf(fProportion * trackLength);
-	if (length < kMinKnobLength)
-		length = kMinKnobLength;
+	if (length < fMinKnobLength)
+		length = fMinKnobLength;
 	return fminf(length, trackLength);
 }
 

@@ -58,6 +58,8 @@ WindowEvents::WheelTurned(int32 window, float deltaX, float deltaY)
 	BMessage message = Stamped(B_MOUSE_WHEEL_CHANGED);
 	message.AddFloat("be:wheel_delta_x", deltaX);
 	message.AddFloat("be:wheel_delta_y", deltaY);
+	// The keys held with the turn, as a press carries them.
+	message.AddInt32("modifiers", (int32)InputState::Modifiers());
 	Post(window, message);
 }
 

@@ -34,9 +34,6 @@ namespace {
 
 // The top view's colour: what a window shows where no view of its own draws.
 const rgb_color kWindowBackground = {255, 255, 255, 255};
-// A notch of the mouse wheel scrolls by this many large steps of a scroll bar:
-// about one row of a list at the bars' default steps.
-const float kLargeStepsPerWheelNotch = 2;
 // Far beyond any screen; keeps the framebuffer's size within reason.
 const float kMaxWindowExtent = 16383;
 
@@ -484,6 +481,14 @@ WindowState::HandleWheel(BMessage* message)
 	uint32 buttons;
 	if (!InputState::PointerOf(window->Token(), &where, &buttons))
 		return;
+	// With shift held, a turn of an ordinary (vertical) wheel scrolls sideways.
+	int32 held;
+	uint32 modifiers = message->FindInt32("modifiers", &held) == B_OK ? (uint32)held
+		: InputState::Modifiers();
+	if ((modifiers & B_SHIFT_KEY) != 0 && dx == 0) {
+		dx = dy;
+		dy = 0;
+	}
 	// The nearest view under the pointer that has scroll bars scrolls.
 	for (BView* view = ViewAt(where); view != NULL && view != top;
 			view = ViewState::Of(view)->parent) {
@@ -494,10 +499,7 @@ WindowState::HandleWheel(BMessage* message)
 		for (int i = 0; i < 2; i++) {
 			if (bars[i] == NULL || deltas[i] == 0)
 				continue;
-			float smallStep, largeStep;
-			bars[i]->GetSteps(&smallStep, &largeStep);
-			bars[i]->SetValue(bars[i]->Value()
-				+ deltas[i] * largeStep * kLargeStepsPerWheelNotch);
+			bars[i]->SetValue(bars[i]->Value() + deltas[i] * bars[i]->WheelStep());
 		}
 		return;
 	}

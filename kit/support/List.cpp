@@ -155,6 +155,25 @@ BList::ReplaceItem(int32 index, void* item)
 	return true;
 }
 
+bool
+BList::ReplaceItems(int32 index, int32 count, void* const* items, int32 newCount)
+{
+	if (index < 0 || count < 0 || index > fCount || count > fCount - index
+		|| newCount < 0 || (newCount > 0 && items == NULL)
+		|| newCount - count > INT32_MAX - fCount)
+		return false;
+	if (!Reserve(fCount - count + newCount))
+		return false;
+	if (newCount != count) {
+		memmove(fItems + index + newCount, fItems + index + count,
+			(fCount - index - count) * sizeof(void*));
+	}
+	if (newCount > 0)
+		memcpy(fItems + index, items, newCount * sizeof(void*));
+	fCount += newCount - count;
+	return true;
+}
+
 void
 BList::MakeEmpty()
 {

@@ -12,6 +12,7 @@
 #include "InputState.h"
 #include "Painter.h"
 #include "ViewState.h"
+#include "WindowEvents.h"
 #include "WindowState.h"
 
 #include <png.h>
@@ -159,6 +160,13 @@ InjectKey(BWindow* window, const char* bytes, uint32 modifiers)
 {
 	if (window != NULL)
 		InputState::KeyPressed(window->Token(), bytes, 0, modifiers);
+}
+
+void
+InjectWheel(BWindow* window, float deltaX, float deltaY)
+{
+	if (window != NULL)
+		WindowEvents::Get()->WheelTurned(window->Token(), deltaX, deltaY);
 }
 
 bool

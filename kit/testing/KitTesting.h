@@ -32,6 +32,9 @@ void InjectMouse(BWindow* window, BPoint where, uint32 buttons);
 void SetModifiers(uint32 modifiers);
 // Posts a key press (and release) of the UTF-8 bytes to the window.
 void InjectKey(BWindow* window, const char* bytes, uint32 modifiers = 0);
+// Turns the mouse wheel over the window's pointer as the display reports it, by
+// notches sideways (deltaX) and down (deltaY), with the modifiers set now.
+void InjectWheel(BWindow* window, float deltaX, float deltaY);
 
 // Waits until the window's queue is empty and no update is pending.
 bool WaitForIdle(BWindow* window, bigtime_t timeout = 5000000);

@@ -2,7 +2,9 @@
 # Drives the demonstration in a real window on a private X server as a person would:
 # the window opens with eleven rows in order; narrowing "Name" by its header edge
 # ends the names in "..."; dragging it back restores them; a click on the arrow of
-# "be" opens it; clicks on "Name" sort ascending, then descending; dragging the
+# "be" opens it; with "apps" selected by a click, the Right key opens it and Left
+# closes it, and typing "mi" selects "Midi"; clicks on "Name" sort ascending, then
+# descending; dragging the
 # "Description" label moves that column in front of "Name"; the horizontal scroll
 # bar scrolls rows and header together; closing the window ends the program with
 # status 0. After every step the screen must show exactly what the program drew
@@ -78,6 +80,24 @@ be_open() {
 		preferences bin boot Desktop Doggie.jpg Midi
 }
 
+apps_selected() {
+	be_open && [ "$(demo_selected)" = apps ]
+}
+
+apps_open() {
+	names_are .bash_history .profile CDPlayer config add-ons be BeIDE apps \
+		Metrowerks preferences bin boot Desktop Doggie.jpg Midi &&
+		[ "$(demo_selected)" = apps ]
+}
+
+apps_closed() {
+	apps_selected
+}
+
+midi_selected() {
+	be_open && [ "$(demo_selected)" = Midi ]
+}
+
 sorted_up() {
 	[ "$(demo_state sort)" = "2:0" ] &&
 		names_are .bash_history .profile CDPlayer config add-ons be apps BeIDE \
@@ -131,6 +151,17 @@ settle widened names_whole
 
 demo_click_arrow be || fail "the row \"be\" shows no arrow"
 settle opened-be be_open
+
+# The keyboard: a click selects "apps", Right opens it, Left closes it again, and
+# typing "mi" selects "Midi".
+demo_click_row apps || fail "the row \"apps\" is not shown"
+settle selected-apps apps_selected
+demo_keys Right
+settle opened-apps apps_open
+demo_keys Left
+settle closed-apps apps_closed
+demo_keys m i
+settle typed-mi midi_selected
 
 demo_click_label 2
 settle sorted-up sorted_up

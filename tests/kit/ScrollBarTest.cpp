@@ -269,6 +269,84 @@ TEST_F(ScrollBarMouseTest, TheKnobLengthFollowsTheProportion)
 	EXPECT_EQ(10, KnobLength());
 }
 
+TEST_F(ScrollBarTest, AWheelNotchIsTwoLargeStepsUntilTheBarIsGivenItsOwn)
+{
+	BScrollBar bar(BRect(0, 0, 13, 99), "bar", &fTarget, 0, 100, B_VERTICAL);
+	EXPECT_FLOAT_EQ(20, bar.WheelStep());
+	bar.SetSteps(3, 40);
+	EXPECT_FLOAT_EQ(80, bar.WheelStep());
+	bar.SetWheelStep(9);
+	EXPECT_FLOAT_EQ(9, bar.WheelStep());
+	bar.SetWheelStep(0);
+	EXPECT_FLOAT_EQ(80, bar.WheelStep());
+	bar.SetWheelStep(NAN);
+	EXPECT_FLOAT_EQ(80, bar.WheelStep());
+}
+
+TEST_F(ScrollBarTest, TheKnobMinimumIsNeverBelowTheKitsOwn)
+{
+	BScrollBar bar(BRect(0, 0, 13, 99), "bar", &fTarget, 0, 100, B_VERTICAL);
+	EXPECT_FLOAT_EQ(10, bar.MinKnobLength());
+	bar.SetMinKnobLength(16);
+	EXPECT_FLOAT_EQ(16, bar.MinKnobLength());
+	bar.SetMinKnobLength(4);
+	EXPECT_FLOAT_EQ(10, bar.MinKnobLength());
+	bar.SetMinKnobLength(NAN);
+	EXPECT_FLOAT_EQ(10, bar.MinKnobLength());
+}
+
+// With a longer minimum the knob keeps that length at a tiny proportion, and its
+// place and the value still answer each other across the whole track: 172 pixels
+// less a 16-pixel knob leave 156 of travel.
+TEST_F(ScrollBarMouseTest, ALongerKnobMinimumKeepsValueAndPlaceInStep)
+{
+	{
+		Locked lock(fWindow->Window());
+		fBar->SetProportion(0.01f);
+		fBar->SetMinKnobLength(16);
+	}
+	fWindow->Idle();
+	EXPECT_EQ(16, KnobLength());
+	// The value 0 puts the knob at 14-29; the value 500 at 170-185.
+	EXPECT_FALSE(harness::SameColor(kit_testing::PixelAt(fWindow->Window(), 192, 29),
+		kit_testing::PixelAt(fWindow->Window(), 192, 100)));
+	SetValue(500);
+	fWindow->Idle();
+	EXPECT_FALSE(harness::SameColor(kit_testing::PixelAt(fWindow->Window(), 192, 170),
+		kit_testing::PixelAt(fWindow->Window(), 192, 100)));
+	EXPECT_TRUE(harness::SameColor(kit_testing::PixelAt(fWindow->Window(), 192, 169),
+		kit_testing::PixelAt(fWindow->Window(), 192, 100)));
+
+	// Grabbed at its top, the knob dragged up by 78 of the 156 pixels of travel
+	// stands for half the range.
+	Press(BPoint(192, 170));
+	kit_testing::InjectMouse(fWindow->Window(), BPoint(192, 92), B_PRIMARY_MOUSE_BUTTON);
+	Release(BPoint(192, 92));
+	EXPECT_FLOAT_EQ(250, Value());
+}
+
+TEST_F(ScrollBarMouseTest, TheWheelMovesByTheBarsWheelStepAndShiftTurnsItSideways)
+{
+	{
+		Locked lock(fWindow->Window());
+		fBar->SetWheelStep(35);
+	}
+	kit_testing::InjectMouse(fWindow->Window(), BPoint(90, 90), 0);
+	kit_testing::InjectWheel(fWindow->Window(), 0, 2);
+	fWindow->Idle();
+	EXPECT_FLOAT_EQ(70, Value());
+	kit_testing::InjectWheel(fWindow->Window(), 0, -1);
+	fWindow->Idle();
+	EXPECT_FLOAT_EQ(35, Value());
+
+	// With shift held the turn scrolls sideways, and this target has no such bar.
+	kit_testing::SetModifiers(B_SHIFT_KEY);
+	kit_testing::InjectWheel(fWindow->Window(), 0, 2);
+	kit_testing::SetModifiers(0);
+	fWindow->Idle();
+	EXPECT_FLOAT_EQ(35, Value());
+}
+
 TEST_F(ScrollBarMouseTest, AnEmptyRangeShowsNoKnobAndIgnoresTheMouse)
 {
 	{

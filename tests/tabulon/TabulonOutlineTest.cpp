@@ -101,6 +101,34 @@ const InsertCase kInsertCases[] = {
 	{"AddUnder a super-item of no list is refused",
 		{{"s", 0, kSuper, kOpen}}, UNDER, {"x", 3, kPlain, kOpen}, 0, NULL, false,
 		{"s"}, {"s"}, 3},
+	{"AddUnder an item of the deepest level is refused",
+		{{"s", 0, kSuper, kOpen}, {"d", UINT32_MAX, kSuper, kOpen}}, UNDER,
+		{"x", 3, kPlain, kOpen}, 0, "d", false, {"s", "d"}, {"s", "d"}, 3},
+	{"AddUnder a collapsed plain item hides the new item",
+		{{"s", 0, kSuper, kOpen}, {"p", 1, kPlain, kShut}}, UNDER,
+		{"x", 0, kPlain, kOpen}, 0, "p", true, {"s", "p", "x"}, {"s", "p"}, 2},
+	{"an expanded super-item in front of rows shows the rows it takes over",
+		{{"a", 0, kSuper, kShut}, {"b", 1, kPlain, kOpen}, {"c", 1, kPlain, kOpen}},
+		AT_INDEX, {"x", 0, kSuper, kOpen}, 1, NULL, true, {"a", "x", "b", "c"},
+		{"a", "x", "b", "c"}, 0},
+	{"a collapsed super-item in front of rows hides the rows it takes over",
+		{{"a", 0, kSuper, kOpen}, {"b", 1, kPlain, kOpen}, {"c", 1, kPlain, kOpen},
+			{"d", 0, kPlain, kOpen}},
+		AT_INDEX, {"x", 0, kSuper, kShut}, 1, NULL, true, {"a", "x", "b", "c", "d"},
+		{"a", "x", "d"}, 0},
+	{"rows taken over keep what their own collapsed super-items hide",
+		{{"a", 0, kSuper, kShut}, {"b", 1, kSuper, kShut}, {"b1", 2, kPlain, kOpen},
+			{"c", 1, kSuper, kOpen}, {"c1", 2, kPlain, kOpen}},
+		AT_INDEX, {"x", 0, kSuper, kOpen}, 1, NULL, true,
+		{"a", "x", "b", "b1", "c", "c1"}, {"a", "x", "b", "c", "c1"}, 0},
+	{"a hidden super-item in front of rows hides the rows it takes over",
+		{{"a", 0, kSuper, kShut}, {"b", 1, kSuper, kOpen}, {"b1", 2, kPlain, kOpen}},
+		AT_INDEX, {"x", 1, kSuper, kOpen}, 2, NULL, true, {"a", "b", "x", "b1"},
+		{"a"}, 1},
+	{"a super-item at the top takes over the rows of deeper levels",
+		{{"b", 1, kPlain, kOpen}, {"c", 2, kPlain, kOpen}, {"d", 0, kPlain, kOpen}},
+		AT_INDEX, {"x", 0, kSuper, kShut}, 0, NULL, true, {"x", "b", "c", "d"},
+		{"x", "d"}, 0},
 };
 
 TEST(TabulonOutline, InsertionPlacesItemsByTheirSuperItem)
@@ -134,6 +162,43 @@ TEST(TabulonOutline, InsertionPlacesItemsByTheirSuperItem)
 		EXPECT_EQ(test.level, item->outlineLevel);
 		EXPECT_TRUE(list->CheckInvariants());
 	}
+}
+
+TEST(TabulonOutline, ASuperItemThatTookOverRowsExpandsAndCollapsesThem)
+{
+	ListAssembly assembly(true);
+	Build(assembly, {{"a", 0, kSuper, kOpen}, {"b", 1, kPlain, kOpen},
+		{"c", 1, kPlain, kOpen}});
+	Tabulon* list = assembly.list;
+	RecordingItem* x = assembly.Row("x", 0, kSuper, kShut);
+	ASSERT_TRUE(list->AddItem(x, 1));
+	EXPECT_EQ(Names({"a", "x"}), VisibleNames(list));
+	EXPECT_TRUE(list->CheckInvariants());
+
+	list->Expand(x);
+	EXPECT_EQ(Names({"a", "x", "b", "c"}), VisibleNames(list));
+	EXPECT_TRUE(list->CheckInvariants());
+	list->Collapse(x);
+	EXPECT_EQ(Names({"a", "x"}), VisibleNames(list));
+	EXPECT_TRUE(list->CheckInvariants());
+	list->Collapse(assembly.Find("a"));
+	EXPECT_EQ(Names({"a", "x"}), VisibleNames(list));
+	EXPECT_TRUE(list->CheckInvariants());
+}
+
+TEST(TabulonOutline, RowsUnderACollapsedPlainItemStayHiddenWhenItsSuperItemOpens)
+{
+	ListAssembly assembly(true);
+	Build(assembly, {{"s", 0, kSuper, kShut}, {"p", 1, kPlain, kShut}});
+	Tabulon* list = assembly.list;
+	ASSERT_TRUE(list->AddUnder(assembly.Row("x"), assembly.Find("p")));
+	EXPECT_TRUE(list->CheckInvariants());
+	list->Expand(assembly.Find("s"));
+	EXPECT_EQ(Names({"s", "p"}), VisibleNames(list));
+	EXPECT_TRUE(list->CheckInvariants());
+	list->Expand(assembly.Find("p"));
+	EXPECT_EQ(Names({"s", "p", "x"}), VisibleNames(list));
+	EXPECT_TRUE(list->CheckInvariants());
 }
 
 TEST(TabulonOutline, AddUnderRefusesAnItemUnderItself)

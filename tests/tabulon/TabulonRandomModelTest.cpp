@@ -1,8 +1,12 @@
-// A long random sequence of insertions (at indexes, as lists and under super-items),
-// removals, expands, collapses and sorts, applied both to a hierarchical list and
-// to a plain model of the outline written here. After every step the list's full
-// list, levels, expanded states and visible rows must match the model's.
+// A long random sequence of insertions (at indexes, as lists, under super-items,
+// super-items in front of rows they take over, and chains of nested super-items),
+// removals, expands, collapses (of one item and of whole subtrees) and sorts,
+// applied both to a hierarchical list and to a plain model of the outline written
+// here. After every step the list's full list, levels, expanded states and visible
+// rows must match the model's. TABULON_RANDOM_STEPS sets the number of steps.
 #include "TabulonFixtures.h"
+
+#include <stdlib.h>
 
 #include <algorithm>
 #include <map>
@@ -15,6 +19,16 @@ namespace {
 const uint64 kSeed = 0x5eed7ab01u;
 const int kSteps = 3000;
 const size_t kMaxItems = 70;
+// The longest chain of nested super-items one step appends.
+const int32 kMaxChain = 12;
+
+int
+Steps()
+{
+	const char* wanted = getenv("TABULON_RANDOM_STEPS");
+	int steps = wanted != NULL ? atoi(wanted) : 0;
+	return steps > 0 ? steps : kSteps;
+}
 
 // The sort columns: the first has many ties, the other two a distinct value for
 // every item, so that a pair of keys that includes one of them orders completely.
@@ -199,12 +213,15 @@ public:
 			std::string (RandomOutline::*run)();
 		};
 		static const Kind kinds[] = {
-			{22, &RandomOutline::InsertAtIndex},
-			{8, &RandomOutline::InsertList},
-			{12, &RandomOutline::InsertUnder},
-			{16, &RandomOutline::Remove},
-			{28, &RandomOutline::Turn},
-			{7, &RandomOutline::SetKeys},
+			{16, &RandomOutline::InsertAtIndex},
+			{6, &RandomOutline::InsertInFront},
+			{7, &RandomOutline::InsertList},
+			{10, &RandomOutline::InsertUnder},
+			{4, &RandomOutline::InsertChain},
+			{15, &RandomOutline::Remove},
+			{23, &RandomOutline::Turn},
+			{6, &RandomOutline::TurnAll},
+			{6, &RandomOutline::SetKeys},
 			{6, &RandomOutline::SortAgain},
 			{1, &RandomOutline::Empty},
 		};
@@ -301,6 +318,57 @@ private:
 		return text.str();
 	}
 
+	// A super-item one level above the row at a random index: the rows nested
+	// deeper that follow it come to lie under it.
+	std::string InsertInFront()
+	{
+		const std::vector<Node>& nodes = fModel.nodes;
+		std::vector<int32> places;
+		for (int32 i = 0; i < (int32)nodes.size(); i++) {
+			if (nodes[i].level > 0)
+				places.push_back(i);
+		}
+		if (places.empty() || nodes.size() >= kMaxItems)
+			return InsertAtIndex();
+		int32 index = places[fRandom.Below((int32)places.size())];
+		uint32 level = nodes[index].level - 1;
+		RecordingItem* row = FreeRow();
+		row->outlineLevel = level;
+		row->isSuperItem = true;
+		fModel.flags[row].superitem = true;
+		EXPECT_TRUE(fAssembly.list->AddItem(row, index));
+		fModel.nodes.insert(fModel.nodes.begin() + index, Node{row, level});
+		std::ostringstream text;
+		text << "AddItem " << row->name << " level " << level << " at " << index
+			<< " in front of rows";
+		return text.str();
+	}
+
+	// A chain of super-items, each nested in the one before, appended.
+	std::string InsertChain()
+	{
+		int32 length = 2 + fRandom.Below(kMaxChain - 1);
+		if (fModel.nodes.size() + length > kMaxItems)
+			return Remove();
+		int32 index = (int32)fModel.nodes.size();
+		uint32 low;
+		uint32 high;
+		LevelRange(index, &low, &high);
+		uint32 level = low + fRandom.Below(high - low + 1);
+		std::ostringstream text;
+		text << "AddItem chain from level " << level << ":";
+		for (int32 i = 0; i < length; i++) {
+			RecordingItem* row = FreeRow();
+			row->outlineLevel = level + i;
+			row->isSuperItem = true;
+			fModel.flags[row].superitem = true;
+			EXPECT_TRUE(fAssembly.list->AddItem(row));
+			fModel.nodes.push_back(Node{row, level + i});
+			text << " " << row->name;
+		}
+		return text.str();
+	}
+
 	std::string InsertList()
 	{
 		if (fModel.nodes.size() + 3 > kMaxItems)
@@ -390,6 +458,33 @@ private:
 		return std::string(expand ? "Expand " : "Collapse ") + item->name;
 	}
 
+	// ExpandAll or CollapseAll of a random item's subtree or of the whole list.
+	std::string TurnAll()
+	{
+		std::vector<Node>& nodes = fModel.nodes;
+		bool expand = fRandom.Chance(50);
+		int32 begin = 0;
+		int32 end = (int32)nodes.size();
+		RecordingItem* item = NULL;
+		if (!nodes.empty() && fRandom.Chance(70)) {
+			begin = fRandom.Below((int32)nodes.size());
+			end = fModel.SubtreeEnd(begin);
+			item = nodes[begin].item;
+		}
+		if (expand)
+			fAssembly.list->ExpandAll(item);
+		else
+			fAssembly.list->CollapseAll(item);
+		for (int32 i = begin; i < end; i++) {
+			bool holds = i + 1 < (int32)nodes.size() && nodes[i + 1].level > nodes[i].level;
+			Flags& state = fModel.flags[nodes[i].item];
+			if (holds || state.superitem || nodes[i].item == item)
+				state = Flags{true, expand};
+		}
+		return std::string(expand ? "ExpandAll " : "CollapseAll ")
+			+ (item != NULL ? item->name : std::string("of every row"));
+	}
+
 	std::string SetKeys()
 	{
 		// The last key has a distinct value for every item; the first is any other.
@@ -436,7 +531,8 @@ TEST(TabulonRandomModel, ListFollowsAPlainModelOfTheOutline)
 	SCOPED_TRACE(testing::Message() << "seed 0x" << std::hex << kSeed);
 	RandomOutline outline;
 	std::vector<std::string> recent;
-	for (int step = 0; step < kSteps; step++) {
+	int steps = Steps();
+	for (int step = 0; step < steps; step++) {
 		std::string what = outline.Step();
 		SCOPED_TRACE(testing::Message() << "step " << step << ": " << what);
 		outline.Check();

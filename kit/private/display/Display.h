@@ -14,17 +14,22 @@
 
 #include "DisplayEvents.h"
 
+#include <string>
+
 class Display {
 public:
 	virtual ~Display() {}
 
-	// The display in use. The SDL display is chosen when the application's thread
-	// runs BApplication::Run, a screen is reachable and KIT_DISPLAY is not
-	// "headless"; otherwise the headless display.
+	// The display in use: the headless display until the application's thread
+	// runs BApplication::Run, then the SDL display unless KIT_DISPLAY is
+	// "headless".
 	static Display* Get();
-	// The application's loop calls this once before it runs; it may pick the SDL
-	// display. Returns the display in use.
-	static Display* ChooseForApplication();
+	// The application's loop calls this once before it runs; it picks the SDL
+	// display unless KIT_DISPLAY is "headless". Returns the display in use, or NULL
+	// when the screen cannot be opened (no DISPLAY or WAYLAND_DISPLAY, or a display
+	// that does not answer); `failure` then says why in one line that names the
+	// display, and the headless display stays in use.
+	static Display* ChooseForApplication(std::string& failure);
 
 	virtual bool IsHeadless() const = 0;
 

@@ -1,5 +1,6 @@
 # Drives the demonstration program in a real window on a private X server as a user
-# does: it drags header edges and labels and clicks arrows with xdotool, and learns
+# does: it drags header edges and labels, clicks arrows and rows and types keys with
+# xdotool, and learns
 # where things are from the picture and state the program writes when
 # TABULON_DEMO_DUMP asks for them (see demo/DemoSnapshot.h). Used by the scripted
 # session of scripts/run-demo.sh and by the end-to-end test of the demonstration.
@@ -154,6 +155,33 @@ demo_drag_label() {
 	y=$(demo_header_y)
 	demo_drag "$(demo_header_x "$(demo_calc "($begin + $end) / 2")")" "$y" \
 		"$(demo_header_x "$2")" "$y"
+}
+
+# demo_click_row NAME: clicks the row in the middle of the Name column, which the
+# indentation of nested rows leaves to their text.
+demo_click_row() {
+	local index level expanded top bottom al at ar ab shown
+	read -r index level expanded top bottom al at ar ab shown <<<"$(demo_row "$1")"
+	[ -n "$index" ] || return 1
+	local begin end width column_shown
+	read -r begin end width column_shown <<<"$(demo_column 2)"
+	demo_click "$(demo_header_x "$(demo_calc "($begin + $end) / 2")")" \
+		"$(demo_int "$(demo_calc "($top + $bottom) / 2")")"
+}
+
+# demo_keys KEY...: types keys (xdotool's names: Right, Left, d, ...) into the
+# window under the pointer, which has the keyboard's focus.
+demo_keys() {
+	xdotool key --delay 50 "$@"
+	sleep "$DEMO_DRAG_PAUSE"
+}
+
+# demo_selected: the name of the selected row, empty when none is.
+demo_selected() {
+	local index
+	index=$(demo_state selected)
+	awk -v i="$index" '$1 == "row" && $2 == i { print $11; exit }' \
+		"$DEMO_WORK/current.state"
 }
 
 # demo_click_arrow NAME: clicks the middle of the row's expander arrow.
