@@ -63,6 +63,12 @@ TBNListItem::FrameChanged(int32, BRect, Tabulon*)
 {
 }
 
+float
+TBNListItem::ColumnContentWidth(int32, Tabulon*)
+{
+	return 0;
+}
+
 const char*
 TBNListItem::ColumnText(int32)
 {

@@ -107,3 +107,5 @@ void Display::WindowResized(int32, int32, int32) {}
 void Display::WindowTitleChanged(int32, const char*) {}
 void Display::WindowClosed(int32) {}
 void Display::Present(int32, const uint32*, int32, int32, BRect) {}
+void Display::SetCursor(int32, int32) {}
+int32 Display::Cursor(int32) const { return 0; }

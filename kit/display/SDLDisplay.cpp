@@ -19,6 +19,7 @@
 
 #include "SDLDisplayFactory.h"
 
+#include <Cursor.h>
 #include <InterfaceDefs.h>
 #include <PixelArea.h>
 #include <UTF8Characters.h>
@@ -103,6 +104,10 @@ struct SDLDisplay::Record {
 	int32 pixelsWidth = 0;
 	int32 pixelsHeight = 0;
 	PixelArea dirty;
+
+	// The cursor (a BCursorID) the window asks for, and whether SDL must show it.
+	int32 cursor = 0;
+	bool cursorChanged = false;
 
 	SDL_Window* sdlWindow = NULL;
 	uint32 sdlID = 0;
@@ -192,6 +197,11 @@ SDLDisplay::~SDLDisplay()
 			SDL_DestroyWindow(record->sdlWindow);
 	}
 	fRecords.clear();
+	for (const std::pair<const int32, SDL_Cursor*>& made : fCursors) {
+		if (made.second != NULL)
+			SDL_FreeCursor(made.second);
+	}
+	fCursors.clear();
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 	SDL_Quit();
 }
@@ -359,6 +369,38 @@ SDLDisplay::WindowTitleChanged(int32 window, const char* title)
 
 
 void
+SDLDisplay::SetCursor(int32 window, int32 cursor)
+{
+	ChangeRecord(window, [cursor](Record* record) {
+		record->cursor = cursor;
+		record->cursorChanged = true;
+	});
+}
+
+
+int32
+SDLDisplay::Cursor(int32 window) const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	Record* record = RecordOf(window);
+	return record != NULL ? record->cursor : 0;
+}
+
+
+void
+SDLDisplay::ShowCursor(int32 cursor)
+{
+	SDL_SystemCursor shape = cursor == B_CURSOR_ID_RESIZE_EAST_WEST
+		? SDL_SYSTEM_CURSOR_SIZEWE : SDL_SYSTEM_CURSOR_ARROW;
+	SDL_Cursor*& made = fCursors[shape];
+	if (made == NULL)
+		made = SDL_CreateSystemCursor(shape);
+	if (made != NULL)
+		SDL_SetCursor(made);
+}
+
+
+void
 SDLDisplay::WindowClosed(int32 window)
 {
 	// The pump holds fLock whenever it reports about a window, so once the change
@@ -459,6 +501,10 @@ SDLDisplay::CarryOutRequests()
 		if (record->titleChanged) {
 			SDL_SetWindowTitle(record->sdlWindow, record->title.c_str());
 			record->titleChanged = false;
+		}
+		if (record->cursorChanged) {
+			ShowCursor(record->cursor);
+			record->cursorChanged = false;
 		}
 		if (record->resizeRequested) {
 			SDL_SetWindowSize(record->sdlWindow, record->width, record->height);

@@ -134,6 +134,8 @@ BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case B_MOUSE_UP:
 			if (!fState->ForwardToPopUp(message))
 				fState->HandleMouse(message);
+			// The pointer may be over another view now, or the hook set a cursor.
+			fState->SyncCursor();
 			break;
 		case B_MOUSE_WHEEL_CHANGED:
 			fState->HandleWheel(message);

@@ -18,6 +18,7 @@
 #include "WindowState.h"
 
 #include <AppDefs.h>
+#include <Cursor.h>
 #include <Message.h>
 #include <ScrollBar.h>
 #include <View.h>
@@ -98,6 +99,8 @@ WindowState::WindowState(BWindow* window, BRect frame, const char* title,
 	displayWidth(0),
 	displayHeight(0),
 	popUpWindow(-1),
+	displayCursor(0),
+	cursorDisplay(NULL),
 	idle(std::make_shared<IdleSignal>())
 {
 	BRegion::clip_rect pixelBounds = BRegion::PixelRect(Bounds());
@@ -515,6 +518,26 @@ WindowState::HandleKey(BMessage* message)
 		focus->KeyDown(bytes, (int32)strlen(bytes));
 	else
 		focus->KeyUp(bytes, (int32)strlen(bytes));
+}
+
+void
+WindowState::SyncCursor()
+{
+	// Without a press, the view under the pointer now: after a release that may
+	// not be the one the pointer was last reported over.
+	BView* under = mouseTarget;
+	BPoint where;
+	uint32 buttons;
+	if (under == NULL && InputState::PointerOf(window->Token(), &where, &buttons))
+		under = ViewAt(where);
+	int32 cursor = under != NULL ? ViewState::Of(under)->cursor
+		: (int32)B_CURSOR_ID_SYSTEM_DEFAULT;
+	Display* current = Display::Get();
+	if (current == cursorDisplay && cursor == displayCursor)
+		return;
+	cursorDisplay = current;
+	displayCursor = cursor;
+	current->SetCursor(window->Token(), cursor);
 }
 
 void

@@ -74,6 +74,9 @@ struct WindowState {
 	void HandleKey(BMessage* message);
 	// The views of the subtree leave the window: nothing may point at them.
 	void ForgetViews(BView* subtree);
+	// Tells the display the cursor of the view under the pointer (the view that
+	// holds the press, else the one the pointer is over now) when it changed.
+	void SyncCursor();
 
 	// Pop-ups. A pop-up window (a menu) opened above this one takes this window's
 	// keys and the pointer over it: ForwardToPopUp sends those messages on to the
@@ -127,6 +130,8 @@ struct WindowState {
 	BMessenger popUp;	// the handler of the pop-up open above this window
 	int32 popUpWindow;	// the token of the pop-up's window, -1 for none
 	BRect popUpFrame;	// the pop-up's frame, screen coordinates
+	int32 displayCursor;	// the BCursorID the display shows; 0 for none told
+	Display* cursorDisplay;	// the display told of it
 
 	std::shared_ptr<IdleSignal> idle;
 

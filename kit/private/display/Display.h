@@ -72,6 +72,11 @@ public:
 	// 0xAARRGGBB, rows top to bottom, `width` pixels a row.
 	virtual void Present(int32 window, const uint32* pixels, int32 width,
 		int32 height, BRect dirty);
+	// The cursor (a BCursorID) to show while the pointer is over the window.
+	virtual void SetCursor(int32 window, int32 cursor);
+	// The cursor last set for the window; 0 when none was, or the display keeps
+	// no note of it.
+	virtual int32 Cursor(int32 window) const;
 
 	// Called by the application's loop in its own thread: handles the screen's
 	// events for at most `timeout` microseconds.
