@@ -1154,7 +1154,12 @@ BView::Invalidate(BRect rect)
 	if (windowState == NULL || !rect.IsValid())
 		return;
 	ViewState* state = windowState->Geometry(this);
-	BRegion region(rect.OffsetByCopy(state->offset.x, state->offset.y));
+	BRect inWindow = rect.OffsetByCopy(state->offset.x, state->offset.y);
+	// An area that waits for the next update already needs nothing more: a scroll
+	// bar that follows every added row asks for the same area again and again.
+	if (windowState->updateRegion.Contains(inWindow))
+		return;
+	BRegion region(inWindow);
 	region.IntersectWith(&state->area);
 	windowState->Invalidate(region);
 }
