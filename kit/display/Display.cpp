@@ -100,6 +100,8 @@ Display::RemoveWindow(int32 window)
 
 // A display without a screen keeps nothing of the windows' calls.
 void Display::WindowShown(int32, const char*, int32, int32, BPoint, bool) {}
+void Display::WindowStyleSet(int32, WindowStyle) {}
+void Display::WindowMoved(int32, BPoint) {}
 void Display::WindowHidden(int32) {}
 void Display::WindowResized(int32, int32, int32) {}
 void Display::WindowTitleChanged(int32, const char*) {}

@@ -49,6 +49,16 @@ const int kMaxEventsPerPump = 256;
 const uint32 kFourthMouseButton = 0x08;
 const uint32 kFifthMouseButton = 0x10;
 
+// Without a window manager SDL gives every window it shows the keyboard focus
+// itself (nobody else would); a pop-up must not keep it, so the window that had
+// the focus gets it back.
+void
+GiveFocusBack(SDL_Window* focused, SDL_Window* popUp)
+{
+	if (focused != NULL && focused != popUp)
+		SDL_SetWindowInputFocus(focused);
+}
+
 // The displays named in the environment, quoted, as a failure names them:
 // "\":99\"", "\"wayland-0\"" or "\":99\" or \"wayland-0\"".
 std::string
@@ -77,8 +87,10 @@ struct SDLDisplay::Record {
 	bool titleChanged = false;
 	bool shown = false;
 	bool resizable = true;
+	WindowStyle style = kOrdinaryWindow;
 	int32 x = 0;
 	int32 y = 0;
+	bool moveRequested = false;
 
 	// The window's size as the display knows it: as the window last said
 	// (WindowShown, WindowResized) or as the user last made it; and whether the
@@ -264,11 +276,12 @@ SDLDisplay::WindowShown(int32 window, const char* title, int32 width,
 		std::lock_guard<std::mutex> lock(fLock);
 		Record* record = RecordFor(window);
 		if (record->sdlWindow == NULL) {
-			// Where and how the SDL window opens is read once, when it is made.
-			record->x = int32(where.x);
-			record->y = int32(where.y);
+			// How the SDL window opens is read once, when it is made.
 			record->resizable = resizable;
-		}
+		} else if (record->x != int32(where.x) || record->y != int32(where.y))
+			record->moveRequested = true;
+		record->x = int32(where.x);
+		record->y = int32(where.y);
 		record->title = title != NULL ? title : "";
 		record->titleChanged = true;
 		record->shown = true;
@@ -298,6 +311,28 @@ SDLDisplay::ChangeRecord(int32 window, const std::function<void(Record*)>& chang
 		change(record);
 	}
 	Wake();
+}
+
+
+void
+SDLDisplay::WindowStyleSet(int32 window, WindowStyle style)
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	Record* record = RecordFor(window);
+	// Read once, when the SDL window is made.
+	if (record->sdlWindow == NULL)
+		record->style = style;
+}
+
+
+void
+SDLDisplay::WindowMoved(int32 window, BPoint where)
+{
+	ChangeRecord(window, [where](Record* record) {
+		record->x = int32(where.x);
+		record->y = int32(where.y);
+		record->moveRequested = true;
+	});
 }
 
 
@@ -475,9 +510,16 @@ SDLDisplay::CarryOutRequests()
 			SDL_SetWindowSize(record->sdlWindow, record->width, record->height);
 			record->resizeRequested = false;
 		}
+		if (record->moveRequested) {
+			SDL_SetWindowPosition(record->sdlWindow, record->x, record->y);
+			record->moveRequested = false;
+		}
 		if (record->shown != record->sdlShown) {
 			if (record->shown) {
+				SDL_Window* focused = SDL_GetKeyboardFocus();
 				SDL_ShowWindow(record->sdlWindow);
+				if (record->style != kOrdinaryWindow)
+					GiveFocusBack(focused, record->sdlWindow);
 				record->dirty = PixelArea::All(record->pixelsWidth,
 					record->pixelsHeight);
 			} else
@@ -494,10 +536,28 @@ void
 SDLDisplay::CreateSDLWindow(Record* record)
 {
 	uint32 flags = SDL_WINDOW_SHOWN;
-	if (record->resizable)
-		flags |= SDL_WINDOW_RESIZABLE;
+	if (record->style == kOrdinaryWindow) {
+		if (record->resizable)
+			flags |= SDL_WINDOW_RESIZABLE;
+	} else {
+		// A pop-up: no border, above the other windows, off the task bar. On X11
+		// SDL makes menus and tool tips override-redirect, so the window manager
+		// neither frames, moves nor focuses them: they open exactly where asked.
+		flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP
+			| SDL_WINDOW_SKIP_TASKBAR
+			| (record->style == kToolTipWindow ? SDL_WINDOW_TOOLTIP : SDL_WINDOW_POPUP_MENU);
+	}
+	// A pop-up leaves the keyboard focus with the window that has it.
+	const bool popUp = record->style != kOrdinaryWindow;
+	SDL_Window* focused = SDL_GetKeyboardFocus();
+	if (popUp)
+		SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, "1");
 	record->sdlWindow = SDL_CreateWindow(record->title.c_str(), record->x, record->y,
 		record->width, record->height, flags);
+	if (popUp) {
+		SDL_ResetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN);
+		GiveFocusBack(focused, record->sdlWindow);
+	}
 	if (record->sdlWindow == NULL) {
 		fprintf(stderr, "kit: cannot open the window \"%s\" (%s)\n",
 			record->title.c_str(), SDL_GetError());
@@ -508,6 +568,7 @@ SDLDisplay::CreateSDLWindow(Record* record)
 	record->sdlShown = true;
 	record->titleChanged = false;
 	record->resizeRequested = false;
+	record->moveRequested = false;
 	record->dirty = PixelArea::All(record->pixelsWidth, record->pixelsHeight);
 	Upload(record);
 }

@@ -39,6 +39,8 @@ public:
 	virtual bool IsHeadless() const;
 	virtual void WindowShown(int32 window, const char* title, int32 width,
 		int32 height, BPoint where, bool resizable);
+	virtual void WindowStyleSet(int32 window, WindowStyle style);
+	virtual void WindowMoved(int32 window, BPoint where);
 	virtual void WindowHidden(int32 window);
 	virtual void WindowResized(int32 window, int32 width, int32 height);
 	virtual void WindowTitleChanged(int32 window, const char* title);

@@ -258,13 +258,14 @@ bool BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items,
 		item->Deselect();
 	}
 	if (newCount > kept) {
-		BFont font;
-		GetFont(&font);
+		// The view's own font, not a copy: copying a font costs more than most
+		// rows' Update, and one row is added at a time when a list is filled.
+		const BFont* font = CurrentFont();
 		for (int32 i = 0; i < newCount; i++) {
 			if (items[i]->fListIndex != kBeingAdded)
 				continue;
 			items[i]->Deselect();
-			items[i]->Update(this, &font);
+			items[i]->Update(this, font);
 			fRowsHeight += RowPitch(items[i]);
 		}
 	}

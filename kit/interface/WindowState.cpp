@@ -98,6 +98,7 @@ WindowState::WindowState(BWindow* window, BRect frame, const char* title,
 	displayShown(false),
 	displayWidth(0),
 	displayHeight(0),
+	popUpWindow(-1),
 	displayCursor(0),
 	cursorDisplay(NULL),
 	idle(std::make_shared<IdleSignal>())
@@ -176,14 +177,19 @@ WindowState::ClipOf(const BView* view)
 		&& state->clipConstraint == state->constraintGeneration) {
 		return state->clip;
 	}
-	state->clip = state->visible;
-	if (state->constrained) {
-		BRegion constraint = state->constraint;
-		constraint.OffsetBy(state->offset.x, state->offset.y);
-		state->clip.IntersectWith(&constraint);
+	if (state->baseGeometry != geometryGeneration || state->basePass != passSerial) {
+		state->baseClip = state->visible;
+		if (inUpdate)
+			state->baseClip.IntersectWith(&passRegion);
+		state->baseGeometry = geometryGeneration;
+		state->basePass = passSerial;
 	}
-	if (inUpdate)
-		state->clip.IntersectWith(&passRegion);
+	state->clip = state->baseClip;
+	if (state->constrained) {
+		state->windowConstraint = state->constraint;
+		state->windowConstraint.OffsetBy(state->offset.x, state->offset.y);
+		state->clip.IntersectWith(&state->windowConstraint);
+	}
 	state->clipGeometry = geometryGeneration;
 	state->clipPass = passSerial;
 	state->clipConstraint = state->constraintGeneration;
@@ -248,8 +254,8 @@ WindowState::RunUpdatePass()
 		return;
 	passRegion = updateRegion;
 	updateRegion.MakeEmpty();
-	BRegion bounds(Bounds());
-	passRegion.IntersectWith(&bounds);
+	boundsRegion.Set(Bounds());
+	passRegion.IntersectWith(&boundsRegion);
 	inUpdate = true;
 	passSerial++;
 	DrawTree(top);
@@ -265,7 +271,10 @@ WindowState::DrawTree(BView* view)
 	ViewState* state = Geometry(view);
 	if (state->area.CountRects() == 0 || !passRegion.Intersects(state->area.Frame()))
 		return;
-	BRegion part = state->visible;
+	// The part is used up before the children are drawn, so one region serves
+	// every view of the pass.
+	BRegion& part = drawPart;
+	part = state->visible;
 	part.IntersectWith(&passRegion);
 	if (part.CountRects() > 0) {
 		if (state->viewColor != B_TRANSPARENT_COLOR) {
@@ -314,6 +323,10 @@ WindowState::SyncDisplay()
 	bool wanted = everShown && !hidden;
 	BRegion::clip_rect all = {0, 0, width - 1, height - 1};
 	if (wanted && !displayShown) {
+		display->WindowStyleSet(window->Token(), type == B_POP_UP_MENU_WINDOW
+			? Display::kPopUpMenuWindow
+			: type == B_TOOL_TIP_WINDOW ? Display::kToolTipWindow
+				: Display::kOrdinaryWindow);
 		const uint32 flags = window->Flags();
 		const bool resizable = (flags & B_NOT_RESIZABLE) == 0
 			&& (flags & (B_NOT_H_RESIZABLE | B_NOT_V_RESIZABLE))
@@ -324,6 +337,7 @@ WindowState::SyncDisplay()
 		displayWidth = width;
 		displayHeight = height;
 		displayTitle = title;
+		displayWhere = frame.LeftTop();
 		dirty = all;
 	} else if (!wanted && displayShown) {
 		display->WindowHidden(window->Token());
@@ -340,6 +354,10 @@ WindowState::SyncDisplay()
 	if (displayTitle != title) {
 		display->WindowTitleChanged(window->Token(), title.c_str());
 		displayTitle = title;
+	}
+	if (displayWhere != frame.LeftTop()) {
+		display->WindowMoved(window->Token(), frame.LeftTop());
+		displayWhere = frame.LeftTop();
 	}
 }
 
@@ -539,4 +557,90 @@ WindowState::ForgetViews(BView* subtree)
 		mouseTarget = NULL;
 	if (IsInSubtree(pointerView, subtree))
 		pointerView = NULL;
+}
+
+bool
+WindowState::IsPopUp() const
+{
+	return type == B_POP_UP_MENU_WINDOW || type == B_TOOL_TIP_WINDOW;
+}
+
+void
+WindowState::OpenPopUp(const BMessenger& handler, int32 newPopUpWindow, BRect screenFrame)
+{
+	// One pop-up at a time: a new one replaces the old.
+	if (popUpWindow != newPopUpWindow)
+		ClosePopUp();
+	popUp = handler;
+	popUpWindow = newPopUpWindow;
+	popUpFrame = screenFrame;
+}
+
+bool
+WindowState::ForwardToPopUp(BMessage* message)
+{
+	if (popUpWindow < 0)
+		return false;
+	if (!popUp.IsValid()) {
+		PopUpClosed(popUpWindow);
+		return false;
+	}
+	if (message->what == B_KEY_DOWN || message->what == B_KEY_UP) {
+		BMessage copy(*message);
+		popUp.SendMessage(&copy);
+		return true;
+	}
+
+	BPoint where;
+	if (message->FindPoint("where", &where) != B_OK)
+		return false;
+	const BPoint screen = window->ConvertToScreen(where);
+	const bool onPopUp = popUpFrame.Contains(screen);
+	if (!onPopUp && message->what != B_MOUSE_DOWN)
+		return false;
+	// The window handles no more of the message: its place in the pointer's
+	// sequence is reported here.
+	const bool leftToWindow = onPopUp && mouseTarget != NULL;
+	int64 sequence;
+	if (!leftToWindow
+		&& message->FindInt64(InputState::kSequenceField, &sequence) == B_OK)
+		InputState::MouseMessageHandled(window->Token(), sequence);
+	if (onPopUp) {
+		BMessage copy(*message);
+		copy.ReplacePoint("where", screen - popUpFrame.LeftTop());
+		copy.RemoveName(InputState::kSequenceField);
+		popUp.SendMessage(&copy);
+		// A press that began in this window ends here too.
+		return !leftToWindow;
+	}
+	ClosePopUp();
+	return true;
+}
+
+void
+WindowState::ClosePopUp()
+{
+	if (popUpWindow < 0)
+		return;
+	popUp.SendMessage(kMsgClosePopUp);
+	PopUpClosed(popUpWindow);
+}
+
+void
+WindowState::PopUpClosed(int32 closedWindow)
+{
+	if (closedWindow != popUpWindow)
+		return;
+	popUp = BMessenger();
+	popUpWindow = -1;
+}
+
+void
+WindowState::MovedByDisplay(BPoint where)
+{
+	if (where == frame.LeftTop())
+		return;
+	frame.OffsetTo(where);
+	displayWhere = where;
+	window->FrameMoved(where);
 }
