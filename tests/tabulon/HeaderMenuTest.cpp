@@ -7,6 +7,7 @@
 
 #include <MenuItem.h>
 #include <Message.h>
+#include <Messenger.h>
 #include <PopUpMenu.h>
 
 #include <string>
@@ -77,8 +78,18 @@ protected:
 		window.reset(new harness::ShownWindow(container, BRect(0, 0, 499, 199)));
 	}
 
+	// No menu's window may outlive the test: each open one is closed, and every
+	// one that opened is waited for until it has ended.
 	void TearDown() override
 	{
+		for (const std::unique_ptr<BPopUpMenu>& menu : list->menus)
+			menu->Close();
+		for (const BMessenger& popUp : popUps) {
+			bigtime_t deadline = system_time() + kCloseTimeout;
+			while (popUp.IsValid() && system_time() < deadline)
+				snooze(kCloseTimeout / 1000);
+			EXPECT_FALSE(popUp.IsValid());
+		}
 		window.reset();
 	}
 
@@ -113,8 +124,13 @@ protected:
 		kit_testing::InjectMouse(Window(), where, 0);
 		EXPECT_TRUE(window->Idle());
 		BPopUpMenu* menu = list->opened;
-		if (menu != NULL && menu->Window() != NULL) {
-			EXPECT_TRUE(kit_testing::WaitForIdle(menu->Window()));
+		Window()->Lock();
+		BWindow* popUp = menu != NULL ? menu->Window() : NULL;
+		if (popUp != NULL)
+			popUps.push_back(BMessenger(popUp));
+		Window()->Unlock();
+		if (popUp != NULL) {
+			EXPECT_TRUE(kit_testing::WaitForIdle(popUp));
 		}
 		return menu;
 	}
@@ -192,6 +208,7 @@ protected:
 	MenuTabulon* list = NULL;
 	BetterScrollView* container = NULL;
 	std::unique_ptr<harness::ShownWindow> window;
+	std::vector<BMessenger> popUps;	// the menus' windows, to wait for their end
 };
 
 TEST_F(HeaderMenuTest, ListsTheLabelledColumnsInDisplayOrderThenTheFits)
