@@ -19,6 +19,7 @@ class BetterScrollView;
 class BMessage;
 class BPopUpMenu;
 class PrefilledBitmap;
+class RowWalk;
 class TBNColumnLabelView;
 class TBNContainerView;
 struct TBNHeaderLayout;
@@ -110,6 +111,21 @@ public:
 	int32 CountColumns() const;
 	void AssertWindowLocked() const;
 	void UpdateColumnSizesDataRectSizeScrollBars(bool scrolling);
+
+	// Deferred width reports, off by default. When on, a width change of a column
+	// with TBN_REPORT_WIDTH is told at once only to the rows on screen (those whose
+	// row rectangle meets the list's bounds); every other visible row is told once,
+	// of the column's latest width, just before it is next drawn or its cell is
+	// asked for (TBNListItem::ItemColumnFrame). So a resize step costs the same
+	// whatever the number of rows. Rows that were not visible at a report (hidden
+	// under a collapsed super-item, added later) may be told as well, then of the
+	// width the column has. Turning the setting off first tells every visible row
+	// what it has missed; rows hidden then are not told.
+	void SetDeferredWidthReports(bool deferred);
+	bool DeferredWidthReports() const;
+	// Tells a row the deferred width reports it has missed, one per column in
+	// creation order. False when the row's hooks took it out of the list.
+	bool TellPendingWidths(TBNListItem* row);
 
 	// The full outline. Indexes are full-list indexes.
 	bool IsExpanded(int32 fullListIndex) const;
@@ -219,6 +235,19 @@ private:
 	// The layout pass followed by the header's drag groups, which are formed from
 	// the columns' new places.
 	void LayOutColumns(bool scrolling);
+	// The data rectangle's height: the running sum of the visible rows' heights,
+	// summed again only when the rows or a row height changed since the last sum.
+	float RowsHeight();
+	// The index of the first row whose rectangle reaches down to the top of the
+	// list's bounds, or CountItems() when there is none.
+	int32 FirstRowOnScreen();
+	// Width reports for one column: to every visible row, or, deferred, to the rows
+	// on screen with the others left to TellPendingWidths.
+	void ReportWidthToAllRows(int32 columnIndex, TBNColumn* column, float newWidth);
+	void ReportWidthToRowsOnScreen(TBNColumn* column, float newWidth);
+	// TellPendingWidths for the row a walk of the rows stands at, which learns from
+	// the walk (by pointer alone) whether the hooks left the row in the list.
+	bool TellPendingWidths(TBNListItem* row, RowWalk* walk);
 	// The body of AddColumn and AddColumnList.
 	bool AppendColumns(const BList& added);
 	// Gives the columns new widths, visibility, display order and keys at once.
@@ -292,6 +321,18 @@ private:
 	int32 CountFullRows() const;
 	TBNListItem* FullRowAt(int32 index) const;
 	TBNContentWidths contentWidths;
+
+	// The sum of the row heights as RowsHeight last made it, and the two change
+	// counts of the platform it was made at.
+	float rowsHeight;
+	bool rowsHeightKnown;
+	uint64 rowsHeightRowChanges;
+	uint64 rowsHeightHeightChanges;
+
+	bool deferredWidthReports;
+	// The stamp of the latest deferred report; a row whose widthReportStamp is
+	// lower has missed a report. 0 while no row waits for one.
+	uint64 latestDeferredStamp;
 };
 
 #endif
