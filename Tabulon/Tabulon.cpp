@@ -48,6 +48,7 @@
 #include "TBNColumnLabelView.h"
 #include "TBNContainerView.h"
 #include "TBNListItem.h"
+#include "TBNToolTips.h"
 
 // The platform lists grow in these steps: a list has a handful of columns and keys,
 // but may hold many rows.
@@ -102,6 +103,7 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	BListView(frame, name, type, B_FOLLOW_ALL_SIDES, flags),
 	labelView(NULL),
 	container(NULL),
+	toolTips(NULL),
 	hierarchical(hierarchical),
 	columns(kColumnListBlock),
 	displayOrder(kColumnListBlock),
@@ -136,6 +138,7 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	CreateContainer(horizontal, vertical, cornerPiece, border, resizingMode, flags);
 	if (containerOut != NULL)
 		*containerOut = container;
+	toolTips = new TBNToolTips(this);
 
 	LayOutColumns(true);
 }
@@ -170,6 +173,9 @@ Tabulon::CreateContainer(bool horizontal, bool vertical, bool cornerPiece,
 
 Tabulon::~Tabulon()
 {
+	delete toolTips;
+	toolTips = NULL;
+
 	// The rows are the caller's and may go into another list.
 	ForgetContent();
 	// Each column leaves `columns` before it is deleted, so that its own removal
@@ -201,6 +207,9 @@ Tabulon::~Tabulon()
 void
 Tabulon::ScrollTo(BPoint where)
 {
+	// A tool tip belongs to the text under the pointer, which scrolling moves.
+	if (toolTips != NULL)
+		toolTips->Dismiss();
 	BListView::ScrollTo(where);
 	// The header follows horizontal scrolling and never scrolls vertically.
 	if (labelView != NULL)

@@ -17,11 +17,13 @@
 
 class BetterScrollView;
 class BMessage;
+class BPopUpMenu;
 class PrefilledBitmap;
 class RowWalk;
 class TBNColumnLabelView;
 class TBNContainerView;
 struct TBNHeaderLayout;
+class TBNToolTips;
 class TBNListItem;
 
 // List flags (SetListFlags); all are off by default.
@@ -73,11 +75,22 @@ public:
 	void ExpandAll(TBNListItem* item = NULL);
 	void CollapseAll(TBNListItem* item = NULL);
 
+	// The header's menu: a press of the secondary button in the header opens it
+	// (TBNHeaderMenu). The hook gets the menu before it opens, so that a program
+	// can add items of its own, aimed at targets of its own. The menu deletes
+	// itself when it closes; a hook that turns that off (SetAsyncAutoDestruct)
+	// takes it over.
+	virtual void HeaderMenuWillOpen(BPopUpMenu* menu);
+
 	// The platform's operations, taken over.
 	virtual void MouseDown(BPoint where);
 	// The outline's keys, typing to find a row and paging by the view's height;
 	// every other key moves the selection as BListView does.
 	virtual void KeyDown(const char* bytes, int32 numBytes);
+	// The header menu's items and the tool tips' pulses come here.
+	virtual void MessageReceived(BMessage* message);
+	// The pointer over the rows, for the tool tips.
+	virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
 	virtual void FrameResized(float width, float height);
 	virtual void ScrollTo(BPoint where);
 	using BView::ScrollTo;
@@ -175,6 +188,10 @@ public:
 	// display order in which the columns were added; the sort keys stay.
 	void ResetColumns();
 
+	// Opens the header's menu for a point in the header's coordinates, for the
+	// column under it; false when no menu could be opened.
+	bool OpenHeaderMenu(BPoint where);
+
 	// Checks that the full list and the visible rows agree (every visible row is in
 	// the full list, in the same relative order, and exactly the items not hidden
 	// under a collapsed super-item are visible) and that the columns are consistent.
@@ -184,6 +201,8 @@ public:
 	// The header, the columns and the rows read and write these directly.
 	TBNColumnLabelView* labelView;
 	TBNContainerView* container;
+	// The full texts of cut cells and labels under the pointer.
+	TBNToolTips* toolTips;
 	bool hierarchical;
 	BList columns;
 	BList displayOrder;
