@@ -69,6 +69,12 @@ TBNListItem::ColumnText(int32)
 	return NULL;
 }
 
+float
+TBNListItem::ColumnContentWidth(int32, Tabulon*)
+{
+	return 0;
+}
+
 void
 TBNListItem::SetOutlineLevel(uint32 level)
 {

@@ -32,6 +32,10 @@ public:
 	// what the user types; NULL (the default) when the row shows no text there, and
 	// then the row takes no part.
 	virtual const char* ColumnText(int32 columnIndex);
+	// The width the row's content in a column needs to show in full: the text's
+	// width plus the row's margins, without the outline indentation, which the
+	// list adds. 0 means unknown; the list then fits the column to the others.
+	virtual float ColumnContentWidth(int32 columnIndex, Tabulon* list);
 
 	void SetOutlineLevel(uint32 level);
 	uint32 OutlineLevel() const;
