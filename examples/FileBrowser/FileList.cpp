@@ -43,7 +43,9 @@ FileList::FileList(BRect frame, BetterScrollView** container, const FileIcons& i
 		AddColumn(new TBNColumn(entry.label, entry.width, entry.flags,
 			entry.minWidth));
 	}
+	// guide: text-sort
 	SetSortFunction(TBNTextItem::Compare);
+	// guide: end
 	SetSortKey(kFileNameColumn);
 }
 

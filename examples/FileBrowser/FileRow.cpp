@@ -19,6 +19,7 @@ FileRow::FileRow(uint32 level, const FileEntry& entry, const std::string& path,
 	folder(entry.kind == kFileKindFolder),
 	read(false)
 {
+	// guide: text-row
 	SetIcon(kFileIconColumn, icons.IconFor(entry.kind));
 	SetText(kFileNameColumn, entry.name.c_str());
 	if (folder) {
@@ -31,6 +32,7 @@ FileRow::FileRow(uint32 level, const FileEntry& entry, const std::string& path,
 	SetText(kFileModifiedColumn, FormatTime(entry.modified).c_str());
 	SetSortValue(kFileModifiedColumn, entry.modified);
 	SetText(kFileKindColumn, KindName(entry.kind));
+	// guide: end
 }
 
 const std::string& FileRow::Path() const
