@@ -24,6 +24,8 @@
 #include <View.h>
 #include <Window.h>
 
+#include <math.h>
+#include <stdio.h>
 #include <string.h>
 
 // The flags of an expander column that keep the caller's setting, and those that
@@ -48,6 +50,15 @@ static const int32 kEllipsisLength = 3;
 // k kept characters for k = 0, -1, -2 there are 2 + k full stops.
 static const int32 kDotsBehindFirstChar = 2;
 static const int32 kFewestKept = -2;
+// The sort order's triangle: seven pixels at its base, four rows high, centred on
+// the text; it keeps this far from the label's right edge, and its priority number
+// and the label's end keep a gap from it. Priorities have at most this many
+// digits (a column count far beyond any header).
+static const int32 kTriangleWidth = 7;
+static const int32 kTriangleHeight = 4;
+static const float kOrderInset = 3.0f;
+static const float kOrderGap = 2.0f;
+static const int32 kPriorityDigits = 10;
 // The label's baseline lies the font's ascent plus one pixel below the top of its
 // label rectangle, and a sort key's underline two rows below the baseline.
 static const float kBaselineGap = 1.0f;
@@ -335,6 +346,23 @@ RetruncateString(const char* full, char* truncated, float width, BRect drawnRect
 	return result;
 }
 
+float
+TBNColumn::LabelFitWidth() const
+{
+	if (label == NULL)
+		return 0;
+	// Truncation measures in the plain font, the header draws in its own: the
+	// label must fit both.
+	float textWidth = be_plain_font->StringWidth(label);
+	TBNColumnLabelView* header = GetHeaderView();
+	if (header != NULL) {
+		float drawnWidth = header->StringWidth(label);
+		if (drawnWidth > textWidth)
+			textWidth = drawnWidth;
+	}
+	return ceilf(textWidth) + kLabelMargin + SortOrderWidth();
+}
+
 void
 TBNColumn::DrawColumnHeader(BView* view, BRect rect, bool sortKey, bool focus,
 	float fontAscent)
@@ -354,8 +382,75 @@ TBNColumn::DrawColumnHeader(BView* view, BRect rect, bool sortKey, bool focus,
 		float y = where.y + kUnderlineGap;
 		view->StrokeLine(BPoint(where.x - 1, y), BPoint(where.x - 1 + textWidth, y),
 			B_SOLID_HIGH);
+		if (ShowsSortOrder())
+			DrawSortOrder(view, rect, where.y, fontAscent);
 	}
 	labelRect = rect;
+}
+
+bool
+TBNColumn::ShowsSortOrder() const
+{
+	return parent != NULL && (parent->listFlags & TBN_SHOW_SORT_ORDER) != 0
+		&& sortMode != TBN_SORT_NONE && parent->sortKeys.HasItem((void*)this);
+}
+
+// The sort order at the right of the label: the triangle of the key's direction
+// and, with more than one key, the key's priority left of it. Both sit on a patch
+// of the header's background, so a long label never runs into them.
+void
+TBNColumn::DrawSortOrder(BView* view, BRect rect, float baseline, float fontAscent)
+{
+	float right = rect.right - kOrderInset;
+	float left = right - (kTriangleWidth - 1);
+	float top = floorf(baseline - fontAscent / 2) - kTriangleHeight / 2;
+
+	char number[kPriorityDigits + 1] = "";
+	int32 keys = parent->sortKeys.CountItems();
+	if (keys > 1) {
+		snprintf(number, sizeof(number), "%d",
+			(int)parent->sortKeys.IndexOf(this) + 1);
+	}
+	float numberWidth = number[0] != '\0' ? ceilf(view->StringWidth(number)) : 0;
+	float patchLeft = left - kOrderGap - (numberWidth > 0 ? numberWidth + kOrderGap : 0);
+
+	rgb_color text = view->HighColor();
+	view->SetHighColor(view->LowColor());
+	view->FillRect(BRect(patchLeft, rect.top, rect.right, rect.bottom));
+	view->SetHighColor(text);
+
+	// Row r of the triangle is 2r + 1 pixels wide: the apex up for ascending,
+	// down for descending.
+	float middle = left + (kTriangleWidth - 1) / 2;
+	bool ascending = sortMode == TBN_SORT_ASCENDING;
+	for (int32 row = 0; row < kTriangleHeight; row++) {
+		int32 half = ascending ? row : kTriangleHeight - 1 - row;
+		view->StrokeLine(BPoint(middle - half, top + row),
+			BPoint(middle + half, top + row), B_SOLID_HIGH);
+	}
+	if (numberWidth > 0) {
+		view->SetDrawingMode(B_OP_OVER);
+		view->DrawString(number, BPoint(left - kOrderGap - numberWidth, baseline));
+		view->SetDrawingMode(B_OP_COPY);
+	}
+}
+
+float
+TBNColumn::SortOrderWidth() const
+{
+	if (!ShowsSortOrder())
+		return 0;
+	float width = kTriangleWidth + kOrderInset + kOrderGap;
+	if (parent->sortKeys.CountItems() > 1) {
+		char number[kPriorityDigits + 1];
+		snprintf(number, sizeof(number), "%d",
+			(int)parent->sortKeys.IndexOf((void*)this) + 1);
+		TBNColumnLabelView* header = GetHeaderView();
+		float numberWidth = header != NULL ? header->StringWidth(number)
+			: be_plain_font->StringWidth(number);
+		width += ceilf(numberWidth) + kOrderGap;
+	}
+	return width;
 }
 
 // Writes the ellipsis for `kept` characters into out, whose kept characters end at

@@ -56,6 +56,15 @@ public:
 	// Re-truncates the label for a width and gives the header area to redraw, or
 	// kNoRectangle for none.
 	BRect TruncateText(float width);
+	// The narrowest width at which the header shows the whole label, neither
+	// truncated nor clipped; 0 for a column without a label.
+	float LabelFitWidth() const;
+
+	// Whether the header shows this column's place among the sort keys, and how
+	// wide that is (0 when it does not).
+	bool ShowsSortOrder() const;
+	float SortOrderWidth() const;
+	void DrawSortOrder(BView* view, BRect rect, float baseline, float fontAscent);
 
 	// A name that stays the same across runs of the program, by which a saved
 	// header state finds the column again (Tabulon::SaveState, RestoreState). The

@@ -4,14 +4,18 @@
 // - Draw paints one raised cell per shown column (joined neighbours as one cell),
 //   the filler right of the last column and, while a group is moved, the marker.
 // - MouseDown classifies the press (ClassifyPress, once); BeginPress records it
-//   under a new serial and starts the watcher from the press. MessageReceived takes
-//   the messages of the current press's watcher only: FollowPress runs the resize
-//   step or the move step, ReleasePress follows the pointer to the release position
-//   and ends the press. The window's own release (MouseUp) ends the press as well,
-//   in its order among the presses. The move step swaps the dragged group past one
-//   neighbour a side at a time (SwapPast).
+//   under a new serial and starts the watcher from the press. A double click on an
+//   edge fits the column instead (to its content and label; with the command key
+//   to its label alone). MessageReceived takes the messages of the current press's
+//   watcher only: FollowPress runs the resize step or the move step, ReleasePress
+//   follows the pointer to the release position and ends the press. The window's
+//   own release (MouseUp) ends the press as well, in its order among the presses.
+//   The move step swaps the dragged group past one neighbour a side at a time
+//   (SwapPast).
 // - The list's hooks (the width, display order and sorting reports) may end the
 //   press or take columns out: after each, IsPressOn tells whether to go on.
+// - MouseMoved shows the resize cursor over an edge that can be dragged, and
+//   keeps it while a resize is under way.
 // - EndPress is the one place where a press ends and the idle state comes back;
 //   AbandonPress is how the list ends one when its columns change.
 // - The drag groups are the TBNDragGroups base: SetSnapMinMax finds the pressed
@@ -27,6 +31,7 @@
 #include "TBNHeaderGeometry.h"
 #include "Tabulon.h"
 
+#include <Cursor.h>
 #include <Font.h>
 #include <InterfaceDefs.h>
 #include <Message.h>
@@ -39,6 +44,9 @@ using namespace TBNHeaderGeometry;
 
 // Allocation step of a rebuilt display order; headers rarely hold more columns.
 static const int32 kOrderBlockSize = 20;
+// The press count of a double click, which fits a column to its content when it
+// falls on the column's edge.
+static const int32 kDoubleClick = 2;
 // Line counts of one cell, of the filler and of the marker, each drawn as one array.
 static const int32 kCellLines = 4;
 static const int32 kFillerLines = 3;
@@ -195,7 +203,38 @@ TBNColumnLabelView::MouseDown(BPoint where)
 	Press press = ClassifyPress(displayOrder, where.x);
 	if (press.kind == PRESS_NONE)
 		return;
+	if (press.kind == PRESS_RESIZE && IsDoubleClick()) {
+		FitColumn(press.column);
+		// The edge has moved away from the pointer, most likely.
+		ShowCursorFor(where, true);
+		return;
+	}
 	BeginPress(press, where);
+}
+
+bool
+TBNColumnLabelView::IsDoubleClick() const
+{
+	BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL;
+	int32 clicks = 1;
+	return message != NULL && message->FindInt32("clicks", &clicks) == B_OK
+		&& clicks >= kDoubleClick;
+}
+
+void
+TBNColumnLabelView::FitColumn(TBNColumn* column)
+{
+	if (parent == NULL)
+		return;
+	int32 index = parent->columns.IndexOf(column);
+	BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL;
+	int32 keys = 0;
+	if (message != NULL)
+		message->FindInt32("modifiers", &keys);
+	if ((keys & B_COMMAND_KEY) != 0)
+		parent->FitColumnToLabel(index);
+	else
+		parent->FitColumn(index);
 }
 
 void
@@ -227,6 +266,24 @@ TBNColumnLabelView::BeginPress(const Press& press, BPoint where)
 }
 
 void
+TBNColumnLabelView::MouseMoved(BPoint where, uint32 transit,
+	const BMessage* dragMessage)
+{
+	ShowCursorFor(where, transit != B_EXITED_VIEW && transit != B_OUTSIDE_VIEW);
+	BView::MouseMoved(where, transit, dragMessage);
+}
+
+void
+TBNColumnLabelView::ShowCursorFor(BPoint where, bool inside)
+{
+	// A resize under way keeps its cursor wherever the pointer goes; otherwise
+	// the cursor tells which edges can be dragged.
+	bool resize = pressedColumn != NULL ? resizing
+		: inside && ClassifyPress(displayOrder, where.x).kind == PRESS_RESIZE;
+	SetViewCursor(resize ? B_CURSOR_RESIZE_EAST_WEST : B_CURSOR_SYSTEM_DEFAULT);
+}
+
+void
 TBNColumnLabelView::MouseUp(BPoint where)
 {
 	if (pressedColumn == NULL)
@@ -245,6 +302,7 @@ TBNColumnLabelView::MouseUp(BPoint where)
 		return;
 	ReleasePress(where, modifierKeys);
 	lastMousePos = where;
+	ShowCursorFor(where, Bounds().Contains(where));
 }
 
 bool

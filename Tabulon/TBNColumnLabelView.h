@@ -26,6 +26,8 @@ public:
 	virtual void Draw(BRect updateRect);
 	virtual void MouseDown(BPoint where);
 	virtual void MouseUp(BPoint where);
+	virtual void MouseMoved(BPoint where, uint32 transit,
+		const BMessage* dragMessage);
 
 	// Whether a watcher's press (by its serial) is the one under way.
 	virtual bool IsCurrentPress(int32 serial) const;
@@ -69,6 +71,14 @@ private:
 		SWAP_RIGHT
 	};
 
+	// Sets the cursor for the pointer at where: the resize cursor over an edge
+	// that can be dragged (inside the strip) and during a resize.
+	void ShowCursorFor(BPoint where, bool inside);
+	// Whether the press being handled is the second (or a later) of a quick run.
+	bool IsDoubleClick() const;
+	// Fits the column whose edge was double-clicked, to its label alone when the
+	// command key is held.
+	void FitColumn(TBNColumn* column);
 	// Records a press that MouseDown classified and starts its watcher.
 	void BeginPress(const TBNHeaderGeometry::Press& press, BPoint where);
 	// The press goes on with the pointer at where: a resize step, or a move step

@@ -63,16 +63,16 @@ TBNListItem::FrameChanged(int32, BRect, Tabulon*)
 {
 }
 
-const char*
-TBNListItem::ColumnText(int32)
-{
-	return NULL;
-}
-
 float
 TBNListItem::ColumnContentWidth(int32, Tabulon*)
 {
 	return 0;
+}
+
+const char*
+TBNListItem::ColumnText(int32)
+{
+	return NULL;
 }
 
 void

@@ -8,6 +8,8 @@
 #include <ListItem.h>
 #include <Rect.h>
 
+#include "TBNContentWidths.h"
+
 class BBitmap;
 class BFont;
 class BView;
@@ -28,14 +30,14 @@ public:
 		bool complete) = 0;
 	virtual void ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list);
 	virtual void FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list);
-	// The row's whole text in a column (creation-order index), for finding rows by
-	// what the user types; NULL (the default) when the row shows no text there, and
-	// then the row takes no part.
-	virtual const char* ColumnText(int32 columnIndex);
 	// The width the row's content in a column needs to show in full: the text's
 	// width plus the row's margins, without the outline indentation, which the
 	// list adds. 0 means unknown; the list then fits the column to the others.
 	virtual float ColumnContentWidth(int32 columnIndex, Tabulon* list);
+	// The row's whole text in a column (creation-order index), for finding rows by
+	// what the user types; NULL (the default) when the row shows no text there, and
+	// then the row takes no part.
+	virtual const char* ColumnText(int32 columnIndex);
 
 	void SetOutlineLevel(uint32 level);
 	uint32 OutlineLevel() const;
@@ -77,6 +79,8 @@ public:
 	BRect expanderColumnRect;
 	BList* sortOrderList;
 	Tabulon* sortOwner;
+	// What the list counted of the row's content widths (Tabulon::FitColumn).
+	TBNContentWidths::Row countedContent;
 	// The outline that holds the row keeps its place in the full list here, so
 	// that it finds the row's full-list index without a table of its own.
 	uint64 fullListSerial = 0;	// the holding list's serial number, 0 for none

@@ -99,7 +99,8 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	downArrow(new PrefilledBitmap(kArrowBounds, B_CMAP8, TBNDownArrowData, 0,
 		false, false)),
 	expanderColumn(-1),
-	sortFunction(NULL)
+	sortFunction(NULL),
+	listFlags(0)
 {
 	// Without a header font the header takes the plain system font.
 	if (headerFont == NULL)
@@ -150,6 +151,8 @@ Tabulon::CreateContainer(bool horizontal, bool vertical, bool cornerPiece,
 
 Tabulon::~Tabulon()
 {
+	// The rows are the caller's and may go into another list.
+	ForgetContent();
 	// Each column leaves `columns` before it is deleted, so that its own removal
 	// from the list finds nothing to do.
 	for (int32 i = columns.CountItems() - 1; i >= 0; i--) {
@@ -259,6 +262,8 @@ Tabulon::ColumnsChanged()
 		labelView->AbandonPress();
 
 	LayOutColumns(true);
+	// The rows answer for columns by index, and the indexes may have moved.
+	RecountContent();
 
 	if (labelView != NULL)
 		labelView->Invalidate();

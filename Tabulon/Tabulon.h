@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TBNColumn.h"
+#include "TBNContentWidths.h"
 #include "TBNTypeAhead.h"
 
 class BetterScrollView;
@@ -21,6 +22,14 @@ class TBNColumnLabelView;
 class TBNContainerView;
 struct TBNHeaderLayout;
 class TBNListItem;
+
+// List flags (SetListFlags); all are off by default.
+enum {
+	// The header draws a small triangle at the right of each sort key's label,
+	// pointing up for ascending and down for descending, and, when more than one
+	// key is active, the key's priority number beside it.
+	TBN_SHOW_SORT_ORDER = 0x001
+};
 
 // Compares two rows on one column (its creation-order index): negative when the
 // first goes before the second in ascending order, positive after, 0 when equal.
@@ -112,6 +121,10 @@ public:
 	bool FullListIsEmpty() const;
 	bool FullListHasItem(const TBNListItem* item) const;
 
+	// The list flags; a change repaints the header.
+	void SetListFlags(uint32 flags);
+	uint32 ListFlags() const;
+
 	// Sorting: the comparison and the keys.
 	void SetSortFunction(SortFunction function);
 	void ReverseSortMode(int32 columnIndex);
@@ -119,6 +132,18 @@ public:
 	int32 Sorting(int32* indexes, TBNSortMode* modes) const;
 	void SortItems();
 
+	// Fitting a column to its content: the widest content of the column over all
+	// rows of the full list (with the outline indentation where the expander
+	// pushes the column) and its label. False, with nothing changed, for a column
+	// that does not exist, has TBN_FIXED_WIDTH or has nothing to fit to.
+	bool FitColumn(int32 index);
+	// The same for the label alone.
+	bool FitColumnToLabel(int32 index);
+	// A row tells the list that its content widths changed (its texts, or its
+	// outline level); the list counts them anew.
+	void ItemContentChanged(TBNListItem* item);
+	// The widest content of a column as counted, 0 when no row knows its width.
+	float WidestContent(int32 index) const;
 	// The header's state, for a program to keep between runs: for each column,
 	// keyed by its identifier (TBNColumn::SetIdentifier; by default its creation
 	// index), its width, whether it is shown and its place in the display order;
@@ -159,6 +184,7 @@ public:
 	PrefilledBitmap* downArrow;
 	int32 expanderColumn;
 	SortFunction sortFunction;
+	uint32 listFlags;
 
 protected:
 	bool AddItemPrivate(TBNListItem* item, int32 index);
@@ -193,6 +219,7 @@ private:
 	// The bodies of checked operations that other operations call, so that one
 	// request reports a missing lock once, not once per nested step.
 	bool InsertItem(TBNListItem* item, int32 index);
+	bool InsertRow(TBNListItem* item, int32 index);
 	void SortRows();
 
 	int32 NestedCount(int32 fullIndex) const;
@@ -241,6 +268,18 @@ private:
 	TBNTypeAhead typeAhead;
 	void ClearSortKeys();
 	void AppendSortKey(TBNColumn* column, int32 columnIndex);
+
+	// The content widths of the rows (TabulonFit.cpp).
+	bool FitColumnTo(int32 index, bool labelOnly);
+	void CountContent(TBNListItem* item);
+	void UncountContent(TBNListItem* item);
+	void CountRows(int32 first, int32 count);
+	void UncountRows(int32 first, int32 count);
+	void RecountContent();
+	void ForgetContent();
+	int32 CountFullRows() const;
+	TBNListItem* FullRowAt(int32 index) const;
+	TBNContentWidths contentWidths;
 };
 
 #endif

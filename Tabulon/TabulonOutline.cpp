@@ -257,7 +257,7 @@ Tabulon::AddItemPrivate(TBNListItem* item, int32 index)
 
 
 bool
-Tabulon::InsertItem(TBNListItem* item, int32 index)
+Tabulon::InsertRow(TBNListItem* item, int32 index)
 {
 	if (item == NULL)
 		return false;
@@ -371,8 +371,10 @@ Tabulon::AddListPrivate(BList* list, int32 index)
 		std::vector<BListItem*> rows(count);
 		for (int32 i = 0; i < count; i++)
 			rows[i] = static_cast<BListItem*>(list->ItemAtFast(i));
-		if (ReplaceRows(index, 0, rows.data(), count))
+		if (ReplaceRows(index, 0, rows.data(), count)) {
+			CountRows(index, count);
 			return true;
+		}
 	}
 	for (int32 i = 0; i < count; i++) {
 		TBNListItem* row
@@ -508,8 +510,10 @@ bool
 Tabulon::RemoveItems(int32 index, int32 count)
 {
 	CheckWindowLock(__FILE__, __LINE__);
-	if (!hierarchical)
+	if (!hierarchical) {
+		UncountRows(index, count);
 		return BListView::RemoveItems(index, count);
+	}
 
 	int32 total = fullList.CountItems();
 	if (index < 0 || count < 0 || index > total || count > total - index)
@@ -544,6 +548,7 @@ Tabulon::RemoveItems(int32 index, int32 count)
 	if (rowCount > 0 && !ReplaceRows(firstRow, rowCount, NULL, 0))
 		return false;
 
+	UncountRows(index, end - index);
 	TakeFromFullList(index, end - index);
 	return true;
 }
@@ -556,8 +561,10 @@ Tabulon::RemoveItem(BListItem* item)
 	TBNListItem* row = dynamic_cast<TBNListItem*>(item);
 	if (row == NULL)
 		return false;
-	if (!hierarchical)
+	if (!hierarchical) {
+		UncountContent(row);
 		return BListView::RemoveItem(item);
+	}
 
 	int32 index = FullIndexOf(row);
 	if (index < 0)
@@ -570,8 +577,10 @@ BListItem*
 Tabulon::RemoveItem(int32 index)
 {
 	CheckWindowLock(__FILE__, __LINE__);
-	if (!hierarchical)
+	if (!hierarchical) {
+		UncountContent(static_cast<TBNListItem*>(ItemAt(index)));
 		return BListView::RemoveItem(index);
+	}
 
 	TBNListItem* item = static_cast<TBNListItem*>(fullList.ItemAt(index));
 	if (item == NULL)
@@ -591,6 +600,7 @@ Tabulon::MakeEmpty()
 void
 Tabulon::MakeEmptyPrivate()
 {
+	ForgetContent();
 	for (int32 i = 0; i < fullList.CountItems(); i++)
 		FullItem(fullList, i)->fullListSerial = 0;
 	fullList.MakeEmpty();

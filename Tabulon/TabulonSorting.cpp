@@ -182,6 +182,14 @@ Tabulon::InvalidateHeaderCell(const TBNColumn* column)
 	BRect bounds = labelView->Bounds();
 	labelView->Invalidate(BRect(column->beginX, bounds.top, column->endX,
 		bounds.bottom));
+	// Shown priorities change with any key that comes or goes.
+	if ((listFlags & TBN_SHOW_SORT_ORDER) == 0)
+		return;
+	for (int32 k = 0; k < sortKeys.CountItems(); k++) {
+		const TBNColumn* key = static_cast<const TBNColumn*>(sortKeys.ItemAtFast(k));
+		labelView->Invalidate(BRect(key->beginX, bounds.top, key->endX,
+			bounds.bottom));
+	}
 }
 
 
@@ -239,6 +247,26 @@ Tabulon::ClearSortKeys()
 			InvalidateHeaderCell(key);
 	}
 	sortKeys.MakeEmpty();
+}
+
+
+void
+Tabulon::SetListFlags(uint32 flags)
+{
+	CheckWindowLock(__FILE__, __LINE__);
+	if (flags == listFlags)
+		return;
+	listFlags = flags;
+	if (labelView != NULL)
+		labelView->Invalidate();
+}
+
+
+uint32
+Tabulon::ListFlags() const
+{
+	CheckWindowLock(__FILE__, __LINE__);
+	return listFlags;
 }
 
 

@@ -233,6 +233,16 @@ void DemoItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
 		truncationPending[i] = true;
 }
 
+float DemoItem::ColumnContentWidth(int32 columnIndex, Tabulon*)
+{
+	if (!IsTextColumn(columnIndex))
+		return 0;
+	// The text fits its cell when its width is at most the cell's extent less the
+	// margin (TruncateText), so the cell needs that much.
+	return be_plain_font->StringWidth(text[columnIndex - kFirstTextColumn])
+		+ kTextMargin;
+}
+
 int DemoItem::MyCompare(const TBNListItem* first, const TBNListItem* second,
 	int32 keyColumn)
 {

@@ -27,6 +27,9 @@ public:
 		bool complete);
 	virtual void ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list);
 	virtual void FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list);
+	// The untruncated text's width plus the margin left of it, for the name and
+	// the description; 0 for the other columns.
+	virtual float ColumnContentWidth(int32 columnIndex, Tabulon* list);
 	// The untruncated name or description; NULL for the other columns.
 	virtual const char* ColumnText(int32 columnIndex);
 

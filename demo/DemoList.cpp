@@ -13,15 +13,19 @@ struct ColumnSpec {
 	float width;
 	uint32 flags;
 	float minWidth;
+	// The name the column keeps in the saved header state.
+	const char* identifier;
 };
 
 // In creation order. The expander and icon columns have no label.
 const ColumnSpec kColumns[] = {
-	{NULL, 20.0f, TBN_EXPANDER_COLUMN | TBN_STICK_FIRST | TBN_UNMOVABLE, 20.0f},
+	{NULL, 20.0f, TBN_EXPANDER_COLUMN | TBN_STICK_FIRST | TBN_UNMOVABLE, 20.0f,
+		"expander"},
 	{NULL, 20.0f, TBN_PASS_INDENT | TBN_JOIN_RIGHT | TBN_STICK_FIRST | TBN_FIXED_WIDTH
-		| TBN_UNMOVABLE, 20.0f},
-	{"Name", 108.0f, TBN_REPORT_WIDTH | TBN_CLIP_LABEL | TBN_SORTABLE, 20.0f},
-	{"Description", 120.0f, TBN_REPORT_WIDTH | TBN_CLIP_LABEL | TBN_SORTABLE, 20.0f},
+		| TBN_UNMOVABLE, 20.0f, "icon"},
+	{"Name", 108.0f, TBN_REPORT_WIDTH | TBN_CLIP_LABEL | TBN_SORTABLE, 20.0f, "name"},
+	{"Description", 120.0f, TBN_REPORT_WIDTH | TBN_CLIP_LABEL | TBN_SORTABLE, 20.0f,
+		"description"},
 };
 
 }	// namespace
@@ -33,8 +37,10 @@ Tabulon* CreateDemoList(BRect frame, BetterScrollView** container)
 		true, true, false, B_NO_BORDER, be_plain_font);
 
 	for (const ColumnSpec& entry : kColumns) {
-		list->AddColumn(new TBNColumn(entry.label, entry.width, entry.flags,
-			entry.minWidth));
+		TBNColumn* column = new TBNColumn(entry.label, entry.width, entry.flags,
+			entry.minWidth);
+		column->SetIdentifier(entry.identifier);
+		list->AddColumn(column);
 	}
 	list->SetSortFunction(DemoItem::MyCompare);
 	return list;

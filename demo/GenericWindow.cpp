@@ -65,6 +65,7 @@ GenericWindow::GenericWindow()
 	BetterScrollView* container = NULL;
 	listView = CreateDemoList(frame, &container);
 	AddTBNItems(listView);
+	headerFile.Restore(listView);
 
 	AddChild(container);
 	Show();
@@ -80,6 +81,8 @@ GenericWindow::~GenericWindow()
 
 void GenericWindow::Quit()
 {
+	headerFile.Save(listView);
+
 	std::vector<TBNListItem*> rows;
 	int32 count = listView->FullListCountItems();
 	rows.reserve(count);

@@ -1,12 +1,15 @@
 // The demonstration's window, "Generic test window": a hierarchical Tabulon with an
 // expander column, an icon column, "Name" and "Description", filled with a fixed tree
-// of sixteen folder and file rows. Closing it deletes the rows and ends the program.
+// of sixteen folder and file rows. It starts with the header as it was left when it
+// last quit (HeaderStateFile), and closing it saves the header, deletes the rows
+// and ends the program.
 #ifndef GENERIC_WINDOW_H
 #define GENERIC_WINDOW_H
 
 #include <Window.h>
 
 #include "DemoSnapshot.h"
+#include "HeaderStateFile.h"
 
 class Tabulon;
 
@@ -15,7 +18,7 @@ public:
 	GenericWindow();
 	virtual ~GenericWindow();
 
-	// Deletes every row, shown or hidden, then quits the window.
+	// Saves the header, deletes every row, shown or hidden, then quits the window.
 	virtual void Quit();
 
 	void AddTBNItems(Tabulon* listView);
@@ -28,6 +31,7 @@ protected:
 
 private:
 	DemoSnapshot snapshot;
+	HeaderStateFile headerFile;
 };
 
 #endif

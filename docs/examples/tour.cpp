@@ -1,10 +1,12 @@
 // The guide's tour of the list, as one program that checks what it shows: columns
-// and their flags, an outline, sorting, the row hooks and the window lock. It runs
+// and their flags, an outline, sorting, the row hooks, the header's saved state and
+// the window lock. It runs
 // on the headless display (KIT_DISPLAY=headless) and exits with status 0 when every
 // check holds.
 #include <AppDefs.h>
 #include <Application.h>
 #include <Font.h>
+#include <Message.h>
 #include <Window.h>
 
 #include <BetterScrollView.h>
@@ -43,7 +45,9 @@ AddColumns(Tabulon* list)
 	// Sortable, its label cut to its width, its rows told of its width.
 	list->AddColumn(new TBNColumn("Name", 160.0f,
 		TBN_SORTABLE | TBN_CLIP_LABEL | TBN_REPORT_WIDTH, 40.0f));
-	list->AddColumn(new TBNColumn("Size", 70.0f, TBN_SORTABLE, 30.0f));
+	TBNColumn* size = new TBNColumn("Size", 70.0f, TBN_SORTABLE, 30.0f);
+	size->SetIdentifier("size");	// how a saved header state finds it again
+	list->AddColumn(size);
 }
 // guide: end
 
@@ -197,6 +201,11 @@ private:
 		// guide: end
 		Check(VisibleNames(list) == "docs b.txt a.txt zeta.txt", "the sort by size");
 
+		// guide: all
+		list->CollapseAll();		// docs zeta.txt
+		list->ExpandAll(docs);		// docs and every super-item under it
+		// guide: end
+		Check(list->CountItems() == 4, "the outline expanded again");
 		list->Collapse(docs);
 		Check(VisibleNames(list) == "docs zeta.txt", "the collapsed outline");
 		Check(list->FullListCountItems() == 4, "collapsing keeps the rows");
@@ -208,6 +217,14 @@ private:
 		// guide: end
 		Entry* first = static_cast<Entry*>(list->ItemAt(0));
 		Check(first->nameWidth == 120.0f, "the rows learn the new width");
+
+		// guide: state
+		BMessage state;
+		list->SaveState(&state);	// widths, visibility, order, sort keys
+		list->ColumnAt(kSizeColumn)->SetWidth(200.0f);
+		list->RestoreState(&state);	// "Size" is 70 pixels wide again
+		// guide: end
+		Check(list->ColumnAt(kSizeColumn)->Width() == 70.0f, "the restored width");
 	}
 
 	TourWindow* fWindow;

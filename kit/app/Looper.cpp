@@ -115,15 +115,17 @@ LooperState::ReleaseAll()
 bool
 LooperState::IsHeldByCaller()
 {
-	std::lock_guard<std::mutex> guard(fLockMutex);
-	return fOwner != 0 && fOwner == find_thread(NULL);
+	// Every public list operation asks this first, so it takes no lock.
+	thread_id owner = fOwner.load();
+	return owner != 0 && owner == find_thread(NULL);
 }
 
 thread_id
 LooperState::Owner()
 {
 	std::lock_guard<std::mutex> guard(fLockMutex);
-	return fOwner != 0 ? fOwner : B_ERROR;
+	thread_id owner = fOwner;
+	return owner != 0 ? owner : B_ERROR;
 }
 
 int32

@@ -75,7 +75,10 @@ private:
 
 	std::mutex fLockMutex;
 	std::condition_variable fLockFreed;
-	thread_id fOwner = 0;
+	// Written with fLockMutex held; read without it by IsHeldByCaller, which asks
+	// only whether the caller is the owner: that answer changes only by the
+	// caller's own locking and unlocking, or when the looper is deleted.
+	std::atomic<thread_id> fOwner{0};
 	int32 fCount = 0;
 	bool fGone = false;
 

@@ -100,8 +100,12 @@ Display::RemoveWindow(int32 window)
 
 // A display without a screen keeps nothing of the windows' calls.
 void Display::WindowShown(int32, const char*, int32, int32, BPoint, bool) {}
+void Display::WindowStyleSet(int32, WindowStyle) {}
+void Display::WindowMoved(int32, BPoint) {}
 void Display::WindowHidden(int32) {}
 void Display::WindowResized(int32, int32, int32) {}
 void Display::WindowTitleChanged(int32, const char*) {}
 void Display::WindowClosed(int32) {}
 void Display::Present(int32, const uint32*, int32, int32, BRect) {}
+void Display::SetCursor(int32, int32) {}
+int32 Display::Cursor(int32) const { return 0; }

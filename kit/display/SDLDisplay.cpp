@@ -19,6 +19,7 @@
 
 #include "SDLDisplayFactory.h"
 
+#include <Cursor.h>
 #include <InterfaceDefs.h>
 #include <PixelArea.h>
 #include <UTF8Characters.h>
@@ -48,6 +49,16 @@ const int kMaxEventsPerPump = 256;
 const uint32 kFourthMouseButton = 0x08;
 const uint32 kFifthMouseButton = 0x10;
 
+// Without a window manager SDL gives every window it shows the keyboard focus
+// itself (nobody else would); a pop-up must not keep it, so the window that had
+// the focus gets it back.
+void
+GiveFocusBack(SDL_Window* focused, SDL_Window* popUp)
+{
+	if (focused != NULL && focused != popUp)
+		SDL_SetWindowInputFocus(focused);
+}
+
 // The displays named in the environment, quoted, as a failure names them:
 // "\":99\"", "\"wayland-0\"" or "\":99\" or \"wayland-0\"".
 std::string
@@ -76,8 +87,10 @@ struct SDLDisplay::Record {
 	bool titleChanged = false;
 	bool shown = false;
 	bool resizable = true;
+	WindowStyle style = kOrdinaryWindow;
 	int32 x = 0;
 	int32 y = 0;
+	bool moveRequested = false;
 
 	// The window's size as the display knows it: as the window last said
 	// (WindowShown, WindowResized) or as the user last made it; and whether the
@@ -91,6 +104,10 @@ struct SDLDisplay::Record {
 	int32 pixelsWidth = 0;
 	int32 pixelsHeight = 0;
 	PixelArea dirty;
+
+	// The cursor (a BCursorID) the window asks for, and whether SDL must show it.
+	int32 cursor = 0;
+	bool cursorChanged = false;
 
 	SDL_Window* sdlWindow = NULL;
 	uint32 sdlID = 0;
@@ -180,6 +197,11 @@ SDLDisplay::~SDLDisplay()
 			SDL_DestroyWindow(record->sdlWindow);
 	}
 	fRecords.clear();
+	for (const std::pair<const int32, SDL_Cursor*>& made : fCursors) {
+		if (made.second != NULL)
+			SDL_FreeCursor(made.second);
+	}
+	fCursors.clear();
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 	SDL_Quit();
 }
@@ -254,11 +276,12 @@ SDLDisplay::WindowShown(int32 window, const char* title, int32 width,
 		std::lock_guard<std::mutex> lock(fLock);
 		Record* record = RecordFor(window);
 		if (record->sdlWindow == NULL) {
-			// Where and how the SDL window opens is read once, when it is made.
-			record->x = int32(where.x);
-			record->y = int32(where.y);
+			// How the SDL window opens is read once, when it is made.
 			record->resizable = resizable;
-		}
+		} else if (record->x != int32(where.x) || record->y != int32(where.y))
+			record->moveRequested = true;
+		record->x = int32(where.x);
+		record->y = int32(where.y);
 		record->title = title != NULL ? title : "";
 		record->titleChanged = true;
 		record->shown = true;
@@ -292,6 +315,28 @@ SDLDisplay::ChangeRecord(int32 window, const std::function<void(Record*)>& chang
 
 
 void
+SDLDisplay::WindowStyleSet(int32 window, WindowStyle style)
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	Record* record = RecordFor(window);
+	// Read once, when the SDL window is made.
+	if (record->sdlWindow == NULL)
+		record->style = style;
+}
+
+
+void
+SDLDisplay::WindowMoved(int32 window, BPoint where)
+{
+	ChangeRecord(window, [where](Record* record) {
+		record->x = int32(where.x);
+		record->y = int32(where.y);
+		record->moveRequested = true;
+	});
+}
+
+
+void
 SDLDisplay::WindowHidden(int32 window)
 {
 	ChangeRecord(window, [](Record* record) { record->shown = false; });
@@ -320,6 +365,38 @@ SDLDisplay::WindowTitleChanged(int32 window, const char* title)
 		record->title = text;
 		record->titleChanged = true;
 	});
+}
+
+
+void
+SDLDisplay::SetCursor(int32 window, int32 cursor)
+{
+	ChangeRecord(window, [cursor](Record* record) {
+		record->cursor = cursor;
+		record->cursorChanged = true;
+	});
+}
+
+
+int32
+SDLDisplay::Cursor(int32 window) const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	Record* record = RecordOf(window);
+	return record != NULL ? record->cursor : 0;
+}
+
+
+void
+SDLDisplay::ShowCursor(int32 cursor)
+{
+	SDL_SystemCursor shape = cursor == B_CURSOR_ID_RESIZE_EAST_WEST
+		? SDL_SYSTEM_CURSOR_SIZEWE : SDL_SYSTEM_CURSOR_ARROW;
+	SDL_Cursor*& made = fCursors[shape];
+	if (made == NULL)
+		made = SDL_CreateSystemCursor(shape);
+	if (made != NULL)
+		SDL_SetCursor(made);
 }
 
 
@@ -425,13 +502,24 @@ SDLDisplay::CarryOutRequests()
 			SDL_SetWindowTitle(record->sdlWindow, record->title.c_str());
 			record->titleChanged = false;
 		}
+		if (record->cursorChanged) {
+			ShowCursor(record->cursor);
+			record->cursorChanged = false;
+		}
 		if (record->resizeRequested) {
 			SDL_SetWindowSize(record->sdlWindow, record->width, record->height);
 			record->resizeRequested = false;
 		}
+		if (record->moveRequested) {
+			SDL_SetWindowPosition(record->sdlWindow, record->x, record->y);
+			record->moveRequested = false;
+		}
 		if (record->shown != record->sdlShown) {
 			if (record->shown) {
+				SDL_Window* focused = SDL_GetKeyboardFocus();
 				SDL_ShowWindow(record->sdlWindow);
+				if (record->style != kOrdinaryWindow)
+					GiveFocusBack(focused, record->sdlWindow);
 				record->dirty = PixelArea::All(record->pixelsWidth,
 					record->pixelsHeight);
 			} else
@@ -448,10 +536,28 @@ void
 SDLDisplay::CreateSDLWindow(Record* record)
 {
 	uint32 flags = SDL_WINDOW_SHOWN;
-	if (record->resizable)
-		flags |= SDL_WINDOW_RESIZABLE;
+	if (record->style == kOrdinaryWindow) {
+		if (record->resizable)
+			flags |= SDL_WINDOW_RESIZABLE;
+	} else {
+		// A pop-up: no border, above the other windows, off the task bar. On X11
+		// SDL makes menus and tool tips override-redirect, so the window manager
+		// neither frames, moves nor focuses them: they open exactly where asked.
+		flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP
+			| SDL_WINDOW_SKIP_TASKBAR
+			| (record->style == kToolTipWindow ? SDL_WINDOW_TOOLTIP : SDL_WINDOW_POPUP_MENU);
+	}
+	// A pop-up leaves the keyboard focus with the window that has it.
+	const bool popUp = record->style != kOrdinaryWindow;
+	SDL_Window* focused = SDL_GetKeyboardFocus();
+	if (popUp)
+		SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, "1");
 	record->sdlWindow = SDL_CreateWindow(record->title.c_str(), record->x, record->y,
 		record->width, record->height, flags);
+	if (popUp) {
+		SDL_ResetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN);
+		GiveFocusBack(focused, record->sdlWindow);
+	}
 	if (record->sdlWindow == NULL) {
 		fprintf(stderr, "kit: cannot open the window \"%s\" (%s)\n",
 			record->title.c_str(), SDL_GetError());
@@ -462,6 +568,7 @@ SDLDisplay::CreateSDLWindow(Record* record)
 	record->sdlShown = true;
 	record->titleChanged = false;
 	record->resizeRequested = false;
+	record->moveRequested = false;
 	record->dirty = PixelArea::All(record->pixelsWidth, record->pixelsHeight);
 	Upload(record);
 }

@@ -17,11 +17,13 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+struct SDL_Cursor;
 struct SDL_Window;
 union SDL_Event;
 
@@ -37,12 +39,16 @@ public:
 	virtual bool IsHeadless() const;
 	virtual void WindowShown(int32 window, const char* title, int32 width,
 		int32 height, BPoint where, bool resizable);
+	virtual void WindowStyleSet(int32 window, WindowStyle style);
+	virtual void WindowMoved(int32 window, BPoint where);
 	virtual void WindowHidden(int32 window);
 	virtual void WindowResized(int32 window, int32 width, int32 height);
 	virtual void WindowTitleChanged(int32 window, const char* title);
 	virtual void WindowClosed(int32 window);
 	virtual void Present(int32 window, const uint32* pixels, int32 width,
 		int32 height, BRect dirty);
+	virtual void SetCursor(int32 window, int32 cursor);
+	virtual int32 Cursor(int32 window) const;
 	virtual void Pump(bigtime_t timeout);
 
 	// How SDL's input codes read on this platform; pure, so that they can be
@@ -92,6 +98,8 @@ private:
 	void HandleText(const SDL_Event& event);
 	void HandleWheel(const SDL_Event& event);
 	void SetModifiers(uint32 modifiers);
+	// Shows the SDL system cursor of a BCursorID (the arrow for any other).
+	void ShowCursor(int32 cursor);
 
 	// Guards the records: the windows' threads write requests and pixels, the pump
 	// reads them, and the pump holds it while it hands input to a window, so that
@@ -105,6 +113,9 @@ private:
 	std::atomic<bool> fWakePending;
 
 	// Input as the pump last saw it.
+	// SDL's cursors by shape, made when first shown; the pump's alone.
+	std::map<int32, SDL_Cursor*> fCursors;
+
 	uint32 fButtons;
 	uint32 fModifiers;
 	int32 fLastScancode;	// the key behind the text input that follows it

@@ -15,6 +15,8 @@ enum list_view_type {
 	B_MULTIPLE_SELECTION_LIST
 };
 
+class RowArray;
+
 class BListView : public BView {
 public:
 	BListView(BRect frame, const char* name,
@@ -104,7 +106,7 @@ private:
 	void ScrollToRow(int32 index);
 	uint32 CurrentModifiers() const;
 
-	BList fItems;
+	std::unique_ptr<RowArray> fRows;
 	// This list's mark in its rows (BListItem::fListSerial): unique among all the
 	// lists a program makes, so that a row remembers a list that is gone as none.
 	uint64 fSerial;

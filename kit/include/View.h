@@ -11,6 +11,7 @@
 #include <Region.h>
 
 class BBitmap;
+class BCursor;
 class BMessage;
 class BScrollBar;
 class BWindow;
@@ -193,6 +194,10 @@ public:
 	void Invalidate();
 	void Invalidate(BRect rect);
 	void Invalidate(const BRegion* region);
+
+	// The cursor the display shows while the pointer is over the view (or the
+	// view holds the press); NULL sets the default arrow.
+	void SetViewCursor(const BCursor* cursor, bool sync = true);
 
 	// The pointer's position in the view's coordinates and the buttons held. With
 	// the queue check, the state carried by the mouse message being handled, or by

@@ -16,7 +16,13 @@ enum window_type {
 	B_MODAL_WINDOW = 3,
 	B_DOCUMENT_WINDOW = 11,
 	B_BORDERED_WINDOW = 20,
-	B_FLOATING_WINDOW = 21
+	B_FLOATING_WINDOW = 21,
+	// Pop-up windows: no border and no title, above the other windows, off the
+	// task bar; showing one neither activates it nor takes the focus from the
+	// window that opened it. A menu (BPopUpMenu opens one) and a tool tip
+	// (BToolTipWindow), which a screen may place and animate apart.
+	B_POP_UP_MENU_WINDOW = 40,
+	B_TOOL_TIP_WINDOW = 41
 };
 
 enum {
@@ -65,6 +71,11 @@ public:
 
 	BRect Bounds() const;
 	BRect Frame() const;
+	// Between the window's coordinates and the screen's: the frame's left-top is
+	// the window's (0, 0). A window on the headless display has a position too.
+	BPoint ConvertToScreen(BPoint windowPoint) const;
+	BPoint ConvertFromScreen(BPoint screenPoint) const;
+	// Moves the frame's left-top, on the screen too.
 	void MoveTo(BPoint where);
 	void MoveTo(float x, float y) { MoveTo(BPoint(x, y)); }
 	void ResizeTo(float width, float height);

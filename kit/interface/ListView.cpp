@@ -1,7 +1,8 @@
 // BListView: a vertical list of rows.
 //
 // What it holds and how a call flows through it:
-// - fItems holds the rows in order. Every insertion and removal ends in ReplaceRows
+// - fRows holds the rows in order (a RowArray: an array with a gap at the place of
+//   the last change). Every insertion and removal ends in ReplaceRows
 //   (the public operations are virtual and subclasses give them other meanings, so
 //   the base never calls them itself). It keeps the caches below in step, repaints
 //   the rows that moved on screen and fixes the vertical scroll bar, once a change.
@@ -28,6 +29,8 @@
 #include <algorithm>
 #include <atomic>
 #include <unordered_set>
+
+#include "RowArray.h"
 
 namespace {
 
@@ -81,6 +84,7 @@ BListView::BListView(BRect frame, const char* name, list_view_type type,
 	uint32 resizingMode, uint32 flags)
 	:
 	BView(frame, name, resizingMode, flags),
+	fRows(new RowArray),
 	fSerial(sNextSerial++),
 	fIndexKnown(0),
 	fType(type),
@@ -161,7 +165,7 @@ void BListView::MakeEmpty()
 	fSelection->Forget();
 	for (int32 i = 0; i < CountItems(); i++)
 		ItemAt(i)->fListSerial = 0;
-	fItems.MakeEmpty();
+	fRows->Clear();
 	fIndexKnown = 0;
 	fTops.assign(1, 0.0f);
 	fTopsKnown = 0;
@@ -234,8 +238,7 @@ bool BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items,
 		}
 	}
 	BListItem* anchor = ItemAt(fAnchor);
-	if (!fItems.ReplaceItems(index, count, reinterpret_cast<void* const*>(items),
-			newCount)) {
+	if (!fRows->Replace(index, count, items, newCount)) {
 		for (int32 i = 0; i < newCount; i++) {
 			if (items[i]->fListIndex == kBeingAdded)
 				items[i]->fListSerial = 0;
@@ -301,7 +304,7 @@ void BListView::RowsMoved(int32 fromIndex)
 
 BListItem* BListView::ItemAt(int32 index) const
 {
-	return static_cast<BListItem*>(fItems.ItemAt(index));
+	return fRows->ItemAt(index);
 }
 
 int32 BListView::IndexOf(BListItem* item) const
@@ -309,7 +312,7 @@ int32 BListView::IndexOf(BListItem* item) const
 	if (item == NULL || item->fListSerial != fSerial)
 		return -1;
 	int32 recorded = item->fListIndex;
-	if (recorded >= 0 && recorded < fIndexKnown && fItems.ItemAtFast(recorded) == item)
+	if (recorded >= 0 && recorded < fIndexKnown && fRows->At(recorded) == item)
 		return recorded;
 	// The rows before fIndexKnown carry their exact index, so the row is further on.
 	int32 count = CountItems();
@@ -324,12 +327,12 @@ int32 BListView::IndexOf(BListItem* item) const
 
 BListItem* BListView::FirstItem() const
 {
-	return static_cast<BListItem*>(fItems.FirstItem());
+	return fRows->ItemAt(0);
 }
 
 BListItem* BListView::LastItem() const
 {
-	return static_cast<BListItem*>(fItems.LastItem());
+	return fRows->ItemAt(fRows->Count() - 1);
 }
 
 bool BListView::HasItem(BListItem* item) const
@@ -339,12 +342,12 @@ bool BListView::HasItem(BListItem* item) const
 
 int32 BListView::CountItems() const
 {
-	return fItems.CountItems();
+	return fRows->Count();
 }
 
 bool BListView::IsEmpty() const
 {
-	return fItems.IsEmpty();
+	return fRows->Count() == 0;
 }
 
 void BListView::DoForEach(bool (*func)(BListItem* item))
@@ -374,11 +377,10 @@ void BListView::SortItems(int (*compare)(const void*, const void*))
 		return;
 
 	BListItem* anchor = ItemAt(fAnchor);
-	// The slots are untyped pointers, as in the list that holds the rows, so the
-	// comparison reads them as any list comparison does.
+	// The comparison reads untyped slots, as any list comparison does.
 	std::vector<void*> rows(count);
 	for (int32 i = 0; i < count; i++)
-		rows[i] = fItems.ItemAtFast(i);
+		rows[i] = fRows->At(i);
 	// A merge sort: it stays within the array even when the comparison is not a
 	// consistent order.
 	std::stable_sort(rows.begin(), rows.end(),
@@ -386,7 +388,7 @@ void BListView::SortItems(int (*compare)(const void*, const void*))
 			return compare(&a, &b) < 0;
 		});
 	for (int32 i = 0; i < count; i++) {
-		fItems.ReplaceItem(i, rows[i]);
+		fRows->Set(i, static_cast<BListItem*>(rows[i]));
 		static_cast<BListItem*>(rows[i])->fListIndex = i;
 	}
 	fIndexKnown = count;
@@ -403,8 +405,8 @@ bool BListView::SwapItems(int32 a, int32 b)
 		return false;
 	if (a == b)
 		return true;
-	if (!fItems.SwapItems(a, b))
-		return false;
+	fRows->Set(a, itemB);
+	fRows->Set(b, itemA);
 	itemA->fListIndex = b;
 	itemB->fListIndex = a;
 	fSelection->Forget();

@@ -15,6 +15,7 @@
 
 #include <AppDefs.h>
 #include <Bitmap.h>
+#include <Cursor.h>
 #include <Message.h>
 #include <ScrollBar.h>
 #include <Window.h>
@@ -119,6 +120,7 @@ ViewState::ViewState(BView* view, BRect frame, uint32 resizingMode, uint32 flags
 	highColor(kDefaultHighColor),
 	lowColor(kDefaultLowColor),
 	drawingMode(B_OP_COPY),
+	cursor(B_CURSOR_ID_SYSTEM_DEFAULT),
 	constrained(false),
 	constraintGeneration(1),
 	inLineArray(false),
@@ -1152,7 +1154,12 @@ BView::Invalidate(BRect rect)
 	if (windowState == NULL || !rect.IsValid())
 		return;
 	ViewState* state = windowState->Geometry(this);
-	BRegion region(rect.OffsetByCopy(state->offset.x, state->offset.y));
+	BRect inWindow = rect.OffsetByCopy(state->offset.x, state->offset.y);
+	// An area that waits for the next update already needs nothing more: a scroll
+	// bar that follows every added row asks for the same area again and again.
+	if (windowState->updateRegion.Contains(inWindow))
+		return;
+	BRegion region(inWindow);
 	region.IntersectWith(&state->area);
 	windowState->Invalidate(region);
 }
@@ -1164,6 +1171,17 @@ BView::Invalidate(const BRegion* region)
 		return;
 	for (const BRegion::clip_rect& rect : region->Rects())
 		Invalidate(rect.ToRect());
+}
+
+void
+BView::SetViewCursor(const BCursor* cursor, bool sync)
+{
+	// The display learns of it at once either way; `sync` asks no more of it.
+	(void)sync;
+	fState->cursor = cursor != NULL ? cursor->ID() : B_CURSOR_ID_SYSTEM_DEFAULT;
+	WindowState* window = fState->Window();
+	if (window != NULL)
+		window->SyncCursor();
 }
 
 void

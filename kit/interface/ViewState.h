@@ -56,6 +56,7 @@ struct ViewState {
 	drawing_mode drawingMode;
 	BFont font;
 	BPoint pen;
+	int32 cursor;	// the BCursorID shown while the pointer is over the view
 
 	bool constrained;
 	BRegion constraint;	// the constrained clipping region, view coordinates

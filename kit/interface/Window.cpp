@@ -44,6 +44,7 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 BWindow::~BWindow()
 {
 	fState->quitting = true;
+	fState->ClosePopUp();
 	Display::RemoveWindow(Token());
 	if (fState->display != NULL)
 		fState->display->WindowClosed(Token());
@@ -83,7 +84,9 @@ BWindow::Show()
 	if (fState->everShown)
 		return;
 	fState->everShown = true;
-	Activate(true);
+	// A pop-up leaves the focus where it is.
+	if (!fState->IsPopUp())
+		Activate(true);
 	Run();
 }
 
@@ -129,15 +132,34 @@ BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case B_MOUSE_DOWN:
 		case B_MOUSE_MOVED:
 		case B_MOUSE_UP:
-			fState->HandleMouse(message);
+			if (!fState->ForwardToPopUp(message))
+				fState->HandleMouse(message);
+			// The pointer may be over another view now, or the hook set a cursor.
+			fState->SyncCursor();
 			break;
 		case B_MOUSE_WHEEL_CHANGED:
 			fState->HandleWheel(message);
 			break;
 		case B_KEY_DOWN:
 		case B_KEY_UP:
-			fState->HandleKey(message);
+			if (!fState->ForwardToPopUp(message))
+				fState->HandleKey(message);
 			break;
+		case B_WINDOW_MOVED:
+		{
+			// From the display: the user moved the window.
+			BPoint where;
+			if (message->FindPoint("where", &where) == B_OK)
+				fState->MovedByDisplay(where);
+			break;
+		}
+		case kMsgPopUpClosed:
+		{
+			int32 popUp;
+			if (message->FindInt32("pop-up", &popUp) == B_OK)
+				fState->PopUpClosed(popUp);
+			break;
+		}
 		case B_WINDOW_RESIZED:
 		{
 			// From the display: the frame's new width and height.
@@ -267,12 +289,26 @@ BWindow::Frame() const
 	return fState->frame;
 }
 
+BPoint
+BWindow::ConvertToScreen(BPoint windowPoint) const
+{
+	return windowPoint + fState->frame.LeftTop();
+}
+
+BPoint
+BWindow::ConvertFromScreen(BPoint screenPoint) const
+{
+	return screenPoint - fState->frame.LeftTop();
+}
+
 void
 BWindow::MoveTo(BPoint where)
 {
 	if (!(isfinite(where.x) && isfinite(where.y)) || where == fState->frame.LeftTop())
 		return;
 	fState->frame.OffsetTo(where);
+	// The display learns of it with the next update.
+	fState->ScheduleUpdate();
 	FrameMoved(where);
 }
 

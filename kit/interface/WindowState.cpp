@@ -18,6 +18,7 @@
 #include "WindowState.h"
 
 #include <AppDefs.h>
+#include <Cursor.h>
 #include <Message.h>
 #include <ScrollBar.h>
 #include <View.h>
@@ -97,6 +98,9 @@ WindowState::WindowState(BWindow* window, BRect frame, const char* title,
 	displayShown(false),
 	displayWidth(0),
 	displayHeight(0),
+	popUpWindow(-1),
+	displayCursor(0),
+	cursorDisplay(NULL),
 	idle(std::make_shared<IdleSignal>())
 {
 	BRegion::clip_rect pixelBounds = BRegion::PixelRect(Bounds());
@@ -311,6 +315,10 @@ WindowState::SyncDisplay()
 	bool wanted = everShown && !hidden;
 	BRegion::clip_rect all = {0, 0, width - 1, height - 1};
 	if (wanted && !displayShown) {
+		display->WindowStyleSet(window->Token(), type == B_POP_UP_MENU_WINDOW
+			? Display::kPopUpMenuWindow
+			: type == B_TOOL_TIP_WINDOW ? Display::kToolTipWindow
+				: Display::kOrdinaryWindow);
 		const uint32 flags = window->Flags();
 		const bool resizable = (flags & B_NOT_RESIZABLE) == 0
 			&& (flags & (B_NOT_H_RESIZABLE | B_NOT_V_RESIZABLE))
@@ -321,6 +329,7 @@ WindowState::SyncDisplay()
 		displayWidth = width;
 		displayHeight = height;
 		displayTitle = title;
+		displayWhere = frame.LeftTop();
 		dirty = all;
 	} else if (!wanted && displayShown) {
 		display->WindowHidden(window->Token());
@@ -337,6 +346,10 @@ WindowState::SyncDisplay()
 	if (displayTitle != title) {
 		display->WindowTitleChanged(window->Token(), title.c_str());
 		displayTitle = title;
+	}
+	if (displayWhere != frame.LeftTop()) {
+		display->WindowMoved(window->Token(), frame.LeftTop());
+		displayWhere = frame.LeftTop();
 	}
 }
 
@@ -508,6 +521,26 @@ WindowState::HandleKey(BMessage* message)
 }
 
 void
+WindowState::SyncCursor()
+{
+	// Without a press, the view under the pointer now: after a release that may
+	// not be the one the pointer was last reported over.
+	BView* under = mouseTarget;
+	BPoint where;
+	uint32 buttons;
+	if (under == NULL && InputState::PointerOf(window->Token(), &where, &buttons))
+		under = ViewAt(where);
+	int32 cursor = under != NULL ? ViewState::Of(under)->cursor
+		: (int32)B_CURSOR_ID_SYSTEM_DEFAULT;
+	Display* current = Display::Get();
+	if (current == cursorDisplay && cursor == displayCursor)
+		return;
+	cursorDisplay = current;
+	displayCursor = cursor;
+	current->SetCursor(window->Token(), cursor);
+}
+
+void
 WindowState::ForgetViews(BView* subtree)
 {
 	if (IsInSubtree(focus, subtree))
@@ -516,4 +549,90 @@ WindowState::ForgetViews(BView* subtree)
 		mouseTarget = NULL;
 	if (IsInSubtree(pointerView, subtree))
 		pointerView = NULL;
+}
+
+bool
+WindowState::IsPopUp() const
+{
+	return type == B_POP_UP_MENU_WINDOW || type == B_TOOL_TIP_WINDOW;
+}
+
+void
+WindowState::OpenPopUp(const BMessenger& handler, int32 newPopUpWindow, BRect screenFrame)
+{
+	// One pop-up at a time: a new one replaces the old.
+	if (popUpWindow != newPopUpWindow)
+		ClosePopUp();
+	popUp = handler;
+	popUpWindow = newPopUpWindow;
+	popUpFrame = screenFrame;
+}
+
+bool
+WindowState::ForwardToPopUp(BMessage* message)
+{
+	if (popUpWindow < 0)
+		return false;
+	if (!popUp.IsValid()) {
+		PopUpClosed(popUpWindow);
+		return false;
+	}
+	if (message->what == B_KEY_DOWN || message->what == B_KEY_UP) {
+		BMessage copy(*message);
+		popUp.SendMessage(&copy);
+		return true;
+	}
+
+	BPoint where;
+	if (message->FindPoint("where", &where) != B_OK)
+		return false;
+	const BPoint screen = window->ConvertToScreen(where);
+	const bool onPopUp = popUpFrame.Contains(screen);
+	if (!onPopUp && message->what != B_MOUSE_DOWN)
+		return false;
+	// The window handles no more of the message: its place in the pointer's
+	// sequence is reported here.
+	const bool leftToWindow = onPopUp && mouseTarget != NULL;
+	int64 sequence;
+	if (!leftToWindow
+		&& message->FindInt64(InputState::kSequenceField, &sequence) == B_OK)
+		InputState::MouseMessageHandled(window->Token(), sequence);
+	if (onPopUp) {
+		BMessage copy(*message);
+		copy.ReplacePoint("where", screen - popUpFrame.LeftTop());
+		copy.RemoveName(InputState::kSequenceField);
+		popUp.SendMessage(&copy);
+		// A press that began in this window ends here too.
+		return !leftToWindow;
+	}
+	ClosePopUp();
+	return true;
+}
+
+void
+WindowState::ClosePopUp()
+{
+	if (popUpWindow < 0)
+		return;
+	popUp.SendMessage(kMsgClosePopUp);
+	PopUpClosed(popUpWindow);
+}
+
+void
+WindowState::PopUpClosed(int32 closedWindow)
+{
+	if (closedWindow != popUpWindow)
+		return;
+	popUp = BMessenger();
+	popUpWindow = -1;
+}
+
+void
+WindowState::MovedByDisplay(BPoint where)
+{
+	if (where == frame.LeftTop())
+		return;
+	frame.OffsetTo(where);
+	displayWhere = where;
+	window->FrameMoved(where);
 }

@@ -3,6 +3,7 @@
 #ifndef KIT_WINDOW_STATE_H
 #define KIT_WINDOW_STATE_H
 
+#include <Messenger.h>
 #include <Rect.h>
 #include <Region.h>
 #include <Window.h>
@@ -21,6 +22,11 @@ struct ViewState;
 // A private message that tells when the window has handled everything posted
 // before it; see WaitForIdle.
 const uint32 kMsgIdleProbe = '_kIP';
+// A pop-up tells the window that opened it that it has closed ("pop-up": the
+// int32 token of the pop-up's window); the window asks its pop-up to close with
+// kMsgClosePopUp, sent to the pop-up's handler.
+const uint32 kMsgPopUpClosed = '_kPC';
+const uint32 kMsgClosePopUp = '_kCP';
 
 // Shared between the window and the threads waiting for it to be idle, so that a
 // waiter outlives a window that quits meanwhile.
@@ -68,6 +74,22 @@ struct WindowState {
 	void HandleKey(BMessage* message);
 	// The views of the subtree leave the window: nothing may point at them.
 	void ForgetViews(BView* subtree);
+	// Tells the display the cursor of the view under the pointer (the view that
+	// holds the press, else the one the pointer is over now) when it changed.
+	void SyncCursor();
+
+	// Pop-ups. A pop-up window (a menu) opened above this one takes this window's
+	// keys and the pointer over it: ForwardToPopUp sends those messages on to the
+	// pop-up's handler, with "where" in the pop-up's coordinates, and tells
+	// whether this window is to leave the message alone. A press anywhere else
+	// closes the pop-up and goes no further. In the window's thread, locked.
+	bool IsPopUp() const;
+	void OpenPopUp(const BMessenger& handler, int32 popUpWindow, BRect screenFrame);
+	bool ForwardToPopUp(BMessage* message);
+	void ClosePopUp();
+	void PopUpClosed(int32 popUpWindow);
+	// The display moved the window: the frame follows, the display is not told.
+	void MovedByDisplay(BPoint where);
 
 	BWindow* window;
 	BView* top;
@@ -103,6 +125,13 @@ struct WindowState {
 	int32 displayWidth;
 	int32 displayHeight;
 	std::string displayTitle;
+	BPoint displayWhere;
+
+	BMessenger popUp;	// the handler of the pop-up open above this window
+	int32 popUpWindow;	// the token of the pop-up's window, -1 for none
+	BRect popUpFrame;	// the pop-up's frame, screen coordinates
+	int32 displayCursor;	// the BCursorID the display shows; 0 for none told
+	Display* cursorDisplay;	// the display told of it
 
 	std::shared_ptr<IdleSignal> idle;
 

@@ -309,6 +309,23 @@ BRegion::Intersects(BRect rect) const
 }
 
 bool
+BRegion::Contains(BRect rect) const
+{
+	clip_rect p = PixelRect(rect);
+	if (!p.IsValid())
+		return false;
+	// The region's rectangles do not overlap, so the rectangle is inside exactly
+	// when their parts in it add up to all of it.
+	int64 covered = 0;
+	for (const clip_rect& r : fRects) {
+		clip_rect part = r.Intersect(p);
+		if (part.IsValid())
+			covered += (int64)(part.right - part.left + 1) * (part.bottom - part.top + 1);
+	}
+	return covered == (int64)(p.right - p.left + 1) * (p.bottom - p.top + 1);
+}
+
+bool
 BRegion::Contains(BPoint point) const
 {
 	if (point.x != point.x || point.y != point.y)

@@ -8,6 +8,7 @@
 #include <SafeFileWriter.h>
 #include <Window.h>
 
+#include "Display.h"
 #include "FixedFontEngine.h"
 #include "InputState.h"
 #include "Painter.h"
@@ -160,6 +161,12 @@ InjectKey(BWindow* window, const char* bytes, uint32 modifiers)
 {
 	if (window != NULL)
 		InputState::KeyPressed(window->Token(), bytes, 0, modifiers);
+}
+
+int32
+CurrentCursor(BWindow* window)
+{
+	return Display::Get()->Cursor(window->Token());
 }
 
 void

@@ -36,6 +36,10 @@ void InjectKey(BWindow* window, const char* bytes, uint32 modifiers = 0);
 // notches sideways (deltaX) and down (deltaY), with the modifiers set now.
 void InjectWheel(BWindow* window, float deltaX, float deltaY);
 
+// The cursor (a BCursorID) the display in use shows for the window; 0 when the
+// window has set none yet.
+int32 CurrentCursor(BWindow* window);
+
 // Waits until the window's queue is empty and no update is pending.
 bool WaitForIdle(BWindow* window, bigtime_t timeout = 5000000);
 

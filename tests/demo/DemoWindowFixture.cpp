@@ -2,6 +2,7 @@
 
 #include <Window.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "DemoList.h"
@@ -11,6 +12,9 @@ void DemoWindowTest::SetUp()
 {
 	kit_testing::InstallFixedPlainFont(kAscent, kDescent, 0.0f, kAdvance);
 	CreateDemoIcons();
+	// The window's memory of its header stays off unless a test is about it, so
+	// that no test reads or writes the user's saved header.
+	setenv("TABULON_DEMO_STATE", "0", 1);
 	window = new GenericWindow();
 	list = window->listView;
 	Settle();

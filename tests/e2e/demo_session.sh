@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Drives the demonstration in a real window on a private X server as a person would:
 # the window opens with eleven rows in order; narrowing "Name" by its header edge
-# ends the names in "..."; dragging it back restores them; a click on the arrow of
-# "be" opens it; with "apps" selected by a click, the Right key opens it and Left
-# closes it, and typing "mi" selects "Midi"; clicks on "Name" sort ascending, then
-# descending; dragging the
-# "Description" label moves that column in front of "Name"; the horizontal scroll
+# ends the names in "..."; dragging it back restores them; a quick flick of the edge
+# ends where the button was let go, both ways; a click on the arrow of "be" opens
+# it; with "apps" selected by a click, the Right key opens it and Left closes it,
+# and typing "mi" selects "Midi"; clicks on "Name" sort ascending, then descending;
+# dragging the "Description" label moves that column in front of "Name"; the
+# horizontal scroll
 # bar scrolls rows and header together; closing the window ends the program with
 # status 0. After every step the screen must show exactly what the program drew
 # (its own framebuffer, written through TABULON_DEMO_DUMP), and the step must have
-# had its effect on the program's state and on the screen.
+# had its effect on the program's state and on the screen. Last, with the header
+# so changed (widths, order, sort), the program is closed and started again, and
+# it must show exactly the same window.
 #
 # Usage: demo_session.sh BUILD_DIR
 # The screenshots of a failed run are kept and their folder printed; E2E_KEEP=1
@@ -130,6 +133,37 @@ scrolled_right() {
 		'BEGIN { exit !(x > 0 && x == v && hx == x && hy == 0) }'
 }
 
+scrolled_back() {
+	local x y
+	read -r x y <<<"$(demo_state scroll)"
+	[ "$x" = 0 ]
+}
+
+# header_left: the header as it is left before the program quits: Description
+# first and wider than the list, Name 80, sorted by name descending, "be" closed.
+header_left() {
+	local begin end width shown
+	read -r begin end width shown <<<"$(demo_column 3)"
+	[ "$(demo_state display)" = "0 1 3 2" ] && [ "$(demo_state sort)" = "2:1" ] &&
+		column_width_near 2 80 && [ "$(demo_int "$width")" -gt 300 ] &&
+		names_are Midi Doggie.jpg Desktop config boot bin be add-ons CDPlayer \
+			.profile .bash_history
+}
+
+# as_left: the restarted program shows exactly the picture and the state that the
+# first one showed before it quit. A row shortens a text when it draws it, so the
+# shown names of cells out of sight (Name lies right of the list here) may differ
+# and are left out.
+as_left() {
+	[ "$(without_shown_names "$work/left.state")" = \
+		"$(without_shown_names "$work/current.state")" ] &&
+		[ "$(e2e_image diff "$work/left.dump.png" "$work/current.dump.png")" = 0 ]
+}
+
+without_shown_names() {
+	awk '$1 == "row" { NF = 11 } { print }' "$1"
+}
+
 # --- the run -------------------------------------------------------------------
 
 e2e_start_xvfb "$work/xvfb.log"
@@ -148,6 +182,13 @@ settle narrowed names_cut
 
 demo_resize_column 2 108
 settle widened names_whole
+
+# A quick flick of the edge, faster than the header samples the mouse: the column
+# ends where the button was let go, narrower and then wide again.
+demo_flick_column 2 70
+settle flicked-narrow column_width_near 2 70
+demo_flick_column 2 108
+settle flicked-wide names_whole
 
 demo_click_arrow be || fail "the row \"be\" shows no arrow"
 settle opened-be be_open
@@ -174,6 +215,9 @@ read -r name_begin _ <<<"$(demo_column 2)"
 demo_drag_label 3 "$name_begin"
 settle moved description_first
 
+demo_resize_column 2 80
+settle name-narrowed column_width_near 2 80
+
 # Description grows to the window's right edge, so the columns no longer fit and
 # the horizontal bar has a range; a click on its right arrow scrolls.
 # The edge is dragged to just inside the window's right edge (the window is 401
@@ -193,7 +237,36 @@ for _ in $(seq 1 "$arrow_clicks"); do
 done
 settle scrolled scrolled_right
 
+arrow_x=$(demo_int "$(demo_calc "$bar_left + $arrow_inset")")
+for _ in $(seq 1 "$arrow_clicks"); do
+	demo_click "$arrow_x" "$arrow_y"
+done
+settle scrolled-back scrolled_back
+
+demo_click_arrow be || fail "the row \"be\" shows no arrow"
+settle left header_left
+cp "$work/current.state" "$work/left.state"
+cp "$work/current.dump.png" "$work/left.dump.png"
+
 demo_close_and_wait || fail "the program did not end after its window closed"
 [ "$DEMO_STATUS" = 0 ] || fail "the program ended with status $DEMO_STATUS"
 echo "demo_session: closing the window ended the program with status 0"
+[ -s "$DEMO_CONFIG/tabulon-demo/header" ] || fail "the program saved no header"
+
+demo_start "$program" "$work" || fail "the demonstration did not start again"
+# The selection is no part of the header: the row selected before is clicked
+# again, in the Description column, which the list shows.
+selected_name=$(awk -v i="$(awk '$1 == "selected" { print $2 }' "$work/left.state")" \
+	'$1 == "row" && $2 == i { print $11; exit }' "$work/left.state")
+if [ -n "$selected_name" ]; then
+	settle restarted header_left
+	read -r _ _ _ row_top row_bottom _ <<<"$(demo_row "$selected_name")"
+	read -r description_begin _ <<<"$(demo_column 3)"
+	demo_click "$(demo_header_x "$(demo_calc "$description_begin + 40")")" \
+		"$(demo_int "$(demo_calc "($row_top + $row_bottom) / 2")")"
+fi
+settle restarted-as-left as_left
+demo_close_and_wait || fail "the program did not end after its window closed"
+[ "$DEMO_STATUS" = 0 ] || fail "the program ended with status $DEMO_STATUS"
+echo "demo_session: started again, the window shows the header as it was left"
 result=passed

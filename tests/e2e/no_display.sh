@@ -23,7 +23,10 @@ check() {
 	local name=$1 program=$2 expected=$3
 	shift 3
 	local status=0
-	env -u KIT_DISPLAY -u DISPLAY -u WAYLAND_DISPLAY "$@" "$build/$program" \
+	# The demonstration's memory of its header is off: it has its own tests, and
+	# this one must not touch the user's configuration.
+	env -u KIT_DISPLAY -u DISPLAY -u WAYLAND_DISPLAY TABULON_DEMO_STATE=0 \
+		XDG_CONFIG_HOME="$out/config" "$@" "$build/$program" \
 		>"$out/stdout" 2>"$out/stderr" </dev/null || status=$?
 	local lines
 	lines=$(wc -l <"$out/stderr")

@@ -198,6 +198,38 @@ TEST(RegionTest, AgreesWithAPixelGridOverRandomOperations)
 	}
 }
 
+// A rectangle is contained exactly when every one of its pixels is in the region,
+// whichever rectangles of the region hold them.
+TEST(RegionTest, ContainsARectangleExactlyWhenEveryPixelIsIn)
+{
+	std::mt19937 random(20261224);
+	std::uniform_int_distribution<int> coordinate(-4, 16);
+	for (int round = 0; round < 200; round++) {
+		BRegion region;
+		for (int step = 0; step < 4; step++) {
+			int l = coordinate(random);
+			int t = coordinate(random);
+			BRect rect(l, t, l + coordinate(random) / 2, t + coordinate(random) / 2);
+			if (step == 3)
+				region.Exclude(rect);
+			else
+				region.Include(rect);
+		}
+		PixelSet pixels = PixelsOf(region);
+		int l = coordinate(random);
+		int t = coordinate(random);
+		BRect query(l, t, l + coordinate(random) / 3, t + coordinate(random) / 3);
+		PixelSet asked = PixelsOf(query);
+		bool inside = !asked.empty();
+		for (const auto& p : asked)
+			inside = inside && pixels.count(p) != 0;
+		ASSERT_EQ(inside, region.Contains(query)) << "round " << round;
+	}
+	EXPECT_FALSE(BRegion(BRect(0, 0, 9, 9)).Contains(BRect(5, 5, 4, 4)));
+	EXPECT_TRUE(BRegion(BRect(0, 0, 9, 9)).Contains(BRect(0.5, 0.5, 8.5, 8.5)));
+	EXPECT_FALSE(BRegion(BRect(0, 0, 9, 9)).Contains(BRect(0.5, 0.5, 9.5, 9.5)));
+}
+
 TEST(RegionTest, EqualSetsCompareEqualWhateverTheirHistory)
 {
 	BRegion pieces;

@@ -169,6 +169,56 @@ TEST_F(HeaderFastInputTest, ReleaseAndPressBetweenTwoTicksEndTheOldWatcher)
 	window->Unlock();
 }
 
+struct FitCase {
+	const char* name;
+	float edgeX;
+	uint32 modifiers;
+	int32 column;
+	float width;
+};
+
+TEST_F(HeaderFastInputTest, DoubleClickOnAnEdgeFitsTheColumn)
+{
+	// The widest name is 17 characters of 6 pixels and the inset of 2; the label
+	// "Name" is 24 pixels and the label's margins 15.
+	const std::vector<FitCase> cases = {
+		{ "to the widest content", 80, 0, 0, 104 },
+		{ "grabbed just right of the edge", 82, 0, 0, 104 },
+		{ "with the command key to the label alone", 80, B_COMMAND_KEY, 0, 39 },
+		{ "a label wider than the content", 141, 0, 1, 39 },
+	};
+	for (const FitCase& c : cases) {
+		SCOPED_TRACE(c.name);
+		Build({ { "Name", 80, S }, { "Size", 60, S }, { "Kind", 60, S } },
+			{ { "bb", "2", "x" }, { "ccccccccccccccccc", "1", "x" }, { "a", "3", "y" } });
+		kit_testing::SetModifiers(c.modifiers);
+		Quickly({ { c.edgeX, PRIMARY }, { c.edgeX, 0 }, { c.edgeX, PRIMARY },
+			{ c.edgeX, 0 } });
+		Settle();
+		kit_testing::SetModifiers(0);
+		EXPECT_EQ(c.width, Width(c.column));
+		EXPECT_EQ(NULL, Pressed());
+		EXPECT_TRUE(Calls().empty());
+		// The header shows the new edge; the next column's label follows it.
+		window->Lock();
+		float edge = columns[c.column]->endX;
+		window->Unlock();
+		EXPECT_TRUE(SameColor(kShadow, HeaderPixel(edge, 7)));
+		EXPECT_TRUE(SameColor(kHighlight, HeaderPixel(edge + 1, 7)));
+		CloseWindow();
+	}
+}
+
+TEST_F(HeaderFastInputTest, DoubleClickOnAFixedEdgeDoesNothing)
+{
+	Build({ { "Name", 80, S | TBN_FIXED_WIDTH }, { "Size", 60, S } },
+		{ { "ccccccccccccccccc", "1" } });
+	Quickly({ { 80, PRIMARY }, { 80, 0 }, { 80, PRIMARY }, { 80, 0 } });
+	Settle();
+	EXPECT_EQ(80, Width(0));
+	EXPECT_TRUE(Calls().empty());
+}
+
 struct HookCase {
 	const char* name;
 	float pressX;

@@ -145,6 +145,14 @@ public:
 			BPoint(cellRect.left + kTextInset, cellRect.top + kAscent));
 	}
 
+	// Its text's width in the plain font and the inset before it.
+	virtual float ColumnContentWidth(int32 columnIndex, Tabulon*)
+	{
+		if (columnIndex < 0 || columnIndex >= (int32)texts.size())
+			return 0;
+		return be_plain_font->StringWidth(texts[columnIndex].c_str()) + kTextInset;
+	}
+
 	std::vector<std::string> texts;
 };
 

@@ -2,7 +2,7 @@
 // one change of the visible rows, the flags follow, the arrow of the turned row is
 // redrawn at once, and a collapse that hides the selected row hands the selection
 // to the collapsed row, as Collapse does.
-#include "TabulonFixtures.h"
+#include "OutlineTestSupport.h"
 
 #include "InvalidationLog.h"
 
@@ -11,28 +11,6 @@ using namespace tabulon_test;
 namespace {
 
 typedef std::vector<std::string> Names;
-
-struct RowSpec {
-	const char* name;
-	uint32 level;
-	bool superitem;
-	bool expanded;
-};
-
-const bool kSuper = true;
-const bool kPlain = false;
-const bool kOpen = true;
-const bool kShut = false;
-
-void
-Build(ListAssembly& assembly, const std::vector<RowSpec>& rows)
-{
-	for (const RowSpec& entry : rows) {
-		ASSERT_TRUE(assembly.list->AddItem(assembly.Row(entry.name, entry.level,
-			entry.superitem, entry.expanded)));
-	}
-	ASSERT_TRUE(assembly.list->CheckInvariants());
-}
 
 // a (collapsed)
 //   a1 (collapsed super-item)
@@ -286,8 +264,6 @@ TEST(TabulonExpandAll, ACollapseThatHidesTheSelectedRowSelectsTheCollapsedRow)
 // #pragma mark - on screen
 
 
-const float kScreenRowHeight = 20.0f;
-const rgb_color kBlack = {0, 0, 0, 255};
 
 // A shown list with the expander and a name column and a small outline.
 class TabulonExpandAllOnScreen : public testing::Test {

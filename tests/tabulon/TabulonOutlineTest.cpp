@@ -2,7 +2,7 @@
 // removal with everything nested, expanding and collapsing (with the arrow redrawn
 // at once), the press on an arrow, and the full-list queries. Every case checks that
 // the full list and the visible rows still agree.
-#include "TabulonFixtures.h"
+#include "OutlineTestSupport.h"
 
 #include <ListItem.h>
 
@@ -11,30 +11,6 @@ using namespace tabulon_test;
 namespace {
 
 typedef std::vector<std::string> Names;
-
-struct RowSpec {
-	const char* name;
-	uint32 level;
-	bool superitem;
-	bool expanded;
-};
-
-// Appends the rows in order; a well-formed table gives a well-formed outline.
-void
-Build(ListAssembly& assembly, const std::vector<RowSpec>& rows)
-{
-	for (const RowSpec& entry : rows) {
-		ASSERT_TRUE(assembly.list->AddItem(assembly.Row(entry.name, entry.level,
-			entry.superitem, entry.expanded)));
-	}
-	ASSERT_TRUE(assembly.list->CheckInvariants());
-}
-
-const bool kSuper = true;
-const bool kPlain = false;
-const bool kOpen = true;
-const bool kShut = false;
-
 
 // #pragma mark - insertion
 
@@ -625,8 +601,6 @@ PixelOfList(Tabulon* list, float x, float y)
 	return harness::PixelIn(list, BPoint(x, y));
 }
 
-const rgb_color kBlack = {0, 0, 0, 255};
-const float kScreenRowHeight = 20.0f;
 
 // A shown list with the expander and a name column, and a super-item with one
 // sub-item, both drawn.

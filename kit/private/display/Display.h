@@ -49,6 +49,19 @@ public:
 	// user may resize it; both are read when the display first shows the window.
 	virtual void WindowShown(int32 window, const char* title, int32 width,
 		int32 height, BPoint where, bool resizable);
+	// What kind of window it is: an ordinary one with border and title, or a
+	// pop-up without them that lies above the other windows, takes no focus and
+	// stays off the task bar (a menu or a tool tip, which a screen may treat
+	// apart). Said before the first WindowShown, which reads it.
+	enum WindowStyle {
+		kOrdinaryWindow,
+		kPopUpMenuWindow,
+		kToolTipWindow
+	};
+	virtual void WindowStyleSet(int32 window, WindowStyle style);
+	// The window's left-top moved to `where` (screen coordinates) by the program;
+	// as with resizing, a move by the user is not told back.
+	virtual void WindowMoved(int32 window, BPoint where);
 	virtual void WindowHidden(int32 window);
 	virtual void WindowResized(int32 window, int32 width, int32 height);
 	virtual void WindowTitleChanged(int32 window, const char* title);
@@ -59,6 +72,11 @@ public:
 	// 0xAARRGGBB, rows top to bottom, `width` pixels a row.
 	virtual void Present(int32 window, const uint32* pixels, int32 width,
 		int32 height, BRect dirty);
+	// The cursor (a BCursorID) to show while the pointer is over the window.
+	virtual void SetCursor(int32 window, int32 cursor);
+	// The cursor last set for the window; 0 when none was, or the display keeps
+	// no note of it.
+	virtual int32 Cursor(int32 window) const;
 
 	// Called by the application's loop in its own thread: handles the screen's
 	// events for at most `timeout` microseconds.

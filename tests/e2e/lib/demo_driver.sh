@@ -15,13 +15,17 @@ DEMO_DRAG_PAUSE=0.06
 DEMO_TITLE="Generic test window"
 
 # demo_start PROGRAM WORK: starts the program with its dumps in WORK and waits for
-# its window; sets DEMO_PID and DEMO_WINDOW.
+# its window; sets DEMO_PID and DEMO_WINDOW. The program keeps its header in
+# WORK/config (DEMO_CONFIG), never in the user's own configuration, and its output
+# goes to WORK/program.log, after that of an earlier start.
 demo_start() {
 	local program=$1
 	DEMO_WORK=$2
 	DEMO_DUMP="$DEMO_WORK/dump"
-	env -u KIT_DISPLAY TABULON_DEMO_DUMP="$DEMO_DUMP" "$program" \
-		>"$DEMO_WORK/program.log" 2>&1 &
+	DEMO_CONFIG="$DEMO_WORK/config"
+	rm -f "$DEMO_DUMP.state" "$DEMO_DUMP.png"
+	env -u KIT_DISPLAY -u TABULON_DEMO_STATE TABULON_DEMO_DUMP="$DEMO_DUMP" \
+		XDG_CONFIG_HOME="$DEMO_CONFIG" "$program" >>"$DEMO_WORK/program.log" 2>&1 &
 	DEMO_PID=$!
 	e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window "$DEMO_TITLE" >/dev/null || {
 		echo "no window titled \"$DEMO_TITLE\" appeared" >&2
@@ -117,6 +121,15 @@ demo_drag() {
 	sleep "$DEMO_DRAG_PAUSE"
 }
 
+# demo_flick FROMX FROMY TOX TOY: presses the first button, moves the pointer there
+# in one jump and releases it at once, as a quick flick of the hand does: all of it
+# falls between two samples of the header's mouse watcher.
+demo_flick() {
+	xdotool mousemove --window "$DEMO_WINDOW" "$1" "$2" mousedown 1 \
+		mousemove --window "$DEMO_WINDOW" "$3" "$4" mouseup 1
+	sleep "$DEMO_DRAG_PAUSE"
+}
+
 # demo_click X Y: a press and a release of the first button there.
 demo_click() {
 	xdotool mousemove --window "$DEMO_WINDOW" "$1" "$2"
@@ -137,6 +150,17 @@ demo_resize_column() {
 	from=$(demo_header_x "$end")
 	to=$(demo_header_x "$(demo_calc "$begin + $2")")
 	demo_drag "$from" "$y" "$to" "$y"
+}
+
+# demo_flick_column INDEX WIDTH: flicks the column's right edge in the header to
+# where the column would be WIDTH wide.
+demo_flick_column() {
+	local begin end width shown
+	read -r begin end width shown <<<"$(demo_column "$1")"
+	local y
+	y=$(demo_header_y)
+	demo_flick "$(demo_header_x "$end")" "$y" \
+		"$(demo_header_x "$(demo_calc "$begin + $2")")" "$y"
 }
 
 # demo_click_label INDEX: clicks the middle of the column's label.

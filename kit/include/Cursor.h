@@ -1,0 +1,27 @@
+// A mouse cursor: one of the kit's own shapes, which the display shows while the
+// pointer is over a view that set it (BView::SetViewCursor).
+#ifndef _CURSOR_H
+#define _CURSOR_H
+
+#include <SupportDefs.h>
+
+enum BCursorID {
+	B_CURSOR_ID_SYSTEM_DEFAULT = 1,	// the arrow
+	B_CURSOR_ID_RESIZE_EAST_WEST	// a double arrow: something is dragged sideways
+};
+
+class BCursor {
+public:
+	explicit BCursor(BCursorID id);
+
+	BCursorID ID() const;
+
+private:
+	BCursorID fID;
+};
+
+// The cursors of the kit's shapes, for views to set.
+extern const BCursor* const B_CURSOR_SYSTEM_DEFAULT;
+extern const BCursor* const B_CURSOR_RESIZE_EAST_WEST;
+
+#endif

@@ -1,0 +1,49 @@
+// The rows of a list view in order, in one array with a gap where the last change
+// was made. A change moves the gap to its place first, so the rows between the
+// last change and this one move, not every row after it: changes that follow one
+// another down the list (an outline opened or closed folder after folder) move
+// each row about once in all.
+#ifndef KIT_ROW_ARRAY_H
+#define KIT_ROW_ARRAY_H
+
+#include <SupportDefs.h>
+
+#include <vector>
+
+class BListItem;
+
+class RowArray {
+public:
+	RowArray();
+
+	int32 Count() const { return fCount; }
+	BListItem* At(int32 index) const
+	{
+		return fSlots[index < fGapStart ? index : index + fGapSize];
+	}
+	// NULL outside the array.
+	BListItem* ItemAt(int32 index) const
+	{
+		return index >= 0 && index < fCount ? At(index) : NULL;
+	}
+	void Set(int32 index, BListItem* item)
+	{
+		fSlots[index < fGapStart ? index : index + fGapSize] = item;
+	}
+
+	// Puts newCount rows in place of the count rows from index on; false, with
+	// nothing changed, when the run is not inside the array or no memory is left.
+	bool Replace(int32 index, int32 count, BListItem* const* items, int32 newCount);
+	void Clear();
+
+private:
+	void MoveGap(int32 to);
+	bool Widen(int32 gapSize);
+
+	std::vector<BListItem*> fSlots;	// the rows, with fGapSize free slots at fGapStart
+	int32 fCount;
+	int32 fGapStart;
+	int32 fGapSize;
+};
+
+#endif
