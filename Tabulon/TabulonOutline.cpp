@@ -499,6 +499,7 @@ Tabulon::AddListUnder(const BList* list, TBNListItem* superitem)
 			return false;
 		}
 	}
+	CountRows(index, count);
 	return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include <ListItem.h>
 
+#include "FixedPlainFont.h"
+#include "TBNTextItem.h"
 #include "TestHarness.h"
 
 using namespace tabulon_test;
@@ -167,6 +169,28 @@ TEST(TabulonAddListUnder, RowsAddedWhileCollapsedShowWhenTheItemExpands)
 	assembly.list->Expand(assembly.Find("t"));
 	EXPECT_EQ(Names({"s", "x", "y", "t", "t1"}), VisibleNames(assembly.list));
 	EXPECT_TRUE(assembly.list->CheckInvariants());
+}
+
+TEST(TabulonAddListUnder, RowsNestedAtOnceCountWhenAColumnIsFitted)
+{
+	harness::FixedPlainFont font;
+	TBNTextItem s(0, true, true);
+	TBNTextItem shortRow;
+	TBNTextItem longRow;
+	s.SetText(0, "s");
+	shortRow.SetText(0, "abc");
+	longRow.SetText(0, "abcdefgh");
+	ListAssembly assembly(true);
+	assembly.list->AddColumn(new TBNColumn("Name", 100, 0, 20));
+	ASSERT_TRUE(assembly.list->AddItem(&s));
+	BList rows;
+	rows.AddItem(static_cast<BListItem*>(&shortRow));
+	rows.AddItem(static_cast<BListItem*>(&longRow));
+	ASSERT_TRUE(assembly.list->AddListUnder(&rows, &s));
+	// The margin and eight characters.
+	EXPECT_EQ(2 + 8 * harness::FixedPlainFont::kAdvance,
+		assembly.list->WidestContent(0));
+	assembly.list->MakeEmpty();
 }
 
 }	// namespace
