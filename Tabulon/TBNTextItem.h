@@ -34,7 +34,8 @@ public:
 	virtual ~TBNTextItem();
 
 	// Sets the text of a column (creation-order index); NULL takes it away. The text
-	// is copied. A row already on screen shows the new text once the list redraws it
+	// is copied. A row already in a list tells it (Tabulon::ItemContentChanged, for
+	// fitting columns) and, on screen, shows the new text once the list redraws it
 	// (BListView::InvalidateItem). False, with nothing changed, for a negative index.
 	bool SetText(int32 columnIndex, const char* text);
 	const char* Text(int32 columnIndex) const;	// NULL when the column has none

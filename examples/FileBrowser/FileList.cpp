@@ -43,6 +43,8 @@ FileList::FileList(BRect frame, BetterScrollView** container, const FileIcons& i
 		AddColumn(new TBNColumn(entry.label, entry.width, entry.flags,
 			entry.minWidth));
 	}
+	// The header marks the sort keys and their directions.
+	SetListFlags(TBN_SHOW_SORT_ORDER);
 	// guide: text-sort
 	SetSortFunction(TBNTextItem::Compare);
 	// guide: end
@@ -85,6 +87,7 @@ bool FileList::ReadEntries(FileRow* row)
 	std::vector<FileEntry> entries;
 	if (!ReadFolder(row->Path(), &entries)) {
 		row->SetUnreadable();
+		ItemContentChanged(row);
 		int32 index = IndexOf(row);
 		if (index >= 0)
 			InvalidateItem(index);
