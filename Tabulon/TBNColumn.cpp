@@ -46,10 +46,9 @@ static const float kLabelMargin = 15.0f;
 // The ellipsis: three full stops, never a single ellipsis character.
 static const char kEllipsisDot = '.';
 static const int32 kEllipsisLength = 3;
-// Below one kept character the ellipsis shrinks behind the first character: with
-// k kept characters for k = 0, -1, -2 there are 2 + k full stops.
-static const int32 kDotsBehindFirstChar = 2;
-static const int32 kFewestKept = -2;
+// Below one kept character the ellipsis shrinks behind the first character, from
+// two full stops down to none.
+static const int32 kMostDotsBehindFirstChar = 2;
 // The sort order's triangle: seven pixels at its base, four rows high, centred on
 // the text; it keeps this far from the label's right edge, and its priority number
 // and the label's end keep a gap from it. Priorities have at most this many
@@ -63,6 +62,18 @@ static const int32 kPriorityDigits = 10;
 // label rectangle, and a sort key's underline two rows below the baseline.
 static const float kBaselineGap = 1.0f;
 static const float kUnderlineGap = 2.0f;
+
+// A width within the column's limits (see kTBNMaxColumnWidth): at least `lowest`,
+// also when it is not a number, and at most the maximum.
+static float
+ClampWidth(float width, float lowest)
+{
+	if (!(width >= lowest))
+		return lowest;
+	if (width > kTBNMaxColumnWidth)
+		return kTBNMaxColumnWidth;
+	return width;
+}
 
 static char*
 CopyText(const char* text)
@@ -82,6 +93,108 @@ NewTruncationBuffer(const char* text)
 	return new char[strlen(text) + kEllipsisLength];
 }
 
+// The ellipsis truncation of a text for a width, without the text itself. The
+// candidates are tried from the longest: the whole text; then, for each number k of
+// kept characters from all but the last down to one whose last kept character is
+// not a space, the first k characters and three full stops; then the first
+// character (a space shown as a full stop) with two, one and no full stops. The
+// first candidate that fits is the result, the last one in any case.
+//
+// Widths are added up character by character from the left, exactly as
+// StringWidth adds them, so that each candidate's width is the one StringWidth gives
+// its text, to the last bit: the kept characters' advances one after the other, then
+// the full stops'. Advances are never negative, so a longer prefix is never
+// narrower, and a candidate fits only while its prefix fits: the walk stops at the
+// first prefix wider than the width, having measured no more of the text than could
+// fit (the width over the narrowest advance, plus one character), and the longest
+// fitting candidate on the way is the first one the order above finds.
+struct Truncation {
+	int32 cut;	// bytes of the text kept, whole characters; all of them when it fits
+	int32 dots;	// full stops after them
+	bool firstAsDot;	// the first character, a space, shows as a full stop
+
+	int32 Length() const { return cut + dots; }
+
+	// The byte of the truncated text at an offset, up to its NUL.
+	char ByteAt(const char* full, int32 offset) const
+	{
+		if (offset < cut)
+			return offset == 0 && firstAsDot ? kEllipsisDot : full[offset];
+		return offset < Length() ? kEllipsisDot : 0;
+	}
+
+	// The first offset at which the truncated text and another differ (the NUL
+	// takes part), or -1 when they are the same; reads neither past its NUL.
+	int32 FirstDifference(const char* full, const char* other) const
+	{
+		for (int32 offset = 0; offset <= Length(); offset++) {
+			if (ByteAt(full, offset) != other[offset])
+				return offset;
+		}
+		return -1;
+	}
+
+	// Writes the truncated text into out, which may be the text itself.
+	void Write(const char* full, char* out) const
+	{
+		memmove(out, full, cut);
+		if (firstAsDot)
+			out[0] = kEllipsisDot;
+		memset(out + cut, kEllipsisDot, dots);
+		out[cut + dots] = 0;
+	}
+};
+
+static float
+WithDots(float width, float dotWidth, int32 dots)
+{
+	for (int32 i = 0; i < dots; i++)
+		width += dotWidth;
+	return width;
+}
+
+static Truncation
+PlanTruncation(const char* full, float width)
+{
+	const char dotText[] = {kEllipsisDot, 0};
+	const float dotWidth = be_plain_font->StringWidth(dotText);
+
+	int32 longestFitting = 0;
+	int32 offset = 0;
+	float prefixWidth = 0;
+	// Written so that a width that is not a number fits nothing.
+	while (prefixWidth <= width) {
+		if (offset > 0 && full[offset - 1] != ' '
+			&& WithDots(prefixWidth, dotWidth, kEllipsisLength) <= width) {
+			longestFitting = offset;
+		}
+		int32 length = TBNCharLength(full, offset);
+		if (length == 0) {
+			Truncation whole = {offset, 0, false};
+			return whole;
+		}
+		prefixWidth += be_plain_font->StringWidth(full + offset, length);
+		offset += length;
+	}
+	if (longestFitting > 0) {
+		Truncation kept = {longestFitting, kEllipsisLength, false};
+		return kept;
+	}
+	if (full[0] == 0) {
+		Truncation empty = {0, 0, false};
+		return empty;
+	}
+	int32 firstLength = TBNCharLength(full, 0);
+	bool firstIsSpace = full[0] == ' ';
+	float firstWidth = firstIsSpace
+		? dotWidth : be_plain_font->StringWidth(full, firstLength);
+	int32 dots = kMostDotsBehindFirstChar;
+	while (dots > 0 && !(WithDots(firstWidth, dotWidth, dots) <= width))
+		dots--;
+	Truncation first = {firstLength, dots, firstIsSpace};
+	return first;
+}
+
 TBNColumn::TBNColumn(const char* label, float width, uint32 flags, float minWidth)
 	:
 	label(NULL),
@@ -97,7 +210,9 @@ TBNColumn::TBNColumn(const char* label, float width, uint32 flags, float minWidt
 	parent(NULL),
 	identifier(NULL),
 	createdWidth(0),
-	createdShown(true)
+	createdShown(true),
+	deferredWidth(0),
+	deferredStamp(0)
 {
 	if ((flags & TBN_EXPANDER_COLUMN) != 0) {
 		label = NULL;
@@ -105,11 +220,8 @@ TBNColumn::TBNColumn(const char* label, float width, uint32 flags, float minWidt
 		this->width = kExpanderWidth;
 		this->minWidth = kExpanderWidth;
 	}
-	// Written so that a width that is not a number is raised too.
-	if (!(this->minWidth >= kSmallestMinWidth))
-		this->minWidth = kSmallestMinWidth;
-	if (!(this->width >= this->minWidth))
-		this->width = this->minWidth;
+	this->minWidth = ClampWidth(this->minWidth, kSmallestMinWidth);
+	this->width = ClampWidth(this->width, this->minWidth);
 	// Until the first layout the column is taken to start at the list's left edge.
 	endX = this->width;
 	createdWidth = this->width;
@@ -182,9 +294,7 @@ TBNColumn::SetWidth(float newWidth)
 {
 	if (parent != NULL)
 		parent->AssertWindowLocked();
-	// Written so that a width that is not a number is raised too.
-	if (!(newWidth >= minWidth))
-		newWidth = minWidth;
+	newWidth = ClampWidth(newWidth, minWidth);
 	if (newWidth == width)
 		return;
 
@@ -327,22 +437,26 @@ BRect
 RetruncateString(const char* full, char* truncated, float width, BRect drawnRect,
 	float textInset)
 {
-	char* buffer = NewTruncationBuffer(full);
-	GetTruncatedString(full, buffer, width);
-	BRect result = kNoRectangle;
-	if (strcmp(buffer, truncated) != 0) {
-		// Only the text from its first changed character on needs repainting; the
-		// characters before it are the same in both texts (compared in whole UTF-8
-		// characters).
-		if (drawnRect != kNoRectangle) {
-			int32 unchanged = TBNFirstChangedChar(buffer, truncated);
-			result = drawnRect;
-			result.left = drawnRect.left + textInset
-				+ be_plain_font->StringWidth(buffer, unchanged);
-		}
-		strcpy(truncated, buffer);
+	Truncation cut = PlanTruncation(full, width);
+	int32 changed = cut.FirstDifference(full, truncated);
+	if (changed < 0)
+		return kNoRectangle;
+	cut.Write(full, truncated);
+	if (drawnRect == kNoRectangle)
+		return kNoRectangle;
+	// Only the text from its first changed character on needs repainting; the
+	// characters before it are the same in both texts (compared in whole UTF-8
+	// characters).
+	int32 unchanged = 0;
+	while (true) {
+		int32 length = TBNCharLength(truncated, unchanged);
+		if (length == 0 || unchanged + length > changed)
+			break;
+		unchanged += length;
 	}
-	delete[] buffer;
+	BRect result = drawnRect;
+	result.left = drawnRect.left + textInset
+		+ be_plain_font->StringWidth(truncated, unchanged);
 	return result;
 }
 
@@ -453,50 +567,9 @@ TBNColumn::SortOrderWidth() const
 	return width;
 }
 
-// Writes the ellipsis for `kept` characters into out, whose kept characters end at
-// the byte offset `cut` (for kept > 0). For kept <= 0 the first character stays (a
-// space turns into a full stop) and 2 + kept full stops follow it.
-static void
-WriteEllipsis(char* out, int32 kept, int32 cut, int32 firstLength)
-{
-	int32 dots = kEllipsisLength;
-	if (kept <= 0) {
-		if (kept == 0 && out[0] == ' ')
-			out[0] = kEllipsisDot;
-		cut = firstLength;
-		dots = kDotsBehindFirstChar + kept;
-	}
-	memset(out + cut, kEllipsisDot, dots);
-	out[cut + dots] = 0;
-}
-
 void
 GetTruncatedString(const char* full, char* out, float width)
 {
-	int32 length = strlen(full);
-	memmove(out, full, length + 1);
-	if (length == 0)
-		return;
-
-	// The kept part is the first `kept` characters, which end at the byte offset
-	// `cut`. Every pass shortens it by one character, first dropping any spaces in
-	// front of the cut. The kept part is never written to, so it stays the text's
-	// own characters, except that a leading space becomes a full stop once nothing
-	// else is kept.
-	int32 firstLength = TBNCharLength(out, 0);
-	int32 kept = TBNCountChars(out) - 1;
-	int32 cut = TBNPreviousCharStart(out, length);
-	while (kept >= kFewestKept) {
-		if (be_plain_font->StringWidth(out) <= width)
-			return;
-		while (kept > 0 && out[cut - 1] == ' ') {
-			kept--;
-			cut--;
-		}
-		WriteEllipsis(out, kept, cut, firstLength);
-		kept--;
-		if (kept >= 0)
-			cut = TBNPreviousCharStart(out, cut);
-	}
+	PlanTruncation(full, width).Write(full, out);
 }
 

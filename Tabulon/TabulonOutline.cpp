@@ -28,6 +28,7 @@
 #include "NoRectangle.h"
 #include "PrefilledBitmap.h"
 #include "TBNListItem.h"
+#include "TBNToolTips.h"
 
 // Serial numbers of outlines; 0 marks an item that is in no outline.
 static std::atomic<uint64> sNextOutlineSerial(1);
@@ -776,6 +777,8 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 void
 Tabulon::MouseDown(BPoint where)
 {
+	if (toolTips != NULL)
+		toolTips->Dismiss();
 	int32 index = IndexOf(where);
 	if (index >= 0) {
 		TBNListItem* row = static_cast<TBNListItem*>(ItemAt(index));

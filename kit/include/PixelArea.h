@@ -17,10 +17,31 @@ struct PixelArea {
 	bool IsEmpty() const { return !IsValid(); }
 	BRect ToRect() const { return BRect(left, top, right, bottom); }
 
-	// The pixels in both; empty when they do not meet.
-	PixelArea Intersect(const PixelArea& other) const;
+	// The pixels in both; empty when they do not meet. (Inline, as Union and
+	// PixelOf: drawing calls them for every glyph.)
+	PixelArea Intersect(const PixelArea& other) const
+	{
+		PixelArea both;
+		both.left = left > other.left ? left : other.left;
+		both.top = top > other.top ? top : other.top;
+		both.right = right < other.right ? right : other.right;
+		both.bottom = bottom < other.bottom ? bottom : other.bottom;
+		return both;
+	}
 	// The smallest area holding both; an empty one adds nothing.
-	PixelArea Union(const PixelArea& other) const;
+	PixelArea Union(const PixelArea& other) const
+	{
+		if (!other.IsValid())
+			return *this;
+		if (!IsValid())
+			return other;
+		PixelArea either;
+		either.left = left < other.left ? left : other.left;
+		either.top = top < other.top ? top : other.top;
+		either.right = right > other.right ? right : other.right;
+		either.bottom = bottom > other.bottom ? bottom : other.bottom;
+		return either;
+	}
 	// The part within a framebuffer of this many pixels.
 	PixelArea ClippedTo(int32 width, int32 height) const;
 
@@ -32,10 +53,35 @@ struct PixelArea {
 	// within +-kLimit.
 	static PixelArea Covering(BRect rect);
 	// The pixel that holds a coordinate: pixel x spans the coordinates x to x + 1.
-	static int32 PixelOf(float coordinate);
+	static int32 PixelOf(float coordinate) { return FloorWithin(coordinate); }
+	// floor and ceil held within +-kLimit, NaN giving 0: Clamped(floor(value),
+	// kLimit) and Clamped(ceil(value), kLimit), without the library's calls.
+	static int32 FloorWithin(double value)
+	{
+		if (!(value >= -kLimit && value <= kLimit))
+			return Clamped(value, kLimit);
+		int32 whole = (int32)value;
+		return whole > value ? whole - 1 : whole;
+	}
+	static int32 CeilWithin(double value)
+	{
+		if (!(value >= -kLimit && value <= kLimit))
+			return Clamped(value, kLimit);
+		int32 whole = (int32)value;
+		return whole < value ? whole + 1 : whole;
+	}
 
 	// A whole number within +-limit (truncated towards zero); NaN gives 0.
-	static int32 Clamped(double value, int32 limit);
+	static int32 Clamped(double value, int32 limit)
+	{
+		if (value != value)
+			return 0;
+		if (value < -limit)
+			return -limit;
+		if (value > limit)
+			return limit;
+		return (int32)value;
+	}
 
 	// Far beyond any screen, and small enough that sums of two edges cannot
 	// overflow an int32.

@@ -5,6 +5,20 @@
 
 #include <string.h>
 
+#include <atomic>
+
+namespace {
+
+std::atomic<uint64> sNextSerial(1);
+
+}	// namespace
+
+FontEngine::FontEngine()
+	:
+	fSerial(sNextSerial.fetch_add(1, std::memory_order_relaxed))
+{
+}
+
 FontEngine::~FontEngine()
 {
 }
@@ -19,6 +33,18 @@ FontEngine::StringWidth(const char* string, int32 length, float size)
 	while (string < end)
 		width += Advance(NextCodePoint(&string, end), size);
 	return width;
+}
+
+size_t
+FontEngine::AdvanceCacheBytes() const
+{
+	return 0;
+}
+
+size_t
+FontEngine::AdvanceCacheLimit() const
+{
+	return 0;
 }
 
 const char*

@@ -8,6 +8,7 @@
 #include <SupportDefs.h>
 
 #include <memory>
+#include <stddef.h>
 #include <vector>
 
 // One character's picture: coverage from 0 (none) to 255 (full), rows top to
@@ -22,7 +23,12 @@ struct Glyph {
 
 class FontEngine {
 public:
+	FontEngine();
 	virtual ~FontEngine();
+
+	// A number no other engine of the program's life has, not even one made at
+	// the same address after this one is gone: caches of glyphs key on it.
+	uint64 Serial() const { return fSerial; }
 
 	virtual const char* Family() = 0;
 	virtual const char* Style() = 0;
@@ -35,12 +41,19 @@ public:
 	// UTF-8 text (it stops at a NUL), added up from the left as DrawString moves
 	// the pen, so that both agree exactly.
 	virtual float StringWidth(const char* string, int32 length, float size);
+	// The memory the engine's advance cache holds now and the most it may ever
+	// hold (for the test seams); 0 for an engine that keeps none.
+	virtual size_t AdvanceCacheBytes() const;
+	virtual size_t AdvanceCacheLimit() const;
 
 	// Decodes the UTF-8 character at *cursor and moves past it. A malformed byte
 	// counts as one character, U+FFFD.
 	static uint32 NextCodePoint(const char** cursor, const char* end);
 	// The end of the text: at most `length` bytes (negative: no limit), up to a NUL.
 	static const char* TextEnd(const char* string, int32 length);
+
+private:
+	const uint64 fSerial;
 };
 
 #endif

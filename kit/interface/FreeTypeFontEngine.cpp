@@ -3,7 +3,8 @@
 // Every engine is made once per family and style and kept for the program's life
 // (fonts are few). A face is opened on first use under the engine's lock; the
 // advances of characters are cached in font units (they do not depend on the
-// size) and the rendered pictures per size and character.
+// size, AdvanceCache keeps them within a bound and reads them without a lock)
+// and the rendered pictures per size and character.
 #include "FreeTypeFontEngine.h"
 
 #include <fontconfig/fontconfig.h>
@@ -125,7 +126,8 @@ FreeTypeFontEngine::FreeTypeFontEngine(const std::string& family,
 	fStyle(style),
 	fTried(false),
 	fFace(NULL),
-	fFaceSize(0)
+	fFaceSize(0),
+	fUnitsPerEm(-1)
 {
 }
 
@@ -197,26 +199,42 @@ FreeTypeFontEngine::GetHeight(float size, font_height* height)
 }
 
 float
-FreeTypeFontEngine::UnscaledAdvanceLocked(uint32 codePoint)
+FreeTypeFontEngine::UnitsPerEm()
 {
-	auto found = fAdvances.find(codePoint);
-	if (found != fAdvances.end())
-		return found->second;
-	FT_Fixed advance = 0;
-	FT_UInt index = FT_Get_Char_Index(fFace, codePoint);
-	if (FT_Get_Advance(fFace, index, FT_LOAD_NO_SCALE, &advance) != 0)
-		advance = 0;
-	fAdvances[codePoint] = (float)advance;
-	return (float)advance;
+	float unitsPerEm = fUnitsPerEm.load(std::memory_order_acquire);
+	if (unitsPerEm >= 0)
+		return unitsPerEm;
+	std::lock_guard<std::mutex> lock(fLock);
+	unitsPerEm = LoadLocked(true) ? fFace->units_per_EM : 0;
+	fUnitsPerEm.store(unitsPerEm, std::memory_order_release);
+	return unitsPerEm;
 }
 
 float
+FreeTypeFontEngine::UnscaledAdvance(uint32 codePoint)
+{
+	float advance;
+	if (fAdvances.Find(codePoint, &advance))
+		return advance;
+	std::lock_guard<std::mutex> lock(fLock);
+	FT_Fixed units = 0;
+	FT_UInt index = FT_Get_Char_Index(fFace, codePoint);
+	if (FT_Get_Advance(fFace, index, FT_LOAD_NO_SCALE, &units) != 0)
+		units = 0;
+	advance = (float)units;
+	fAdvances.Store(codePoint, advance);
+	return advance;
+}
+
+// The advances are the same expression in both, summed from the left in
+// StringWidth as DrawString moves its pen.
+float
 FreeTypeFontEngine::Advance(uint32 codePoint, float size)
 {
-	std::lock_guard<std::mutex> lock(fLock);
-	if (!LoadLocked(true) || fFace->units_per_EM == 0)
+	float unitsPerEm = UnitsPerEm();
+	if (unitsPerEm == 0)
 		return 0;
-	return UnscaledAdvanceLocked(codePoint) * size / fFace->units_per_EM;
+	return UnscaledAdvance(codePoint) * size / unitsPerEm;
 }
 
 float
@@ -224,16 +242,26 @@ FreeTypeFontEngine::StringWidth(const char* string, int32 length, float size)
 {
 	if (string == NULL)
 		return 0;
-	std::lock_guard<std::mutex> lock(fLock);
-	if (!LoadLocked(true) || fFace->units_per_EM == 0)
+	float unitsPerEm = UnitsPerEm();
+	if (unitsPerEm == 0)
 		return 0;
 	const char* end = TextEnd(string, length);
 	float width = 0;
-	while (string < end) {
-		width += UnscaledAdvanceLocked(NextCodePoint(&string, end)) * size
-			/ fFace->units_per_EM;
-	}
+	while (string < end)
+		width += UnscaledAdvance(NextCodePoint(&string, end)) * size / unitsPerEm;
 	return width;
+}
+
+size_t
+FreeTypeFontEngine::AdvanceCacheBytes() const
+{
+	return fAdvances.BytesUsed();
+}
+
+size_t
+FreeTypeFontEngine::AdvanceCacheLimit() const
+{
+	return AdvanceCache::MostBytes();
 }
 
 std::shared_ptr<const Glyph>

@@ -4,12 +4,14 @@
 #ifndef KIT_FREE_TYPE_FONT_ENGINE_H
 #define KIT_FREE_TYPE_FONT_ENGINE_H
 
+#include "AdvanceCache.h"
 #include "FontEngine.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -32,6 +34,8 @@ public:
 	virtual float Advance(uint32 codePoint, float size);
 	virtual std::shared_ptr<const Glyph> GlyphOf(uint32 codePoint, float size);
 	virtual float StringWidth(const char* string, int32 length, float size);
+	virtual size_t AdvanceCacheBytes() const;
+	virtual size_t AdvanceCacheLimit() const;
 
 private:
 	FreeTypeFontEngine(const std::string& family, const std::string& style);
@@ -39,7 +43,10 @@ private:
 	// Opens the face on the first call. `fatal`: a face that cannot be opened ends
 	// the program with a message (the system fonts cannot do without).
 	bool LoadLocked(bool fatal);
-	float UnscaledAdvanceLocked(uint32 codePoint);
+	// The face's units per em, 0 when it has none; opens the face on first use.
+	float UnitsPerEm();
+	// The advance in font units; only a character not in the cache takes the lock.
+	float UnscaledAdvance(uint32 codePoint);
 
 	std::mutex fLock;	// FreeType faces are not safe to share between threads
 	std::string fFamily;
@@ -47,7 +54,9 @@ private:
 	bool fTried;
 	FT_Face fFace;
 	float fFaceSize;	// the size the face is set to for rendering, 0 for none
-	std::unordered_map<uint32, float> fAdvances;	// in font units
+	// Negative until the face has been opened; written once, under fLock.
+	std::atomic<float> fUnitsPerEm;
+	AdvanceCache fAdvances;	// in font units
 	std::unordered_map<uint64, std::shared_ptr<const Glyph>> fGlyphs;
 };
 

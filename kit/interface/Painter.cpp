@@ -9,6 +9,10 @@
 
 #include "FontEngine.h"
 
+#include <wchar.h>
+
+#include <algorithm>
+
 
 namespace {
 
@@ -44,6 +48,64 @@ Blend(rgb_color over, uint32 under, uint32 a)
 	return kOpaque | (Mix(over.red, (under >> 16) & 0xff, a) << 16)
 		| (Mix(over.green, (under >> 8) & 0xff, a) << 8)
 		| Mix(over.blue, under & 0xff, a);
+}
+
+// A run of pixels set to one value, at the speed of the C library's fill (its wide
+// character fill writes 32-bit units, which pixels are).
+static_assert(sizeof(wchar_t) == sizeof(uint32), "a wide character is a pixel wide");
+
+inline void
+FillPixels(uint32* pixels, int32 count, uint32 value)
+{
+	wmemset((wchar_t*)pixels, (wchar_t)value, count);
+}
+
+// The blends of one colour over one pixel value at every coverage, Blend's own
+// results. Text is mostly drawn in one colour over one background, so the table of
+// the last pair serves glyph after glyph and the blend of a glyph's pixel becomes a
+// look-up; each thread has its own table.
+struct CoverageBlend {
+	static const uint32 kCoverageLevels = 256;
+	static const uint32 kColorBits = 0x00ffffffu;	// Blend ignores the under alpha
+
+	bool valid = false;
+	uint32 over = 0;
+	uint32 under = 0;
+	uint32 blended[kCoverageLevels];
+
+	bool Serves(rgb_color color, uint32 pixel) const
+	{
+		return valid && over == (Painter::Pack(color) & kColorBits)
+			&& under == (pixel & kColorBits);
+	}
+
+	void MakeFor(rgb_color color, uint32 pixel)
+	{
+		for (uint32 a = 0; a < kCoverageLevels; a++)
+			blended[a] = Blend(color, pixel, a);
+		over = Painter::Pack(color) & kColorBits;
+		under = pixel & kColorBits;
+		valid = true;
+	}
+};
+
+thread_local CoverageBlend tCoverageBlend;
+
+// The system colours as pixels, made once.
+const uint32*
+PackedSystemColors()
+{
+	struct Table {
+		uint32 pixels[256];
+		Table()
+		{
+			const color_map* map = system_colors();
+			for (int i = 0; i < 256; i++)
+				pixels[i] = Painter::Pack(map->color_list[i]);
+		}
+	};
+	static const Table sTable;
+	return sTable.pixels;
 }
 
 // numerator / denominator rounded to the nearest whole number, halves upwards.
@@ -139,9 +201,8 @@ Painter::FillRect(const BRegion::clip_rect& rect, const PaintStyle& style)
 		if (plainCopy && (allHigh || (allLow && style.mode == B_OP_COPY))) {
 			uint32 value = Pack(allHigh ? style.high : style.low);
 			for (int32 y = part.top; y <= part.bottom; y++) {
-				uint32* row = fPixels + y * fWidth;
-				for (int32 x = part.left; x <= part.right; x++)
-					row[x] = value;
+				FillPixels(fPixels + (size_t)y * fWidth + part.left,
+					part.right - part.left + 1, value);
 			}
 			continue;
 		}
@@ -189,24 +250,38 @@ void
 Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style)
 {
 	BRegion::clip_rect box = {x, y, x + glyph.width - 1, y + glyph.height - 1};
+	// In B_OP_COPY the edges blend against the low colour, elsewhere against the
+	// pixels under them: a pixel of the colour the table was made for takes the
+	// table's blend, any other pixel the full one.
+	CoverageBlend& table = tCoverageBlend;
+	bool copy = style.mode == B_OP_COPY;
+	uint32 low = Pack(style.low);
 	for (const BRegion::clip_rect& clip : fClip.Rects()) {
 		BRegion::clip_rect part = box.Intersect(clip);
 		if (!part.IsValid())
 			continue;
+		uint32 first = copy ? low : fPixels[(size_t)part.top * fWidth + part.left];
+		if (!table.Serves(style.high, first))
+			table.MakeFor(style.high, first);
 		for (int32 py = part.top; py <= part.bottom; py++) {
-			const uint8* coverage = glyph.coverage.data() + (py - y) * glyph.width;
-			uint32* row = fPixels + py * fWidth;
+			const uint8* coverage = glyph.coverage.data() + (py - y) * glyph.width - x;
+			uint32* row = fPixels + (size_t)py * fWidth;
+			if (copy) {
+				// Without a branch: a pixel without coverage keeps its value.
+				for (int32 px = part.left; px <= part.right; px++) {
+					uint32 a = coverage[px];
+					row[px] = a != 0 ? table.blended[a] : row[px];
+				}
+				continue;
+			}
 			for (int32 px = part.left; px <= part.right; px++) {
-				uint32 a = coverage[px - x];
+				uint32 a = coverage[px];
 				if (a == 0)
 					continue;
-				if (style.mode == B_OP_COPY) {
-					row[px] = Blend(style.high, Pack(style.low), a);
-				} else {
-					if (style.mode == B_OP_ALPHA)
-						a = a * style.high.alpha / 255;
-					row[px] = Blend(style.high, row[px], a);
-				}
+				if (style.mode == B_OP_ALPHA)
+					a = a * style.high.alpha / 255;
+				row[px] = (row[px] & CoverageBlend::kColorBits) == table.under
+					? table.blended[a] : Blend(style.high, row[px], a);
 			}
 		}
 	}
@@ -233,22 +308,42 @@ Painter::DrawBitmap(const BBitmap& bitmap, const BRegion::clip_rect& source,
 	int64 targetHeight = (int64)target.bottom - target.top + 1;
 	const color_map* map = system_colors();
 	bool over = mode != B_OP_COPY;
+	bool sameWidth = sourceWidth == targetWidth;
+	bool sameHeight = sourceHeight == targetHeight;
 
 	for (const BRegion::clip_rect& clip : fClip.Rects()) {
 		BRegion::clip_rect part = target.Intersect(clip);
 		if (!part.IsValid())
 			continue;
 		for (int32 y = part.top; y <= part.bottom; y++) {
-			// The source pixel whose centre is nearest the target pixel's centre.
-			int64 sy = source.top + ((2 * (y - target.top) + 1) * sourceHeight)
-				/ (2 * targetHeight);
+			// The source pixel whose centre is nearest the target pixel's centre;
+			// at the same size, the pixel at the same place.
+			int64 sy = sameHeight ? source.top + (y - target.top)
+				: source.top + ((2 * (y - target.top) + 1) * sourceHeight)
+					/ (2 * targetHeight);
 			if (sy < 0 || sy >= bitmapHeight)
 				continue;
 			const uint8* sourceRow = bits + sy * bytesPerRow;
-			uint32* row = fPixels + y * fWidth;
+			uint32* row = fPixels + (size_t)y * fWidth;
+			if (sameWidth && space == B_CMAP8) {
+				// At the same width each target column reads the source column at
+				// the same place: the columns that lie in the bitmap are found once,
+				// and each pixel is one look-up of the packed colour.
+				int64 shift = (int64)target.left - source.left;
+				int64 first = std::max<int64>(part.left, shift);
+				int64 last = std::min<int64>(part.right, shift + bitmapWidth - 1);
+				const uint32* packed = PackedSystemColors();
+				for (int64 x = first; x <= last; x++) {
+					uint8 index = sourceRow[x - shift];
+					if (!over || index != B_TRANSPARENT_MAGIC_CMAP8)
+						row[x] = packed[index];
+				}
+				continue;
+			}
 			for (int32 x = part.left; x <= part.right; x++) {
-				int64 sx = source.left + ((2 * (x - target.left) + 1) * sourceWidth)
-					/ (2 * targetWidth);
+				int64 sx = sameWidth ? source.left + (x - target.left)
+					: source.left + ((2 * (x - target.left) + 1) * sourceWidth)
+						/ (2 * targetWidth);
 				if (sx < 0 || sx >= bitmapWidth)
 					continue;
 				rgb_color color;

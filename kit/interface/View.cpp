@@ -127,7 +127,9 @@ ViewState::ViewState(BView* view, BRect frame, uint32 resizingMode, uint32 flags
 	geometryGeneration(0),
 	clipGeometry(0),
 	clipPass(0),
-	clipConstraint(0)
+	clipConstraint(0),
+	baseGeometry(0),
+	basePass(0)
 {
 }
 
@@ -264,6 +266,7 @@ BView::AddChild(BView* child, BView* before)
 		state->window = fState->window;
 		state->geometryGeneration = 0;
 		state->clipGeometry = 0;
+		state->baseGeometry = 0;
 		fState->window->AddHandler(view);
 	}
 	windowState->Touch();
@@ -784,6 +787,12 @@ BView::GetFont(BFont* font) const
 		*font = fState->font;
 }
 
+const BFont*
+BView::CurrentFont() const
+{
+	return &fState->font;
+}
+
 void
 BView::SetFontSize(float size)
 {
@@ -993,7 +1002,7 @@ BView::DrawString(const char* string, int32 length)
 	BRegion::clip_rect inked = {0, 0, -1, -1};
 	while (string < end) {
 		uint32 codePoint = FontEngine::NextCodePoint(&string, end);
-		std::shared_ptr<const Glyph> glyph = engine->GlyphOf(codePoint, size);
+		const Glyph* glyph = canvas.window->glyphs.Find(*engine, codePoint, size);
 		if (glyph != NULL) {
 			int32 x = canvas.PixelX(start.x + width + 0.5f) + glyph->left;
 			int32 y = baseline - glyph->top;

@@ -76,11 +76,20 @@ struct ViewState {
 	BRegion area;	// window pixels the view's frame shows, its children's included
 	BRegion visible;	// the part of area not covered by children
 
-	// What drawing is clipped to now (window pixels), valid for the generations.
+	// What drawing is clipped to now (window pixels), valid for the generations,
+	// and its part that does not depend on the constrained clipping region (the
+	// visible pixels within the running pass), which outlives a change of the
+	// constraint: each cell of a row that constrains the clipping to itself costs
+	// one cut of the base, in place. `windowConstraint` holds the constraint in
+	// window pixels; the regions keep their memory from one clip to the next.
 	uint64 clipGeometry;
 	uint64 clipPass;
 	uint64 clipConstraint;
 	BRegion clip;
+	uint64 baseGeometry;
+	uint64 basePass;
+	BRegion baseClip;
+	BRegion windowConstraint;
 };
 
 #endif

@@ -177,14 +177,19 @@ WindowState::ClipOf(const BView* view)
 		&& state->clipConstraint == state->constraintGeneration) {
 		return state->clip;
 	}
-	state->clip = state->visible;
-	if (state->constrained) {
-		BRegion constraint = state->constraint;
-		constraint.OffsetBy(state->offset.x, state->offset.y);
-		state->clip.IntersectWith(&constraint);
+	if (state->baseGeometry != geometryGeneration || state->basePass != passSerial) {
+		state->baseClip = state->visible;
+		if (inUpdate)
+			state->baseClip.IntersectWith(&passRegion);
+		state->baseGeometry = geometryGeneration;
+		state->basePass = passSerial;
 	}
-	if (inUpdate)
-		state->clip.IntersectWith(&passRegion);
+	state->clip = state->baseClip;
+	if (state->constrained) {
+		state->windowConstraint = state->constraint;
+		state->windowConstraint.OffsetBy(state->offset.x, state->offset.y);
+		state->clip.IntersectWith(&state->windowConstraint);
+	}
 	state->clipGeometry = geometryGeneration;
 	state->clipPass = passSerial;
 	state->clipConstraint = state->constraintGeneration;
@@ -249,8 +254,8 @@ WindowState::RunUpdatePass()
 		return;
 	passRegion = updateRegion;
 	updateRegion.MakeEmpty();
-	BRegion bounds(Bounds());
-	passRegion.IntersectWith(&bounds);
+	boundsRegion.Set(Bounds());
+	passRegion.IntersectWith(&boundsRegion);
 	inUpdate = true;
 	passSerial++;
 	DrawTree(top);
@@ -266,7 +271,10 @@ WindowState::DrawTree(BView* view)
 	ViewState* state = Geometry(view);
 	if (state->area.CountRects() == 0 || !passRegion.Intersects(state->area.Frame()))
 		return;
-	BRegion part = state->visible;
+	// The part is used up before the children are drawn, so one region serves
+	// every view of the pass.
+	BRegion& part = drawPart;
+	part = state->visible;
 	part.IntersectWith(&passRegion);
 	if (part.CountRects() > 0) {
 		if (state->viewColor != B_TRANSPARENT_COLOR) {

@@ -3,6 +3,8 @@
 #ifndef KIT_WINDOW_STATE_H
 #define KIT_WINDOW_STATE_H
 
+#include "GlyphCache.h"
+
 #include <Messenger.h>
 #include <Rect.h>
 #include <Region.h>
@@ -112,6 +114,9 @@ struct WindowState {
 	bool updatePosted;	// an _UPDATE_ message is on its way
 	bool inUpdate;
 	BRegion passRegion;	// what the running pass draws
+	// Scratch regions of the pass, kept so that their memory is reused.
+	BRegion boundsRegion;
+	BRegion drawPart;
 	uint64 passSerial;	// changes when a pass starts and ends
 	uint64 geometryGeneration;
 
@@ -134,6 +139,8 @@ struct WindowState {
 	Display* cursorDisplay;	// the display told of it
 
 	std::shared_ptr<IdleSignal> idle;
+
+	GlyphCache glyphs;	// the pictures of the text drawn in the window
 
 private:
 	void ResizeFramebuffer(int32 newWidth, int32 newHeight);

@@ -175,6 +175,54 @@ CombineWithRect(RectVector* rects, BRect rect, Operation operation)
 		*rects = Combine(*rects, RectVector(1, pixels), operation);
 }
 
+// Cuts canonical rectangles to one rectangle in place, without allocating: each
+// band is cut to the rectangle's rows and each of its rectangles to its columns,
+// and a band that then holds the same columns as the band just above it, touching
+// it, extends that band, so the result is the canonical one Combine would give.
+// Writing never overtakes reading: each rectangle read gives at most one.
+void
+ClipToRect(RectVector* rects, const BRegion::clip_rect& clip)
+{
+	RectVector& r = *rects;
+	size_t written = 0;
+	size_t lastBandStart = 0;
+	size_t lastBandEnd = 0;
+	size_t next = 0;
+	while (next < r.size()) {
+		size_t bandEnd = next;
+		while (bandEnd < r.size() && r[bandEnd].top == r[next].top)
+			bandEnd++;
+		int32 top = std::max(r[next].top, clip.top);
+		int32 bottom = std::min(r[next].bottom, clip.bottom);
+		size_t bandStart = written;
+		for (size_t i = next; i < bandEnd && top <= bottom; i++) {
+			int32 left = std::max(r[i].left, clip.left);
+			int32 right = std::min(r[i].right, clip.right);
+			if (left <= right)
+				r[written++] = BRegion::clip_rect{left, top, right, bottom};
+		}
+		next = bandEnd;
+		if (written == bandStart)
+			continue;
+		bool sameColumns = lastBandEnd > lastBandStart
+			&& r[lastBandStart].bottom + 1 == top
+			&& lastBandEnd - lastBandStart == written - bandStart;
+		for (size_t i = 0; sameColumns && i < written - bandStart; i++) {
+			sameColumns = r[lastBandStart + i].left == r[bandStart + i].left
+				&& r[lastBandStart + i].right == r[bandStart + i].right;
+		}
+		if (sameColumns) {
+			for (size_t i = lastBandStart; i < lastBandEnd; i++)
+				r[i].bottom = bottom;
+			written = bandStart;
+		} else {
+			lastBandStart = bandStart;
+			lastBandEnd = written;
+		}
+	}
+	r.resize(written);
+}
+
 }	// namespace
 
 BRegion::BRegion()
@@ -266,7 +314,16 @@ BRegion::Exclude(const BRegion* region)
 void
 BRegion::IntersectWith(const BRegion* region)
 {
-	if (region != NULL && region != this)
+	if (region == NULL || region == this)
+		return;
+	// Clipping to one rectangle, the common case of drawing, needs no sweep.
+	if (region->fRects.size() == 1) {
+		ClipToRect(&fRects, region->fRects[0]);
+	} else if (fRects.size() == 1) {
+		clip_rect only = fRects[0];
+		fRects = region->fRects;
+		ClipToRect(&fRects, only);
+	} else
 		fRects = Combine(fRects, region->fRects, kIntersection);
 }
 

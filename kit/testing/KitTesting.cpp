@@ -10,6 +10,7 @@
 
 #include "Display.h"
 #include "FixedFontEngine.h"
+#include "FontEngine.h"
 #include "InputState.h"
 #include "Painter.h"
 #include "ViewState.h"
@@ -237,6 +238,20 @@ RestorePlainFont()
 		return;
 	const_cast<BFont*>(be_plain_font)->SetEngine(sSavedPlainEngine);
 	sSavedPlainEngine = NULL;
+}
+
+size_t
+FontAdvanceCacheBytes(const BFont& font)
+{
+	std::shared_ptr<FontEngine> engine = font.Engine();
+	return engine != NULL ? engine->AdvanceCacheBytes() : 0;
+}
+
+size_t
+FontAdvanceCacheLimit(const BFont& font)
+{
+	std::shared_ptr<FontEngine> engine = font.Engine();
+	return engine != NULL ? engine->AdvanceCacheLimit() : 0;
 }
 
 }	// namespace kit_testing

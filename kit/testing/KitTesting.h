@@ -3,11 +3,13 @@
 #ifndef _KIT_TESTING_H
 #define _KIT_TESTING_H
 
+#include <Font.h>
 #include <GraphicsDefs.h>
 #include <OS.h>
 #include <Rect.h>
 
 #include <functional>
+#include <stddef.h>
 #include <vector>
 
 class BView;
@@ -55,6 +57,11 @@ void SetInvalidateObserver(InvalidateObserver observer);
 // made: install it before making them. Restore the real font with RestorePlainFont.
 void InstallFixedPlainFont(float ascent, float descent, float leading, float advance);
 void RestorePlainFont();
+
+// The memory that the advance cache of the font's engine holds now, and the most
+// it may ever hold; both 0 when the font's engine keeps no such cache.
+size_t FontAdvanceCacheBytes(const BFont& font);
+size_t FontAdvanceCacheLimit(const BFont& font);
 
 // Makes the next `count` calls of spawn_thread fail with the code.
 void FailSpawnThread(int32 count, status_t code);

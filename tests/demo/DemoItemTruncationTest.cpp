@@ -223,6 +223,40 @@ TEST_F(TruncationTest, TheOutlineTakesItsShareOfTheNameColumn)
 	ExpectSameAsFullRepaint();
 }
 
+// A name of four megabytes is truncated like a short one, on its first draw and
+// on every resize, and repainted from its first changed character.
+TEST_F(TruncationTest, AFourMegabyteNameTruncatesLikeAShortOne)
+{
+	const size_t kNameBytes = 4 << 20;
+	std::string name;
+	while (name.size() < kNameBytes)
+		name += "abcdefghij";
+	window->Lock();
+	ASSERT_TRUE(list->AddItem(new DemoItem(0, false, false, NULL, name.c_str(), "huge"),
+		0));
+	window->Unlock();
+	Settle();
+	DemoItem* row = VisibleRow(name.c_str());
+	ASSERT_NE(row, nullptr);
+	// The cell is 108 wide, the text 2 pixels in: 14 characters and the ellipsis
+	// take 102 of the 106 pixels.
+	EXPECT_EQ(LockedText(row->truncatedText[0]), "abcdefghijabcd...");
+
+	BRect frame = RowFrame(row);
+	RowInvalidations();
+	SetNameWidth(60);
+	EXPECT_EQ(LockedText(row->truncatedText[0]), "abcdef...");
+	bool found = false;
+	for (const BRect& r : RowInvalidations()) {
+		if (r.top == frame.top) {
+			EXPECT_EQ(r, BRect(kNameLeft0 + 2 + 6 * 6, frame.top, 102, frame.bottom));
+			found = true;
+		}
+	}
+	EXPECT_TRUE(found);
+	ExpectSameAsFullRepaint();
+}
+
 TEST_F(TruncationTest, TheDescriptionCellFollowsTheNameColumnOnlyWhenRightOfIt)
 {
 	DemoItem* row = VisibleRow(".profile");

@@ -191,6 +191,59 @@ TEST_F(DrawingTest, ConstrainedClippingStopsAtTheRegionEdgeUntilRemoved)
 	});
 }
 
+// Cells of a row each constrain the clipping to themselves during one update of
+// part of the view: every change of the constraint takes effect at once, cut to
+// the updated part, and removing it leaves only the updated part.
+TEST_F(DrawingTest, EachConstraintWithinAnUpdateClipsToItselfAndTheUpdatedPart)
+{
+	bool cells = false;
+	std::vector<BRegion> clips;
+	DrawWith([&](BView* v) {
+		if (!cells)
+			return;
+		BRect constraints[] = {BRect(10, 10, 29, 19), BRect(40, 10, 79, 19),
+			BRect(10, 10, 29, 19)};
+		rgb_color colors[] = {kBlack, kBlue, kGreen};
+		for (int i = 0; i < 3; i++) {
+			BRegion region(constraints[i]);
+			v->ConstrainClippingRegion(&region);
+			v->SetHighColor(colors[i]);
+			v->FillRect(BRect(0, 10 + 2 * i, 99, 10 + 2 * i));
+			BRegion clip;
+			v->GetClippingRegion(&clip);
+			clips.push_back(clip);
+		}
+		v->ConstrainClippingRegion(NULL);
+		v->SetHighColor(kRed);
+		v->FillRect(BRect(0, 30, 99, 30));
+	});
+	Locked([&] {
+		cells = true;
+		view->Invalidate(BRect(0, 0, 49, 79));
+	});
+	ASSERT_EQ(3u, clips.size());
+	EXPECT_TRUE(clips[0] == BRegion(BRect(10, 10, 29, 19)));
+	EXPECT_TRUE(clips[1] == BRegion(BRect(40, 10, 49, 19)));
+	EXPECT_TRUE(clips[2] == BRegion(BRect(10, 10, 29, 19)));
+	ExpectPixels({
+		{9, 10, kWhite},
+		{10, 10, kBlack},
+		{29, 10, kBlack},
+		{30, 10, kWhite},
+		{39, 12, kWhite},
+		{40, 12, kBlue},
+		{49, 12, kBlue},
+		{50, 12, kWhite},
+		{79, 12, kWhite},
+		{10, 14, kGreen},
+		{29, 14, kGreen},
+		{40, 14, kWhite},
+		{0, 30, kRed},
+		{49, 30, kRed},
+		{50, 30, kWhite},
+	});
+}
+
 TEST_F(DrawingTest, DrawingOutsideAnUpdateStaysWithinTheViewAndOffItsChildren)
 {
 	OpenWindow();
@@ -316,6 +369,57 @@ TEST_F(DrawingTest, BitmapsScaleByTheNearestPixelAndAlphaZeroShowsThrough)
 		{13, 13, kBlue},
 	});
 	EXPECT_EQ(8u, Inked(window, kWhite).size());
+}
+
+// A bitmap drawn at its own size takes each pixel from the same place of the
+// source; drawn larger, from the nearest source pixel. Both skip source pixels
+// outside the bitmap and, in B_OP_OVER, index 255; the view's left edge clips.
+TEST_F(DrawingTest, SameSizeBitmapsCopyPixelForPixelAndScaledOnesByTheNearest)
+{
+	const int32 kSide = 16;
+	std::vector<uint8> indices(kSide * kSide);
+	for (int32 i = 0; i < kSide * kSide; i++)
+		indices[i] = (uint8)((i % kSide) * 7 + (i / kSide) * 13 + (i % 5 == 0 ? 255 : 0));
+	bitmap.reset(new BBitmap(BRect(0, 0, kSide - 1, kSide - 1), B_CMAP8));
+	bitmap->SetBits(indices.data(), indices.size(), 0, B_CMAP8);
+	BBitmap* picture = bitmap.get();
+	// The source reaches beyond the bitmap on every side.
+	const BRect source(-2, -1, 13, 14);
+	DrawWith([&](BView* v) {
+		v->SetHighColor(kRed);
+		v->FillRect(v->Bounds());
+		v->SetDrawingMode(B_OP_OVER);
+		v->DrawBitmap(picture, source, BRect(-5, 2, 10, 17));
+		v->DrawBitmap(picture, source, BRect(20, 2, 51, 33));
+		v->SetDrawingMode(B_OP_COPY);
+		v->DrawBitmap(picture, source, BRect(60, 2, 75, 17));
+	});
+	const rgb_color* map = system_colors()->color_list;
+	// The colour a target pixel should show for the source pixel (sx, sy).
+	auto expected = [&](int32 sx, int32 sy, bool over) {
+		if (sx < 0 || sy < 0 || sx >= kSide || sy >= kSide)
+			return kRed;
+		uint8 index = indices[sy * kSide + sx];
+		return over && index == B_TRANSPARENT_MAGIC_CMAP8 ? kRed : map[index];
+	};
+	for (int32 y = 0; y < 16; y++) {
+		for (int32 x = 0; x < 16; x++) {
+			int32 sx = (int32)source.left + x, sy = (int32)source.top + y;
+			if (x - 5 >= 0) {
+				EXPECT_TRUE(SameColor(expected(sx, sy, true), Pixel(x - 5, 2 + y)))
+					<< "same size at " << x << "," << y;
+			}
+			EXPECT_TRUE(SameColor(expected(sx, sy, false), Pixel(60 + x, 2 + y)))
+				<< "copy at " << x << "," << y;
+		}
+	}
+	for (int32 y = 0; y < 32; y++) {
+		for (int32 x = 0; x < 32; x++) {
+			int32 sx = (int32)source.left + x / 2, sy = (int32)source.top + y / 2;
+			EXPECT_TRUE(SameColor(expected(sx, sy, true), Pixel(20 + x, 2 + y)))
+				<< "scaled at " << x << "," << y;
+		}
+	}
 }
 
 TEST(DetachedViewTest, DrawingWithoutAWindowDoesNothingAndPenStillMoves)

@@ -4,10 +4,14 @@
 #include "ViewTestSupport.h"
 
 #include <Font.h>
+#include <KitTesting.h>
 
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
+
+#include <string>
+#include <vector>
 
 using namespace view_test;
 
@@ -70,6 +74,57 @@ TEST(FontTest, SystemFontsHaveFractionalMetricsAndDistinctFaces)
 	EXPECT_EQ(be_fixed_font->StringWidth("iiii"), be_fixed_font->StringWidth("WWWW"));
 	EXPECT_LT(be_plain_font->StringWidth("iiii"), be_plain_font->StringWidth("WWWW"));
 	EXPECT_LT(be_plain_font->StringWidth("Name"), be_bold_font->StringWidth("Name"));
+}
+
+// The UTF-8 bytes of a code point; lead bytes up to 0xF4 reach 0x13FFFF.
+std::string
+Utf8Of(uint32 codePoint)
+{
+	std::string bytes;
+	if (codePoint < 0x80) {
+		bytes += (char)codePoint;
+	} else if (codePoint < 0x800) {
+		bytes += (char)(0xc0 | (codePoint >> 6));
+		bytes += (char)(0x80 | (codePoint & 0x3f));
+	} else if (codePoint < 0x10000) {
+		bytes += (char)(0xe0 | (codePoint >> 12));
+		bytes += (char)(0x80 | ((codePoint >> 6) & 0x3f));
+		bytes += (char)(0x80 | (codePoint & 0x3f));
+	} else {
+		bytes += (char)(0xf0 | (codePoint >> 18));
+		bytes += (char)(0x80 | ((codePoint >> 12) & 0x3f));
+		bytes += (char)(0x80 | ((codePoint >> 6) & 0x3f));
+		bytes += (char)(0x80 | (codePoint & 0x3f));
+	}
+	return bytes;
+}
+
+// Measuring every character there is keeps the advance cache within its bound of
+// a few megabytes, and characters measured before the flood, of every plane,
+// measure the same after it.
+TEST(FontTest, AdvanceCacheStaysWithinItsBoundOverEveryCharacter)
+{
+	const uint32 kLastDecodable = 0x13ffff;
+	const size_t kFewMegabytes = 4 << 20;
+	const BFont* font = be_fixed_font;
+	const uint32 samples[] = {'a', 'W', 0xe9, 0x2014, 0x1f600, 0xe0001, 0x10fffd};
+	std::vector<float> before;
+	for (uint32 sample : samples)
+		before.push_back(font->StringWidth(Utf8Of(sample).c_str()));
+
+	std::string everything;
+	for (uint32 codePoint = 1; codePoint <= kLastDecodable; codePoint++)
+		everything += Utf8Of(codePoint);
+	EXPECT_GT(font->StringWidth(everything.c_str()), 0);
+
+	size_t limit = kit_testing::FontAdvanceCacheLimit(*font);
+	EXPECT_GT(limit, 0u);
+	EXPECT_LE(limit, kFewMegabytes);
+	EXPECT_LE(kit_testing::FontAdvanceCacheBytes(*font), limit);
+	for (size_t i = 0; i < before.size(); i++) {
+		EXPECT_EQ(before[i], font->StringWidth(Utf8Of(samples[i]).c_str()))
+			<< "U+" << std::hex << samples[i];
+	}
 }
 
 TEST(FontTest, SizeScalesWidthAndBadValuesAreRefused)
@@ -151,6 +206,64 @@ TEST_F(TextDrawingTest, FixedFontDrawsABlockPerCharacterAboveAndBelowTheBaseline
 		{29, 16, kBlack},
 		{30, 16, kWhite},
 	});
+}
+
+// The edges of text blend pixel by pixel with what lies under each pixel: over a
+// background split in two colours, every pixel equals the same text drawn over
+// the colour under it alone (the split runs through the letters, in both orders);
+// in B_OP_COPY they blend with the low colour whatever lies under them.
+TEST_F(TextDrawingTest, EdgesBlendWithThePixelUnderEachOneOverAnyBackground)
+{
+	const rgb_color kTeal = {0, 128, 128, 255};
+	const rgb_color kCream = {250, 240, 200, 255};
+	const rgb_color kInk = {120, 20, 60, 255};
+	const char* kText = "Oswald Wm";
+	const float kBand = 25;
+	const int32 kSplit = 30;
+	OpenWindow(BRect(0, 0, 119, 5 * kBand - 1));
+	DrawingView* view = new DrawingView(window->Bounds());
+	view->onDraw = [&](BView* v, BRect) {
+		// Bands: teal, cream, teal | cream, cream | teal, cream under a copy
+		// with a teal low colour.
+		rgb_color lefts[] = {kTeal, kCream, kTeal, kCream, kCream};
+		rgb_color rights[] = {kTeal, kCream, kCream, kTeal, kCream};
+		for (int band = 0; band < 5; band++) {
+			float top = band * kBand;
+			v->SetHighColor(lefts[band]);
+			v->FillRect(BRect(0, top, kSplit - 1, top + kBand - 1));
+			v->SetHighColor(rights[band]);
+			v->FillRect(BRect(kSplit, top, 119, top + kBand - 1));
+			v->SetHighColor(kInk);
+			v->SetLowColor(kTeal);
+			v->SetDrawingMode(band == 4 ? B_OP_COPY : B_OP_OVER);
+			v->DrawString(kText, BPoint(3, top + 18));
+		}
+		v->SetDrawingMode(B_OP_COPY);
+	};
+	window->AddChild(view);
+	ShowAndWait();
+
+	int32 edges = 0;
+	for (int32 y = 0; y < kBand; y++) {
+		for (int32 x = 0; x < 120; x++) {
+			rgb_color overTeal = Pixel(x, y);
+			rgb_color overCream = Pixel(x, kBand + y);
+			bool left = x < kSplit;
+			EXPECT_TRUE(SameColor(left ? overTeal : overCream, Pixel(x, 2 * kBand + y)))
+				<< x << "," << y;
+			EXPECT_TRUE(SameColor(left ? overCream : overTeal, Pixel(x, 3 * kBand + y)))
+				<< x << "," << y;
+			// Copy mode: the teal blends where there is ink, cream stays elsewhere.
+			rgb_color copied = Pixel(x, 4 * kBand + y);
+			if (SameColor(kTeal, overTeal))
+				EXPECT_TRUE(SameColor(kCream, copied)) << x << "," << y;
+			else
+				EXPECT_TRUE(SameColor(overTeal, copied)) << x << "," << y;
+			if (!SameColor(kTeal, overTeal) && !SameColor(kInk, overTeal))
+				edges++;
+		}
+	}
+	EXPECT_GT(edges, 0);
 }
 
 TEST_F(TextDrawingTest, CopyModeBlendsAgainstTheLowColourOverModeAgainstThePixels)

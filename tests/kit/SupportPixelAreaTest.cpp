@@ -9,6 +9,8 @@
 #include <math.h>
 
 #include <ostream>
+#include <random>
+#include <vector>
 
 static void
 PrintTo(const PixelArea& a, std::ostream* os)
@@ -101,6 +103,33 @@ TEST(PixelAreaTest, CoveringRoundsOutwardsAndRefusesNaN)
 	EXPECT_EQ(expected, PixelArea::Covering(BRect(0.5f, 0, 9.5f, 9)));
 	EXPECT_FALSE(PixelArea::Covering(BRect(NAN, 0, 9, 9)).IsValid());
 	EXPECT_FALSE(PixelArea::Covering(BRect(5, 0, 4, 9)).IsValid());
+}
+
+// The rule's rounding is done without the library's floor and ceil; it must give
+// theirs for every value: fractions either side of zero, whole numbers, the limits
+// and beyond, NaN.
+TEST(PixelAreaTest, RoundingAgreesWithFloorAndCeilEverywhere)
+{
+	const float limit = PixelArea::kLimit;
+	std::vector<float> values = {0.0f, -0.0f, 0.5f, -0.5f, 1, -1, 0.999f, -0.999f,
+		1e-30f, -1e-30f, 12345.5f, -12345.5f, limit, -limit, nextafterf(limit, 0),
+		nextafterf(-limit, 0), 2 * limit, -2 * limit, 1e30f, -1e30f, INFINITY,
+		-INFINITY, NAN};
+	std::mt19937 random(99);
+	std::uniform_real_distribution<float> spread(-1000, 1000);
+	for (int i = 0; i < 1000; i++)
+		values.push_back(spread(random));
+	for (float value : values) {
+		EXPECT_EQ(PixelArea::Clamped(floor(value), PixelArea::kLimit),
+			PixelArea::PixelOf(value)) << value;
+		PixelArea covering = PixelArea::Covering(BRect(value, value, value, value));
+		if (value == value) {
+			EXPECT_EQ(PixelArea::Clamped(floor(value), PixelArea::kLimit), covering.left)
+				<< value;
+			EXPECT_EQ(PixelArea::Clamped(ceil(value), PixelArea::kLimit), covering.right)
+				<< value;
+		}
+	}
 }
 
 TEST(PixelAreaTest, CoveringHoldsHugeEdgesWithinTheLimit)

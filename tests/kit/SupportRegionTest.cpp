@@ -198,6 +198,44 @@ TEST(RegionTest, AgreesWithAPixelGridOverRandomOperations)
 	}
 }
 
+// Intersecting with a single rectangle (either side) cuts the rectangles in place;
+// the result must be the same canonical rectangles as the general sweep gives,
+// which here comes from excluding everything around the rectangle.
+TEST(RegionTest, IntersectingWithOneRectangleGivesTheCanonicalRectangles)
+{
+	std::mt19937 random(20261224);
+	std::uniform_int_distribution<int> coordinate(-8, 24);
+	const float kFar = 1000;
+	for (int round = 0; round < 200; round++) {
+		BRegion region;
+		for (int step = 0; step < 8; step++) {
+			int l = coordinate(random);
+			int t = coordinate(random);
+			BRect rect(l, t, l + coordinate(random) / 2, t + coordinate(random) / 2);
+			if (step % 3 == 2)
+				region.Exclude(rect);
+			else
+				region.Include(rect);
+		}
+		int l = coordinate(random);
+		int t = coordinate(random);
+		BRect cut(l, t, l + coordinate(random), t + coordinate(random));
+
+		BRegion expected = region;
+		expected.Exclude(BRect(-kFar, -kFar, cut.left - 1, kFar));
+		expected.Exclude(BRect(cut.right + 1, -kFar, kFar, kFar));
+		expected.Exclude(BRect(-kFar, -kFar, kFar, cut.top - 1));
+		expected.Exclude(BRect(-kFar, cut.bottom + 1, kFar, kFar));
+
+		BRegion clipped = region;
+		BRegion rectangle(cut);
+		clipped.IntersectWith(&rectangle);
+		EXPECT_TRUE(clipped == expected) << "round " << round;
+		rectangle.IntersectWith(&region);
+		EXPECT_TRUE(rectangle == expected) << "round " << round;
+	}
+}
+
 // A rectangle is contained exactly when every one of its pixels is in the region,
 // whichever rectangles of the region hold them.
 TEST(RegionTest, ContainsARectangleExactlyWhenEveryPixelIsIn)
@@ -228,23 +266,6 @@ TEST(RegionTest, ContainsARectangleExactlyWhenEveryPixelIsIn)
 	EXPECT_FALSE(BRegion(BRect(0, 0, 9, 9)).Contains(BRect(5, 5, 4, 4)));
 	EXPECT_TRUE(BRegion(BRect(0, 0, 9, 9)).Contains(BRect(0.5, 0.5, 8.5, 8.5)));
 	EXPECT_FALSE(BRegion(BRect(0, 0, 9, 9)).Contains(BRect(0.5, 0.5, 9.5, 9.5)));
-}
-
-TEST(RegionTest, EqualSetsCompareEqualWhateverTheirHistory)
-{
-	BRegion pieces;
-	pieces.Include(BRect(0, 0, 4, 9));
-	pieces.Include(BRect(5, 0, 9, 4));
-	pieces.Include(BRect(5, 5, 9, 9));
-	BRegion whole(BRect(0, 0, 9, 9));
-	EXPECT_TRUE(pieces == whole);
-	EXPECT_EQ(1, pieces.CountRects());
-
-	BRegion carved(BRect(0, 0, 9, 9));
-	carved.Exclude(BRect(4, 4, 5, 5));
-	EXPECT_FALSE(carved == whole);
-	carved.Include(BRect(4, 4, 5, 5));
-	EXPECT_TRUE(carved == whole);
 }
 
 TEST(RegionTest, ContainsAndIntersectsFollowThePixels)

@@ -3,11 +3,16 @@
 #include "TBNColumn.h"
 #include "TBNTextUnits.h"
 
+#include <Font.h>
+
 #include <gtest/gtest.h>
 
+#include <math.h>
 #include <string.h>
 
+#include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -350,5 +355,213 @@ TEST(TruncationOfLabelEdgeTest, ColumnWithoutLabelHasNothingToTruncate)
 	EXPECT_EQ(Str(kNoRect), Str(column.TruncateText(20)));
 	EXPECT_EQ(NULL, column.truncatedLabel);
 }
+
+
+
+// The truncation against the literal rule, which re-measures the whole text after
+// each dropped character: the same text for every text and width, in the real
+// plain font (whose advances are fractions, so that the widths must agree to the
+// last bit) and in the fixed one.
+
+// The literal rule: shorten by one character (dropping the spaces in front of the
+// cut) and measure the whole candidate again, until it fits.
+void
+LiteralTruncatedString(const char* full, char* out, float width)
+{
+	int32 length = strlen(full);
+	memmove(out, full, length + 1);
+	if (length == 0)
+		return;
+	int32 firstLength = TBNCharLength(out, 0);
+	int32 kept = TBNCountChars(out) - 1;
+	int32 cut = TBNPreviousCharStart(out, length);
+	while (kept >= -2) {
+		if (be_plain_font->StringWidth(out) <= width)
+			return;
+		while (kept > 0 && out[cut - 1] == ' ') {
+			kept--;
+			cut--;
+		}
+		int32 dots = 3;
+		if (kept <= 0) {
+			if (kept == 0 && out[0] == ' ')
+				out[0] = '.';
+			cut = firstLength;
+			dots = 2 + kept;
+		}
+		memset(out + cut, '.', dots);
+		out[cut + dots] = 0;
+		kept--;
+		if (kept >= 0)
+			cut = TBNPreviousCharStart(out, cut);
+	}
+}
+
+std::string
+LiteralTruncation(const std::string& full, float width)
+{
+	std::vector<char> out(full.size() + 3);
+	LiteralTruncatedString(full.c_str(), out.data(), width);
+	return out.data();
+}
+
+// The repaint rectangle of the literal rule: the new text's width up to its first
+// changed character.
+BRect
+LiteralRetruncation(const std::string& full, std::string* truncated, float width,
+	BRect drawnRect, float textInset)
+{
+	std::string fresh = LiteralTruncation(full, width);
+	BRect result = kNoRect;
+	if (fresh != *truncated) {
+		if (drawnRect != kNoRect) {
+			int32 unchanged = TBNFirstChangedChar(fresh.c_str(), truncated->c_str());
+			result = drawnRect;
+			result.left = drawnRect.left + textInset
+				+ be_plain_font->StringWidth(fresh.c_str(), unchanged);
+		}
+		*truncated = fresh;
+	}
+	return result;
+}
+
+// Pieces of random texts: letters, spaces, characters of two, three and four bytes,
+// a combining accent (no advance of its own), and malformed bytes: stray
+// continuations, lead bytes cut short, bytes that never lead.
+const char* const kPieces[] = {
+	"a", "W", "i", "l", ".", " ", " ", "  ", "\xC3\xA9", "\xC3\x9F", "\xE6\x97\xA5",
+	"\xE2\x80\xA6", "\xF0\x9F\x98\x80", "\xCC\x81", "\x80", "\xBF", "\xE3\x81",
+	"\xF0\x9F", "\xC0", "\xFF", "\xC2",
+};
+
+std::string
+RandomText(std::mt19937& random, int32 pieces)
+{
+	std::uniform_int_distribution<size_t> piece(0, sizeof(kPieces) / sizeof(kPieces[0]) - 1);
+	std::string text;
+	for (int32 i = 0; i < pieces; i++)
+		text += kPieces[piece(random)];
+	return text;
+}
+
+// The widths worth trying for a text: around each candidate's exact width (where
+// a single bit decides), and a spread from below zero to beyond the whole text.
+std::vector<float>
+WidthsFor(const std::string& text, std::mt19937& random)
+{
+	std::vector<float> widths = {-1, 0, NAN, INFINITY};
+	float whole = be_plain_font->StringWidth(text.c_str());
+	std::uniform_real_distribution<float> spread(-5, whole + 5);
+	for (int i = 0; i < 6; i++)
+		widths.push_back(spread(random));
+	// Each step goes just below the last candidate's width, to the next candidate.
+	for (float width = whole + 1; width > 0;) {
+		std::string candidate = LiteralTruncation(text, width);
+		float exact = be_plain_font->StringWidth(candidate.c_str());
+		widths.push_back(exact);
+		widths.push_back(nextafterf(exact, -INFINITY));
+		widths.push_back(nextafterf(exact, INFINITY));
+		// A candidate wider than the width is the rule's last one.
+		if (!(exact <= width))
+			break;
+		width = nextafterf(exact, -INFINITY);
+	}
+	return widths;
+}
+
+struct OracleFont {
+	const char* name;
+	bool fixed;
+};
+
+class TruncationOracleTest : public testing::TestWithParam<OracleFont> {
+protected:
+	void SetUp() override
+	{
+		if (GetParam().fixed)
+			font.reset(new FixedPlainFont);
+	}
+
+	std::unique_ptr<FixedPlainFont> font;
+};
+
+TEST_P(TruncationOracleTest, RandomTextsTruncateAsTheLiteralRule)
+{
+	std::mt19937 random(20261224);
+	std::uniform_int_distribution<int32> pieces(0, 30);
+	for (int round = 0; round < 300; round++) {
+		std::string text = RandomText(random, pieces(random));
+		for (float width : WidthsFor(text, random)) {
+			ASSERT_EQ(LiteralTruncation(text, width), Truncate(text.c_str(), width))
+				<< "text \"" << text << "\" at width " << width;
+		}
+	}
+}
+
+// Re-truncating a stored text gives the literal rule's text and repaint rectangle,
+// from wide to narrow and back, in steps that cut and restore several characters.
+TEST_P(TruncationOracleTest, RetruncationRepaintsAsTheLiteralRule)
+{
+	std::mt19937 random(4242);
+	std::uniform_int_distribution<int32> pieces(0, 30);
+	std::uniform_real_distribution<float> step(0.5f, 20);
+	const BRect drawn(10, 20, 140, 39);
+	for (int round = 0; round < 100; round++) {
+		std::string text = RandomText(random, pieces(random));
+		std::vector<char> truncated(text.size() + 3);
+		memcpy(truncated.data(), text.c_str(), text.size() + 1);
+		std::string literal = text;
+		float whole = be_plain_font->StringWidth(text.c_str());
+		std::vector<float> widths;
+		for (float width = whole + 3; width > -3; width -= step(random))
+			widths.push_back(width);
+		for (size_t i = widths.size(); i-- > 0;)
+			widths.push_back(widths[i]);
+		for (float width : widths) {
+			BRect expected = LiteralRetruncation(text, &literal, width, drawn, 2);
+			BRect result = RetruncateString(text.c_str(), truncated.data(), width,
+				drawn, 2);
+			ASSERT_EQ(Str(expected), Str(result)) << text << " at " << width;
+			ASSERT_EQ(literal, std::string(truncated.data())) << text << " at " << width;
+		}
+	}
+}
+
+// A text of four megabytes in a narrow column: the cut lies among its first
+// characters, so the literal rule on a prefix just longer than the widest kept part
+// gives the same text (every candidate beyond the prefix is wider than the column).
+TEST_P(TruncationOracleTest, AFourMegabyteTextTruncatesLikeAShortOne)
+{
+	const size_t kTextBytes = 4 << 20;
+	const size_t kPrefixChars = 200;
+	const float kColumn = 100;
+	std::mt19937 random(7);
+	std::string text;
+	while (text.size() < kTextBytes)
+		text += RandomText(random, 64);
+	text.erase(text.find_last_of('a') + 1);
+
+	int32 prefixBytes = 0;
+	for (size_t i = 0; i < kPrefixChars; i++)
+		prefixBytes += TBNCharLength(text.c_str(), prefixBytes);
+	std::string prefix = text.substr(0, prefixBytes);
+	int32 lastChar = TBNPreviousCharStart(prefix.c_str(), prefixBytes);
+	ASSERT_GT(be_plain_font->StringWidth(prefix.c_str(), lastChar), kColumn);
+
+	std::string expected = LiteralTruncation(prefix, kColumn);
+	EXPECT_EQ(expected, Truncate(text.c_str(), kColumn));
+
+	std::vector<char> truncated(text.size() + 3);
+	memcpy(truncated.data(), text.c_str(), text.size() + 1);
+	std::string literal = prefix;
+	BRect drawn(0, 0, 120, 19);
+	BRect repaint = LiteralRetruncation(prefix, &literal, kColumn, drawn, 2);
+	EXPECT_EQ(Str(repaint),
+		Str(RetruncateString(text.c_str(), truncated.data(), kColumn, drawn, 2)));
+	EXPECT_EQ(expected, std::string(truncated.data()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TruncationOracleTest, testing::Values(
+	OracleFont{"PlainFont", false}, OracleFont{"FixedFont", true}), CaseName());
 
 }	// namespace
