@@ -1,6 +1,10 @@
 // The process-wide table of live handlers and loopers.
 #include "HandlerRegistry.h"
 
+#include "LooperState.h"
+
+#include <stdlib.h>
+
 namespace kit_app {
 
 HandlerRegistry&
@@ -32,6 +36,40 @@ LooperTokens()
 	for (const auto& entry : registry.loopers)
 		tokens.push_back(entry.first);
 	return tokens;
+}
+
+void
+LoopStarting(const std::shared_ptr<LooperState>& state)
+{
+	HandlerRegistry& registry = Registry();
+	std::lock_guard<std::mutex> guard(registry.lock);
+	registry.loops[state->token] = state;
+	// Exit handlers run in the reverse order of their registration, and static
+	// objects made before it are destroyed after it: registered this late, the
+	// wait comes before nearly everything of the program is torn down.
+	if (!registry.waitsAtExit) {
+		registry.waitsAtExit = true;
+		atexit(LooperState::WaitForEndingLoops);
+	}
+}
+
+void
+LoopFinished(int32 token)
+{
+	HandlerRegistry& registry = Registry();
+	std::lock_guard<std::mutex> guard(registry.lock);
+	registry.loops.erase(token);
+}
+
+std::vector<std::shared_ptr<LooperState>>
+RunningLoops()
+{
+	HandlerRegistry& registry = Registry();
+	std::lock_guard<std::mutex> guard(registry.lock);
+	std::vector<std::shared_ptr<LooperState>> loops;
+	for (const auto& entry : registry.loops)
+		loops.push_back(entry.second);
+	return loops;
 }
 
 }	// namespace kit_app

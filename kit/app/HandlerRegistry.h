@@ -25,6 +25,12 @@ struct HandlerRegistry {
 	std::mutex lock;
 	std::map<int32, BHandler*> handlers;
 	std::map<int32, std::shared_ptr<LooperState>> loopers;
+	// The loops that run, by their looper's token: from the start of the loop to
+	// its very end, which comes after the looper has left `loopers`.
+	std::map<int32, std::shared_ptr<LooperState>> loops;
+	// Whether the program's exit waits for the loops that are ending; see
+	// LoopStarting.
+	bool waitsAtExit = false;
 	int32 nextToken = 1;
 };
 
@@ -34,6 +40,14 @@ HandlerRegistry& Registry();
 std::shared_ptr<LooperState> LooperStateFor(int32 token);
 // The tokens of every live looper, oldest first.
 std::vector<int32> LooperTokens();
+
+// A loop is about to run (LoopStarting) or has ended (LoopFinished). The first
+// start has the program's exit wait, before the program's static objects are
+// destroyed, for every loop that is ending then; see WaitForEndingLoops.
+void LoopStarting(const std::shared_ptr<LooperState>& state);
+void LoopFinished(int32 token);
+// The states of the loops that run now.
+std::vector<std::shared_ptr<LooperState>> RunningLoops();
 
 }	// namespace kit_app
 

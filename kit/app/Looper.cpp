@@ -11,6 +11,11 @@
 // The state is shared (std::shared_ptr) by the BLooper, its loop thread and
 // anyone who looked its token up, and it outlives the BLooper: the destructor
 // marks it gone, which makes every later lock attempt, post or look-up fail.
+//
+// At the program's exit the loops that are ending (told to quit, or with a quit
+// request still to answer) end first: an exit handler waits for them, so that a
+// window closed from another thread just before the exit is not torn down while
+// the program's static objects are destroyed.
 #include <Looper.h>
 
 #include <AppDefs.h>
@@ -35,6 +40,11 @@ namespace {
 const bigtime_t kLongestTimedWait = 365LL * 24 * 3600 * 1000000;
 
 const char* const kDefaultLoopThreadName = "looper";
+
+// How long the program's exit waits, at most, for the loops that are ending. A
+// loop still busy then is stuck, say on a lock that the exiting thread holds:
+// the exit goes on without it, as it would without the wait.
+const bigtime_t kLongestWaitAtExit = 2000000;
 
 std::chrono::microseconds
 WaitTime(bigtime_t timeout)
@@ -160,7 +170,10 @@ LooperState::Post(BMessage* message, int32 handlerToken)
 	{
 		std::lock_guard<std::mutex> guard(fQueueMutex);
 		if (fAccepting) {
-			fQueue.push_back(Entry{message, handlerToken});
+			const bool quitRequest = message->what == B_QUIT_REQUESTED;
+			fQueue.push_back(Entry{message, handlerToken, quitRequest});
+			if (quitRequest)
+				fPendingQuitRequests++;
 			fQueueChanged.notify_all();
 			return B_OK;
 		}
@@ -202,6 +215,10 @@ LooperState::DropQueue()
 		// A loop that still waits for messages must notice that none will come.
 		fQuitting = true;
 		dropped.swap(fQueue);
+		for (const Entry& entry : dropped) {
+			if (entry.quitRequest)
+				fPendingQuitRequests--;
+		}
 		fQueueChanged.notify_all();
 	}
 	for (const Entry& entry : dropped)
@@ -229,6 +246,51 @@ LooperState::LoopEnded()
 	std::lock_guard<std::mutex> guard(fQueueMutex);
 	fLoopEnded = true;
 	fQueueChanged.notify_all();
+}
+
+void
+LooperState::QuitRequestAnswered()
+{
+	std::lock_guard<std::mutex> guard(fQueueMutex);
+	fPendingQuitRequests--;
+	fQueueChanged.notify_all();
+}
+
+// LooperState: the program's exit
+
+bool
+LooperState::WaitWhileEnding(bigtime_t deadline)
+{
+	std::unique_lock<std::mutex> guard(fQueueMutex);
+	return fQueueChanged.wait_for(guard, WaitTime(deadline - system_time()), [this] {
+		return fLoopEnded || (!fQuitting && fPendingQuitRequests == 0);
+	});
+}
+
+void
+LooperState::WaitForEndingLoops()
+{
+	const bigtime_t deadline = system_time() + kLongestWaitAtExit;
+	const thread_id self = find_thread(NULL);
+	// A looper torn down may post a quit request to another (a window that quits
+	// its application): the loops are asked again until none had to be waited for.
+	bool waited = true;
+	while (waited) {
+		waited = false;
+		for (const std::shared_ptr<LooperState>& state : kit_app::RunningLoops()) {
+			if (state->thread.load() == self)
+				continue;
+			{
+				std::lock_guard<std::mutex> guard(state->fQueueMutex);
+				if (state->fLoopEnded
+					|| (!state->fQuitting && state->fPendingQuitRequests == 0))
+					continue;
+			}
+			if (!state->WaitWhileEnding(deadline))
+				return;
+			waited = true;
+		}
+	}
 }
 
 // LooperState: the loop
@@ -299,6 +361,8 @@ LooperState::RunLoop(const std::shared_ptr<LooperState>& state, bool deleteLoope
 		}
 		BLooper* target = state->looper.load();
 		if (target == NULL) {
+			if (next == kGotMessage)
+				delete entry.message;
 			state->Release();
 			break;
 		}
@@ -317,6 +381,8 @@ LooperState::RunLoop(const std::shared_ptr<LooperState>& state, bool deleteLoope
 			target->MessageLoopIdle();
 		} else {
 			state->Dispatch(target, entry);
+			if (entry.quitRequest)
+				state->QuitRequestAnswered();
 			idlePending = true;
 		}
 		if (state->IsGone())
@@ -324,6 +390,7 @@ LooperState::RunLoop(const std::shared_ptr<LooperState>& state, bool deleteLoope
 		state->Release();
 	}
 	state->LoopEnded();
+	kit_app::LoopFinished(state->token);
 }
 
 static int32
@@ -376,9 +443,12 @@ BLooper::Run()
 		= new (std::nothrow) std::shared_ptr<LooperState>(fState);
 	if (holder == NULL)
 		return B_NO_MEMORY;
+	// Known as running before the thread can end.
+	kit_app::LoopStarting(fState);
 	thread_id thread = spawn_thread(LoopThread,
 		Name() != NULL ? Name() : kDefaultLoopThreadName, fState->priority, holder);
 	if (thread < 0) {
+		kit_app::LoopFinished(Token());
 		delete holder;
 		return thread;
 	}
@@ -416,7 +486,10 @@ bool
 BLooper::BeginLoopInCallingThread()
 {
 	thread_id expected = B_ERROR;
-	return fState->thread.compare_exchange_strong(expected, find_thread(NULL));
+	if (!fState->thread.compare_exchange_strong(expected, find_thread(NULL)))
+		return false;
+	kit_app::LoopStarting(fState);
+	return true;
 }
 
 void

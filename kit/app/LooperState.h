@@ -47,6 +47,16 @@ struct LooperState {
 	void SetIdleTimeout(bigtime_t timeout);
 	void WaitUntilLoopEnded();
 
+	// The program's exit. A loop is ending while it has been told to quit or a
+	// quit request (B_QUIT_REQUESTED) waits in its queue or is being handled;
+	// WaitWhileEnding waits until the loop has ended or is no longer ending (a
+	// looper may refuse to quit), and tells whether that came before the
+	// deadline. WaitForEndingLoops, an exit handler, waits so for every running
+	// loop but the exiting thread's own, so that no looper is torn down while the
+	// program's static objects are.
+	bool WaitWhileEnding(bigtime_t deadline);
+	static void WaitForEndingLoops();
+
 	// Runs the loop in the calling thread until it ends; then deletes the looper
 	// when deleteLooper is set.
 	static void RunLoop(const std::shared_ptr<LooperState>& state, bool deleteLooper);
@@ -67,11 +77,13 @@ private:
 	struct Entry {
 		BMessage* message;
 		int32 handlerToken;
+		bool quitRequest;	// counted in fPendingQuitRequests until answered
 	};
 	enum WaitResult { kGotMessage, kIdleDue, kQuit };
 	WaitResult NextMessage(bool idlePending, Entry* entry);
 	void Dispatch(BLooper* looper, const Entry& entry);
 	void LoopEnded();
+	void QuitRequestAnswered();
 
 	std::mutex fLockMutex;
 	std::condition_variable fLockFreed;
@@ -88,6 +100,7 @@ private:
 	bool fAccepting = true;
 	bool fQuitting = false;
 	bool fLoopEnded = false;
+	int32 fPendingQuitRequests = 0;
 	bigtime_t fIdleTimeout = B_INFINITE_TIMEOUT;
 };
 

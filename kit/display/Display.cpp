@@ -19,15 +19,27 @@
 
 namespace {
 
-HeadlessDisplay sHeadless;
-std::atomic<Display*> sCurrent(&sHeadless);
-std::atomic<DisplayEvents*> sEvents(NULL);
-std::mutex sChoiceLock;
-bool sChosen = false;
+// What every display and window shares. Never destroyed: a window may still end,
+// and a window's thread still show its pixels, while the program exits and its
+// static objects are destroyed.
+struct DisplayGlobals {
+	HeadlessDisplay headless;
+	std::atomic<Display*> current{&headless};
+	std::atomic<DisplayEvents*> events{NULL};
+	std::mutex choiceLock;
+	bool chosen = false;
 
-std::mutex sWindowsLock;
-// The tokens of the windows that exist.
-std::vector<int32> sWindows;
+	std::mutex windowsLock;
+	// The tokens of the windows that exist.
+	std::vector<int32> windows;
+};
+
+DisplayGlobals&
+Globals()
+{
+	static DisplayGlobals* globals = new DisplayGlobals;
+	return *globals;
+}
 
 bool
 HeadlessAskedFor()
@@ -41,27 +53,28 @@ HeadlessAskedFor()
 Display*
 Display::Get()
 {
-	return sCurrent.load();
+	return Globals().current.load();
 }
 
 Display*
 Display::ChooseForApplication(std::string& failure)
 {
-	std::lock_guard<std::mutex> lock(sChoiceLock);
-	if (sChosen)
-		return sCurrent.load();
-	sChosen = true;
+	DisplayGlobals& globals = Globals();
+	std::lock_guard<std::mutex> lock(globals.choiceLock);
+	if (globals.chosen)
+		return globals.current.load();
+	globals.chosen = true;
 	if (HeadlessAskedFor())
-		return sCurrent.load();
+		return globals.current.load();
 	Display* screen = CreateSDLDisplay(failure);
 	if (screen == NULL)
 		return NULL;
-	sCurrent.store(screen);
+	globals.current.store(screen);
 
-	DisplayEvents* events = sEvents.load();
-	std::lock_guard<std::mutex> windowsLock(sWindowsLock);
+	DisplayEvents* events = globals.events.load();
+	std::lock_guard<std::mutex> windowsLock(globals.windowsLock);
 	if (events != NULL) {
-		for (int32 window : sWindows)
+		for (int32 window : globals.windows)
 			events->DisplayChanged(window);
 	}
 	return screen;
@@ -70,29 +83,32 @@ Display::ChooseForApplication(std::string& failure)
 void
 Display::SetEvents(DisplayEvents* events)
 {
-	sEvents.store(events);
+	Globals().events.store(events);
 }
 
 DisplayEvents*
 Display::Events()
 {
-	return sEvents.load();
+	return Globals().events.load();
 }
 
 void
 Display::AddWindow(int32 window)
 {
-	std::lock_guard<std::mutex> lock(sWindowsLock);
-	sWindows.push_back(window);
+	DisplayGlobals& globals = Globals();
+	std::lock_guard<std::mutex> lock(globals.windowsLock);
+	globals.windows.push_back(window);
 }
 
 void
 Display::RemoveWindow(int32 window)
 {
-	std::lock_guard<std::mutex> lock(sWindowsLock);
-	for (std::vector<int32>::iterator i = sWindows.begin(); i != sWindows.end(); ++i) {
+	DisplayGlobals& globals = Globals();
+	std::lock_guard<std::mutex> lock(globals.windowsLock);
+	std::vector<int32>& windows = globals.windows;
+	for (std::vector<int32>::iterator i = windows.begin(); i != windows.end(); ++i) {
 		if (*i == window) {
-			sWindows.erase(i);
+			windows.erase(i);
 			return;
 		}
 	}

@@ -273,7 +273,7 @@ BPopUpMenu::Close()
 	if (window != NULL && window->IsLocked())
 		CloseHere();
 	else
-		fSelf.SendMessage(kMsgClosePopUp);
+		fSelf.SendMessage(B_QUIT_REQUESTED);
 }
 
 bool
@@ -451,7 +451,8 @@ BPopUpMenu::MessageReceived(BMessage* message)
 	BPoint where;
 	const char* bytes = NULL;
 	switch (message->what) {
-		case kMsgClosePopUp:
+		case B_QUIT_REQUESTED:
+			// Asked to close, by Close from another thread or by the owner.
 			CloseHere();
 			break;
 		case B_KEY_DOWN:

@@ -38,16 +38,28 @@ const rgb_color kDefaultViewColor = {255, 255, 255, 255};
 const rgb_color kDefaultHighColor = {0, 0, 0, 255};
 const rgb_color kDefaultLowColor = {255, 255, 255, 255};
 
-std::mutex sObserverLock;
-ViewState::InvalidateObserver sObserver;
+// The observer of every invalidation (a test seam). Never destroyed: a window's
+// thread may still invalidate while the program exits.
+struct ObserverSlot {
+	std::mutex lock;
+	ViewState::InvalidateObserver observer;
+};
+
+ObserverSlot&
+Observer()
+{
+	static ObserverSlot* slot = new ObserverSlot;
+	return *slot;
+}
 
 void
 NotifyObserver(BView* view, BRect rect)
 {
 	ViewState::InvalidateObserver observer;
 	{
-		std::lock_guard<std::mutex> lock(sObserverLock);
-		observer = sObserver;
+		ObserverSlot& slot = Observer();
+		std::lock_guard<std::mutex> lock(slot.lock);
+		observer = slot.observer;
 	}
 	if (observer)
 		observer(view, rect);
@@ -206,8 +218,9 @@ ViewState::FollowParent(float dx, float dy) const
 void
 ViewState::SetInvalidateObserver(InvalidateObserver observer)
 {
-	std::lock_guard<std::mutex> lock(sObserverLock);
-	sObserver = observer;
+	ObserverSlot& slot = Observer();
+	std::lock_guard<std::mutex> lock(slot.lock);
+	slot.observer = observer;
 }
 
 

@@ -30,8 +30,9 @@ Stamped(uint32 what)
 WindowEvents*
 WindowEvents::Get()
 {
-	static WindowEvents sEvents;
-	return &sEvents;
+	// Never destroyed: the display may still report while the program exits.
+	static WindowEvents* events = new WindowEvents;
+	return events;
 }
 
 void

@@ -622,7 +622,7 @@ WindowState::ClosePopUp()
 {
 	if (popUpWindow < 0)
 		return;
-	popUp.SendMessage(kMsgClosePopUp);
+	popUp.SendMessage(B_QUIT_REQUESTED);
 	PopUpClosed(popUpWindow);
 }
 

@@ -25,10 +25,10 @@ struct ViewState;
 // before it; see WaitForIdle.
 const uint32 kMsgIdleProbe = '_kIP';
 // A pop-up tells the window that opened it that it has closed ("pop-up": the
-// int32 token of the pop-up's window); the window asks its pop-up to close with
-// kMsgClosePopUp, sent to the pop-up's handler.
+// int32 token of the pop-up's window). The window asks its pop-up to close with a
+// quit request (B_QUIT_REQUESTED) sent to the pop-up's handler: a request that
+// ends the pop-up's window, and that the program's exit therefore waits for.
 const uint32 kMsgPopUpClosed = '_kPC';
-const uint32 kMsgClosePopUp = '_kCP';
 
 // Shared between the window and the threads waiting for it to be idle, so that a
 // waiter outlives a window that quits meanwhile.

@@ -76,11 +76,13 @@ std::vector<Interval>
 CombineIntervals(const std::vector<Interval>* a, const std::vector<Interval>* b,
 	Operation operation)
 {
-	static const std::vector<Interval> kNone;
+	// An empty vector allocates nothing; a local one is safe in any thread at any
+	// time, even while the program's static objects are being destroyed.
+	const std::vector<Interval> none;
 	if (a == NULL)
-		a = &kNone;
+		a = &none;
 	if (b == NULL)
-		b = &kNone;
+		b = &none;
 
 	std::vector<int32> edges;
 	for (const Interval& i : *a) {
