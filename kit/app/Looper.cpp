@@ -259,12 +259,24 @@ LooperState::QuitRequestAnswered()
 // LooperState: the program's exit
 
 bool
+LooperState::EndingLocked() const
+{
+	return !fLoopEnded && (fQuitting || fPendingQuitRequests > 0);
+}
+
+bool
+LooperState::IsEnding()
+{
+	std::lock_guard<std::mutex> guard(fQueueMutex);
+	return EndingLocked();
+}
+
+bool
 LooperState::WaitWhileEnding(bigtime_t deadline)
 {
 	std::unique_lock<std::mutex> guard(fQueueMutex);
-	return fQueueChanged.wait_for(guard, WaitTime(deadline - system_time()), [this] {
-		return fLoopEnded || (!fQuitting && fPendingQuitRequests == 0);
-	});
+	return fQueueChanged.wait_for(guard, WaitTime(deadline - system_time()),
+		[this] { return !EndingLocked(); });
 }
 
 void
@@ -278,14 +290,8 @@ LooperState::WaitForEndingLoops()
 	while (waited) {
 		waited = false;
 		for (const std::shared_ptr<LooperState>& state : kit_app::RunningLoops()) {
-			if (state->thread.load() == self)
+			if (state->thread.load() == self || !state->IsEnding())
 				continue;
-			{
-				std::lock_guard<std::mutex> guard(state->fQueueMutex);
-				if (state->fLoopEnded
-					|| (!state->fQuitting && state->fPendingQuitRequests == 0))
-					continue;
-			}
 			if (!state->WaitWhileEnding(deadline))
 				return;
 			waited = true;

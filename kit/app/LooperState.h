@@ -54,6 +54,7 @@ struct LooperState {
 	// deadline. WaitForEndingLoops, an exit handler, waits so for every running
 	// loop but the exiting thread's own, so that no looper is torn down while the
 	// program's static objects are.
+	bool IsEnding();
 	bool WaitWhileEnding(bigtime_t deadline);
 	static void WaitForEndingLoops();
 
@@ -84,6 +85,7 @@ private:
 	void Dispatch(BLooper* looper, const Entry& entry);
 	void LoopEnded();
 	void QuitRequestAnswered();
+	bool EndingLocked() const;	// with fQueueMutex held
 
 	std::mutex fLockMutex;
 	std::condition_variable fLockFreed;
