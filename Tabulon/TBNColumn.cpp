@@ -63,6 +63,18 @@ static const int32 kPriorityDigits = 10;
 static const float kBaselineGap = 1.0f;
 static const float kUnderlineGap = 2.0f;
 
+// A width within the column's limits (see kTBNMaxColumnWidth): at least `lowest`,
+// also when it is not a number, and at most the maximum.
+static float
+ClampWidth(float width, float lowest)
+{
+	if (!(width >= lowest))
+		return lowest;
+	if (width > kTBNMaxColumnWidth)
+		return kTBNMaxColumnWidth;
+	return width;
+}
+
 static char*
 CopyText(const char* text)
 {
@@ -198,7 +210,9 @@ TBNColumn::TBNColumn(const char* label, float width, uint32 flags, float minWidt
 	parent(NULL),
 	identifier(NULL),
 	createdWidth(0),
-	createdShown(true)
+	createdShown(true),
+	deferredWidth(0),
+	deferredStamp(0)
 {
 	if ((flags & TBN_EXPANDER_COLUMN) != 0) {
 		label = NULL;
@@ -206,11 +220,8 @@ TBNColumn::TBNColumn(const char* label, float width, uint32 flags, float minWidt
 		this->width = kExpanderWidth;
 		this->minWidth = kExpanderWidth;
 	}
-	// Written so that a width that is not a number is raised too.
-	if (!(this->minWidth >= kSmallestMinWidth))
-		this->minWidth = kSmallestMinWidth;
-	if (!(this->width >= this->minWidth))
-		this->width = this->minWidth;
+	this->minWidth = ClampWidth(this->minWidth, kSmallestMinWidth);
+	this->width = ClampWidth(this->width, this->minWidth);
 	// Until the first layout the column is taken to start at the list's left edge.
 	endX = this->width;
 	createdWidth = this->width;
@@ -283,9 +294,7 @@ TBNColumn::SetWidth(float newWidth)
 {
 	if (parent != NULL)
 		parent->AssertWindowLocked();
-	// Written so that a width that is not a number is raised too.
-	if (!(newWidth >= minWidth))
-		newWidth = minWidth;
+	newWidth = ClampWidth(newWidth, minWidth);
 	if (newWidth == width)
 		return;
 

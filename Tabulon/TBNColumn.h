@@ -33,8 +33,17 @@ enum TBNSortMode {
 	TBN_SORT_NONE = 2
 };
 
+// The widest a column can be. Column edges are 32-bit float pixels, which hold
+// every whole pixel only below 2^24; at this width even a hundred widest columns end
+// far below that, and no screen is anywhere near as wide.
+static const float kTBNMaxColumnWidth = 100000.0f;
+
 class TBNColumn {
 public:
+	// Widths and minimum widths are kept between the smallest minimum width (4) and
+	// kTBNMaxColumnWidth: a larger value, +infinity too, becomes the maximum, a
+	// smaller one the minimum, and a width that is not a number is raised to the
+	// minimum width, as one below it is.
 	TBNColumn(const char* label, float width, uint32 flags, float minWidth);
 	virtual ~TBNColumn();
 
@@ -90,6 +99,11 @@ public:
 	char* identifier;
 	float createdWidth;
 	bool createdShown;
+
+	// Deferred width reports (Tabulon::SetDeferredWidthReports): the width of this
+	// column's latest report and when it was made; 0 when no row waits for one.
+	float deferredWidth;
+	uint64 deferredStamp;
 };
 
 // Shortens a UTF-8 text with a trailing ellipsis of three full stops until it fits

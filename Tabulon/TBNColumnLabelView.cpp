@@ -29,6 +29,7 @@
 #include "MouseWatcher.h"
 #include "TBNColumn.h"
 #include "TBNHeaderGeometry.h"
+#include "TBNToolTips.h"
 #include "Tabulon.h"
 
 #include <Cursor.h>
@@ -194,6 +195,14 @@ TBNColumnLabelView::MouseDown(BPoint where)
 	BPoint pointer;
 	uint32 buttons = 0;
 	GetMouse(&pointer, &buttons, true);
+	if (parent != NULL && parent->toolTips != NULL)
+		parent->toolTips->Dismiss();
+	// The secondary button opens the header's menu, and starts no drag or sort.
+	if (buttons == B_SECONDARY_MOUSE_BUTTON) {
+		if (parent != NULL)
+			parent->OpenHeaderMenu(where);
+		return;
+	}
 	if (buttons != B_PRIMARY_MOUSE_BUTTON)
 		return;
 
@@ -269,7 +278,11 @@ void
 TBNColumnLabelView::MouseMoved(BPoint where, uint32 transit,
 	const BMessage* dragMessage)
 {
-	ShowCursorFor(where, transit != B_EXITED_VIEW && transit != B_OUTSIDE_VIEW);
+	bool inside = transit != B_EXITED_VIEW && transit != B_OUTSIDE_VIEW;
+	ShowCursorFor(where, inside);
+	// The list's tool tips show a cut label whole.
+	if (parent != NULL && parent->toolTips != NULL)
+		parent->toolTips->PointerMoved(this, where, inside);
 	BView::MouseMoved(where, transit, dragMessage);
 }
 

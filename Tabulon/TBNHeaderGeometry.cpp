@@ -51,6 +51,17 @@ ClassifyPress(const BList* displayOrder, float x)
 	return none;
 }
 
+TBNColumn*
+ShownColumnAt(const BList* displayOrder, float x)
+{
+	for (int32 p = 0; p < displayOrder->CountItems(); p++) {
+		TBNColumn* column = static_cast<TBNColumn*>(displayOrder->ItemAt(p));
+		if (column->IsShown() && column->beginX <= x && x <= column->endX)
+			return column;
+	}
+	return NULL;
+}
+
 bool
 IsOutsideMoveBand(float x, float pressX)
 {

@@ -31,6 +31,8 @@ struct Press {
 };
 
 Press ClassifyPress(const BList* displayOrder, float x);
+// The shown column whose cell holds the x, bounds included; NULL right of them all.
+TBNColumn* ShownColumnAt(const BList* displayOrder, float x);
 bool IsOutsideMoveBand(float x, float pressX);
 // Whether the shown column at a display-order index runs into the next shown one
 // as a single cell.

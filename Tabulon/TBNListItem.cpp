@@ -9,6 +9,8 @@
 //   expander cell (ExpanderArrowRect), cut with the cell when the indentation limit
 //   cuts the cell. DrawArrow is the one blit of an arrow, which the list's immediate
 //   redraw on expand and collapse uses too.
+// - DrawItem and ItemColumnFrame first let the list tell the row the deferred width
+//   reports it missed (Tabulon::TellPendingWidths).
 #include "TBNListItem.h"
 
 #include "NoRectangle.h"
@@ -37,7 +39,8 @@ TBNListItem::TBNListItem(uint32 level, bool superitem, bool expanded, float minh
 	expanderButtonRect(kNoRectangle),
 	expanderColumnRect(kNoRectangle),
 	sortOrderList(NULL),
-	sortOwner(NULL)
+	sortOwner(NULL),
+	widthReportStamp(0)
 {
 }
 
@@ -170,6 +173,10 @@ TBNListItem::ExpanderShift(int32 columnIndex, Tabulon* list)
 BRect
 TBNListItem::ItemColumnFrame(int32 columnIndex, Tabulon* list)
 {
+	// A row that missed deferred width reports hears of them before its cells are
+	// measured; the hooks may even take it out of the list, which the index below
+	// then finds.
+	list->TellPendingWidths(this);
 	TBNColumn* column = list->ColumnAt(columnIndex);
 	if (column == NULL || !column->IsShown())
 		return kNoRectangle;
@@ -187,6 +194,9 @@ TBNListItem::DrawItem(BView* owner, BRect itemRect, bool complete)
 {
 	Tabulon* list = dynamic_cast<Tabulon*>(owner);
 	if (list == NULL)
+		return;
+	// A row that missed deferred width reports hears of them before it is drawn.
+	if (!list->TellPendingWidths(this))
 		return;
 
 	float top = itemRect.top;

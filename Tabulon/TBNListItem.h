@@ -85,6 +85,9 @@ public:
 	// that it finds the row's full-list index without a table of its own.
 	uint64 fullListSerial = 0;	// the holding list's serial number, 0 for none
 	int32 fullListIndex = -1;	// the row's full-list index, as last recorded
+	// Deferred width reports (Tabulon::SetDeferredWidthReports): the row has heard
+	// of every report made up to this stamp.
+	uint64 widthReportStamp;
 };
 
 #endif

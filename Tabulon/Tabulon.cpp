@@ -4,10 +4,13 @@
 // they would be too long to read as one:
 //   Tabulon.cpp         the window-lock rule; the column registry (creation order in
 //                       `columns`, screen order in `displayOrder`), the layout pass
+//                       (with the rows' height sum kept between passes, RowsHeight)
 //                       and the refresh that ends every column change; the two row
-//                       hooks for column geometry; the assembly with header and scroll
-//                       container (constructor, CreateContainer, ScrollTo,
-//                       FrameResized, destructor); CheckInvariants.
+//                       hooks for column geometry, which walk the rows with RowWalk,
+//                       and deferred width reports (TellPendingWidths); the assembly
+//                       with header and scroll container (constructor,
+//                       CreateContainer, ScrollTo, FrameResized, destructor);
+//                       CheckInvariants.
 //   TabulonOutline.cpp  the outline: `fullList` behind the visible rows of the
 //                       BListView base, insertion, removal, expand and collapse, the
 //                       press on an expander arrow and the full-list queries.
@@ -32,6 +35,8 @@
 
 #include <math.h>
 
+#include <algorithm>
+#include <atomic>
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
@@ -43,6 +48,7 @@
 #include "TBNColumnLabelView.h"
 #include "TBNContainerView.h"
 #include "TBNListItem.h"
+#include "TBNToolTips.h"
 
 // The platform lists grow in these steps: a list has a handful of columns and keys,
 // but may hold many rows.
@@ -57,6 +63,14 @@ static const float kHeaderSpaceAbove = 1.0f;
 static const float kHeaderSpaceBelow = 3.0f;
 
 static const char* const kLockMessage = "The looper must be locked.";
+
+// Each row takes its height plus this gap: a row's rectangle covers its top and its
+// bottom edge.
+static const float kRowGap = 1.0f;
+
+// Stamps deferred width reports in the order they are made, across all lists, so
+// that a row can tell the reports it has heard from those it has missed.
+static std::atomic<uint64> sReportClock(0);
 
 
 // #pragma mark - the lock rule
@@ -89,6 +103,7 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	BListView(frame, name, type, B_FOLLOW_ALL_SIDES, flags),
 	labelView(NULL),
 	container(NULL),
+	toolTips(NULL),
 	hierarchical(hierarchical),
 	columns(kColumnListBlock),
 	displayOrder(kColumnListBlock),
@@ -100,7 +115,13 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 		false, false)),
 	expanderColumn(-1),
 	sortFunction(NULL),
-	listFlags(0)
+	listFlags(0),
+	rowsHeight(0),
+	rowsHeightKnown(false),
+	rowsHeightRowChanges(0),
+	rowsHeightHeightChanges(0),
+	deferredWidthReports(false),
+	latestDeferredStamp(0)
 {
 	// Without a header font the header takes the plain system font.
 	if (headerFont == NULL)
@@ -117,6 +138,7 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	CreateContainer(horizontal, vertical, cornerPiece, border, resizingMode, flags);
 	if (containerOut != NULL)
 		*containerOut = container;
+	toolTips = new TBNToolTips(this);
 
 	LayOutColumns(true);
 }
@@ -151,6 +173,9 @@ Tabulon::CreateContainer(bool horizontal, bool vertical, bool cornerPiece,
 
 Tabulon::~Tabulon()
 {
+	delete toolTips;
+	toolTips = NULL;
+
 	// The rows are the caller's and may go into another list.
 	ForgetContent();
 	// Each column leaves `columns` before it is deleted, so that its own removal
@@ -182,6 +207,9 @@ Tabulon::~Tabulon()
 void
 Tabulon::ScrollTo(BPoint where)
 {
+	// A tool tip belongs to the text under the pointer, which scrolling moves.
+	if (toolTips != NULL)
+		toolTips->Dismiss();
 	BListView::ScrollTo(where);
 	// The header follows horizontal scrolling and never scrolls vertically.
 	if (labelView != NULL)
@@ -228,9 +256,26 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 			pushing = true;
 	}
 
+	if (container != NULL)
+		container->SetDataRect(BRect(0, 0, right, RowsHeight()), scrolling);
+	// The container leaves the steps alone; the horizontal ones follow the width.
+	UpdateHorizontalSteps();
+}
+
+
+float
+Tabulon::RowsHeight()
+{
+	// The platform counts every change of the rows and of any row height, so an
+	// unchanged pair of counts means the same heights in the same order: the sum
+	// kept is the very float the loop would give again.
+	uint64 rowChanges = RowsChangeCount();
+	uint64 heightChanges = BListItem::HeightChangeCount();
+	if (rowsHeightKnown && rowChanges == rowsHeightRowChanges
+		&& heightChanges == rowsHeightHeightChanges)
+		return rowsHeight;
+
 	// Each row is Height() + 1 pixels tall; the bottom edge is the last row's.
-	// This sum visits every visible row, so each layout pass costs time in
-	// proportion to the number of rows.
 	float height = 0.0f;
 	int32 rows = CountItems();
 	for (int32 i = 0; i < rows; i++)
@@ -238,10 +283,11 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 	if (rows > 0)
 		height -= 1;
 
-	if (container != NULL)
-		container->SetDataRect(BRect(0, 0, right, height), scrolling);
-	// The container leaves the steps alone; the horizontal ones follow the width.
-	UpdateHorizontalSteps();
+	rowsHeight = height;
+	rowsHeightKnown = true;
+	rowsHeightRowChanges = rowChanges;
+	rowsHeightHeightChanges = heightChanges;
+	return height;
 }
 
 
@@ -353,8 +399,12 @@ Tabulon::AppendColumns(const BList& added)
 			return false;
 		}
 	}
-	for (int32 j = 0; j < newCount; j++)
-		static_cast<TBNColumn*>(added.ItemAtFast(j))->parent = this;
+	for (int32 j = 0; j < newCount; j++) {
+		TBNColumn* column = static_cast<TBNColumn*>(added.ItemAtFast(j));
+		column->parent = this;
+		// A report it was part of in another list is none of this list's rows'.
+		column->deferredStamp = 0;
+	}
 	if (shownExpanderIndex != -1)
 		expanderColumn = shownExpanderIndex;
 
@@ -451,21 +501,148 @@ Tabulon::DisplayOrder() const
 }
 
 
+// Walks the visible rows in order while their hooks are called, and keeps its place
+// when a hook inserts or removes rows: the walk goes on after the row last told
+// while that row is still listed, and otherwise at the place the row had, where the
+// rows that followed it have moved up. The row told is looked for by its pointer
+// alone, among the places the change of the row count lets it have, so a hook may
+// even delete rows; if a hook both inserted and removed rows, some rows may be
+// passed over or told twice, but none is told through a row that has left the list.
+class RowWalk {
+public:
+	RowWalk(Tabulon* list, int32 first)
+		:
+		fList(list),
+		fIndex(first),
+		fRow(NULL)
+	{
+		Refresh();
+	}
+
+	// The row to tell now, or NULL after the last one.
+	TBNListItem* Row()
+	{
+		if (fIndex < 0 || fIndex >= fCount)
+			return fRow = NULL;
+		// The hooks of the rows a little further on will read those rows: their
+		// first bytes are fetched while this row is told.
+		if (fIndex + kFetchAhead < fCount) {
+			const char* ahead = reinterpret_cast<const char*>(
+				fList->ItemAt(fIndex + kFetchAhead));
+			for (int32 line = 0; line < kFetchLines; line++)
+				__builtin_prefetch(ahead + line * kCacheLine);
+		}
+		return fRow = static_cast<TBNListItem*>(fList->ItemAt(fIndex));
+	}
+
+	int32 Index() const
+	{
+		return fIndex;
+	}
+
+	// Whether the current row is still in the list after a hook ran. When it is
+	// not, the walk already stands at the row after it.
+	bool StillListed()
+	{
+		if (fList->RowsChangeCount() == fChanges)
+			return true;
+		int32 now = Locate();
+		Refresh();
+		if (now >= 0)
+			fIndex = now;
+		return now >= 0;
+	}
+
+	// Moves on after the current row has been told.
+	void Told()
+	{
+		if (fList->RowsChangeCount() == fChanges) {
+			fIndex++;
+			return;
+		}
+		int32 now = Locate();
+		Refresh();
+		if (now >= 0)
+			fIndex = now + 1;
+	}
+
+	// Moves on as Told() does, and gives false when the column told of is no longer
+	// the list's column at that index: the rows left are not told of it.
+	bool Told(int32 columnIndex, const TBNColumn* column)
+	{
+		Told();
+		return StillAt(columnIndex, column);
+	}
+
+	// Whether the column told of is still the list's column at that index.
+	bool StillAt(int32 columnIndex, const TBNColumn* column) const
+	{
+		const BList& columns = fList->columns;
+		return columnIndex >= 0 && columnIndex < columns.CountItems()
+			&& columns.ItemAtFast(columnIndex) == column;
+	}
+
+private:
+	// How far ahead, in rows and in cache lines of each row, the walk fetches. A
+	// report to rows that are mostly off screen is bound by memory: each hook reads
+	// its row's first few lines, and fetching them some rows early lets those reads
+	// overlap. The demonstration's rows keep what their report reads within their
+	// first four lines; fetching from 32 rows ahead was the fastest distance tried.
+	static const int32 kFetchAhead = 32;
+	static const int32 kFetchLines = 4;
+	static const int32 kCacheLine = 64;
+
+	// The current row's index after the rows changed, or -1 when it is not where
+	// rows removed or inserted in front of it could have taken it.
+	int32 Locate() const
+	{
+		int32 count = fList->CountItems();
+		int32 grown = count - fCount;
+		int32 from = std::max<int32>(0, fIndex + std::min<int32>(grown, 0));
+		int32 to = std::min<int32>(count - 1, fIndex + std::max<int32>(grown, 0));
+		for (int32 i = from; i <= to; i++) {
+			if (fList->ItemAt(i) == fRow)
+				return i;
+		}
+		return -1;
+	}
+
+	void Refresh()
+	{
+		fChanges = fList->RowsChangeCount();
+		fCount = fList->CountItems();
+	}
+
+	Tabulon* fList;
+	int32 fIndex;
+	uint64 fChanges;
+	int32 fCount;
+	TBNListItem* fRow;
+};
+
+
 void
 Tabulon::DisplayOrderChanged(const int32* /*order*/)
 {
-	int32 count = columns.CountItems();
-	int32 rows = CountItems();
-	for (int32 i = 0; i < count; i++) {
+	for (int32 i = 0; i < columns.CountItems(); i++) {
 		TBNColumn* column = static_cast<TBNColumn*>(columns.ItemAtFast(i));
 		if ((column->Flags() & TBN_REPORT_WIDTH) == 0)
 			continue;
 		// Every visible row hears of every reporting column: the cost grows with
 		// the number of rows.
-		for (int32 r = 0; r < rows; r++) {
-			TBNListItem* row = static_cast<TBNListItem*>(ItemAt(r));
+		RowWalk walk(this, 0);
+		while (TBNListItem* row = walk.Row()) {
+			// Missed width reports come first, as ItemColumnFrame would tell them;
+			// they may take the row out of the list, or the column.
+			bool listed = TellPendingWidths(row, &walk);
+			if (!walk.StillAt(i, column))
+				break;
+			if (!listed)
+				continue;
 			BRect cell = row->ItemColumnFrame(i, this);
 			row->FrameChanged(i, cell, this);
+			if (!walk.Told(i, column))
+				break;
 		}
 	}
 }
@@ -478,13 +655,144 @@ Tabulon::ColumnWidthChanged(int32 columnIndex, float newWidth)
 	if (column == NULL || (column->Flags() & TBN_REPORT_WIDTH) == 0)
 		return;
 
-	// The width report visits every visible row: its cost grows with the number of
-	// rows.
-	int32 rows = CountItems();
-	for (int32 r = 0; r < rows; r++) {
-		static_cast<TBNListItem*>(ItemAt(r))->ColumnWidthChanged(columnIndex,
-			newWidth, this);
+	if (deferredWidthReports)
+		ReportWidthToRowsOnScreen(column, newWidth);
+	else
+		ReportWidthToAllRows(columnIndex, column, newWidth);
+}
+
+
+void
+Tabulon::ReportWidthToAllRows(int32 columnIndex, TBNColumn* column, float newWidth)
+{
+	// Every visible row hears of the width: the cost grows with the number of rows,
+	// so the loop does no more than the call and its checks.
+	RowWalk walk(this, 0);
+	while (TBNListItem* row = walk.Row()) {
+		row->ColumnWidthChanged(columnIndex, newWidth, this);
+		if (!walk.Told(columnIndex, column))
+			break;
 	}
+}
+
+
+void
+Tabulon::ReportWidthToRowsOnScreen(TBNColumn* column, float newWidth)
+{
+	// The report becomes the column's latest; the rows on screen hear of it (and
+	// of any other they missed) now, the others when they are drawn or measured.
+	latestDeferredStamp = ++sReportClock;
+	column->deferredWidth = newWidth;
+	column->deferredStamp = latestDeferredStamp;
+
+	RowWalk walk(this, FirstRowOnScreen());
+	while (TBNListItem* row = walk.Row()) {
+		if (ItemFrame(walk.Index()).top > Bounds().bottom)
+			break;
+		bool listed = TellPendingWidths(row, &walk);
+		// A hook may have ended the list's ownership of the column: the rows left
+		// hear of it no more.
+		if (!walk.StillAt(columns.IndexOf(column), column))
+			break;
+		// A row that left the list leaves the walk at the row after it.
+		if (listed)
+			walk.Told();
+	}
+}
+
+
+int32
+Tabulon::FirstRowOnScreen()
+{
+	int32 count = CountItems();
+	float top = Bounds().top;
+	if (count == 0 || top <= 0)
+		return 0;
+	// The row at the top edge, found through the platform's search of the row tops.
+	int32 index = IndexOf(BPoint(Bounds().left, top));
+	if (index >= 0)
+		return index;
+	// The top edge lies in the gap below a row (or below the last row): the first
+	// row on screen is the one after that row.
+	index = IndexOf(BPoint(Bounds().left, top - kRowGap));
+	if (index >= 0)
+		return index + 1;
+	// Rows less than a gap high: search all the row rectangles.
+	int32 low = 0;
+	int32 high = count;
+	while (low < high) {
+		int32 middle = low + (high - low) / 2;
+		if (ItemFrame(middle).bottom < top)
+			low = middle + 1;
+		else
+			high = middle;
+	}
+	return low;
+}
+
+
+bool
+Tabulon::TellPendingWidths(TBNListItem* row)
+{
+	return TellPendingWidths(row, NULL);
+}
+
+
+bool
+Tabulon::TellPendingWidths(TBNListItem* row, RowWalk* walk)
+{
+	if (row->widthReportStamp >= latestDeferredStamp)
+		return true;
+	// The row counts as told before its hooks run, so that a hook that draws or
+	// measures the row does not tell it again.
+	uint64 heard = row->widthReportStamp;
+	row->widthReportStamp = latestDeferredStamp;
+
+	uint64 changes = RowsChangeCount();
+	for (int32 i = 0; i < columns.CountItems(); i++) {
+		TBNColumn* column = static_cast<TBNColumn*>(columns.ItemAtFast(i));
+		if (column->deferredStamp <= heard)
+			continue;
+		row->ColumnWidthChanged(i, column->deferredWidth, this);
+		if (RowsChangeCount() == changes)
+			continue;
+		changes = RowsChangeCount();
+		// Without a walk the row is the caller's, still there to ask.
+		if (walk != NULL ? !walk->StillListed() : !HasItem(row))
+			return false;
+	}
+	return true;
+}
+
+
+void
+Tabulon::SetDeferredWidthReports(bool deferred)
+{
+	CheckWindowLock(__FILE__, __LINE__);
+	if (deferred == deferredWidthReports)
+		return;
+	deferredWidthReports = deferred;
+	if (deferred)
+		return;
+
+	// Every visible row hears what it missed before reports go to all rows again;
+	// after that no row waits for one.
+	RowWalk walk(this, 0);
+	while (TBNListItem* row = walk.Row()) {
+		if (TellPendingWidths(row, &walk))
+			walk.Told();
+	}
+	for (int32 i = 0; i < columns.CountItems(); i++)
+		static_cast<TBNColumn*>(columns.ItemAtFast(i))->deferredStamp = 0;
+	latestDeferredStamp = 0;
+}
+
+
+bool
+Tabulon::DeferredWidthReports() const
+{
+	CheckWindowLock(__FILE__, __LINE__);
+	return deferredWidthReports;
 }
 
 

@@ -17,10 +17,13 @@
 
 class BetterScrollView;
 class BMessage;
+class BPopUpMenu;
 class PrefilledBitmap;
+class RowWalk;
 class TBNColumnLabelView;
 class TBNContainerView;
 struct TBNHeaderLayout;
+class TBNToolTips;
 class TBNListItem;
 
 // List flags (SetListFlags); all are off by default.
@@ -63,6 +66,13 @@ public:
 
 	// The outline.
 	virtual bool AddUnder(BListItem* item, BListItem* superitem);
+	// Nests every row of the list directly under the super-item, in the list's
+	// order, after what is nested under it already, in one change of the visible
+	// rows: what AddUnder does for each of them, at a cost that grows with the
+	// number of rows and not with its square. The rows must not be in this outline
+	// yet; a list with anything else in it, or the same row twice, is refused with
+	// nothing changed, as is a flat list.
+	bool AddListUnder(const BList* list, TBNListItem* superitem);
 	virtual void Expand(TBNListItem* item);
 	virtual void Collapse(TBNListItem* item);
 	// Expands (or collapses) the item and every super-item nested under it, or
@@ -72,11 +82,22 @@ public:
 	void ExpandAll(TBNListItem* item = NULL);
 	void CollapseAll(TBNListItem* item = NULL);
 
+	// The header's menu: a press of the secondary button in the header opens it
+	// (TBNHeaderMenu). The hook gets the menu before it opens, so that a program
+	// can add items of its own, aimed at targets of its own. The menu deletes
+	// itself when it closes; a hook that turns that off (SetAsyncAutoDestruct)
+	// takes it over.
+	virtual void HeaderMenuWillOpen(BPopUpMenu* menu);
+
 	// The platform's operations, taken over.
 	virtual void MouseDown(BPoint where);
 	// The outline's keys, typing to find a row and paging by the view's height;
 	// every other key moves the selection as BListView does.
 	virtual void KeyDown(const char* bytes, int32 numBytes);
+	// The header menu's items and the tool tips' pulses come here.
+	virtual void MessageReceived(BMessage* message);
+	// The pointer over the rows, for the tool tips.
+	virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
 	virtual void FrameResized(float width, float height);
 	virtual void ScrollTo(BPoint where);
 	using BView::ScrollTo;
@@ -97,6 +118,21 @@ public:
 	int32 CountColumns() const;
 	void AssertWindowLocked() const;
 	void UpdateColumnSizesDataRectSizeScrollBars(bool scrolling);
+
+	// Deferred width reports, off by default. When on, a width change of a column
+	// with TBN_REPORT_WIDTH is told at once only to the rows on screen (those whose
+	// row rectangle meets the list's bounds); every other visible row is told once,
+	// of the column's latest width, just before it is next drawn or its cell is
+	// asked for (TBNListItem::ItemColumnFrame). So a resize step costs the same
+	// whatever the number of rows. Rows that were not visible at a report (hidden
+	// under a collapsed super-item, added later) may be told as well, then of the
+	// width the column has. Turning the setting off first tells every visible row
+	// what it has missed; rows hidden then are not told.
+	void SetDeferredWidthReports(bool deferred);
+	bool DeferredWidthReports() const;
+	// Tells a row the deferred width reports it has missed, one per column in
+	// creation order. False when the row's hooks took it out of the list.
+	bool TellPendingWidths(TBNListItem* row);
 
 	// The full outline. Indexes are full-list indexes.
 	bool IsExpanded(int32 fullListIndex) const;
@@ -159,6 +195,10 @@ public:
 	// display order in which the columns were added; the sort keys stay.
 	void ResetColumns();
 
+	// Opens the header's menu for a point in the header's coordinates, for the
+	// column under it; false when no menu could be opened.
+	bool OpenHeaderMenu(BPoint where);
+
 	// Checks that the full list and the visible rows agree (every visible row is in
 	// the full list, in the same relative order, and exactly the items not hidden
 	// under a collapsed super-item are visible) and that the columns are consistent.
@@ -168,6 +208,8 @@ public:
 	// The header, the columns and the rows read and write these directly.
 	TBNColumnLabelView* labelView;
 	TBNContainerView* container;
+	// The full texts of cut cells and labels under the pointer.
+	TBNToolTips* toolTips;
 	bool hierarchical;
 	BList columns;
 	BList displayOrder;
@@ -200,6 +242,19 @@ private:
 	// The layout pass followed by the header's drag groups, which are formed from
 	// the columns' new places.
 	void LayOutColumns(bool scrolling);
+	// The data rectangle's height: the running sum of the visible rows' heights,
+	// summed again only when the rows or a row height changed since the last sum.
+	float RowsHeight();
+	// The index of the first row whose rectangle reaches down to the top of the
+	// list's bounds, or CountItems() when there is none.
+	int32 FirstRowOnScreen();
+	// Width reports for one column: to every visible row, or, deferred, to the rows
+	// on screen with the others left to TellPendingWidths.
+	void ReportWidthToAllRows(int32 columnIndex, TBNColumn* column, float newWidth);
+	void ReportWidthToRowsOnScreen(TBNColumn* column, float newWidth);
+	// TellPendingWidths for the row a walk of the rows stands at, which learns from
+	// the walk (by pointer alone) whether the hooks left the row in the list.
+	bool TellPendingWidths(TBNListItem* row, RowWalk* walk);
 	// The body of AddColumn and AddColumnList.
 	bool AppendColumns(const BList& added);
 	// Gives the columns new widths, visibility, display order and keys at once.
@@ -273,6 +328,18 @@ private:
 	int32 CountFullRows() const;
 	TBNListItem* FullRowAt(int32 index) const;
 	TBNContentWidths contentWidths;
+
+	// The sum of the row heights as RowsHeight last made it, and the two change
+	// counts of the platform it was made at.
+	float rowsHeight;
+	bool rowsHeightKnown;
+	uint64 rowsHeightRowChanges;
+	uint64 rowsHeightHeightChanges;
+
+	bool deferredWidthReports;
+	// The stamp of the latest deferred report; a row whose widthReportStamp is
+	// lower has missed a report. 0 while no row waits for one.
+	uint64 latestDeferredStamp;
 };
 
 #endif

@@ -26,10 +26,9 @@
 #include "TBNHeaderLayout.h"
 #include "TBNHeaderState.h"
 
-// A saved width beyond this is taken for a damaged state and passed over: no
-// screen is that wide, and the float positions of the columns after it would no
-// longer hold whole pixels exactly.
-static const float kWidestRestoredColumn = 100000.0f;
+// A saved width beyond the widest a column can be is taken for a damaged state and
+// passed over.
+static const float kWidestRestoredColumn = kTBNMaxColumnWidth;
 
 
 // The name a column is saved under: the program's identifier, or else its

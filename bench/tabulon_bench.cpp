@@ -171,6 +171,20 @@ public:
 		VerticalBar()->SetValue(range > 0 ? range / 2 : 0);
 	}
 
+	// "Name" narrowed step by step and widened back, each step repainted.
+	void ResizeDrag()
+	{
+		TBNColumn* name = list->ColumnAt(kDemoNameColumn);
+		for (int step = 1; step <= kResizeSteps; step++) {
+			name->SetWidth(kNameWidth - step);
+			Repaint();
+		}
+		for (int step = kResizeSteps - 1; step >= 0; step--) {
+			name->SetWidth(kNameWidth - step);
+			Repaint();
+		}
+	}
+
 	// The window's pending drawing, done now.
 	void Repaint()
 	{
@@ -211,19 +225,14 @@ public:
 		} else if (workload == "collapse_all") {
 			setUp = expanded;
 			work = [this] { CollapseAll(); Repaint(); };
-		} else if (workload == "resize_drag") {
-			setUp = [this, expanded] { expanded(); ScrollToMiddle(); };
-			work = [this] {
-				TBNColumn* name = list->ColumnAt(kDemoNameColumn);
-				for (int step = 1; step <= kResizeSteps; step++) {
-					name->SetWidth(kNameWidth - step);
-					Repaint();
-				}
-				for (int step = kResizeSteps - 1; step >= 0; step--) {
-					name->SetWidth(kNameWidth - step);
-					Repaint();
-				}
+		} else if (workload == "resize_drag" || workload == "resize_drag_deferred") {
+			bool deferred = workload == "resize_drag_deferred";
+			setUp = [this, expanded, deferred] {
+				expanded();
+				ScrollToMiddle();
+				list->SetDeferredWidthReports(deferred);
 			};
+			work = [this] { ResizeDrag(); };
 		} else if (workload == "repaint") {
 			setUp = [this, expanded] { expanded(); ScrollToMiddle(); };
 			work = [this] {
@@ -375,7 +384,8 @@ int main(int argc, char** argv)
 	setenv("KIT_DISPLAY", "headless", 1);
 
 	const char* const workloads[] = {"populate", "sort_name", "expand_all",
-		"collapse_all", "resize_drag", "repaint", "scroll_pages"};
+		"collapse_all", "resize_drag", "resize_drag_deferred", "repaint",
+		"scroll_pages"};
 	int failures = 0;
 	for (const char* workload : workloads) {
 		if (skip.count(workload) != 0)

@@ -63,6 +63,15 @@ struct ByteFolding {
 
 constexpr ByteFolding kFolding;
 
+// Whether a stored text rectangle is kNoRectangle, the mark of a text never drawn.
+// The width report asks this of every visible row, so it is answered here, inline,
+// from the left edge first: a drawn cell never starts at -1.
+inline bool IsNoRectangle(const BRect& rect)
+{
+	return rect.left == kNoRectangle.left && rect.top == kNoRectangle.top
+		&& rect.right == kNoRectangle.right && rect.bottom == kNoRectangle.bottom;
+}
+
 bool IsTextColumn(int32 columnIndex)
 {
 	return columnIndex == kDemoNameColumn || columnIndex == kDemoDescriptionColumn;
@@ -186,18 +195,18 @@ void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
 	if (!IsTextColumn(columnIndex))
 		return;
 	int32 i = columnIndex - kFirstTextColumn;
-	if (textRect[i] == kNoRectangle)
+	if (IsNoRectangle(textRect[i]))
 		return;
 
 	// The indentation takes its share of a pushed column's width.
 	float newWidth = width - ExpanderShift(columnIndex, list);
 	float delta = newWidth - textRect[i].Width();
 	textRect[i].right += delta;
-	// A text cell right of the changed column moves with its right edge.
-	for (int32 j = 0; j < kTextCount; j++) {
-		if (j != i && textRect[i].left < textRect[j].left)
-			textRect[j].OffsetBy(delta, 0);
-	}
+	// The other text's cell moves with the changed column's right edge when it lies
+	// right of the column; the changed cell itself never lies right of itself.
+	int32 other = kTextCount - 1 - i;
+	if (textRect[i].left < textRect[other].left)
+		textRect[other].OffsetBy(delta, 0);
 
 	if (textRect[i].Intersects(list->Bounds())) {
 		BRect changed = TruncateText(columnIndex, newWidth);

@@ -42,12 +42,14 @@ public:
 	static int MyCompare(const TBNListItem* first, const TBNListItem* second,
 		int32 keyColumn);
 
-	// Index 0 is the name (column 2), index 1 the description (column 3).
+	// Index 0 is the name (column 2), index 1 the description (column 3). The
+	// text rectangles come first: a width report reads them of every visible row,
+	// and so they lie next to the row's base.
+	BRect textRect[2];
 	BBitmap* icon;
 	char* text[2];
 	char* truncatedText[2];
 	bool truncationPending[2];
-	BRect textRect[2];
 	float textOffset;
 };
 

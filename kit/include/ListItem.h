@@ -22,6 +22,9 @@ public:
 	bool IsEnabled() const;
 	void SetHeight(float height);
 	void SetWidth(float width);
+	// Counts the changes of the height of any row of the process, so that a sum of
+	// heights can be kept until a height it depends on changes.
+	static uint64 HeightChangeCount();
 
 	virtual void DrawItem(BView* owner, BRect frame, bool complete = false) = 0;
 	// Sets the height to the font's ascent + descent + leading, rounded up, and the

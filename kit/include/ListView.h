@@ -69,6 +69,9 @@ public:
 	list_view_type ListType() const;
 
 	BRect ItemFrame(int32 index);	// in the view's coordinates
+	// Changes whenever rows are inserted, removed, reordered or measured anew, so
+	// that what is computed from the rows in order can be kept until then.
+	uint64 RowsChangeCount() const { return fRowsChanges; }
 	void InvalidateItem(int32 index);
 	void ScrollToSelection();
 
@@ -118,6 +121,7 @@ private:
 	mutable std::vector<float> fTops;	// top of each row, known for 0 .. fTopsKnown
 	mutable int32 fTopsKnown;
 	double fRowsHeight;	// the sum of the rows' pitches (height + 1)
+	uint64 fRowsChanges;
 	mutable std::unique_ptr<SelectionCache> fSelection;
 };
 

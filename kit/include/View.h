@@ -154,6 +154,8 @@ public:
 	drawing_mode DrawingMode() const;
 	virtual void SetFont(const BFont* font, uint32 mask = B_FONT_ALL);
 	void GetFont(BFont* font) const;
+	// The view's font itself, without a copy, for a caller that reads it at once.
+	const BFont* CurrentFont() const;
 	void SetFontSize(float size);
 	void GetFontHeight(font_height* height) const;
 	float StringWidth(const char* string) const;

@@ -8,6 +8,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <atomic>
+
 namespace {
 
 // The background of a selected row.
@@ -17,6 +19,9 @@ const rgb_color kDisabledText = {127, 127, 127, 255};
 // The gap between the row's left edge and its text, so that the text does not touch
 // the edge of the list.
 const float kTextInset = 4.0f;
+
+// Every change of a row's height, in any list and any thread.
+std::atomic<uint64> sHeightChanges(0);
 
 }	// namespace
 
@@ -74,7 +79,15 @@ bool BListItem::IsEnabled() const
 
 void BListItem::SetHeight(float height)
 {
+	// Written so that a height that is not a number always counts as a change.
+	if (!(height == fHeight))
+		sHeightChanges.fetch_add(1, std::memory_order_relaxed);
 	fHeight = height;
+}
+
+uint64 BListItem::HeightChangeCount()
+{
+	return sHeightChanges.load(std::memory_order_relaxed);
 }
 
 void BListItem::SetWidth(float width)

@@ -92,6 +92,7 @@ BListView::BListView(BRect frame, const char* name, list_view_type type,
 	fTops(1, 0.0f),
 	fTopsKnown(0),
 	fRowsHeight(0),
+	fRowsChanges(0),
 	fSelection(new SelectionCache)
 {
 	SetViewColor(kWhite);
@@ -166,6 +167,7 @@ void BListView::MakeEmpty()
 	for (int32 i = 0; i < CountItems(); i++)
 		ItemAt(i)->fListSerial = 0;
 	fRows->Clear();
+	fRowsChanges++;
 	fIndexKnown = 0;
 	fTops.assign(1, 0.0f);
 	fTopsKnown = 0;
@@ -256,13 +258,14 @@ bool BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items,
 		item->Deselect();
 	}
 	if (newCount > kept) {
-		BFont font;
-		GetFont(&font);
+		// The view's own font, not a copy: copying a font costs more than most
+		// rows' Update, and one row is added at a time when a list is filled.
+		const BFont* font = CurrentFont();
 		for (int32 i = 0; i < newCount; i++) {
 			if (items[i]->fListIndex != kBeingAdded)
 				continue;
 			items[i]->Deselect();
-			items[i]->Update(this, &font);
+			items[i]->Update(this, font);
 			fRowsHeight += RowPitch(items[i]);
 		}
 	}
@@ -298,6 +301,7 @@ bool BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items,
 
 void BListView::RowsMoved(int32 fromIndex)
 {
+	fRowsChanges++;
 	fTopsKnown = std::min(fTopsKnown, fromIndex);
 	InvalidateRows(fromIndex);
 }
@@ -405,6 +409,9 @@ bool BListView::SwapItems(int32 a, int32 b)
 		return false;
 	if (a == b)
 		return true;
+	// Counted even when the two rows lay out alike: their heights may still differ
+	// (all negative heights lay out as 0).
+	fRowsChanges++;
 	fRows->Set(a, itemB);
 	fRows->Set(b, itemA);
 	itemA->fListIndex = b;

@@ -787,6 +787,12 @@ BView::GetFont(BFont* font) const
 		*font = fState->font;
 }
 
+const BFont*
+BView::CurrentFont() const
+{
+	return &fState->font;
+}
+
 void
 BView::SetFontSize(float size)
 {

@@ -98,6 +98,11 @@ const LayoutCase kLayoutCases[] = {
 		{{kKept, kKept, false}}, 0},
 	{"with no column the data ends at 0",
 		{}, {}, {}, 0},
+	{"a width beyond the maximum is held at it, so the next column does not overlap",
+		{{3e7f, 0}, {30, 0}}, {},
+		{{0, kTBNMaxColumnWidth, false},
+			{kTBNMaxColumnWidth + 1, kTBNMaxColumnWidth + 31, false}},
+		kTBNMaxColumnWidth + 31},
 };
 
 TEST(TabulonLayout, PlacesShownColumnsAndMarksThePushedRun)

@@ -1,0 +1,38 @@
+// Tabulon, the header's menu: opening it for the column under a press of the
+// secondary button in the header, and the program's hook. The chosen items'
+// messages come back to the list's MessageReceived (TabulonToolTips.cpp), which
+// hands them to TBNHeaderMenu.
+#include "Tabulon.h"
+
+#include <PopUpMenu.h>
+
+#include "TBNColumnLabelView.h"
+#include "TBNHeaderGeometry.h"
+#include "TBNHeaderMenu.h"
+
+
+bool
+Tabulon::OpenHeaderMenu(BPoint where)
+{
+	CheckWindowLock(__FILE__, __LINE__);
+	if (labelView == NULL || labelView->Window() == NULL)
+		return false;
+	BPopUpMenu* menu = TBNHeaderMenu::Build(this,
+		TBNHeaderGeometry::ShownColumnAt(&displayOrder, where.x));
+	// The menu goes when it closes, unless the hook takes it over.
+	menu->SetAsyncAutoDestruct(true);
+	HeaderMenuWillOpen(menu);
+	if (menu->Open(labelView, where) != B_OK) {
+		if (menu->AsyncAutoDestruct())
+			delete menu;
+		return false;
+	}
+	return true;
+}
+
+
+void
+Tabulon::HeaderMenuWillOpen(BPopUpMenu* /*menu*/)
+{
+}
+

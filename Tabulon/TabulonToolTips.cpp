@@ -1,0 +1,30 @@
+// Tabulon, the pointer over the rows and the messages that come back to the list:
+// the pointer's moves go to the tool tips (TBNToolTips), and the list's own
+// messages (the header menu's items, the tool tips' pulses) are carried out here.
+#include "Tabulon.h"
+
+#include <View.h>
+
+#include "TBNHeaderMenu.h"
+#include "TBNToolTips.h"
+
+
+void
+Tabulon::MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage)
+{
+	if (toolTips != NULL)
+		toolTips->PointerMoved(this, where,
+			transit != B_EXITED_VIEW && transit != B_OUTSIDE_VIEW);
+	BListView::MouseMoved(where, transit, dragMessage);
+}
+
+
+void
+Tabulon::MessageReceived(BMessage* message)
+{
+	if (TBNHeaderMenu::Perform(this, message))
+		return;
+	if (toolTips != NULL && toolTips->HandleMessage(message))
+		return;
+	BListView::MessageReceived(message);
+}
