@@ -29,7 +29,7 @@ public:
 		float shift;
 
 	private:
-		static const int32 kInlineColumns = 6;
+		static constexpr int32 kInlineColumns = 6;
 
 		int32 fCount;
 		float fInline[kInlineColumns];
