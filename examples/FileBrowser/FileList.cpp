@@ -45,6 +45,9 @@ FileList::FileList(BRect frame, BetterScrollView** container, const FileIcons& i
 	}
 	// The header marks the sort keys and their directions.
 	SetListFlags(TBN_SHOW_SORT_ORDER);
+	// A folder may hold a hundred thousand rows: a resize step tells only the rows
+	// on screen, the others when they are next drawn.
+	SetDeferredWidthReports(true);
 	// guide: text-sort
 	SetSortFunction(TBNTextItem::Compare);
 	// guide: end
