@@ -51,23 +51,6 @@ inline unsigned char Folded(unsigned char byte)
 	return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
 }
 
-int CompareFolded(const char* first, const char* second)
-{
-	const unsigned char* a = reinterpret_cast<const unsigned char*>(first);
-	const unsigned char* b = reinterpret_cast<const unsigned char*>(second);
-	while (true) {
-		unsigned char ca = *a++;
-		unsigned char cb = *b++;
-		if (ca == cb) {
-			if (ca == 0)
-				return 0;
-			continue;
-		}
-		int folded = Folded(ca) - Folded(cb);
-		if (folded != 0)
-			return folded;
-	}
-}
 
 // The sign of a difference of two values, which an int cannot always hold.
 int CompareValues(int64 a, int64 b)
@@ -337,6 +320,24 @@ float TBNTextItem::ColumnContentWidth(int32 columnIndex, Tabulon*)
 	return 0;
 }
 
+int TBNTextItem::CompareTexts(const char* first, const char* second)
+{
+	const unsigned char* a = reinterpret_cast<const unsigned char*>(first);
+	const unsigned char* b = reinterpret_cast<const unsigned char*>(second);
+	while (true) {
+		unsigned char ca = *a++;
+		unsigned char cb = *b++;
+		if (ca == cb) {
+			if (ca == 0)
+				return 0;
+			continue;
+		}
+		int folded = Folded(ca) - Folded(cb);
+		if (folded != 0)
+			return folded;
+	}
+}
+
 int TBNTextItem::Compare(const TBNListItem* first, const TBNListItem* second,
 	int32 columnIndex)
 {
@@ -353,5 +354,5 @@ int TBNTextItem::Compare(const TBNListItem* first, const TBNListItem* second,
 	const char* bText = b != NULL ? b->text : NULL;
 	if (aText == NULL || bText == NULL)
 		return (aText != NULL) - (bText != NULL);
-	return CompareFolded(aText, bText);
+	return CompareTexts(aText, bText);
 }
