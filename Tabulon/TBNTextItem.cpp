@@ -45,11 +45,28 @@ char* CopyWithRoom(const char* source, size_t room)
 	return copy;
 }
 
-// 'A' to 'Z' folded to lower case, every other byte as it is.
-inline unsigned char Folded(unsigned char byte)
-{
-	return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
-}
+// Each byte as the texts are compared: 'A' to 'Z' folded to lower case, every
+// other byte as it is. A table lookup keeps the comparison's loop free of
+// branches on letters.
+struct ByteFolding {
+	// Every value an unsigned char can hold.
+	static const int kByteValues = 256;
+
+	unsigned char byte[kByteValues];
+
+	constexpr ByteFolding()
+		:
+		byte()
+	{
+		for (int b = 0; b < kByteValues; b++) {
+			byte[b] = static_cast<unsigned char>(
+				b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+		}
+	}
+};
+
+constexpr ByteFolding kFolding;
+
 
 
 // The sign of a difference of two values, which an int cannot always hold.
@@ -332,7 +349,7 @@ int TBNTextItem::CompareTexts(const char* first, const char* second)
 				return 0;
 			continue;
 		}
-		int folded = Folded(ca) - Folded(cb);
+		int folded = kFolding.byte[ca] - kFolding.byte[cb];
 		if (folded != 0)
 			return folded;
 	}
