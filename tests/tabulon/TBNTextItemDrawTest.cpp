@@ -315,8 +315,12 @@ TEST_F(TBNTextItemDrawTest, ANewTextIsTruncatedWhenTheRowIsNextDrawn)
 	EXPECT_TRUE(harness::SameColor(White, Pixel(inkEnd, top + kInkY)));
 }
 
-TEST_F(TBNTextItemDrawTest, ARowOutOfSightTruncatesWhenItComesIntoView)
+class TBNTextItemOutOfSightTest : public TBNTextItemDrawTest,
+	public testing::WithParamInterface<bool> {};
+
+TEST_P(TBNTextItemOutOfSightTest, ARowOutOfSightTruncatesWhenItComesIntoView)
 {
+	assembly.list->SetDeferredWidthReports(GetParam());
 	// More rows than the list shows: the last one lies below its bounds.
 	const int kRows = 30;
 	TBNTextItem* last = NULL;
@@ -341,6 +345,11 @@ TEST_F(TBNTextItemDrawTest, ARowOutOfSightTruncatesWhenItComesIntoView)
 	ASSERT_TRUE(Idle());
 	EXPECT_STREQ("Doc...", last->TruncatedText(kName));
 }
+
+INSTANTIATE_TEST_SUITE_P(WidthReports, TBNTextItemOutOfSightTest, testing::Bool(),
+	[](const testing::TestParamInfo<bool>& info) {
+		return std::string(info.param ? "Deferred" : "AtOnce");
+	});
 
 TEST_F(TBNTextItemDrawTest, SortsTheListByTextAndByValue)
 {
