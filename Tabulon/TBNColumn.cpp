@@ -51,13 +51,21 @@ static const int32 kEllipsisLength = 3;
 static const int32 kMostDotsBehindFirstChar = 2;
 // The sort order's triangle: seven pixels at its base, four rows high, centred on
 // the text; it keeps this far from the label's right edge, and its priority number
-// and the label's end keep a gap from it. Priorities have at most this many
-// digits (a column count far beyond any header).
+// and the label's end keep a gap from it.
 static const int32 kTriangleWidth = 7;
 static const int32 kTriangleHeight = 4;
 static const float kOrderInset = 3.0f;
 static const float kOrderGap = 2.0f;
-static const int32 kPriorityDigits = 10;
+// A key's priority as text: an int32 in decimal needs at most a sign, ten digits
+// and the terminating NUL.
+static const size_t kPriorityTextSize = 12;
+
+static void
+PriorityText(const BList& keys, const TBNColumn* column, char (&text)[kPriorityTextSize])
+{
+	snprintf(text, sizeof(text), "%d",
+		(int)keys.IndexOf(const_cast<TBNColumn*>(column)) + 1);
+}
 // The label's baseline lies the font's ascent plus one pixel below the top of its
 // label rectangle, and a sort key's underline two rows below the baseline.
 static const float kBaselineGap = 1.0f;
@@ -519,12 +527,9 @@ TBNColumn::DrawSortOrder(BView* view, BRect rect, float baseline, float fontAsce
 	float left = right - (kTriangleWidth - 1);
 	float top = floorf(baseline - fontAscent / 2) - kTriangleHeight / 2;
 
-	char number[kPriorityDigits + 1] = "";
-	int32 keys = parent->sortKeys.CountItems();
-	if (keys > 1) {
-		snprintf(number, sizeof(number), "%d",
-			(int)parent->sortKeys.IndexOf(this) + 1);
-	}
+	char number[kPriorityTextSize] = "";
+	if (parent->sortKeys.CountItems() > 1)
+		PriorityText(parent->sortKeys, this, number);
 	float numberWidth = number[0] != '\0' ? ceilf(view->StringWidth(number)) : 0;
 	float patchLeft = left - kOrderGap - (numberWidth > 0 ? numberWidth + kOrderGap : 0);
 
@@ -556,9 +561,8 @@ TBNColumn::SortOrderWidth() const
 		return 0;
 	float width = kTriangleWidth + kOrderInset + kOrderGap;
 	if (parent->sortKeys.CountItems() > 1) {
-		char number[kPriorityDigits + 1];
-		snprintf(number, sizeof(number), "%d",
-			(int)parent->sortKeys.IndexOf((void*)this) + 1);
+		char number[kPriorityTextSize];
+		PriorityText(parent->sortKeys, this, number);
 		TBNColumnLabelView* header = GetHeaderView();
 		float numberWidth = header != NULL ? header->StringWidth(number)
 			: be_plain_font->StringWidth(number);

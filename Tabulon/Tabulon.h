@@ -66,6 +66,13 @@ public:
 
 	// The outline.
 	virtual bool AddUnder(BListItem* item, BListItem* superitem);
+	// Nests every row of the list directly under the super-item, in the list's
+	// order, after what is nested under it already, in one change of the visible
+	// rows: what AddUnder does for each of them, at a cost that grows with the
+	// number of rows and not with its square. The rows must not be in this outline
+	// yet; a list with anything else in it, or the same row twice, is refused with
+	// nothing changed, as is a flat list.
+	bool AddListUnder(const BList* list, TBNListItem* superitem);
 	virtual void Expand(TBNListItem* item);
 	virtual void Collapse(TBNListItem* item);
 	// Expands (or collapses) the item and every super-item nested under it, or

@@ -434,6 +434,77 @@ Tabulon::AddUnder(BListItem* item, BListItem* superitem)
 }
 
 
+bool
+Tabulon::AddListUnder(const BList* list, TBNListItem* superitem)
+{
+	CheckWindowLock(__FILE__, __LINE__);
+	if (!hierarchical || list == NULL || superitem == NULL
+		|| superitem->outlineLevel == UINT32_MAX)
+		return false;
+	int32 superIndex = FullIndexOf(superitem);
+	if (superIndex < 0)
+		return false;
+
+	// Everything is checked before anything changes: each entry a row, none in
+	// this outline already, none given twice.
+	int32 count = list->CountItems();
+	std::vector<TBNListItem*> rows(count);
+	for (int32 i = 0; i < count; i++) {
+		rows[i] = dynamic_cast<TBNListItem*>(
+			static_cast<BListItem*>(list->ItemAtFast(i)));
+		if (rows[i] == NULL || rows[i] == superitem || FullIndexOf(rows[i]) >= 0)
+			return false;
+	}
+	std::vector<TBNListItem*> distinct(rows);
+	std::sort(distinct.begin(), distinct.end());
+	if (std::adjacent_find(distinct.begin(), distinct.end()) != distinct.end())
+		return false;
+	if (count == 0)
+		return true;
+
+	// The rows go after the last item nested under the super-item; they show when
+	// it is a visible, expanded row, right after its visible nested rows.
+	int32 index = superIndex + 1 + NestedCount(superIndex);
+	bool visible = superitem->IsExpanded() && HasItem(superitem);
+	int32 firstRow = visible ? RowsBefore(index) : -1;
+
+	std::vector<uint32> oldLevels(count);
+	for (int32 i = 0; i < count; i++) {
+		oldLevels[i] = rows[i]->outlineLevel;
+		rows[i]->outlineLevel = superitem->outlineLevel + 1;
+	}
+	BList block(count);
+	for (TBNListItem* row : rows)
+		block.AddItem(row);
+	if (!fullList.AddList(&block, index)) {
+		for (int32 i = 0; i < count; i++)
+			rows[i]->outlineLevel = oldLevels[i];
+		return false;
+	}
+	for (int32 i = 0; i < count; i++) {
+		rows[i]->fullListSerial = outlineSerial;
+		rows[i]->fullListIndex = index + i;
+	}
+	// The items before the block keep their indexes and the block's are exact;
+	// those after it are numbered again when they are next looked up.
+	if (fullIndexKnown >= index)
+		fullIndexKnown = index + count;
+	openPath.clear();
+
+	if (visible) {
+		std::vector<BListItem*> shown(rows.begin(), rows.end());
+		if (!ReplaceRows(firstRow, 0, shown.data(), count)) {
+			TakeFromFullList(index, count);
+			for (int32 i = 0; i < count; i++)
+				rows[i]->outlineLevel = oldLevels[i];
+			return false;
+		}
+	}
+	CountRows(index, count);
+	return true;
+}
+
+
 // #pragma mark - removal
 
 

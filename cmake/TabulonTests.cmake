@@ -35,6 +35,14 @@ tabulon_test_binary(tabulon_tests tests/tabulon tabulon tabulon_kit_testing)
 if(TABULON_BUILD_DEMO)
   tabulon_test_binary(demo_tests tests/demo tabulon_demo tabulon_kit_testing)
 endif()
+# The file browser's reading, rows and list, on the example's own sources but main.
+if(TABULON_BUILD_EXAMPLES)
+  file(GLOB FILE_BROWSER_SOURCES CONFIGURE_DEPENDS examples/FileBrowser/*.cpp)
+  list(FILTER FILE_BROWSER_SOURCES EXCLUDE REGEX ".*/FileBrowser\\.cpp$")
+  tabulon_test_binary(file_browser_tests tests/filebrowser tabulon tabulon_kit_testing)
+  target_sources(tabulon_file_browser_tests PRIVATE ${FILE_BROWSER_SOURCES})
+  target_include_directories(tabulon_file_browser_tests PRIVATE examples/FileBrowser)
+endif()
 
 # End-to-end tests drive the real programs (the demonstration and the examples)
 # under Xvfb; each is a script in tests/e2e.

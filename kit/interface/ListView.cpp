@@ -602,7 +602,13 @@ void BListView::Draw(BRect updateRect)
 	int32 next = 0;
 	for (const auto& run : runs) {
 		for (int32 i = std::max(run.first, next); i <= run.second; i++) {
-			ItemAt(i)->DrawItem(this, ItemFrame(i), complete);
+			// A row's drawing may run hooks that take rows out of the list; the
+			// rows that were to follow are then gone, and their removal has asked
+			// for another update.
+			BListItem* item = ItemAt(i);
+			if (item == NULL)
+				return;
+			item->DrawItem(this, ItemFrame(i), complete);
 			SetHighColor(high);
 			SetLowColor(low);
 			SetDrawingMode(mode);

@@ -226,6 +226,45 @@ TEST_F(ListWindowTest, AFullRedrawDrawsOnlyTheRowsOnScreen)
 	EXPECT_EQ(expected, DrawnRows());
 }
 
+namespace {
+
+// A row that, when drawn, takes every row after it out of its list, as a row's
+// hook may do.
+class TruncatingItem : public RecordingItem {
+public:
+	TruncatingItem(BListView* list, int serial) : RecordingItem(-1, serial), fList(list) {}
+
+	void DrawItem(BView* owner, BRect frame, bool complete) override
+	{
+		RecordingItem::DrawItem(owner, frame, complete);
+		int32 index = fList->IndexOf(this);
+		if (index >= 0 && index + 1 < fList->CountItems())
+			fList->RemoveItems(index + 1, fList->CountItems() - index - 1);
+	}
+
+	BListView* fList;
+};
+
+}	// namespace
+
+TEST_F(ListWindowTest, ARowThatRemovesTheRowsAfterItWhileDrawnEndsTheDraw)
+{
+	TruncatingItem truncating(fList, kRows);
+	{
+		Locked lock(Window());
+		ASSERT_TRUE(fList->AddItem(&truncating, 2));
+		ForgetDrawing();
+		fList->Invalidate();
+	}
+	fWindow->Idle();
+
+	Locked lock(Window());
+	EXPECT_EQ(3, fList->CountItems());
+	EXPECT_EQ((std::set<int>{0, 1}), DrawnRows());
+	EXPECT_FALSE(truncating.fDrawn.empty());
+	fList->RemoveItem(&truncating);
+}
+
 TEST_F(ListWindowTest, ASelectionChangeRepaintsTheRowsItChanged)
 {
 	{

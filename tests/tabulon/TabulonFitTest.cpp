@@ -73,8 +73,9 @@ protected:
 	{
 		assembly.reset(new ListAssembly(hierarchical));
 		list = assembly->list;
-		if (hierarchical)
+		if (hierarchical) {
 			ASSERT_TRUE(list->AddColumn(new TBNColumn(NULL, 20, TBN_EXPANDER_COLUMN, 4)));
+		}
 		ASSERT_TRUE(list->AddColumn(new TBNColumn("Name", 60, 0, 10)));
 		ASSERT_TRUE(list->AddColumn(new TBNColumn("Size", 60, 0, 10)));
 		ASSERT_TRUE(list->AddColumn(new TBNColumn("Fixed", 60, TBN_FIXED_WIDTH, 10)));
@@ -251,8 +252,9 @@ TEST_F(TabulonFitTest, FitSetsTheWidthToTheWidestContentOrLabel)
 		bool fitted = c.labelOnly ? list->FitColumnToLabel(c.column)
 			: list->FitColumn(c.column);
 		EXPECT_EQ(c.fitted, fitted);
-		if (c.width >= 0)
+		if (c.width >= 0) {
 			EXPECT_EQ(c.width, list->ColumnAt(c.column)->width);
+		}
 		assembly.reset();
 		rows.clear();
 	}

@@ -1,0 +1,357 @@
+// TBNTextItem: the cells of texts and icons, their drawing, the truncation that
+// keeps each text within its cell, and the comparison for sorting.
+//
+// A text is truncated in three cases only: at the first draw of its column (or the
+// first after its text or its cell's width changed), when the list reports a new
+// column width (ColumnWidthChanged) or a new cell after a change of the display
+// order (FrameChanged); a report for a cell out of sight leaves the truncation to
+// the cell's next draw. Everything else draws the stored truncated text as it is.
+// The truncation itself and the part to repaint are RetruncateString's.
+#include "TBNTextItem.h"
+
+#include <Bitmap.h>
+#include <Font.h>
+#include <Region.h>
+#include <View.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "Colors.h"
+#include "NoRectangle.h"
+#include "Tabulon.h"
+
+const float TBNTextItem::kMinHeight = 20.0f;
+
+namespace {
+
+// The text starts this far right of the cell's left edge (or of its icon).
+const float kTextMargin = 2.0f;
+// The icon sits this far in from the cell's left and top edges.
+const float kIconInset = 2.0f;
+// Icons are 16 x 16 pixels: right - left of the icon rectangle is one less.
+const float kIconSize = 16.0f;
+const float kIconExtent = kIconSize - 1.0f;
+// GetTruncatedString needs room for three full stops beyond the text, the
+// terminating zero included.
+const size_t kTruncationRoom = 3;
+
+char* CopyWithRoom(const char* source, size_t room)
+{
+	size_t length = strlen(source);
+	char* copy = static_cast<char*>(malloc(length + room));
+	memcpy(copy, source, length + 1);
+	return copy;
+}
+
+// 'A' to 'Z' folded to lower case, every other byte as it is.
+inline unsigned char Folded(unsigned char byte)
+{
+	return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+}
+
+int CompareFolded(const char* first, const char* second)
+{
+	const unsigned char* a = reinterpret_cast<const unsigned char*>(first);
+	const unsigned char* b = reinterpret_cast<const unsigned char*>(second);
+	while (true) {
+		unsigned char ca = *a++;
+		unsigned char cb = *b++;
+		if (ca == cb) {
+			if (ca == 0)
+				return 0;
+			continue;
+		}
+		int folded = Folded(ca) - Folded(cb);
+		if (folded != 0)
+			return folded;
+	}
+}
+
+// The sign of a difference of two values, which an int cannot always hold.
+int CompareValues(int64 a, int64 b)
+{
+	return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+}	// namespace
+
+TBNTextItem::TBNTextItem(uint32 level, bool superitem, bool expanded, float minheight)
+	:
+	TBNListItem(level, superitem, expanded, minheight),
+	textOffset(0.0f)
+{
+}
+
+TBNTextItem::~TBNTextItem()
+{
+	for (Cell& cell : cells) {
+		free(cell.text);
+		free(cell.truncated);
+	}
+}
+
+TBNTextItem::Cell* TBNTextItem::CellAt(int32 columnIndex)
+{
+	if (columnIndex < 0 || columnIndex >= static_cast<int32>(cells.size()))
+		return NULL;
+	return &cells[columnIndex];
+}
+
+const TBNTextItem::Cell* TBNTextItem::CellAt(int32 columnIndex) const
+{
+	if (columnIndex < 0 || columnIndex >= static_cast<int32>(cells.size()))
+		return NULL;
+	return &cells[columnIndex];
+}
+
+TBNTextItem::Cell* TBNTextItem::MakeCell(int32 columnIndex)
+{
+	if (columnIndex < 0)
+		return NULL;
+	if (columnIndex >= static_cast<int32>(cells.size()))
+		cells.resize(columnIndex + 1);
+	return &cells[columnIndex];
+}
+
+bool TBNTextItem::SetText(int32 columnIndex, const char* text)
+{
+	if (columnIndex < 0)
+		return false;
+	Cell* cell = text != NULL ? MakeCell(columnIndex) : CellAt(columnIndex);
+	if (cell == NULL)
+		return true;
+	free(cell->text);
+	free(cell->truncated);
+	cell->text = text != NULL ? CopyWithRoom(text, 1) : NULL;
+	cell->truncated = NULL;
+	cell->truncationPending = true;
+	return true;
+}
+
+const char* TBNTextItem::Text(int32 columnIndex) const
+{
+	const Cell* cell = CellAt(columnIndex);
+	return cell != NULL ? cell->text : NULL;
+}
+
+const char* TBNTextItem::TruncatedText(int32 columnIndex) const
+{
+	const Cell* cell = CellAt(columnIndex);
+	if (cell == NULL)
+		return NULL;
+	return cell->truncated != NULL ? cell->truncated : cell->text;
+}
+
+bool TBNTextItem::SetSortValue(int32 columnIndex, int64 value)
+{
+	Cell* cell = MakeCell(columnIndex);
+	if (cell == NULL)
+		return false;
+	cell->sortValue = value;
+	cell->hasSortValue = true;
+	return true;
+}
+
+void TBNTextItem::ClearSortValue(int32 columnIndex)
+{
+	Cell* cell = CellAt(columnIndex);
+	if (cell != NULL) {
+		cell->sortValue = 0;
+		cell->hasSortValue = false;
+	}
+}
+
+bool TBNTextItem::HasSortValue(int32 columnIndex) const
+{
+	const Cell* cell = CellAt(columnIndex);
+	return cell != NULL && cell->hasSortValue;
+}
+
+int64 TBNTextItem::SortValue(int32 columnIndex) const
+{
+	const Cell* cell = CellAt(columnIndex);
+	return cell != NULL ? cell->sortValue : 0;
+}
+
+bool TBNTextItem::SetIcon(int32 columnIndex, BBitmap* icon)
+{
+	if (columnIndex < 0)
+		return false;
+	Cell* cell = icon != NULL ? MakeCell(columnIndex) : CellAt(columnIndex);
+	if (cell == NULL)
+		return true;
+	if (cell->icon != icon && cell->text != NULL) {
+		// The text moves with the icon in front of it.
+		cell->truncationPending = true;
+	}
+	cell->icon = icon;
+	return true;
+}
+
+BBitmap* TBNTextItem::Icon(int32 columnIndex) const
+{
+	const Cell* cell = CellAt(columnIndex);
+	return cell != NULL ? cell->icon : NULL;
+}
+
+float TBNTextItem::TextInset(const Cell& cell)
+{
+	if (cell.icon == NULL)
+		return kTextMargin;
+	return kIconInset + kIconSize + kTextMargin;
+}
+
+void TBNTextItem::Update(BView* owner, const BFont* font)
+{
+	TBNListItem::Update(owner, font);
+
+	font_height height;
+	be_plain_font->GetHeight(&height);
+	float ascent = ceilf(height.ascent);
+	float descent = ceilf(height.descent);
+	// The text line (ascent + descent) is centred in the row.
+	textOffset = ascent + (Height() - (ascent + descent)) * 0.5f;
+}
+
+void TBNTextItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
+	bool complete)
+{
+	Cell* cell = CellAt(columnIndex);
+	if (cell != NULL && cell->text != NULL) {
+		// A row that was hidden while its column changed width missed the report:
+		// a cell of another width than last seen needs its text truncated anew.
+		if (cell->textRect != kNoRectangle && cell->textRect.Width() != cellRect.Width())
+			cell->truncationPending = true;
+		cell->textRect = cellRect;
+	}
+
+	bool selected = IsSelected();
+	rgb_color background = selected ? BeListSelectGrey : White;
+	owner->SetLowColor(background);
+	owner->SetDrawingMode(B_OP_COPY);
+	if (selected || complete) {
+		owner->SetHighColor(background);
+		owner->FillRect(cellRect, B_SOLID_HIGH);
+	}
+	if (cell == NULL)
+		return;
+
+	BRegion clip(cellRect);
+	owner->ConstrainClippingRegion(&clip);
+	owner->SetHighColor(Black);
+
+	if (cell->icon != NULL) {
+		BRect iconRect;
+		iconRect.left = cellRect.left + kIconInset;
+		iconRect.right = iconRect.left + kIconExtent;
+		iconRect.top = cellRect.top + kIconInset;
+		// In a row taller than the minimum the icon sinks to the middle.
+		if (Height() > kMinHeight)
+			iconRect.top += ceilf((Height() - kMinHeight) * 0.5f);
+		iconRect.bottom = iconRect.top + kIconExtent;
+
+		owner->SetDrawingMode(B_OP_OVER);
+		owner->DrawBitmap(cell->icon, BRect(0, 0, kIconExtent, kIconExtent), iconRect);
+		owner->SetDrawingMode(B_OP_COPY);
+	}
+	if (cell->text != NULL) {
+		if (cell->truncationPending) {
+			TruncateText(columnIndex, cellRect.Width());
+			cell->truncationPending = false;
+		}
+		owner->DrawString(cell->truncated,
+			BPoint(cellRect.left + TextInset(*cell), cellRect.top + textOffset));
+	}
+
+	owner->ConstrainClippingRegion(NULL);
+}
+
+BRect TBNTextItem::TruncateText(int32 columnIndex, float cellWidth)
+{
+	Cell* cell = CellAt(columnIndex);
+	if (cell == NULL || cell->text == NULL)
+		return kNoRectangle;
+	if (cell->truncated == NULL)
+		cell->truncated = CopyWithRoom(cell->text, kTruncationRoom);
+	float inset = TextInset(*cell);
+	return RetruncateString(cell->text, cell->truncated, cellWidth - inset,
+		cell->textRect, inset);
+}
+
+void TBNTextItem::Retruncate(int32 columnIndex, Cell* cell, Tabulon* list)
+{
+	if (cell->textRect.Intersects(list->Bounds())) {
+		BRect changed = TruncateText(columnIndex, cell->textRect.Width());
+		cell->truncationPending = false;
+		if (changed != kNoRectangle)
+			list->Invalidate(changed);
+	} else
+		cell->truncationPending = true;
+}
+
+void TBNTextItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
+{
+	Cell* cell = CellAt(columnIndex);
+	if (cell == NULL || cell->text == NULL || cell->textRect == kNoRectangle)
+		return;
+
+	// The indentation takes its share of a pushed column's width.
+	float newWidth = width - ExpanderShift(columnIndex, list);
+	float delta = newWidth - cell->textRect.Width();
+	BRect old = cell->textRect;
+	cell->textRect.right += delta;
+	// The text cells right of the changed column move with its right edge.
+	for (Cell& other : cells) {
+		if (&other != cell && other.textRect != kNoRectangle
+			&& old.left < other.textRect.left)
+			other.textRect.OffsetBy(delta, 0);
+	}
+	Retruncate(columnIndex, cell, list);
+}
+
+void TBNTextItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
+{
+	Cell* cell = CellAt(columnIndex);
+	if (cell == NULL || cell->text == NULL || cellRect == cell->textRect)
+		return;
+	cell->textRect = cellRect;
+	Retruncate(columnIndex, cell, list);
+}
+
+const char* TBNTextItem::ColumnText(int32 columnIndex)
+{
+	return Text(columnIndex);
+}
+
+float TBNTextItem::ColumnContentWidth(int32 columnIndex, Tabulon*)
+{
+	const Cell* cell = CellAt(columnIndex);
+	if (cell == NULL)
+		return 0;
+	if (cell->text != NULL)
+		return TextInset(*cell) + be_plain_font->StringWidth(cell->text);
+	if (cell->icon != NULL)
+		return kIconInset + kIconSize;
+	return 0;
+}
+
+int TBNTextItem::Compare(const TBNListItem* first, const TBNListItem* second,
+	int32 columnIndex)
+{
+	const Cell* a = static_cast<const TBNTextItem*>(first)->CellAt(columnIndex);
+	const Cell* b = static_cast<const TBNTextItem*>(second)->CellAt(columnIndex);
+	bool aValued = a != NULL && a->hasSortValue;
+	bool bValued = b != NULL && b->hasSortValue;
+	if (aValued && bValued)
+		return CompareValues(a->sortValue, b->sortValue);
+	if (aValued != bValued)
+		return aValued ? -1 : 1;
+
+	const char* aText = a != NULL ? a->text : NULL;
+	const char* bText = b != NULL ? b->text : NULL;
+	if (aText == NULL || bText == NULL)
+		return (aText != NULL) - (bText != NULL);
+	return CompareFolded(aText, bText);
+}

@@ -1,0 +1,110 @@
+// A ready row of texts: one UTF-8 text per column, and optionally a 16 x 16 icon in
+// front of it, each cut with a trailing ellipsis to fit its cell. The row keeps each
+// text as last truncated, truncates it again only when its cell's width or place
+// changes (or its text does), and then repaints only the part of the cell from the
+// first changed character on. A program that shows only texts and icons needs no
+// subclass: it makes rows, sets their texts and installs TBNTextItem::Compare as the
+// list's SortFunction.
+//
+// Ownership: the texts are copied and the copies are the row's; an icon is shared
+// and stays its caller's (many rows show the same few icons), so the row never
+// deletes it and the icon must live as long as any row that shows it.
+#ifndef TBN_TEXT_ITEM_H
+#define TBN_TEXT_ITEM_H
+
+#include <Rect.h>
+
+#include <vector>
+
+#include "NoRectangle.h"
+#include "TBNListItem.h"
+
+class BBitmap;
+class BFont;
+class BView;
+class Tabulon;
+
+class TBNTextItem : public TBNListItem {
+public:
+	// Rows are at least as tall as an icon with a margin above and below it.
+	static const float kMinHeight;
+
+	TBNTextItem(uint32 level = 0, bool superitem = false, bool expanded = false,
+		float minheight = kMinHeight);
+	virtual ~TBNTextItem();
+
+	// Sets the text of a column (creation-order index); NULL takes it away. The text
+	// is copied. A row already in a list tells it (Tabulon::ItemContentChanged, for
+	// fitting columns) and, on screen, shows the new text once the list redraws it
+	// (BListView::InvalidateItem). False, with nothing changed, for a negative index.
+	bool SetText(int32 columnIndex, const char* text);
+	const char* Text(int32 columnIndex) const;	// NULL when the column has none
+
+	// A number by which the column sorts this row instead of by its text, such as a
+	// size in bytes or a time; see Compare. False for a negative index.
+	bool SetSortValue(int32 columnIndex, int64 value);
+	void ClearSortValue(int32 columnIndex);
+	bool HasSortValue(int32 columnIndex) const;
+	int64 SortValue(int32 columnIndex) const;	// 0 when it has none
+
+	// The icon drawn at the left of a column's cell, before its text; NULL for
+	// none. Not owned (see above). False for a negative index.
+	bool SetIcon(int32 columnIndex, BBitmap* icon);
+	BBitmap* Icon(int32 columnIndex) const;
+
+	virtual void Update(BView* owner, const BFont* font);
+	virtual void DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
+		bool complete);
+	virtual void ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list);
+	virtual void FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list);
+	// The untruncated text; NULL for a column without one.
+	virtual const char* ColumnText(int32 columnIndex);
+	// What the icon and the whole text need: the margins, the icon and the text's
+	// width in be_plain_font; 0 for a column with neither.
+	virtual float ColumnContentWidth(int32 columnIndex, Tabulon* list);
+
+	// Truncates the column's text to a cell of that width and gives the part of the
+	// cell to redraw, or kNoRectangle when nothing changed or the text was never
+	// drawn.
+	BRect TruncateText(int32 columnIndex, float cellWidth);
+	// The text as last truncated; the whole text before the first truncation.
+	const char* TruncatedText(int32 columnIndex) const;
+
+	// A SortFunction for lists of TBNTextItem rows (and only those). On a column
+	// where both rows have a sort value, the values decide; a row with a value goes
+	// before one without; otherwise the texts decide, with 'A' to 'Z' folded to
+	// lower case and every other byte compared as it is (so UTF-8 texts compare by
+	// code point); a row without a text goes before one with a text.
+	static int Compare(const TBNListItem* first, const TBNListItem* second,
+		int32 columnIndex);
+
+private:
+	struct Cell {
+		char* text = NULL;
+		// strlen(text) + 3 bytes for GetTruncatedString; made at the first
+		// truncation, so that rows never drawn keep one copy of each text.
+		char* truncated = NULL;
+		BBitmap* icon = NULL;
+		int64 sortValue = 0;
+		bool hasSortValue = false;
+		bool truncationPending = true;
+		// The column's cell in this row as last drawn or reported.
+		BRect textRect = kNoRectangle;
+	};
+
+	TBNTextItem(const TBNTextItem&) = delete;
+	TBNTextItem& operator=(const TBNTextItem&) = delete;
+
+	Cell* CellAt(int32 columnIndex);
+	const Cell* CellAt(int32 columnIndex) const;
+	Cell* MakeCell(int32 columnIndex);
+	// How far right of the cell's left edge the text starts.
+	static float TextInset(const Cell& cell);
+	// Truncates again after the cell was reported to have changed.
+	void Retruncate(int32 columnIndex, Cell* cell, Tabulon* list);
+
+	std::vector<Cell> cells;	// by creation-order column index
+	float textOffset;	// from the row's top to the text's baseline
+};
+
+#endif

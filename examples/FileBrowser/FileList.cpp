@@ -1,0 +1,129 @@
+#include "FileList.h"
+
+#include <vector>
+
+#include "BetterScrollView.h"
+#include "FileEntry.h"
+#include "FileRow.h"
+
+namespace {
+
+struct ColumnSpec {
+	const char* label;
+	float width;
+	uint32 flags;
+	float minWidth;
+};
+
+// The texts truncate as their columns narrow; every labelled column sorts.
+const uint32 kTextColumnFlags = TBN_REPORT_WIDTH | TBN_CLIP_LABEL | TBN_SORTABLE;
+
+// In creation order (the indexes of FileRow.h). The expander and icon columns have
+// no label; the icon is 16 pixels wide with a margin of 2 on each side.
+const ColumnSpec kColumns[] = {
+	{NULL, 20.0f, TBN_EXPANDER_COLUMN | TBN_STICK_FIRST | TBN_UNMOVABLE, 20.0f},
+	{NULL, 20.0f, TBN_PASS_INDENT | TBN_JOIN_RIGHT | TBN_STICK_FIRST | TBN_FIXED_WIDTH
+		| TBN_UNMOVABLE, 20.0f},
+	{"Name", 220.0f, kTextColumnFlags, 20.0f},
+	{"Size", 80.0f, kTextColumnFlags, 20.0f},
+	{"Modified", 120.0f, kTextColumnFlags, 20.0f},
+	{"Kind", 110.0f, kTextColumnFlags, 20.0f},
+};
+
+}	// namespace
+
+FileList::FileList(BRect frame, BetterScrollView** container, const FileIcons& icons)
+	:
+	Tabulon(frame, container, "files", B_FOLLOW_ALL_SIDES,
+		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_SINGLE_SELECTION_LIST, true,
+		true, true, false, B_NO_BORDER, be_plain_font),
+	icons(icons)
+{
+	for (const ColumnSpec& entry : kColumns) {
+		AddColumn(new TBNColumn(entry.label, entry.width, entry.flags,
+			entry.minWidth));
+	}
+	// The header marks the sort keys and their directions.
+	SetListFlags(TBN_SHOW_SORT_ORDER);
+	// A folder may hold a hundred thousand rows: a resize step tells only the rows
+	// on screen, the others when they are next drawn.
+	SetDeferredWidthReports(true);
+	// guide: text-sort
+	SetSortFunction(TBNTextItem::Compare);
+	// guide: end
+	SetSortKey(kFileNameColumn);
+}
+
+bool FileList::ShowFolder(const char* path)
+{
+	// The folder the user asked for is shown even when it is reached through a
+	// link; only the entries inside are read without following links.
+	// A path that names no folder still gets its row, closed, so that the
+	// window says what it could not show.
+	FileEntry entry;
+	ReadEntry(path, &entry);
+	entry.name = path;
+	entry.kind = kFileKindFolder;
+	FileRow* root = new FileRow(0, entry, path, icons);
+	if (!AddItem(root)) {
+		delete root;
+		return false;
+	}
+	Expand(root);
+	return root->IsRead();
+}
+
+void FileList::Expand(TBNListItem* item)
+{
+	FileRow* row = dynamic_cast<FileRow*>(item);
+	if (row == NULL || !row->IsFolder())
+		return;
+	if (!row->IsRead() && !ReadEntries(row))
+		return;
+	Tabulon::Expand(row);
+}
+
+bool FileList::ReadEntries(FileRow* row)
+{
+	if (row->IsRead())
+		return true;
+	std::vector<FileEntry> entries;
+	if (!ReadFolder(row->Path(), &entries)) {
+		row->SetUnreadable();
+		ItemContentChanged(row);
+		int32 index = IndexOf(row);
+		if (index >= 0)
+			InvalidateItem(index);
+		return false;
+	}
+
+	std::string prefix = row->Path();
+	if (prefix.empty() || prefix.back() != '/')
+		prefix += '/';
+	BList rows(static_cast<int32>(entries.size()) + 1);
+	for (const FileEntry& entry : entries) {
+		rows.AddItem(new FileRow(row->OutlineLevel() + 1, entry, prefix + entry.name,
+			icons));
+	}
+	if (!AddListUnder(&rows, row)) {
+		for (int32 i = 0; i < rows.CountItems(); i++)
+			delete static_cast<FileRow*>(rows.ItemAtFast(i));
+		return false;
+	}
+	row->SetRead();
+	if (sortKeys.CountItems() > 0)
+		SortItems();
+	return true;
+}
+
+void FileList::DeleteRows()
+{
+	std::vector<TBNListItem*> rows;
+	int32 count = FullListCountItems();
+	rows.reserve(count);
+	for (int32 i = 0; i < count; i++)
+		rows.push_back(FullListItemAt(i));
+	MakeEmpty();
+	for (TBNListItem* row : rows)
+		delete row;
+}

@@ -1,0 +1,324 @@
+#!/usr/bin/env bash
+# Drives the file browser in a real window on a private X server, on a tree made
+# for the test: the window opens with the tree's folder open and its entries sorted
+# by name; a click on a folder's arrow reads and opens it, and one inside it too;
+# a folder that cannot be read (one without read permission, unless the test runs
+# as root, whom permissions do not stop; and one removed after it was listed)
+# stays closed and says so; symbolic links, a loop among them, are shown as links
+# and never opened, not even by the Right key; typing "me" selects "medium.dat";
+# clicks on "Size" sort by size (folders first), on "Modified" by time, and again
+# on "Modified" from the newest; closing the window ends the program with status 0.
+# After every step the screen must show exactly what the program drew (its own
+# framebuffer, written through FILE_BROWSER_DUMP), and the step must have had its
+# effect on the program's state.
+#
+# Usage: file_browser.sh BUILD_DIR
+# The screenshots of a failed run are kept and their folder printed; E2E_KEEP=1
+# keeps those of a passing run too.
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/xsession.sh"
+e2e_require Xvfb xdotool import convert python3 awk
+
+program="$build/FileBrowser"
+if [ ! -x "$program" ]; then
+	echo "not built: $program" >&2
+	exit 1
+fi
+
+# How long the program may take to end once its window is closed.
+exit_timeout=20
+# The header's mouse watcher looks at the pointer every 50 ms; a click lasts
+# longer than that, as a hand's does.
+click_pause=0.06
+title="File browser"
+
+pid=
+e2e_begin file_browser pid
+
+# --- the tree ------------------------------------------------------------------
+
+tree="$work/tree"
+mkdir -p "$tree/alpha/nested" "$tree/locked" "$tree/vanishing"
+printf '%010d' 0 >"$tree/small.txt"	# 10 bytes
+head -c 2000 /dev/zero >"$tree/medium.dat"
+head -c 300000 /dev/zero >"$tree/large.bin"
+printf '#!/bin/sh\necho run\n' >"$tree/run.sh"
+chmod +x "$tree/run.sh"
+echo inner >"$tree/alpha/inner.txt"
+echo deep >"$tree/alpha/nested/deep.txt"
+echo secret >"$tree/locked/secret.txt"
+# Links: to the folder itself, to its parent, a pair that point at each other and
+# one from inside a subfolder back up to it.
+ln -s . "$tree/loop"
+ln -s .. "$tree/up"
+ln -s ring_b "$tree/ring_a"
+ln -s ring_a "$tree/ring_b"
+ln -s .. "$tree/alpha/back"
+# The files' times, oldest first: large.bin, small.txt, run.sh, medium.dat.
+touch -h -d '2001-01-01 10:00' "$tree/large.bin"
+touch -h -d '2010-06-01 12:00' "$tree/small.txt"
+touch -h -d '2015-01-01 00:00' "$tree/run.sh"
+touch -h -d '2020-03-03 08:00' "$tree/medium.dat"
+chmod 000 "$tree/locked"
+# The tree must be removable again when the test ends.
+restore_tree() {
+	chmod 755 "$tree/locked" 2>/dev/null || true
+}
+
+# --- the program's state -------------------------------------------------------
+
+dump="$work/dump"
+
+take_snapshot() {
+	e2e_snapshot "$dump" "$window" "$work"
+}
+
+settle() {
+	e2e_settle "$1" take_snapshot "${@:2}"
+}
+
+# state NAME: the values of the first state line with that name.
+state() {
+	awk -v name="$1" '$1 == name { $1 = ""; sub(/^ /, ""); print; exit }' \
+		"$work/current.state"
+}
+
+# column INDEX: "beginX endX width shown" of a column (creation order).
+column() {
+	awk -v i="$1" '$1 == "column" && $2 == i { print $3, $4, $5, $6 }' \
+		"$work/current.state"
+}
+
+# row NAME FIELD: one field of the first visible row with that name: index level
+# expanded super top bottom arrowLeft arrowTop arrowRight arrowBottom name size
+# modified kind.
+row() {
+	awk -F'\t' -v name="$1" -v field="$2" '
+		BEGIN { split("index level expanded super top bottom al at ar ab name size modified kind", f, " ")
+			for (i in f) at[f[i]] = i + 1 }
+		$1 == "row" && $12 == name { print $(at[field]); exit }' "$work/current.state"
+}
+
+# names [LEVEL]: the visible rows' names, on one line, top to bottom; only those of
+# that outline level when one is given.
+names() {
+	awk -F'\t' -v level="${1:-}" '$1 == "row" && (level == "" || $3 == level) {
+		printf "%s ", $12 }' "$work/current.state"
+}
+
+# children NAME: the names of the visible rows nested directly under the row with
+# that name, in alphabetical order, on one line.
+children() {
+	awk -F'\t' -v name="$1" '$1 != "row" { next }
+		inside && $3 <= level { inside = 0 }
+		inside && $3 == level + 1 { print $12 }
+		$12 == name { inside = 1; level = $3 }' "$work/current.state" | sort | tr '\n' ' '
+}
+
+# only NAME...: the visible rows' names that are among the given ones, in order.
+only() {
+	local wanted=" $* "
+	local name
+	for name in $(names); do
+		case "$wanted" in *" $name "*) printf '%s ' "$name" ;; esac
+	done
+}
+
+calc() {
+	awk "BEGIN { print $1 }"
+}
+
+int() {
+	printf '%.0f' "$1"
+}
+
+# --- the hand ------------------------------------------------------------------
+
+click() {
+	xdotool mousemove --window "$window" "$1" "$2"
+	sleep "$click_pause"
+	xdotool mousedown 1
+	sleep "$click_pause"
+	xdotool mouseup 1
+	sleep "$click_pause"
+}
+
+# click_arrow NAME: clicks the middle of the row's expander arrow.
+click_arrow() {
+	local left top right bottom
+	left=$(row "$1" al) top=$(row "$1" at) right=$(row "$1" ar) bottom=$(row "$1" ab)
+	[ -n "$left" ] && [ "$left" != -1 ] || fail "the row $1 has no arrow to click"
+	click "$(int "$(calc "($left + $right) / 2")")" "$(int "$(calc "($top + $bottom) / 2")")"
+}
+
+# click_row NAME: clicks the row in the middle of the Size column.
+click_row() {
+	local begin end width shown
+	read -r begin end width shown <<<"$(column 3)"
+	local top bottom
+	top=$(row "$1" top) bottom=$(row "$1" bottom)
+	[ -n "$top" ] || fail "no visible row $1"
+	click "$(int "$(calc "($begin + $end) / 2")")" "$(int "$(calc "($top + $bottom) / 2")")"
+}
+
+# click_label INDEX: clicks the middle of the column's label in the header.
+click_label() {
+	local begin end width shown
+	read -r begin end width shown <<<"$(column "$1")"
+	local left top right bottom scrollx scrolly
+	read -r left top right bottom <<<"$(state header)"
+	read -r scrollx scrolly <<<"$(state scroll)"
+	click "$(int "$(calc "$left + ($begin + $end) / 2 - $scrollx")")" \
+		"$(int "$(calc "($top + $bottom) / 2")")"
+}
+
+# --- the steps' checks ---------------------------------------------------------
+
+root_open() {
+	[ "$(row "$tree" expanded)" = 1 ] || return 1
+	[ "$(names 1)" = "alpha large.bin locked loop medium.dat ring_a ring_b run.sh small.txt up vanishing " ] ||
+		return 1
+	[ "$(children "$tree")" = "$(names 1)" ] || return 1
+	[ "$(state sort)" = "2:0" ]
+}
+
+shows() {
+	[ "$(row "$1" size)" = "$2" ] && [ "$(row "$1" kind)" = "$3" ]
+}
+
+described() {
+	shows small.txt "10 B" File && shows medium.dat "2.0 KiB" File &&
+		shows large.bin "293.0 KiB" File && shows run.sh "19 B" Executable &&
+		shows alpha -- Folder && shows loop "1 B" Link &&
+		[ "$(row medium.dat modified)" = "2020-03-03 08:00" ]
+}
+
+# links_closed: every link is a plain row, without an arrow.
+links_closed() {
+	local link
+	for link in loop up ring_a ring_b "$@"; do
+		[ "$(row "$link" kind)" = Link ] && [ "$(row "$link" super)" = 0 ] &&
+			[ "$(row "$link" al)" = -1 ] && [ "$(row "$link" expanded)" = 0 ] || return 1
+	done
+}
+
+alpha_open() {
+	[ "$(row alpha expanded)" = 1 ] || return 1
+	[ "$(children alpha)" = "back inner.txt nested " ] || return 1
+	[ "$(row nested level)" = 2 ] && links_closed back
+}
+
+nested_open() {
+	[ "$(row nested expanded)" = 1 ] && [ "$(children nested)" = "deep.txt " ] &&
+		[ "$(row deep.txt level)" = 3 ]
+}
+
+# unreadable NAME: the folder stayed closed and says it could not be read.
+unreadable() {
+	[ "$(row "$1" expanded)" = 0 ] && [ "$(row "$1" kind)" = "Unreadable folder" ]
+}
+
+selected_is() {
+	local index
+	index=$(state selected)
+	[ "$(awk -F'\t' -v i="$index" '$1 == "row" && $2 == i { print $12; exit }' \
+		"$work/current.state")" = "$1" ]
+}
+
+files_in_order() {
+	[ "$(only small.txt medium.dat large.bin run.sh)" = "$* " ]
+}
+
+# folders_first: at the top level every folder stands before every other entry.
+folders_first() {
+	awk -F'\t' '$1 == "row" && $3 == 1 {
+		if ($15 ~ /[Ff]older/) { if (other) bad = 1 } else other = 1 }
+		END { exit bad }' "$work/current.state"
+}
+
+sorted_by_size() {
+	[ "$(state sort)" = "3:0" ] && files_in_order small.txt run.sh medium.dat large.bin &&
+		folders_first
+}
+
+sorted_by_time() {
+	[ "$(state sort)" = "4:0" ] && files_in_order large.bin small.txt run.sh medium.dat
+}
+
+sorted_by_time_newest_first() {
+	[ "$(state sort)" = "4:1" ] && files_in_order medium.dat run.sh small.txt large.bin
+}
+
+# --- the run -------------------------------------------------------------------
+
+e2e_start_xvfb "$work/xvfb.log"
+env -u KIT_DISPLAY FILE_BROWSER_DUMP="$dump" "$program" "$tree" \
+	>"$work/program.log" 2>&1 &
+pid=$!
+e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window "$title" >/dev/null ||
+	fail "no window titled \"$title\" appeared"
+window=$(e2e_find_window "$title")
+
+settle opened root_open
+described || fail "the entries' sizes, times or kinds are wrong"
+links_closed || fail "a link can be opened"
+
+# A folder removed after it was listed cannot be read, by anyone.
+rmdir "$tree/vanishing"
+click_arrow vanishing
+settle vanished unreadable vanishing
+
+click_arrow alpha
+settle alpha-opened alpha_open
+click_arrow nested
+settle nested-opened nested_open
+
+click_arrow locked
+if [ "$(id -u)" = 0 ]; then
+	# Permissions do not keep root out: the folder opens.
+	echo "file_browser: running as root, so the folder without read permission opens"
+	settle locked-opened eval '[ "$(row locked expanded)" = 1 ] && [ "$(children locked)" = "secret.txt " ]'
+else
+	settle locked-closed unreadable locked
+fi
+restore_tree
+
+# The Right key opens a selected folder, but never a link.
+click_row loop
+settle link-selected selected_is loop
+e2e_focus "$window"
+xdotool key --delay 50 Right
+sleep "$click_pause"
+settle link-not-opened links_closed
+
+# Typing the start of a name selects the row (the list is sorted by name).
+xdotool key --delay 50 m e
+settle typed selected_is medium.dat
+
+click_label 3
+settle by-size sorted_by_size
+click_label 4
+settle by-time sorted_by_time
+click_label 4
+settle by-time-newest sorted_by_time_newest_first
+# Sorting keeps every folder's entries under it.
+alpha_open || fail "sorting took the entries of alpha from under it"
+nested_open || fail "sorting took the entries of nested from under it"
+
+program_ended() {
+	! kill -0 "$pid" 2>/dev/null
+}
+e2e_close "$window"
+e2e_wait_for "$exit_timeout" program_ended ||
+	fail "the program did not end after its window closed"
+set +e
+wait "$pid"
+status=$?
+set -e
+pid=
+[ "$status" = 0 ] || fail "the program ended with status $status"
+echo "file_browser: closing the window ended the program with status 0"
+result=passed

@@ -1,0 +1,194 @@
+// The file browser's list on a real folder, outside a window: the folder is its one
+// top-level row, open; folders are read when first opened and only then; a folder
+// that cannot be read stays closed and says so; links are never opened; sorting by
+// size and time uses the numbers, not the texts. The outline is checked after every
+// change.
+#include "FileList.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BetterScrollView.h"
+#include "FileIcons.h"
+#include "FileRow.h"
+#include "TemporaryFolder.h"
+
+namespace {
+
+const BRect kFrame(0, 0, 599, 399);
+
+class FileListTest : public testing::Test {
+protected:
+	void SetUp() override
+	{
+		ASSERT_FALSE(folder.Path().empty());
+		ASSERT_EQ(0, mkdir(folder.Path("docs").c_str(), 0755));
+		ASSERT_EQ(0, mkdir(folder.Path("docs/old").c_str(), 0755));
+		ASSERT_TRUE(harness::PutFile(folder.Path("docs/b.txt"), "bb"));
+		ASSERT_TRUE(harness::PutFile(folder.Path("docs/old/c.txt"), "c"));
+		ASSERT_EQ(0, mkdir(folder.Path("gone").c_str(), 0755));
+		// Sizes whose texts sort otherwise than their numbers: "9 B" after "10 B".
+		ASSERT_TRUE(harness::PutFile(folder.Path("nine"), std::string(9, 'x')));
+		ASSERT_TRUE(harness::PutFile(folder.Path("ten"), std::string(10, 'x')));
+		ASSERT_EQ(0, symlink(".", folder.Path("self").c_str()));
+		ASSERT_EQ(0, symlink("docs", folder.Path("to-docs").c_str()));
+		SetTime("nine", 2000);
+		SetTime("ten", 1000);
+
+		BetterScrollView* container = NULL;
+		list = new FileList(kFrame, &container, icons);
+		// The container holds the list and deletes it with itself.
+		this->container.reset(container);
+	}
+
+	void TearDown() override
+	{
+		if (list != NULL)
+			list->DeleteRows();
+	}
+
+	void SetTime(const char* name, time_t seconds)
+	{
+		struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+		ASSERT_EQ(0, utimensat(AT_FDCWD, folder.Path(name).c_str(), times,
+			AT_SYMLINK_NOFOLLOW));
+	}
+
+	FileRow* Row(const std::string& name)
+	{
+		for (int32 i = 0; i < list->FullListCountItems(); i++) {
+			FileRow* row = static_cast<FileRow*>(list->FullListItemAt(i));
+			if (name == row->Text(kFileNameColumn))
+				return row;
+		}
+		return NULL;
+	}
+
+	// The visible rows' names, indented by two spaces a level.
+	std::vector<std::string> Visible()
+	{
+		std::vector<std::string> names;
+		for (int32 i = 0; i < list->CountItems(); i++) {
+			FileRow* row = static_cast<FileRow*>(list->ItemAt(i));
+			std::string name = row == list->ItemAt(0) ? "/"
+				: row->Text(kFileNameColumn);
+			names.push_back(std::string(2 * row->OutlineLevel(), ' ') + name);
+		}
+		return names;
+	}
+
+	harness::TemporaryFolder folder;
+	FileIcons icons;
+	FileList* list = NULL;
+	std::unique_ptr<BView> container;
+};
+
+TEST_F(FileListTest, ShowsTheFolderOpenWithItsEntriesByName)
+{
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	EXPECT_EQ((std::vector<std::string>{"/", "  docs", "  gone", "  nine", "  self",
+		"  ten", "  to-docs"}), Visible());
+	EXPECT_TRUE(list->CheckInvariants());
+	FileRow* docs = Row("docs");
+	EXPECT_TRUE(docs->IsSuperItem());
+	EXPECT_FALSE(docs->IsRead());
+	EXPECT_FALSE(docs->IsExpanded());
+	EXPECT_EQ(folder.Path("docs"), docs->Path());
+	EXPECT_STREQ("9 B", Row("nine")->Text(kFileSizeColumn));
+	EXPECT_STREQ("Folder", docs->Text(kFileKindColumn));
+	EXPECT_STREQ("Link", Row("self")->Text(kFileKindColumn));
+}
+
+TEST_F(FileListTest, AFolderIsReadWhenFirstOpenedAndOnlyThen)
+{
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	int32 before = list->FullListCountItems();
+	FileRow* docs = Row("docs");
+	list->Expand(docs);
+	EXPECT_TRUE(docs->IsRead());
+	EXPECT_EQ(before + 2, list->FullListCountItems());
+	EXPECT_EQ((std::vector<std::string>{"/", "  docs", "    b.txt", "    old", "  gone",
+		"  nine", "  self", "  ten", "  to-docs"}), Visible());
+	EXPECT_TRUE(list->CheckInvariants());
+
+	// Closing and opening again reads nothing more, even after the folder changed.
+	ASSERT_TRUE(harness::PutFile(folder.Path("docs/new.txt"), "n"));
+	list->Collapse(docs);
+	list->Expand(docs);
+	EXPECT_EQ(before + 2, list->FullListCountItems());
+	list->Expand(Row("old"));
+	EXPECT_EQ(before + 3, list->FullListCountItems());
+	EXPECT_EQ(3u, Row("c.txt")->OutlineLevel());
+	EXPECT_TRUE(list->CheckInvariants());
+}
+
+TEST_F(FileListTest, AFolderThatCannotBeReadStaysClosedAndSaysSo)
+{
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	ASSERT_EQ(0, rmdir(folder.Path("gone").c_str()));
+	FileRow* gone = Row("gone");
+	list->Expand(gone);
+	EXPECT_FALSE(gone->IsExpanded());
+	EXPECT_FALSE(gone->IsRead());
+	EXPECT_STREQ("Unreadable folder", gone->Text(kFileKindColumn));
+	EXPECT_EQ(7, list->CountItems());
+	EXPECT_TRUE(list->CheckInvariants());
+}
+
+TEST_F(FileListTest, LinksAreNeverOpened)
+{
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	int32 before = list->FullListCountItems();
+	for (const char* link : {"self", "to-docs"}) {
+		FileRow* row = Row(link);
+		EXPECT_FALSE(row->IsSuperItem()) << link;
+		list->Expand(row);
+		EXPECT_FALSE(row->IsExpanded()) << link;
+		EXPECT_FALSE(row->IsSuperItem()) << link;
+	}
+	EXPECT_EQ(before, list->FullListCountItems());
+	EXPECT_TRUE(list->CheckInvariants());
+}
+
+TEST_F(FileListTest, SortsBySizeAndTimeAsNumbers)
+{
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	list->Expand(Row("docs"));
+	list->SetSortKey(kFileSizeColumn);
+	std::vector<std::string> rows = Visible();
+	// Folders first (they have no size), then by bytes: 9 before 10.
+	auto place = [&rows](const char* name) {
+		return std::find(rows.begin(), rows.end(), std::string("  ") + name) - rows.begin();
+	};
+	EXPECT_LT(place("docs"), place("nine"));
+	EXPECT_LT(place("gone"), place("nine"));
+	EXPECT_LT(place("nine"), place("ten"));
+	// The folder keeps its entries under it, sorted too: its folder first.
+	ASSERT_LT(place("docs") + 2, (long)rows.size());
+	EXPECT_EQ("    old", rows[place("docs") + 1]);
+	EXPECT_EQ("    b.txt", rows[place("docs") + 2]);
+	EXPECT_TRUE(list->CheckInvariants());
+
+	list->SetSortKey(kFileModifiedColumn);
+	rows = Visible();
+	EXPECT_LT(place("ten"), place("nine"));
+	EXPECT_TRUE(list->CheckInvariants());
+}
+
+TEST_F(FileListTest, AFolderThatCannotBeShownGivesAClosedRow)
+{
+	EXPECT_FALSE(list->ShowFolder(folder.Path("missing").c_str()));
+	ASSERT_EQ(1, list->FullListCountItems());
+	EXPECT_FALSE(list->FullListItemAt(0)->IsExpanded());
+	EXPECT_TRUE(list->CheckInvariants());
+}
+
+}	// namespace
