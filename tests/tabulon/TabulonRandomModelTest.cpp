@@ -385,7 +385,8 @@ public:
 			{11, &RandomOutline::InsertAtIndex},
 			{6, &RandomOutline::InsertInFront},
 			{5, &RandomOutline::InsertList},
-			{7, &RandomOutline::InsertUnder},
+			{4, &RandomOutline::InsertUnder},
+			{3, &RandomOutline::InsertListUnder},
 			{5, &RandomOutline::InsertChain},
 			{9, &RandomOutline::Remove},
 			{12, &RandomOutline::Turn},
@@ -738,6 +739,34 @@ private:
 		fModel.nodes.insert(fModel.nodes.begin() + fModel.SubtreeEnd(superIndex),
 			Node{row, superNode.level + 1});
 		return "AddUnder " + row->name + " under " + superNode.item->name;
+	}
+
+	// Several rows nested under a super-item at once.
+	std::string InsertListUnder()
+	{
+		std::vector<int32> supers;
+		for (int32 i = 0; i < (int32)fModel.nodes.size(); i++) {
+			if (fModel.nodes[i].item->isSuperItem)
+				supers.push_back(i);
+		}
+		int32 count = 1 + fRandom.Below(3);
+		if (supers.empty() || fModel.nodes.size() + count > kMaxItems)
+			return InsertAtIndex();
+		int32 superIndex = supers[fRandom.Below((int32)supers.size())];
+		Node superNode = fModel.nodes[superIndex];
+		int32 end = fModel.SubtreeEnd(superIndex);
+		BList rows;
+		std::ostringstream text;
+		text << "AddListUnder " << superNode.item->name << ":";
+		for (int32 i = 0; i < count; i++) {
+			RecordingItem* row = FreeRow();
+			rows.AddItem(static_cast<BListItem*>(row));
+			fModel.nodes.insert(fModel.nodes.begin() + end + i,
+				Node{row, superNode.level + 1});
+			text << " " << row->name;
+		}
+		EXPECT_TRUE(fAssembly.list->AddListUnder(&rows, superNode.item));
+		return text.str();
 	}
 
 	std::string Remove()
