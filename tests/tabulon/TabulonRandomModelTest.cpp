@@ -56,6 +56,9 @@ const int32 kMostColumns = kSortValueColumns;
 // most changes the hooks make in one step, so that the list is not emptied at once.
 const int32 kHookPercent = 30;
 const int32 kHookChangesPerStep = 3;
+// The most rows out of the list the run with hooks keeps before it takes one of
+// them for every insertion, so that a long run does not pile up rows to look over.
+const size_t kMostFreeRows = 64;
 // Widths a column may be asked for beyond the ordinary ones.
 const float kExtremeWidths[] = {0, -1, 1e9f, std::numeric_limits<float>::infinity(),
 	-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
@@ -288,8 +291,7 @@ private:
 	const std::function<void(HookingRow*, const char*)>* fHook;
 };
 
-// The list and the rows it shows, which outlive it; the rows the hooks delete
-// leave an empty place.
+// The list and the rows it shows, which outlive it.
 struct HookingAssembly {
 	HookingAssembly()
 		:
@@ -435,9 +437,7 @@ public:
 		}
 		ASSERT_TRUE(list->CheckInvariants());
 		for (const std::unique_ptr<RecordingItem>& row : fAssembly.rows) {
-			if (row) {
-				ASSERT_FALSE(row->name.empty());
-			}
+			ASSERT_FALSE(row->name.empty());
 		}
 	}
 
@@ -569,10 +569,10 @@ private:
 	void DeleteRow(RecordingItem* item)
 	{
 		fModel.flags.erase(item);
-		for (std::unique_ptr<RecordingItem>& row : fAssembly.rows) {
-			if (row.get() == item)
-				row.reset();
-		}
+		std::vector<std::unique_ptr<RecordingItem>>& rows = fAssembly.rows;
+		rows.erase(std::remove_if(rows.begin(), rows.end(),
+			[item](const std::unique_ptr<RecordingItem>& row) { return row.get() == item; }),
+			rows.end());
 	}
 
 	// A new row of the run's kind.
@@ -589,11 +589,12 @@ private:
 	{
 		std::vector<RecordingItem*> free;
 		for (const std::unique_ptr<RecordingItem>& row : fAssembly.rows) {
-			if (row && fModel.IndexOf(row.get()) < 0)
+			if (fModel.IndexOf(row.get()) < 0)
 				free.push_back(row.get());
 		}
 		RecordingItem* row;
-		if (!free.empty() && fRandom.Chance(50))
+		if (!free.empty() && (fRandom.Chance(50)
+				|| (fHooks && free.size() >= kMostFreeRows)))
 			row = free[fRandom.Below((int32)free.size())];
 		else {
 			std::string name = "i" + std::to_string(fNextName);
