@@ -1,30 +1,71 @@
-// TBNContentWidths: per column a count of the rows at each width, in an ordered map,
-// so that the widest is the map's last key. Unknown widths (0 or less) are not
+// TBNContentWidths: per column the counted widths in a max-heap and the widths
+// taken out in a second one. Every width taken out was counted, so when the two
+// tops are equal that width is gone and both are dropped; the first heap's top is
+// then always a width some row still has. Unknown widths (0 or less) are not
 // counted: they can never be the widest.
 #include "TBNContentWidths.h"
+
+#include <algorithm>
+
+namespace {
+
+// The heap of widths taken out is rebuilt into the counted one when it has grown
+// to this share of it, so that the memory of rows long gone is given back.
+const size_t kCompactShare = 2;
+// Below this many entries nothing is rebuilt: the heaps are small anyway.
+const size_t kCompactMinimum = 64;
+
+}	// namespace
 
 TBNContentWidths::Row::Row()
 	:
 	owner(NULL),
-	shift(0)
+	shift(0),
+	fCount(0)
 {
 }
 
+int32
+TBNContentWidths::Row::CountWidths() const
+{
+	return fCount;
+}
+
+float
+TBNContentWidths::Row::WidthAt(int32 column) const
+{
+	if (column < 0 || column >= fCount)
+		return 0;
+	return column < kInlineColumns ? fInline[column] : fMore[column - kInlineColumns];
+}
+
 void
-TBNContentWidths::Add(Row* row, const void* owner, float shift,
-	const std::vector<float>& widths)
+TBNContentWidths::Row::SetWidths(const float* widths, int32 count)
+{
+	fCount = std::max(count, (int32)0);
+	int32 inlineCount = std::min(fCount, kInlineColumns);
+	std::copy(widths, widths + inlineCount, fInline);
+	if (fCount > kInlineColumns)
+		fMore.assign(widths + kInlineColumns, widths + fCount);
+	else
+		fMore.clear();
+}
+
+void
+TBNContentWidths::Add(Row* row, const void* owner, float shift, const float* widths,
+	int32 count)
 {
 	row->owner = owner;
 	row->shift = shift;
-	row->widths = widths;
-	if (fPlain.size() < widths.size()) {
-		fPlain.resize(widths.size());
-		fIndented.resize(widths.size());
+	row->SetWidths(widths, count);
+	if ((int32)fPlain.size() < count) {
+		fPlain.resize(count);
+		fIndented.resize(count);
 	}
-	for (size_t i = 0; i < widths.size(); i++) {
+	for (int32 i = 0; i < count; i++) {
 		if (widths[i] > 0) {
-			Count(&fPlain[i], widths[i]);
-			Count(&fIndented[i], widths[i] + shift);
+			fPlain[i].Add(widths[i]);
+			fIndented[i].Add(widths[i] + shift);
 		}
 	}
 }
@@ -34,16 +75,15 @@ TBNContentWidths::Remove(Row* row, const void* owner)
 {
 	if (row->owner != owner || owner == NULL)
 		return;
-	for (size_t i = 0; i < row->widths.size() && i < fPlain.size(); i++) {
-		float width = row->widths[i];
+	int32 count = row->CountWidths();
+	for (int32 i = 0; i < count && i < (int32)fPlain.size(); i++) {
+		float width = row->WidthAt(i);
 		if (width > 0) {
-			Uncount(&fPlain[i], width);
-			Uncount(&fIndented[i], width + row->shift);
+			fPlain[i].Remove(width);
+			fIndented[i].Remove(width + row->shift);
 		}
 	}
-	row->owner = NULL;
-	row->shift = 0;
-	row->widths.clear();
+	*row = Row();
 }
 
 void
@@ -56,24 +96,59 @@ TBNContentWidths::Clear()
 float
 TBNContentWidths::Widest(int32 column, bool indented) const
 {
-	const std::vector<Counts>& counts = indented ? fIndented : fPlain;
-	if (column < 0 || (size_t)column >= counts.size() || counts[column].empty())
+	const std::vector<Widths>& widths = indented ? fIndented : fPlain;
+	if (column < 0 || (size_t)column >= widths.size())
 		return 0;
-	return counts[column].rbegin()->first;
+	return widths[column].Widest();
 }
 
 void
-TBNContentWidths::Count(Counts* counts, float width)
+TBNContentWidths::Widths::Add(float width)
 {
-	(*counts)[width]++;
+	fCounted.push_back(width);
+	std::push_heap(fCounted.begin(), fCounted.end());
 }
 
 void
-TBNContentWidths::Uncount(Counts* counts, float width)
+TBNContentWidths::Widths::Remove(float width)
 {
-	Counts::iterator found = counts->find(width);
-	if (found == counts->end())
-		return;
-	if (--found->second == 0)
-		counts->erase(found);
+	fRemoved.push_back(width);
+	std::push_heap(fRemoved.begin(), fRemoved.end());
+	DropRemovedTop();
+	if (fRemoved.size() >= kCompactMinimum
+		&& fRemoved.size() * kCompactShare >= fCounted.size())
+		Compact();
+}
+
+float
+TBNContentWidths::Widths::Widest() const
+{
+	return fCounted.empty() ? 0 : fCounted.front();
+}
+
+void
+TBNContentWidths::Widths::DropRemovedTop()
+{
+	while (!fRemoved.empty() && !fCounted.empty()
+		&& fRemoved.front() == fCounted.front()) {
+		std::pop_heap(fRemoved.begin(), fRemoved.end());
+		fRemoved.pop_back();
+		std::pop_heap(fCounted.begin(), fCounted.end());
+		fCounted.pop_back();
+	}
+}
+
+// Takes every width waiting in the second heap out of the first one for good.
+void
+TBNContentWidths::Widths::Compact()
+{
+	std::sort(fCounted.begin(), fCounted.end());
+	std::sort(fRemoved.begin(), fRemoved.end());
+	std::vector<float> kept;
+	kept.reserve(fCounted.size() - std::min(fCounted.size(), fRemoved.size()));
+	std::set_difference(fCounted.begin(), fCounted.end(), fRemoved.begin(),
+		fRemoved.end(), std::back_inserter(kept));
+	fCounted.swap(kept);
+	std::make_heap(fCounted.begin(), fCounted.end());
+	fRemoved.clear();
 }

@@ -45,29 +45,29 @@ char* CopyWithRoom(const char* source, size_t room)
 	return copy;
 }
 
-// 'A' to 'Z' folded to lower case, every other byte as it is.
-inline unsigned char Folded(unsigned char byte)
-{
-	return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
-}
+// Each byte as the texts are compared: 'A' to 'Z' folded to lower case, every
+// other byte as it is. A table lookup keeps the comparison's loop free of
+// branches on letters.
+struct ByteFolding {
+	// Every value an unsigned char can hold.
+	static const int kByteValues = 256;
 
-int CompareFolded(const char* first, const char* second)
-{
-	const unsigned char* a = reinterpret_cast<const unsigned char*>(first);
-	const unsigned char* b = reinterpret_cast<const unsigned char*>(second);
-	while (true) {
-		unsigned char ca = *a++;
-		unsigned char cb = *b++;
-		if (ca == cb) {
-			if (ca == 0)
-				return 0;
-			continue;
+	unsigned char byte[kByteValues];
+
+	constexpr ByteFolding()
+		:
+		byte()
+	{
+		for (int b = 0; b < kByteValues; b++) {
+			byte[b] = static_cast<unsigned char>(
+				b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
 		}
-		int folded = Folded(ca) - Folded(cb);
-		if (folded != 0)
-			return folded;
 	}
-}
+};
+
+constexpr ByteFolding kFolding;
+
+
 
 // The sign of a difference of two values, which an int cannot always hold.
 int CompareValues(int64 a, int64 b)
@@ -337,6 +337,24 @@ float TBNTextItem::ColumnContentWidth(int32 columnIndex, Tabulon*)
 	return 0;
 }
 
+int TBNTextItem::CompareTexts(const char* first, const char* second)
+{
+	const unsigned char* a = reinterpret_cast<const unsigned char*>(first);
+	const unsigned char* b = reinterpret_cast<const unsigned char*>(second);
+	while (true) {
+		unsigned char ca = *a++;
+		unsigned char cb = *b++;
+		if (ca == cb) {
+			if (ca == 0)
+				return 0;
+			continue;
+		}
+		int folded = kFolding.byte[ca] - kFolding.byte[cb];
+		if (folded != 0)
+			return folded;
+	}
+}
+
 int TBNTextItem::Compare(const TBNListItem* first, const TBNListItem* second,
 	int32 columnIndex)
 {
@@ -353,5 +371,5 @@ int TBNTextItem::Compare(const TBNListItem* first, const TBNListItem* second,
 	const char* bText = b != NULL ? b->text : NULL;
 	if (aText == NULL || bText == NULL)
 		return (aText != NULL) - (bText != NULL);
-	return CompareFolded(aText, bText);
+	return CompareTexts(aText, bText);
 }

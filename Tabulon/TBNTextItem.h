@@ -77,6 +77,11 @@ public:
 	// code point); a row without a text goes before one with a text.
 	static int Compare(const TBNListItem* first, const TBNListItem* second,
 		int32 columnIndex);
+	// How Compare orders two texts: 'A' to 'Z' folded to lower case, every other
+	// byte as it is; negative, 0 or positive as the first goes before, with or
+	// after the second. For a program that orders its data the way its rows sort,
+	// before it makes them.
+	static int CompareTexts(const char* first, const char* second);
 
 private:
 	struct Cell {

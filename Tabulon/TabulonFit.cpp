@@ -15,6 +15,8 @@
 
 #include <math.h>
 
+#include <vector>
+
 bool
 Tabulon::InsertItem(TBNListItem* item, int32 index)
 {
@@ -80,12 +82,20 @@ Tabulon::FitColumnTo(int32 index, bool labelOnly)
 void
 Tabulon::CountContent(TBNListItem* item)
 {
+	// Most lists have a few columns: their widths are gathered on the stack.
+	const int32 kStackColumns = 16;
 	int32 count = columns.CountItems();
-	std::vector<float> widths(count, 0.0f);
+	float stackWidths[kStackColumns];
+	std::vector<float> heapWidths;
+	float* widths = stackWidths;
+	if (count > kStackColumns) {
+		heapWidths.resize(count);
+		widths = heapWidths.data();
+	}
 	for (int32 i = 0; i < count; i++)
 		widths[i] = item->ColumnContentWidth(i, this);
 	contentWidths.Add(&item->countedContent, this,
-		TBNListItem::OutlineShift(item->OutlineLevel()), widths);
+		TBNListItem::OutlineShift(item->OutlineLevel()), widths, count);
 }
 
 void

@@ -123,32 +123,35 @@ public:
 		list = NULL;
 	}
 
+	// Adds every row; the super-items are kept aside in outline order, as the
+	// peer program keeps its folder items, so that turning every folder visits
+	// the folders and not every row.
 	void Populate()
 	{
+		supers.clear();
 		for (const BenchData::Row& row : data) {
-			list->AddItem(new DemoItem(row.level, row.superitem, row.expanded,
-				IconNamed(row.icon), row.name.c_str(), row.description.c_str()));
+			DemoItem* item = new DemoItem(row.level, row.superitem, row.expanded,
+				IconNamed(row.icon), row.name.c_str(), row.description.c_str());
+			list->AddItem(item);
+			if (row.superitem)
+				supers.push_back(item);
 		}
 	}
 
+	// The super-items are in outline order, so every one comes before the
+	// items nested in it: outermost first.
 	void ExpandAll()
 	{
-		// The full list is in outline order, so every super-item comes before the
-		// items nested in it: outermost first.
-		int32 count = list->FullListCountItems();
-		for (int32 i = 0; i < count; i++) {
-			TBNListItem* item = list->FullListItemAt(i);
-			if (item->IsSuperItem() && !item->IsExpanded())
+		for (TBNListItem* item : supers) {
+			if (!item->IsExpanded())
 				list->Expand(item);
 		}
 	}
 
 	void CollapseAll()
 	{
-		int32 count = list->FullListCountItems();
-		for (int32 i = 0; i < count; i++) {
-			TBNListItem* item = list->FullListItemAt(i);
-			if (item->IsSuperItem() && item->IsExpanded())
+		for (TBNListItem* item : supers) {
+			if (item->IsExpanded())
 				list->Collapse(item);
 		}
 	}
@@ -272,6 +275,7 @@ private:
 	BWindow* window = NULL;
 	Tabulon* list = NULL;
 	BetterScrollView* scrollView = NULL;
+	std::vector<TBNListItem*> supers;	// in outline order
 };
 
 enum Outcome {

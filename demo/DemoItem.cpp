@@ -20,6 +20,7 @@
 #include "Colors.h"
 #include "DemoList.h"
 #include "NoRectangle.h"
+#include "TBNTextItem.h"
 #include "Tabulon.h"
 
 namespace {
@@ -40,28 +41,6 @@ const float kIconExtent = 15.0f;
 // GetTruncatedString needs room for three full stops beyond the text; the
 // terminating zero is counted in here as well.
 const size_t kTruncationRoom = 3;
-
-// Each byte as tolower(char) gives it, as an unsigned char: 'A' to 'Z' folded to
-// lower case, every other byte as it is. A table lookup keeps the comparison's loop
-// free of branches on letters.
-struct ByteFolding {
-	// Every value an unsigned char can hold.
-	static const int kByteValues = 256;
-
-	unsigned char byte[kByteValues];
-
-	constexpr ByteFolding()
-		:
-		byte()
-	{
-		for (int b = 0; b < kByteValues; b++) {
-			byte[b] = static_cast<unsigned char>(
-				b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
-		}
-	}
-};
-
-constexpr ByteFolding kFolding;
 
 // Whether a stored text rectangle is kNoRectangle, the mark of a text never drawn.
 // The width report asks this of every visible row, so it is answered here, inline,
@@ -258,24 +237,8 @@ int DemoItem::MyCompare(const TBNListItem* first, const TBNListItem* second,
 	if (!IsTextColumn(keyColumn))
 		return 0;
 	int32 i = keyColumn - kFirstTextColumn;
-	const unsigned char* a = reinterpret_cast<const unsigned char*>(
-		static_cast<const DemoItem*>(first)->text[i]);
-	const unsigned char* b = reinterpret_cast<const unsigned char*>(
-		static_cast<const DemoItem*>(second)->text[i]);
-
 	// The same result as strcmp of two lower-cased copies, without making them:
-	// strcmp compares the bytes as unsigned char. Equal bytes, the common case in
-	// the shared beginnings of names, need no folding.
-	while (true) {
-		unsigned char ca = *a++;
-		unsigned char cb = *b++;
-		if (ca == cb) {
-			if (ca == 0)
-				return 0;
-			continue;
-		}
-		int folded = kFolding.byte[ca] - kFolding.byte[cb];
-		if (folded != 0)
-			return folded;
-	}
+	// the rule of the component's text rows.
+	return TBNTextItem::CompareTexts(static_cast<const DemoItem*>(first)->text[i],
+		static_cast<const DemoItem*>(second)->text[i]);
 }

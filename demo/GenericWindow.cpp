@@ -68,6 +68,8 @@ GenericWindow::GenericWindow()
 	headerFile.Restore(listView);
 
 	AddChild(container);
+	if (snapshot.Enabled())
+		SetIdleTimeout(DemoSnapshot::kInterval);
 	Show();
 }
 

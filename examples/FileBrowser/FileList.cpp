@@ -1,5 +1,6 @@
 #include "FileList.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "BetterScrollView.h"
@@ -97,6 +98,8 @@ bool FileList::ReadEntries(FileRow* row)
 		return false;
 	}
 
+	OrderLikeTheList(&entries);
+
 	std::string prefix = row->Path();
 	if (prefix.empty() || prefix.back() != '/')
 		prefix += '/';
@@ -114,6 +117,20 @@ bool FileList::ReadEntries(FileRow* row)
 	if (sortKeys.CountItems() > 0)
 		SortItems();
 	return true;
+}
+
+void FileList::OrderLikeTheList(std::vector<FileEntry>* entries)
+{
+	std::vector<int32> keys(CountColumns());
+	std::vector<TBNSortMode> modes(CountColumns());
+	if (Sorting(keys.data(), modes.data()) == 0 || keys[0] != kFileNameColumn)
+		return;
+	bool descending = modes[0] == TBN_SORT_DESCENDING;
+	std::stable_sort(entries->begin(), entries->end(),
+		[descending](const FileEntry& a, const FileEntry& b) {
+			int order = TBNTextItem::CompareTexts(a.name.c_str(), b.name.c_str());
+			return descending ? order > 0 : order < 0;
+		});
 }
 
 void FileList::DeleteRows()

@@ -5,6 +5,9 @@
 #ifndef FILE_LIST_H
 #define FILE_LIST_H
 
+#include <vector>
+
+#include "FileEntry.h"
 #include "Tabulon.h"
 
 class BetterScrollView;
@@ -35,6 +38,11 @@ public:
 	void DeleteRows();
 
 private:
+	// Puts a folder's entries in the order of the list's first sort key when that
+	// is the name, so that the sort after they go in finds them in order already
+	// and their rows lie in memory in the order they are compared.
+	void OrderLikeTheList(std::vector<FileEntry>* entries);
+
 	const FileIcons& icons;
 };
 

@@ -9,6 +9,7 @@
 #include <Window.h>
 
 #include "Display.h"
+#include "HandlerRegistry.h"
 #include "FixedFontEngine.h"
 #include "FontEngine.h"
 #include "InputState.h"
@@ -90,6 +91,24 @@ Framebuffer(BWindow* window, int32* width, int32* height)
 	if (height != NULL)
 		*height = state->height;
 	return state->pixels;
+}
+
+std::vector<BMessenger>
+ShownWindows(window_type type)
+{
+	std::vector<BMessenger> windows;
+	for (int32 token : kit_app::LooperTokens()) {
+		BLooper* looper = NULL;
+		if (BLooper::LockLooperByToken(token, B_INFINITE_TIMEOUT, &looper) != B_OK)
+			continue;
+		// A looper is deleted only with its lock held: under it the window is safe
+		// to look at.
+		BWindow* window = dynamic_cast<BWindow*>(looper);
+		if (window != NULL && window->Type() == type && !window->IsHidden())
+			windows.push_back(BMessenger(window));
+		looper->Unlock();
+	}
+	return windows;
 }
 
 status_t

@@ -5,8 +5,10 @@
 
 #include <Font.h>
 #include <GraphicsDefs.h>
+#include <Messenger.h>
 #include <OS.h>
 #include <Rect.h>
+#include <Window.h>
 
 #include <functional>
 #include <stddef.h>
@@ -27,6 +29,11 @@ std::vector<uint32> Framebuffer(BWindow* window, int32* width, int32* height);
 status_t SavePNG(BWindow* window, const char* path);
 status_t SavePNG(const std::vector<uint32>& pixels, int32 width, int32 height,
 	const char* path);
+
+// Messengers to the shown windows of the type (the pop-up menus or tool tips of
+// the program, say), oldest first. A window is reached through its messenger,
+// which stays safe to lock while the window closes.
+std::vector<BMessenger> ShownWindows(window_type type);
 
 // Sets the window's pointer (window coordinates), buttons and modifiers as a user
 // would, posting the same messages a real display would: a press, moves, a release.

@@ -45,44 +45,10 @@ item_middle() {
 }
 
 # take_snapshot: the program's latest dump and what the screen shows where its
-# window lies, into $work/current.*; the expected picture is the window's
-# framebuffer with the menu's and the tool tip's on top at their places while
-# they are shown.
+# window lies, into $work/current.*, with the menu and the tool tip laid over the
+# expected picture while they are shown.
 take_snapshot() {
-	[ -f "$dump.state" ] && [ -f "$dump.png" ] || return 1
-	cp "$dump.state" "$work/current.state.before"
-	cp "$dump.png" "$work/current.dump.png"
-	local menu_open tip_shown
-	menu_open=$(awk '$1 == "menu_open" { print $2 }' "$dump.state")
-	tip_shown=$(awk '$1 == "tip_shown" { print $2 }' "$dump.state")
-	if [ "$menu_open" = 1 ]; then
-		cp "$dump.menu.png" "$work/current.menu.png" || return 1
-	fi
-	if [ "$tip_shown" = 1 ]; then
-		cp "$dump.tip.png" "$work/current.tip.png" || return 1
-	fi
-	cp "$dump.state" "$work/current.state"
-	cmp -s "$work/current.state.before" "$work/current.state" || return 1
-
-	local x y width height
-	read -r x y width height <<<"$(e2e_window_geometry "$window")"
-	import -silent -window root -crop "${width}x${height}+${x}+${y}" +repage \
-		"png:$work/current.screen.png" 2>/dev/null || return 1
-	if [ "$menu_open" = 1 ]; then
-		overlay menu "$x" "$y"
-	fi
-	if [ "$tip_shown" = 1 ]; then
-		overlay tip "$x" "$y"
-	fi
-}
-
-# overlay NAME X Y: lays the pop-up's picture over the expected one at its place
-# (the state's frame NAME) in the window at X, Y on the screen.
-overlay() {
-	local left top right bottom
-	read -r left top right bottom <<<"$(state "$1")"
-	convert "$work/current.dump.png" "$work/current.$1.png" \
-		-geometry "+$((left - $2))+$((top - $3))" -composite "png:$work/current.dump.png"
+	e2e_popup_snapshot "$dump" "$window" "$work"
 }
 
 settle() {

@@ -183,6 +183,17 @@ TEST_F(FileListTest, SortsBySizeAndTimeAsNumbers)
 	EXPECT_TRUE(list->CheckInvariants());
 }
 
+TEST_F(FileListTest, AFolderReadLaterComesInTheOrderOfTheKeys)
+{
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	list->SetSortMode(kFileNameColumn, TBN_SORT_DESCENDING);
+	list->Expand(Row("docs"));
+	std::vector<std::string> rows = Visible();
+	EXPECT_EQ((std::vector<std::string>{"/", "  to-docs", "  ten", "  self", "  nine",
+		"  gone", "  docs", "    old", "    b.txt"}), rows);
+	EXPECT_TRUE(list->CheckInvariants());
+}
+
 TEST_F(FileListTest, AFolderThatCannotBeShownGivesAClosedRow)
 {
 	EXPECT_FALSE(list->ShowFolder(folder.Path("missing").c_str()));

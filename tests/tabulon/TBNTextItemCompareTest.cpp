@@ -64,6 +64,11 @@ TEST_P(TBNTextItemCompareTest, OrdersTwoRowsOnAColumn)
 	EXPECT_EQ(c.sign, Sign(TBNTextItem::Compare(&first, &second, kColumn)));
 	// The order is the same seen from the other side.
 	EXPECT_EQ(-c.sign, Sign(TBNTextItem::Compare(&second, &first, kColumn)));
+	// Texts alone are ordered by the rule a program may use on its own data.
+	if (c.first.text != NULL && c.second.text != NULL && !c.first.valued
+		&& !c.second.valued) {
+		EXPECT_EQ(c.sign, Sign(TBNTextItem::CompareTexts(c.first.text, c.second.text)));
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TBNTextItemCompareTest, testing::Values(

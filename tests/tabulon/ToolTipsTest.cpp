@@ -162,6 +162,35 @@ TEST_F(ToolTipsTest, ACutCellShowsItsWholeTextAfterTheRest)
 	EXPECT_GT(TipInk(), 0);
 }
 
+// The tip's place is a point of the screen: a window away from the screen's corner
+// puts it beside the pointer there, not at the pointer's place in the window.
+TEST_F(ToolTipsTest, StandsBesideThePointerOnTheScreen)
+{
+	const BPoint windowPlace(100, 60);
+	// How far right of and below the pointer the tip may begin: clear of the
+	// pointer's arrow, yet beside it.
+	const float reach = 32;
+	const BPoint where = CellPoint(0);
+	Window()->Lock();
+	Window()->MoveTo(windowPlace);
+	Window()->Unlock();
+	MoveTo(where);
+	Pulse(TBNToolTips::kRestTime);
+	ASSERT_NE(Shown(), "");
+
+	Window()->Lock();
+	BWindow* tip = const_cast<BToolTipWindow*>(list()->toolTips->TipWindow());
+	Window()->Unlock();
+	ASSERT_NE(tip, nullptr);
+	ASSERT_TRUE(tip->Lock());
+	const BPoint offset = tip->Frame().LeftTop() - (windowPlace + where);
+	tip->Unlock();
+	EXPECT_GT(offset.x, 0);
+	EXPECT_LE(offset.x, reach);
+	EXPECT_GT(offset.y, 0);
+	EXPECT_LE(offset.y, reach);
+}
+
 TEST_F(ToolTipsTest, ATextShownWholeGetsNone)
 {
 	MoveTo(CellPoint(1));

@@ -50,6 +50,13 @@ demo_snapshot() {
 	e2e_snapshot "$DEMO_DUMP" "$DEMO_WINDOW" "$DEMO_WORK"
 }
 
+# demo_popup_snapshot: as demo_snapshot, with the open menu and the shown tool tip
+# (windows of their own) laid over the window's picture at their places, and the
+# screenshot taken of the screen where the window lies.
+demo_popup_snapshot() {
+	e2e_popup_snapshot "$DEMO_DUMP" "$DEMO_WINDOW" "$DEMO_WORK"
+}
+
 # demo_state NAME: the values of the first state line with that name.
 demo_state() {
 	awk -v name="$1" '$1 == name { $1 = ""; sub(/^ /, ""); print; exit }' \

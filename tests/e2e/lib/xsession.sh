@@ -153,6 +153,54 @@ e2e_snapshot() {
 	e2e_screenshot "$window" "$folder/current.screen.png" 2>/dev/null
 }
 
+# e2e_popup_snapshot DUMP WINDOW FOLDER: as e2e_snapshot, for a program whose
+# pop-ups (a menu, a tool tip) are windows of their own over its window: its state
+# says whether they are shown ("menu_open 1", "tip_shown 1") and where (the lines
+# "menu" and "tip": their frames on the screen), and DUMP.menu.png and DUMP.tip.png
+# are their pictures. The screenshot is what the screen shows where the window
+# lies; the expected picture is the window's with the shown pop-ups' laid over it
+# at their places.
+e2e_popup_snapshot() {
+	local dump=$1 window=$2 folder=$3
+	[ -f "$dump.state" ] && [ -f "$dump.png" ] || return 1
+	cp "$dump.state" "$folder/current.state.before"
+	cp "$dump.png" "$folder/current.dump.png"
+	local popup shown_popups=
+	for popup in menu tip; do
+		if e2e_popup_shown "$popup" "$folder/current.state.before"; then
+			cp "$dump.$popup.png" "$folder/current.$popup.png" || return 1
+			shown_popups="$shown_popups $popup"
+		fi
+	done
+	cp "$dump.state" "$folder/current.state"
+	cmp -s "$folder/current.state.before" "$folder/current.state" || return 1
+
+	local x y width height
+	read -r x y width height <<<"$(e2e_window_geometry "$window")"
+	import -silent -window root -crop "${width}x${height}+${x}+${y}" +repage \
+		"png:$folder/current.screen.png" 2>/dev/null || return 1
+	for popup in $shown_popups; do
+		e2e_overlay "$folder" "$popup" "$x" "$y"
+	done
+}
+
+# e2e_popup_shown NAME STATE: the state file says the pop-up (menu or tip) is shown.
+e2e_popup_shown() {
+	local flag=tip_shown
+	[ "$1" = menu ] && flag=menu_open
+	[ "$(awk -v name="$flag" '$1 == name { print $2; exit }' "$2")" = 1 ]
+}
+
+# e2e_overlay FOLDER NAME X Y: lays the pop-up's picture over the expected one at
+# its place (the state's frame NAME) in the window at X, Y on the screen.
+e2e_overlay() {
+	local folder=$1 left top right bottom
+	read -r left top right bottom <<<"$(awk -v name="$2" \
+		'$1 == name { print $2, $3, $4, $5; exit }' "$folder/current.state")"
+	convert "$folder/current.dump.png" "$folder/current.$2.png" \
+		-geometry "+$((left - $3))+$((top - $4))" -composite "png:$folder/current.dump.png"
+}
+
 # e2e_screen_matches FOLDER: the screenshot of the last snapshot in FOLDER shows
 # exactly the program's own picture; otherwise e2e_mismatch says how it differs.
 e2e_screen_matches() {
