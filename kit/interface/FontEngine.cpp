@@ -47,6 +47,18 @@ FontEngine::AdvanceCacheLimit() const
 	return 0;
 }
 
+size_t
+FontEngine::GlyphCacheCount()
+{
+	return 0;
+}
+
+size_t
+FontEngine::GlyphCacheLimit() const
+{
+	return 0;
+}
+
 const char*
 FontEngine::TextEnd(const char* string, int32 length)
 {

@@ -45,6 +45,10 @@ public:
 	// hold (for the test seams); 0 for an engine that keeps none.
 	virtual size_t AdvanceCacheBytes() const;
 	virtual size_t AdvanceCacheLimit() const;
+	// The glyph pictures the engine keeps now and the most it keeps (for the
+	// test seams); 0 for an engine that keeps none.
+	virtual size_t GlyphCacheCount();
+	virtual size_t GlyphCacheLimit() const;
 
 	// Decodes the UTF-8 character at *cursor and moves past it. A malformed byte
 	// counts as one character, U+FFFD.

@@ -264,6 +264,19 @@ FreeTypeFontEngine::AdvanceCacheLimit() const
 	return AdvanceCache::MostBytes();
 }
 
+size_t
+FreeTypeFontEngine::GlyphCacheCount()
+{
+	std::lock_guard<std::mutex> hold(fLock);
+	return fGlyphs.size();
+}
+
+size_t
+FreeTypeFontEngine::GlyphCacheLimit() const
+{
+	return kMostGlyphs;
+}
+
 std::shared_ptr<const Glyph>
 FreeTypeFontEngine::GlyphOf(uint32 codePoint, float size)
 {
@@ -299,6 +312,8 @@ FreeTypeFontEngine::GlyphOf(uint32 codePoint, float size)
 			}
 		}
 	}
+	if (fGlyphs.size() >= kMostGlyphs)
+		fGlyphs.clear();
 	fGlyphs[key] = glyph;
 	return glyph;
 }

@@ -36,8 +36,17 @@ public:
 	virtual float StringWidth(const char* string, int32 length, float size);
 	virtual size_t AdvanceCacheBytes() const;
 	virtual size_t AdvanceCacheLimit() const;
+	virtual size_t GlyphCacheCount();
+	virtual size_t GlyphCacheLimit() const;
 
 private:
+	// The glyph pictures kept for drawing: enough for the characters of several
+	// scripts at several sizes; past it they are dropped and drawn anew as needed,
+	// so that a long run over random text keeps a few megabytes at most. A
+	// window's own slots hold their pictures themselves, so dropping them here
+	// takes nothing from under a drawing.
+	static const size_t kMostGlyphs = 4096;
+
 	FreeTypeFontEngine(const std::string& family, const std::string& style);
 
 	// Opens the face on the first call. `fatal`: a face that cannot be opened ends

@@ -273,4 +273,18 @@ FontAdvanceCacheLimit(const BFont& font)
 	return engine != NULL ? engine->AdvanceCacheLimit() : 0;
 }
 
+size_t
+FontGlyphCacheCount(const BFont& font)
+{
+	std::shared_ptr<FontEngine> engine = font.Engine();
+	return engine != NULL ? engine->GlyphCacheCount() : 0;
+}
+
+size_t
+FontGlyphCacheLimit(const BFont& font)
+{
+	std::shared_ptr<FontEngine> engine = font.Engine();
+	return engine != NULL ? engine->GlyphCacheLimit() : 0;
+}
+
 }	// namespace kit_testing

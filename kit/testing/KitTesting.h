@@ -69,6 +69,10 @@ void RestorePlainFont();
 // it may ever hold; both 0 when the font's engine keeps no such cache.
 size_t FontAdvanceCacheBytes(const BFont& font);
 size_t FontAdvanceCacheLimit(const BFont& font);
+// The glyph pictures the font's engine keeps now, and the most it keeps; both 0
+// when the engine keeps none.
+size_t FontGlyphCacheCount(const BFont& font);
+size_t FontGlyphCacheLimit(const BFont& font);
 
 // Makes the next `count` calls of spawn_thread fail with the code.
 void FailSpawnThread(int32 count, status_t code);

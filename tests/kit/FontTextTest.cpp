@@ -208,6 +208,49 @@ TEST_F(TextDrawingTest, FixedFontDrawsABlockPerCharacterAboveAndBelowTheBaseline
 	});
 }
 
+// Drawing more distinct characters than the engine keeps pictures of keeps its
+// glyph cache within its bound, and text drawn after the flood looks as before.
+TEST_F(TextDrawingTest, GlyphCacheStaysWithinItsBoundOverManyCharacters)
+{
+	const uint32 kFirst = 0x4e00;	// a large block of characters
+	const int32 kPerDraw = 64;
+	const BFont* font = be_plain_font;
+	size_t limit = kit_testing::FontGlyphCacheLimit(*font);
+	ASSERT_GT(limit, 0u);
+	int32 count = (int32)limit * 2;
+
+	// Wide enough that every character of a run is drawn, none clipped away.
+	OpenWindow(BRect(0, 0, 1199, 39));
+	DrawingView* view = new DrawingView(window->Bounds());
+	int32 drawn = -1;	// which run of characters a draw writes; -1: a sample
+	view->onDraw = [&drawn](BView* v, BRect) {
+		v->SetHighColor(kBlack);
+		std::string text;
+		if (drawn < 0) {
+			text = "Wa";
+		} else {
+			for (int32 i = 0; i < kPerDraw; i++)
+				text += Utf8Of(kFirst + drawn * kPerDraw + i);
+		}
+		v->DrawString(text.c_str(), BPoint(10, 20));
+	};
+	window->AddChild(view);
+	ShowAndWait();
+	std::vector<rgb_color> before;
+	for (int32 x = 10; x < 30; x++)
+		before.push_back(Pixel(x, 16));
+
+	for (drawn = 0; drawn * kPerDraw < count; drawn++) {
+		Locked([view] { view->Invalidate(); });
+	}
+	EXPECT_LE(kit_testing::FontGlyphCacheCount(*font), limit);
+
+	drawn = -1;
+	Locked([view] { view->Invalidate(); });
+	for (int32 x = 10; x < 30; x++)
+		EXPECT_TRUE(harness::SameColor(before[x - 10], Pixel(x, 16))) << x;
+}
+
 // The edges of text blend pixel by pixel with what lies under each pixel: over a
 // background split in two colours, every pixel equals the same text drawn over
 // the colour under it alone (the split runs through the letters, in both orders);
