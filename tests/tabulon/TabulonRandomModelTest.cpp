@@ -4,11 +4,23 @@
 // applied both to a hierarchical list and to a plain model of the outline written
 // here. After every step the list's full list, levels, expanded states and visible
 // rows must match the model's. TABULON_RANDOM_STEPS sets the number of steps.
+//
+// A second run does the same with hooks that change the list while it reports: the
+// list's SortingChanged, DisplayOrderChanged and ColumnWidthChanged and the rows'
+// ColumnWidthChanged and FrameChanged take out and delete columns and rows (the
+// reporting row itself or others) at random, while the run also sorts with keys on
+// those columns, reorders and resizes the columns (extreme widths too), turns the
+// deferred width reports on and off and asks rows for the reports they missed. The
+// model learns of every row a hook took out.
 #include "TabulonFixtures.h"
 
 #include <stdlib.h>
 
+#include <math.h>
+
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -35,6 +47,22 @@ Steps()
 const int32 kSortColumns = 3;
 const int32 kTiedColumn = 0;
 const int kTiedValues = 3;
+
+// Columns added after the sort columns, which the hooks take out and delete. Every
+// row has the value 0 for them, so as a key before a key that orders completely
+// they change no order. The rows keep sort values for this many columns in all.
+const int32 kMostColumns = kSortValueColumns;
+// The chance, in percent, that a hook changes the list when it is called, and the
+// most changes the hooks make in one step, so that the list is not emptied at once.
+const int32 kHookPercent = 30;
+const int32 kHookChangesPerStep = 3;
+// The most rows out of the list the run with hooks keeps before it takes one of
+// them for every insertion, so that a long run does not pile up rows to look over.
+const size_t kMostFreeRows = 64;
+// Widths a column may be asked for beyond the ordinary ones.
+const float kExtremeWidths[] = {0, -1, 1e9f, std::numeric_limits<float>::infinity(),
+	-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
+	kTBNMaxColumnWidth + 1};
 
 class Random {
 public:
@@ -191,21 +219,136 @@ private:
 	}
 };
 
+// A list whose hooks call a function the run sets, before or after the list's
+// own work as the run chooses.
+class HookingTabulon : public CountingTabulon {
+public:
+	explicit HookingTabulon(BetterScrollView** container)
+		:
+		CountingTabulon(kListFrame, container, true, true, true, true, B_NO_BORDER,
+			be_plain_font)
+	{
+	}
+
+	virtual void SortingChanged()
+	{
+		CountingTabulon::SortingChanged();
+		Call("SortingChanged");
+	}
+
+	virtual void DisplayOrderChanged(const int32* order)
+	{
+		bool first = Call("DisplayOrderChanged before");
+		CountingTabulon::DisplayOrderChanged(order);
+		if (!first)
+			Call("DisplayOrderChanged");
+	}
+
+	virtual void ColumnWidthChanged(int32 columnIndex, float newWidth)
+	{
+		bool first = Call("ColumnWidthChanged before");
+		CountingTabulon::ColumnWidthChanged(columnIndex, newWidth);
+		if (!first)
+			Call("ColumnWidthChanged");
+	}
+
+	// Returns whether the hook changed the list.
+	std::function<bool(const char* where)> hook;
+
+private:
+	bool Call(const char* where)
+	{
+		return hook ? hook(where) : false;
+	}
+};
+
+// A row whose hooks call the run's function with the row itself; nothing of the
+// row is used after it, since the function may delete the row.
+class HookingRow : public RecordingItem {
+public:
+	HookingRow(const char* name, const std::function<void(HookingRow*, const char*)>* hook)
+		:
+		RecordingItem(name),
+		fHook(hook)
+	{
+	}
+
+	virtual void ColumnWidthChanged(int32 column, float width, Tabulon* list)
+	{
+		RecordingItem::ColumnWidthChanged(column, width, list);
+		const std::function<void(HookingRow*, const char*)>* hook = fHook;
+		(*hook)(this, "row ColumnWidthChanged");
+	}
+
+	virtual void FrameChanged(int32 column, BRect cell, Tabulon* list)
+	{
+		RecordingItem::FrameChanged(column, cell, list);
+		const std::function<void(HookingRow*, const char*)>* hook = fHook;
+		(*hook)(this, "row FrameChanged");
+	}
+
+private:
+	const std::function<void(HookingRow*, const char*)>* fHook;
+};
+
+// The list and the rows it shows, which outlive it.
+struct HookingAssembly {
+	HookingAssembly()
+		:
+		container(NULL)
+	{
+		list = new HookingTabulon(&container);
+	}
+
+	~HookingAssembly()
+	{
+		delete list;
+	}
+
+	std::vector<std::unique_ptr<RecordingItem>> rows;
+	BetterScrollView* container;
+	HookingTabulon* list;
+};
+
 class RandomOutline {
 public:
-	RandomOutline()
+	explicit RandomOutline(bool hooks = false)
 		:
-		fAssembly(true),
+		fHooks(hooks),
 		fRandom(kSeed),
-		fNextName(0)
+		fNextName(0),
+		fHookChanges(0),
+		fClosing(false)
 	{
 		Tabulon* list = fAssembly.list;
+		uint32 flags = TBN_SORTABLE | (hooks ? TBN_REPORT_WIDTH : 0);
 		for (int32 c = 0; c < kSortColumns; c++)
-			list->AddColumn(new TBNColumn("k", 30, TBN_SORTABLE, 4));
+			list->AddColumn(new TBNColumn("k", 30, flags, 4));
 		list->SetSortFunction(RecordingSort);
+		if (hooks) {
+			fAssembly.list->hook = [this](const char* where) { return ListHook(where); };
+			fRowHook = [this](HookingRow* row, const char* where) { RowHook(row, where); };
+		}
+	}
+
+	// The list goes first, while the hooks' state still lives; they change nothing
+	// then.
+	~RandomOutline()
+	{
+		fClosing = true;
+		delete fAssembly.list;
+		fAssembly.list = NULL;
 	}
 
 	std::string Step()
+	{
+		fHookChanges = 0;
+		fHookLog.str("");
+		std::string what = fHooks ? HookedStep() : PlainStep();
+		return what + fHookLog.str();
+	}
+
+	std::string PlainStep()
 	{
 		// Each step, in percent of all steps.
 		struct Kind {
@@ -234,9 +377,56 @@ public:
 		return Empty();
 	}
 
+	std::string HookedStep()
+	{
+		struct Kind {
+			int32 percent;
+			std::string (RandomOutline::*run)();
+		};
+		static const Kind kinds[] = {
+			{11, &RandomOutline::InsertAtIndex},
+			{6, &RandomOutline::InsertInFront},
+			{5, &RandomOutline::InsertList},
+			{4, &RandomOutline::InsertUnder},
+			{3, &RandomOutline::InsertListUnder},
+			{5, &RandomOutline::InsertChain},
+			{9, &RandomOutline::Remove},
+			{12, &RandomOutline::Turn},
+			{5, &RandomOutline::TurnAll},
+			{6, &RandomOutline::SetKeys},
+			{4, &RandomOutline::SortAgain},
+			{5, &RandomOutline::KeyOnVictim},
+			{5, &RandomOutline::AddVictim},
+			{2, &RandomOutline::RemoveVictim},
+			{6, &RandomOutline::Reorder},
+			{10, &RandomOutline::Resize},
+			{2, &RandomOutline::ToggleDeferred},
+			{3, &RandomOutline::TellPending},
+			{1, &RandomOutline::Empty},
+		};
+		int32 choice = fRandom.Below(100);
+		for (const Kind& kind : kinds) {
+			if (choice < kind.percent)
+				return (this->*kind.run)();
+			choice -= kind.percent;
+		}
+		return Empty();
+	}
+
 	void Check()
 	{
 		Tabulon* list = fAssembly.list;
+		ASSERT_EQ(kSortColumns + (int32)fVictims.size(), list->CountColumns());
+		for (int32 c = 0; c < list->CountColumns(); c++) {
+			TBNColumn* column = list->ColumnAt(c);
+			if (c >= kSortColumns) {
+				ASSERT_EQ(fVictims[c - kSortColumns], column);
+			}
+			float width = column->Width();
+			ASSERT_TRUE(isfinite(width)) << "column " << c;
+			ASSERT_GE(width, column->minWidth) << "column " << c;
+			ASSERT_LE(width, kTBNMaxColumnWidth) << "column " << c;
+		}
 		ASSERT_EQ(fModel.FullNames(), tabulon_test::FullNames(list));
 		ASSERT_EQ(fModel.VisibleNames(), tabulon_test::VisibleNames(list));
 		for (size_t i = 0; i < fModel.nodes.size(); i++) {
@@ -252,6 +442,148 @@ public:
 	}
 
 private:
+	// The list's hooks: take out and delete a column the hooks may take, or take
+	// out rows. True when the list was changed.
+	bool ListHook(const char* where)
+	{
+		if (!HookMayAct())
+			return false;
+		if (fRandom.Chance(50) && DropVictim(where))
+			return true;
+		return DropRows(NULL, where);
+	}
+
+	void RowHook(HookingRow* row, const char* where)
+	{
+		if (!HookMayAct())
+			return;
+		switch (fRandom.Below(3)) {
+			case 0:
+				if (DropVictim(where))
+					return;
+				break;
+			case 1:
+				if (DropRows(row, where))
+					return;
+				break;
+			default:
+				break;
+		}
+		DropRows(NULL, where);
+	}
+
+	bool HookMayAct()
+	{
+		if (fClosing || fHookChanges >= kHookChangesPerStep
+			|| !fRandom.Chance(kHookPercent))
+			return false;
+		fHookChanges++;
+		return true;
+	}
+
+	// Takes out and deletes one of the columns the hooks may take, a sort key
+	// among them when there is one.
+	bool DropVictim(const char* where)
+	{
+		if (fVictims.empty())
+			return false;
+		Tabulon* list = fAssembly.list;
+		std::vector<int32> keys;
+		for (int32 v = 0; v < (int32)fVictims.size(); v++) {
+			if (list->sortKeys.HasItem(fVictims[v]))
+				keys.push_back(v);
+		}
+		int32 v = !keys.empty() && fRandom.Chance(70)
+			? keys[fRandom.Below((int32)keys.size())]
+			: fRandom.Below((int32)fVictims.size());
+		TBNColumn* column = fVictims[v];
+		fVictims.erase(fVictims.begin() + v);
+		EXPECT_TRUE(list->RemoveColumn(column)) << where;
+		delete column;
+		fHookLog << "; " << where << " deletes column " << kSortColumns + v;
+		return true;
+	}
+
+	// Takes out the row (when given), or another row, or a run of rows, and may
+	// delete the first one taken out. A hook may run in the middle of a sort, so
+	// the places are the list's own at that moment; the model forgets the same
+	// items, each with what is nested under it.
+	bool DropRows(HookingRow* self, const char* where)
+	{
+		Tabulon* list = fAssembly.list;
+		int32 count = list->FullListCountItems();
+		if (self != NULL && fModel.IndexOf(self) < 0)
+			return false;
+		if (self == NULL && count == 0)
+			return false;
+		int32 index = self != NULL ? list->FullListIndexOf(self) : fRandom.Below(count);
+		EXPECT_LE(0, index) << where;
+		if (index < 0)
+			return false;
+		RecordingItem* item = static_cast<RecordingItem*>(list->FullListItemAt(index));
+		fHookLog << "; " << where << " removes " << item->name;
+		int32 run = 1;
+		if (self == NULL && fRandom.Chance(25)) {
+			run = 1 + fRandom.Below(std::min(3, count - index));
+			fHookLog << " and " << run - 1 << " after it";
+		}
+		std::vector<RecordingItem*> taken = ListedRun(index, run);
+		if (run > 1)
+			EXPECT_TRUE(list->RemoveItems(index, run)) << where;
+		else
+			EXPECT_TRUE(list->RemoveItem(item)) << where;
+		Forget(taken);
+		if (run == 1 && fRandom.Chance(50)) {
+			fHookLog << " and deletes it";
+			DeleteRow(item);
+		}
+		return true;
+	}
+
+	// The items of the list's full list that a removal of a run takes: the run and
+	// every item after it nested deeper than the run's shallowest item.
+	std::vector<RecordingItem*> ListedRun(int32 index, int32 run) const
+	{
+		Tabulon* list = fAssembly.list;
+		int32 count = list->FullListCountItems();
+		uint32 shallowest = list->FullListItemAt(index)->outlineLevel;
+		for (int32 i = index; i < index + run; i++)
+			shallowest = std::min(shallowest, list->FullListItemAt(i)->outlineLevel);
+		int32 end = index + run;
+		while (end < count && list->FullListItemAt(end)->outlineLevel > shallowest)
+			end++;
+		std::vector<RecordingItem*> taken;
+		for (int32 i = index; i < end; i++)
+			taken.push_back(static_cast<RecordingItem*>(list->FullListItemAt(i)));
+		return taken;
+	}
+
+	void Forget(const std::vector<RecordingItem*>& taken)
+	{
+		std::vector<Node>& nodes = fModel.nodes;
+		nodes.erase(std::remove_if(nodes.begin(), nodes.end(), [&taken](const Node& node) {
+			return std::find(taken.begin(), taken.end(), node.item) != taken.end();
+		}), nodes.end());
+	}
+
+	void DeleteRow(RecordingItem* item)
+	{
+		fModel.flags.erase(item);
+		std::vector<std::unique_ptr<RecordingItem>>& rows = fAssembly.rows;
+		rows.erase(std::remove_if(rows.begin(), rows.end(),
+			[item](const std::unique_ptr<RecordingItem>& row) { return row.get() == item; }),
+			rows.end());
+	}
+
+	// A new row of the run's kind.
+	RecordingItem* NewRow(const std::string& name)
+	{
+		RecordingItem* row = fHooks ? new HookingRow(name.c_str(), &fRowHook)
+			: new RecordingItem(name.c_str());
+		fAssembly.rows.emplace_back(row);
+		return row;
+	}
+
 	// A row not in the list, made new or taken from those removed earlier.
 	RecordingItem* FreeRow()
 	{
@@ -261,11 +593,12 @@ private:
 				free.push_back(row.get());
 		}
 		RecordingItem* row;
-		if (!free.empty() && fRandom.Chance(50))
+		if (!free.empty() && (fRandom.Chance(50)
+				|| (fHooks && free.size() >= kMostFreeRows)))
 			row = free[fRandom.Below((int32)free.size())];
 		else {
 			std::string name = "i" + std::to_string(fNextName);
-			row = fAssembly.Row(name.c_str());
+			row = NewRow(name);
 			row->values[kTiedColumn] = fRandom.Below(kTiedValues);
 			for (int32 c = 1; c < kSortColumns; c++)
 				row->values[c] = fNextName * 7919 % 10007 * (c == 1 ? 1 : -1);
@@ -409,6 +742,34 @@ private:
 		return "AddUnder " + row->name + " under " + superNode.item->name;
 	}
 
+	// Several rows nested under a super-item at once.
+	std::string InsertListUnder()
+	{
+		std::vector<int32> supers;
+		for (int32 i = 0; i < (int32)fModel.nodes.size(); i++) {
+			if (fModel.nodes[i].item->isSuperItem)
+				supers.push_back(i);
+		}
+		int32 count = 1 + fRandom.Below(3);
+		if (supers.empty() || fModel.nodes.size() + count > kMaxItems)
+			return InsertAtIndex();
+		int32 superIndex = supers[fRandom.Below((int32)supers.size())];
+		Node superNode = fModel.nodes[superIndex];
+		int32 end = fModel.SubtreeEnd(superIndex);
+		BList rows;
+		std::ostringstream text;
+		text << "AddListUnder " << superNode.item->name << ":";
+		for (int32 i = 0; i < count; i++) {
+			RecordingItem* row = FreeRow();
+			rows.AddItem(static_cast<BListItem*>(row));
+			fModel.nodes.insert(fModel.nodes.begin() + end + i,
+				Node{row, superNode.level + 1});
+			text << " " << row->name;
+		}
+		EXPECT_TRUE(fAssembly.list->AddListUnder(&rows, superNode.item));
+		return text.str();
+	}
+
 	std::string Remove()
 	{
 		int32 count = (int32)fModel.nodes.size();
@@ -506,6 +867,151 @@ private:
 		return text.str();
 	}
 
+	// A sort with a key on a column the hooks may take: as the first key, or added
+	// after keys that order completely. Keys of a column that is gone no longer
+	// count; the order stays that of the sort columns' keys.
+	std::string KeyOnVictim()
+	{
+		if (fVictims.empty() || fModel.keys.empty())
+			return AddVictim();
+		int32 victim = kSortColumns + fRandom.Below((int32)fVictims.size());
+		TBNColumn* column = fVictims[victim - kSortColumns];
+		TBNSortMode mode = fRandom.Chance(50) ? TBN_SORT_ASCENDING : TBN_SORT_DESCENDING;
+		std::ostringstream text;
+		// Whether the list sorts: a key that is there already is not added again,
+		// a mode the column has already is not set again, and a column that may not
+		// be a key (the expander column) is passed over.
+		bool sortable = (column->Flags() & TBN_SORTABLE) != 0;
+		bool sorts = true;
+		switch (fRandom.Below(4)) {
+			case 0:
+			{
+				int32 indexes[] = {victim, fModel.keys[0].column, fModel.keys[1].column};
+				TBNSortMode modes[] = {mode,
+					fModel.keys[0].descending ? TBN_SORT_DESCENDING : TBN_SORT_ASCENDING,
+					fModel.keys[1].descending ? TBN_SORT_DESCENDING : TBN_SORT_ASCENDING};
+				fAssembly.list->SetSorting(3, indexes, modes);
+				text << "SetSorting " << victim << " first";
+				break;
+			}
+			case 1:
+				sorts = sortable && !fAssembly.list->sortKeys.HasItem(column);
+				fAssembly.list->AddSortKey(victim);
+				text << "AddSortKey " << victim;
+				break;
+			case 2:
+				sorts = sortable && column->sortMode != mode;
+				fAssembly.list->SetSortMode(victim, mode);
+				text << "SetSortMode " << victim << " " << mode;
+				break;
+			default:
+				sorts = sortable;
+				fAssembly.list->ReverseSortMode(victim);
+				text << "ReverseSortMode " << victim;
+				break;
+		}
+		if (sorts)
+			fModel.Sort();
+		return text.str();
+	}
+
+	std::string AddVictim()
+	{
+		if (kSortColumns + (int32)fVictims.size() >= kMostColumns)
+			return RemoveVictim();
+		uint32 flags = TBN_SORTABLE;
+		if (fRandom.Chance(70))
+			flags |= TBN_REPORT_WIDTH;
+		if (fRandom.Chance(20))
+			flags |= TBN_EXPANDER_COLUMN;
+		TBNColumn* column = new TBNColumn("v", 10 + fRandom.Below(60), flags, 4);
+		if (!fAssembly.list->AddColumn(column)) {
+			delete column;
+			return "AddColumn refused";
+		}
+		fVictims.push_back(column);
+		std::ostringstream text;
+		text << "AddColumn " << kSortColumns + fVictims.size() - 1 << " flags 0x"
+			<< std::hex << flags;
+		return text.str();
+	}
+
+	std::string RemoveVictim()
+	{
+		if (fVictims.empty())
+			return AddVictim();
+		int32 v = fRandom.Below((int32)fVictims.size());
+		TBNColumn* column = fVictims[v];
+		fVictims.erase(fVictims.begin() + v);
+		EXPECT_TRUE(fAssembly.list->RemoveColumn(column));
+		delete column;
+		return "RemoveColumn " + std::to_string(kSortColumns + v);
+	}
+
+	// A random display order, now and then one that is not a permutation.
+	std::string Reorder()
+	{
+		Tabulon* list = fAssembly.list;
+		int32 count = list->CountColumns();
+		std::vector<int32> order(count);
+		for (int32 i = 0; i < count; i++)
+			order[i] = i;
+		for (int32 i = count - 1; i > 0; i--)
+			std::swap(order[i], order[fRandom.Below(i + 1)]);
+		bool valid = count < 2 || fRandom.Chance(90);
+		if (!valid)
+			order[0] = order[1];
+		EXPECT_EQ(valid, list->SetDisplayOrder(order.data()));
+		std::ostringstream text;
+		text << "SetDisplayOrder";
+		for (int32 index : order)
+			text << " " << index;
+		return text.str();
+	}
+
+	// A column's width set, or its change reported straight to the list, with an
+	// ordinary or an extreme width.
+	std::string Resize()
+	{
+		Tabulon* list = fAssembly.list;
+		int32 index = fRandom.Below(list->CountColumns());
+		float width = fRandom.Chance(80) ? (float)fRandom.Below(200)
+			: kExtremeWidths[fRandom.Below(sizeof(kExtremeWidths) / sizeof(float))];
+		std::ostringstream text;
+		if (fRandom.Chance(80)) {
+			list->ColumnAt(index)->SetWidth(width);
+			text << "SetWidth of " << index << " to " << width;
+		} else {
+			// Also indexes the list does not have.
+			index += fRandom.Below(3) - 1;
+			list->ColumnWidthChanged(index, width);
+			text << "ColumnWidthChanged " << index << " " << width;
+		}
+		return text.str();
+	}
+
+	std::string ToggleDeferred()
+	{
+		bool deferred = !fAssembly.list->DeferredWidthReports();
+		fAssembly.list->SetDeferredWidthReports(deferred);
+		return deferred ? "deferred width reports on" : "deferred width reports off";
+	}
+
+	// A visible row asked to hear the reports it missed: it is still listed unless
+	// its hooks took it out.
+	std::string TellPending()
+	{
+		Tabulon* list = fAssembly.list;
+		if (list->CountItems() == 0)
+			return InsertAtIndex();
+		RecordingItem* row = static_cast<RecordingItem*>(
+			list->ItemAt(fRandom.Below(list->CountItems())));
+		std::string name = row->name;
+		bool listed = list->TellPendingWidths(row);
+		EXPECT_EQ(fModel.IndexOf(row) >= 0, listed) << name;
+		return "TellPendingWidths " + name;
+	}
+
 	std::string Empty()
 	{
 		fAssembly.list->MakeEmpty();
@@ -520,16 +1026,25 @@ private:
 		return "SortItems";
 	}
 
-	ListAssembly fAssembly;
+	HookingAssembly fAssembly;
 	OutlineModel fModel;
+	bool fHooks;
 	Random fRandom;
 	int32 fNextName;
+	// The columns after the sort columns, in creation order.
+	std::vector<TBNColumn*> fVictims;
+	std::function<void(HookingRow*, const char*)> fRowHook;
+	int32 fHookChanges;
+	// What the hooks did in the current step.
+	std::ostringstream fHookLog;
+	bool fClosing;
 };
 
-TEST(TabulonRandomModel, ListFollowsAPlainModelOfTheOutline)
+void
+RunSteps(bool hooks)
 {
 	SCOPED_TRACE(testing::Message() << "seed 0x" << std::hex << kSeed);
-	RandomOutline outline;
+	RandomOutline outline(hooks);
 	std::vector<std::string> recent;
 	int steps = Steps();
 	for (int step = 0; step < steps; step++) {
@@ -545,6 +1060,16 @@ TEST(TabulonRandomModel, ListFollowsAPlainModelOfTheOutline)
 		if (recent.size() > 8)
 			recent.erase(recent.begin());
 	}
+}
+
+TEST(TabulonRandomModel, ListFollowsAPlainModelOfTheOutline)
+{
+	RunSteps(false);
+}
+
+TEST(TabulonRandomModel, ListFollowsTheModelWhileHooksTakeOutColumnsAndRows)
+{
+	RunSteps(true);
 }
 
 }	// namespace
