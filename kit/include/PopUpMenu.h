@@ -105,6 +105,9 @@ private:
 	BMessenger fOwnerWindow;	// the window the menu was opened on
 	BMessenger fSelf;	// the menu in its pop-up window; set by Open alone
 	std::atomic<bool> fOpen;
+	// The thread of the menu's window while it is open (-1 before): Close asks
+	// for it instead of the window, which may be ending on that thread.
+	std::atomic<int32> fWindowThread;
 	bool fAutoDestruct;
 	int32 fHighlighted;
 	BRect fMenuFrame;

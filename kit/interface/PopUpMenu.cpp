@@ -52,6 +52,7 @@ BPopUpMenu::BPopUpMenu(const char* name)
 	BView(BRect(0, 0, 0, 0), name, B_FOLLOW_NONE, B_WILL_DRAW),
 	fHasTarget(false),
 	fOpen(false),
+	fWindowThread(-1),
 	fAutoDestruct(false),
 	fHighlighted(kNone)
 {
@@ -261,6 +262,7 @@ BPopUpMenu::Open(BView* owner, BPoint where)
 	fOpen = true;
 	ownerWindow->State()->OpenPopUp(fSelf, window->Token(), frame);
 	window->Show();
+	fWindowThread = window->Thread();
 	return B_OK;
 }
 
@@ -269,8 +271,9 @@ BPopUpMenu::Close()
 {
 	if (!fOpen)
 		return;
-	BWindow* window = Window();
-	if (window != NULL && window->IsLocked())
+	// Only the menu's own thread closes it at once; any other thread asks it to,
+	// without reading the menu's window, which that thread may be taking down.
+	if (find_thread(NULL) == fWindowThread.load())
 		CloseHere();
 	else
 		fSelf.SendMessage(B_QUIT_REQUESTED);
