@@ -19,6 +19,7 @@
 #include "TBNColumn.h"
 #include "Tabulon.h"
 
+#include <Font.h>
 #include <Region.h>
 #include <View.h>
 
@@ -100,6 +101,16 @@ bool
 TBNListItem::IsSuperItem() const
 {
 	return isSuperItem;
+}
+
+float
+TBNListItem::CenteredBaseline(float rowHeight)
+{
+	font_height height;
+	be_plain_font->GetHeight(&height);
+	float ascent = ceilf(height.ascent);
+	float descent = ceilf(height.descent);
+	return ascent + (rowHeight - (ascent + descent)) * 0.5f;
 }
 
 float

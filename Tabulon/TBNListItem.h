@@ -50,6 +50,9 @@ public:
 	// The geometry of cells, in one place for ItemColumnFrame and DrawItem.
 	// The indentation of a row at an outline level.
 	static float OutlineShift(uint32 level);
+	// How far below a row's top the baseline of a line of the plain font lies
+	// when the line (its whole-pixel ascent and descent) is centred in the row.
+	static float CenteredBaseline(float rowHeight);
 	// The x beyond which no indented cell may reach: the endX of the last shown
 	// column of the display order that is the expander column or is pushed by it,
 	// or rowRight when there is none.

@@ -100,13 +100,7 @@ DemoItem::~DemoItem()
 void DemoItem::Update(BView* owner, const BFont* font)
 {
 	TBNListItem::Update(owner, font);
-
-	font_height height;
-	be_plain_font->GetHeight(&height);
-	float ascent = ceilf(height.ascent);
-	float descent = ceilf(height.descent);
-	// The text line (ascent + descent) is centred in the row.
-	textOffset = ascent + (Height() - (ascent + descent)) * 0.5f;
+	textOffset = CenteredBaseline(Height());
 }
 
 void DemoItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,

@@ -71,9 +71,9 @@ protected:
 			{"Size", 60, TBN_SORTABLE | TBN_CLIP_LABEL},
 			{"Kind", 80, TBN_CLIP_LABEL},
 		};
-		for (const auto& spec : columns) {
-			ASSERT_TRUE(list->AddColumn(new TBNColumn(spec.label, spec.width,
-				spec.flags, 20)));
+		for (const auto& entry : columns) {
+			ASSERT_TRUE(list->AddColumn(new TBNColumn(entry.label, entry.width,
+				entry.flags, 20)));
 		}
 		window.reset(new harness::ShownWindow(container, BRect(0, 0, 499, 199)));
 	}

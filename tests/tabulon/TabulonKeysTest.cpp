@@ -84,9 +84,9 @@ protected:
 		list->AddColumn(new TBNColumn(NULL, 20, TBN_EXPANDER_COLUMN, 20));
 		list->AddColumn(new TBNColumn("Name", 120, TBN_SORTABLE, 4));
 		list->AddColumn(new TBNColumn("Note", 100, TBN_SORTABLE, 4));
-		for (const TreeRow& spec : kTree) {
-			rows.push_back(std::unique_ptr<TextRow>(new TextRow(spec.name, spec.note,
-				spec.level, spec.superitem, spec.expanded)));
+		for (const TreeRow& entry : kTree) {
+			rows.push_back(std::unique_ptr<TextRow>(new TextRow(entry.name, entry.note,
+				entry.level, entry.superitem, entry.expanded)));
 			list->AddItem(rows.back().get());
 		}
 		window.reset(new ShownWindow(assembly));

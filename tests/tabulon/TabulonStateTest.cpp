@@ -76,10 +76,10 @@ protected:
 	void SetUp() override
 	{
 		assembly.reset(new ListAssembly(true));
-		for (const ColumnSpec& spec : kColumnSpecs) {
-			TBNColumn* column = new TBNColumn(spec.label, spec.width, spec.flags,
+		for (const ColumnSpec& entry : kColumnSpecs) {
+			TBNColumn* column = new TBNColumn(entry.label, entry.width, entry.flags,
 				kMinWidth);
-			column->SetIdentifier(spec.identifier);
+			column->SetIdentifier(entry.identifier);
 			ASSERT_TRUE(list()->AddColumn(column));
 		}
 		list()->SetSortFunction(RecordingSort);
