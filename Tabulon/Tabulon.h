@@ -269,6 +269,9 @@ private:
 	bool InsertItem(TBNListItem* item, int32 index);
 	bool InsertRow(TBNListItem* item, int32 index);
 	void SortRows();
+	void SortEveryRow();
+	void SortSegment(int32 start, std::vector<void*>* block);
+	void ShowInFullListOrder();
 
 	int32 NestedCount(int32 fullIndex) const;
 	int32 FullIndexOfRow(int32 rowIndex) const;
@@ -316,6 +319,15 @@ private:
 	TBNTypeAhead typeAhead;
 	void ClearSortKeys();
 	void AppendSortKey(TBNColumn* column, int32 columnIndex);
+	// What the latest sort sorted by, so that a key operation that would sort
+	// again at once, with nothing changed in between, can leave that sort out.
+	void RecordSortedState();
+	bool SortedStateHolds() const;
+	bool sortedStateKnown = false;
+	SortFunction sortedFunction = NULL;
+	uint64 sortedRowsChanges = 0;
+	int32 sortedFullCount = 0;
+	std::vector<std::pair<const TBNColumn*, TBNSortMode>> sortedKeys;
 
 	// The content widths of the rows (TabulonFit.cpp).
 	bool FitColumnTo(int32 index, bool labelOnly);

@@ -6,28 +6,35 @@
 // the header cells they touched, and end in the SortingChanged hook; they call each
 // other as virtual operations, so one request may sort and report more than once.
 // A hook may change the list (even take out and delete the column just made a key),
-// so after each one the operation looks again at what it goes on to use.
+// so after each one the operation looks again at what it goes on to use. Each sort
+// records what it sorted by (RecordSortedState); a key operation that would sort
+// again at once leaves that sort out when nothing can have changed in between
+// (SortedStateHolds), which only a list of this very class can know.
 //
 // SortRows does the sorting: a flat list sorts its rows with BListView::SortItems
 // and PlainBListSortFunc; a hierarchical list rebuilds `fullList` level by level
-// without recursion (OutlineLevels finds the levels in one pass, each level is put
-// in order by ExchangeOrder, and the sorted outline is written out in pre-order with
-// a stack of its own), then puts the visible rows into the new full-list order with
-// BListView::SortItems and HierarchicalBListSortFunc.
+// without recursion (SortSegment: OutlineLevels finds the levels in one pass, each
+// level is put in order by ExchangeOrder, and the sorted outline is written out in
+// pre-order with a stack of its own), then ShowInFullListOrder walks the new full
+// list once, numbering its items again and picking the visible rows in their new
+// order, and hands that order to BListView::ReorderRows.
 //
 // ExchangeOrder gives exactly the order of the exchange sort (for each position i,
 // each later j: swap when the entry at i compares greater), in O(k log k)
 // comparisons instead of k(k - 1)/2. Rows that differ come out in increasing order;
 // the order inside a group of equal rows follows from where the smaller rows stand
 // (see ExchangeOrder). A level that is already in order costs one comparison per
-// neighbour pair and is left as it is, as the exchange sort leaves it.
+// neighbour pair and is left as it is, as the exchange sort leaves it. The ranking
+// is a merge sort that keeps most of its comparisons within the processor's cache:
+// blocks of the level are sorted on their own, then merged at once through a
+// tournament of their heads, asking for each block's rows ahead of their turn.
 #include "Tabulon.h"
 
 #include <limits.h>
 #include <stdint.h>
 
 #include <algorithm>
-
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -70,56 +77,6 @@ private:
 };
 
 
-// The positions of the items in one list, so that looking an item up costs a probe
-// or two instead of a scan. Outside a sort, and for any other list, lookups scan the
-// list itself, with the same result. An open-addressed table: the comparisons of
-// the platform's sort look positions up O(n log n) times.
-struct PositionTable {
-	const BList* list;
-	std::vector<std::pair<const void*, int32>> slots;	// empty slot: NULL
-	int32 bits;	// the table holds 2 to the power of bits slots
-};
-static thread_local const PositionTable* sActivePositions = NULL;
-
-// Slots per item at the least, so that probes stay short.
-static const int32 kSlotsPerItem = 2;
-// 2^64 divided by the golden ratio: multiplying by it spreads the bits of a pointer
-// over the high bits, which pick the slot.
-static const uint64 kSpreadFactor = 0x9E3779B97F4A7C15ULL;
-static const int32 kPointerBits = 64;
-
-
-static inline size_t
-FirstSlot(const PositionTable& table, const void* item)
-{
-	return (size_t)(((uint64)(uintptr_t)item * kSpreadFactor)
-		>> (kPointerBits - table.bits));
-}
-
-
-static void
-TakePositions(PositionTable* table, const BList* list)
-{
-	table->list = list;
-	int32 count = list->CountItems();
-	table->bits = 1;
-	while ((int64)1 << table->bits < (int64)count * kSlotsPerItem)
-		table->bits++;
-	size_t mask = ((size_t)1 << table->bits) - 1;
-	table->slots.assign(mask + 1, std::make_pair((const void*)NULL, (int32)-1));
-	for (int32 i = 0; i < count; i++) {
-		const void* item = list->ItemAtFast(i);
-		size_t slot = FirstSlot(*table, item);
-		// An item that is in the list twice keeps its first position, as IndexOf
-		// finds it.
-		while (table->slots[slot].first != NULL && table->slots[slot].first != item)
-			slot = (slot + 1) & mask;
-		if (table->slots[slot].first == NULL)
-			table->slots[slot] = std::make_pair(item, i);
-	}
-}
-
-
 // A key as the comparisons use it.
 struct KeyOrder {
 	int32 columnIndex;
@@ -141,15 +98,6 @@ static thread_local const KeyTable* sActiveKeys = NULL;
 static int32
 PositionIn(const BList* list, const TBNListItem* item)
 {
-	const PositionTable* table = sActivePositions;
-	if (table != NULL && table->list == list) {
-		size_t mask = table->slots.size() - 1;
-		for (size_t slot = FirstSlot(*table, item); table->slots[slot].first != NULL;
-				slot = (slot + 1) & mask) {
-			if (table->slots[slot].first == item)
-				return table->slots[slot].second;
-		}
-	}
 	return list->IndexOf(const_cast<TBNListItem*>(item));
 }
 
@@ -227,13 +175,53 @@ void
 Tabulon::AppendSortKey(TBNColumn* column, int32 columnIndex)
 {
 	sortKeys.AddItem(column);
+	bool sortedAlready = false;
 	if (column->sortMode == TBN_SORT_NONE) {
+		sortedStateKnown = false;
 		SetSortMode(columnIndex, TBN_SORT_ASCENDING);
 		if (!columns.HasItem(column))
 			return;
+		sortedAlready = SortedStateHolds();
 	}
-	SortRows();
+	if (!sortedAlready)
+		SortRows();
 	InvalidateHeaderCell(column);
+}
+
+
+// The rows are as the latest sort left them when nothing can have changed since:
+// the same rows, keys, modes and SortFunction, and no code of a subclass run in
+// between. A subclass's hooks and operations may change what the rows hold, which
+// nothing here would see, so the state is trusted only in a list of this class.
+bool
+Tabulon::SortedStateHolds() const
+{
+	if (!sortedStateKnown || typeid(*this) != typeid(Tabulon)
+		|| sortedFunction != sortFunction || sortedRowsChanges != RowsChangeCount()
+		|| sortedFullCount != fullList.CountItems()
+		|| sortedKeys.size() != (size_t)sortKeys.CountItems())
+		return false;
+	for (int32 k = 0; k < sortKeys.CountItems(); k++) {
+		const TBNColumn* key = static_cast<const TBNColumn*>(sortKeys.ItemAtFast(k));
+		if (sortedKeys[k].first != key || sortedKeys[k].second != key->sortMode)
+			return false;
+	}
+	return true;
+}
+
+
+void
+Tabulon::RecordSortedState()
+{
+	sortedStateKnown = true;
+	sortedFunction = sortFunction;
+	sortedRowsChanges = RowsChangeCount();
+	sortedFullCount = fullList.CountItems();
+	sortedKeys.clear();
+	for (int32 k = 0; k < sortKeys.CountItems(); k++) {
+		const TBNColumn* key = static_cast<const TBNColumn*>(sortKeys.ItemAtFast(k));
+		sortedKeys.push_back(std::make_pair(key, key->sortMode));
+	}
 }
 
 
@@ -509,6 +497,130 @@ private:
 };
 
 
+// A set of the positions 0 to size - 1 that counts its members before a position:
+// a bit per position, and a PositionCounts of the members in each word of bits.
+// That count is small enough to stay in the processor's cache where a count per
+// position would not, and a position's own word is counted bit by bit.
+class PositionSet {
+public:
+	void Reset(int32 size)
+	{
+		fBits.assign((size + kWordBits - 1) / kWordBits, 0);
+		fWords.Reset((int32)fBits.size(), 0);
+	}
+
+	// Adds a position that is not in the set yet.
+	void Add(int32 position)
+	{
+		int32 word = position / kWordBits;
+		fBits[word] |= (uint64)1 << (position % kWordBits);
+		fWords.Add(word, 1);
+	}
+
+	// The number of members before a position of the set's range.
+	int32 Before(int32 position) const
+	{
+		int32 word = position / kWordBits;
+		uint64 below = fBits[word] & (((uint64)1 << (position % kWordBits)) - 1);
+		return fWords.Before(word) + __builtin_popcountll(below);
+	}
+
+private:
+	static const int32 kWordBits = 64;
+
+	std::vector<uint64> fBits;
+	PositionCounts fWords;
+};
+
+
+// The comparison of two rows by the keys, reduced to -1, 0 or 1, with the row that
+// came first always as the SortFunction's first argument. The most significant key
+// is kept apart: most sorts have one key, and its comparison then needs nothing
+// else. There must be at least one key.
+class KeyComparison {
+public:
+	KeyComparison(SortFunction function, const KeyOrders& keys)
+		:
+		fFunction(function),
+		fKeys(keys),
+		fFirstColumn(keys.empty() ? 0 : keys[0].columnIndex),
+		fFirstDescending(!keys.empty() && keys[0].descending)
+	{
+	}
+
+	int operator()(const TBNListItem* first, const TBNListItem* second) const
+	{
+		int result = fFunction(first, second, fFirstColumn);
+		if (result != 0)
+			return Directed(result, fFirstDescending);
+		for (size_t k = 1; k < fKeys.size(); k++) {
+			result = fFunction(first, second, fKeys[k].columnIndex);
+			if (result != 0)
+				return Directed(result, fKeys[k].descending);
+		}
+		return 0;
+	}
+
+private:
+	static int Directed(int result, bool descending)
+	{
+		int sign = (result > 0) - (result < 0);
+		return descending ? -sign : sign;
+	}
+
+	SortFunction fFunction;
+	const KeyOrders& fKeys;
+	int32 fFirstColumn;
+	bool fFirstDescending;
+};
+
+
+// One entry of a level while it is ranked: its row, its first position, whether
+// it compares equal to the entry before it in its sorted run, and, before the runs
+// are merged, whether it starts a run (it compared less than the entry before it).
+struct RankEntry {
+	TBNListItem* row;
+	int32 position;
+	bool equal;
+	bool startsRun;
+};
+
+// A level is ranked in blocks of this many entries first: the rows of a block and
+// what their comparisons read stay in the processor's cache while the block is
+// sorted, so that only the merges of whole blocks wait for memory.
+static const int32 kRankBlock = 2048;
+// The merge of the blocks asks for the rows of each block this many entries
+// ahead, so that a row has come from memory by the time it is compared.
+static const int32 kRowsAhead = 8;
+// ... and its entries this many ahead, so that the entry whose row is asked for
+// is there already: each block's entries are read in a stream of their own.
+static const int32 kEntriesAhead = 4 * kRowsAhead;
+// The size of the processor's cache line, the unit in which rows come from memory.
+static const size_t kCacheLine = 64;
+
+
+// Asks the processor to start bringing in what a comparison will read of a row:
+// the fields that the row's class adds to TBNListItem, which a SortFunction reads.
+static inline void
+PrefetchRow(const TBNListItem* row)
+{
+	const char* fields = reinterpret_cast<const char*>(row) + sizeof(TBNListItem);
+	__builtin_prefetch(fields);
+	__builtin_prefetch(fields + kCacheLine);
+}
+
+
+// Asks the processor to start bringing in the fields of a row that the lists read
+// and write when they put it in a new place.
+static inline void
+PrefetchListFields(const TBNListItem* row)
+{
+	__builtin_prefetch(static_cast<const BListItem*>(row), 1);
+	__builtin_prefetch(&row->sortOrderList, 1);
+	__builtin_prefetch(&row->fullListIndex, 1);
+}
+
+
 // The order in which the exchange sort leaves one level's entries, found in
 // O(k log k) comparisons. For comparisons that order the rows consistently, the
 // exchange sort's result is sorted, and only the order inside each group of equal
@@ -521,17 +633,19 @@ private:
 // next smaller row, passing over the w-rows in between, and that smaller row then
 // leaves the pattern; greater rows never change the order of the others.)
 //
-// The level is ranked with a stable merge sort, the groups are found by comparing
-// neighbours, the smaller rows in each gap are counted with PositionCounts over the
-// positions of the groups already done, and each group's rotations are replayed as
-// insertions into a ring, placed afterwards from the last to the first.
+// The level is ranked with a stable merge sort that starts from the runs in order
+// that the comparisons of neighbours find (a level in order is one run and costs
+// nothing more), and that learns the groups of equal rows from its own
+// comparisons. The smaller rows in each gap of a group are counted with
+// PositionCounts over the positions of the groups already done, and each group's
+// rotations are replayed as insertions into a ring, placed afterwards from the
+// last to the first.
 class ExchangeOrder {
 public:
 	ExchangeOrder(SortFunction function, const KeyOrders& keys)
 		:
-		fFunction(function),
-		fKeys(keys),
-		fItems(NULL)
+		fCompare(function, keys),
+		fHasKeys(!keys.empty())
 	{
 	}
 
@@ -540,71 +654,265 @@ public:
 	{
 		for (int32 t = 0; t < count; t++)
 			order[t] = t;
-		fItems = items;
-		if (count < 2 || fKeys.empty() || InOrder(count))
+		if (count < 2 || !fHasKeys || !FindRuns(items, count))
 			return;
-
-		std::stable_sort(order, order + count,
-			[this](int32 first, int32 second) { return Compare(first, second) < 0; });
-
-		fSmaller.Reset(count, 0);
-		int32 groupStart = 0;
-		for (int32 t = 1; t <= count; t++) {
-			if (t == count || Compare(order[t - 1], order[t]) != 0) {
-				OrderGroup(order + groupStart, t - groupStart, count);
-				groupStart = t;
-			}
-		}
+		const RankEntry* ranked = Rank(count);
+		OrderGroups(ranked, count, order);
 	}
 
 private:
-	// -1, 0 or 1 for the entries at two first positions; the entry that came first
-	// is always the SortFunction's first argument.
-	int Compare(int32 first, int32 second) const
+	// Compares each entry with the one before it and marks where the runs in
+	// order start. False when the level is one run: the exchange sort leaves a
+	// level whose neighbours are in order as it is.
+	bool FindRuns(TBNListItem* const* items, int32 count)
 	{
-		if (first > second)
-			return -Compare(second, first);
-		int result = CompareByKeys(fFunction, fKeys, fItems[first], fItems[second]);
-		return (result > 0) - (result < 0);
-	}
-
-	// The exchange sort leaves a level whose neighbours are in order as it is.
-	bool InOrder(int32 count) const
-	{
+		fEntries.resize(count);
+		fEntries[0] = RankEntry{items[0], 0, false, true};
+		bool inOrder = true;
 		for (int32 t = 1; t < count; t++) {
-			if (Compare(t - 1, t) > 0)
-				return false;
+			if (t + kRowsAhead < count)
+				PrefetchRow(items[t + kRowsAhead]);
+			int result = fCompare(items[t - 1], items[t]);
+			fEntries[t] = RankEntry{items[t], t, result == 0, result > 0};
+			inOrder = inOrder && result <= 0;
 		}
-		return true;
+		return !inOrder;
 	}
 
-	// The rows of the groups already done (all smaller) between two positions.
-	int32 SmallerBetween(int32 after, int32 before) const
+	// Sorts the entries stably, block by block and then the blocks together; the
+	// sorted entries are in one of the two buffers, which this returns.
+	const RankEntry* Rank(int32 count)
 	{
-		if (before <= after)
-			return 0;
-		return fSmaller.Before(before) - fSmaller.Before(after + 1);
+		fScratch.resize(count);
+		for (int32 start = 0; start < count; start += kRankBlock)
+			RankBlock(start, std::min(count, start + kRankBlock));
+		if (count <= kRankBlock)
+			return fEntries.data();
+		MergeBlocks(count);
+		return fScratch.data();
+	}
+
+	// Sorts the entries of one block by merging its runs pair by pair; a run that
+	// goes on past the block's start is cut there.
+	void RankBlock(int32 start, int32 end)
+	{
+		fEntries[start].equal = false;
+		fBounds.clear();
+		fBounds.push_back(start);
+		for (int32 t = start + 1; t < end; t++) {
+			if (fEntries[t].startsRun)
+				fBounds.push_back(t);
+		}
+		fBounds.push_back(end);
+
+		RankEntry* from = fEntries.data();
+		RankEntry* to = fScratch.data();
+		while (fBounds.size() > 2) {
+			size_t runs = fBounds.size() - 1;
+			size_t kept = 0;
+			for (size_t r = 0; r < runs; r += 2) {
+				int32 first = fBounds[r];
+				int32 middle = fBounds[r + 1];
+				int32 last = r + 1 < runs ? fBounds[r + 2] : middle;
+				Merge(from + first, middle - first, from + middle, last - middle,
+					to + first);
+				fBounds[kept++] = first;
+			}
+			fBounds[kept++] = end;
+			fBounds.resize(kept);
+			std::swap(from, to);
+		}
+		if (from != fEntries.data())
+			std::copy(from + start, from + end, fEntries.data() + start);
+	}
+
+	// Merges two sorted runs, `a` of earlier positions than `b`, into `out`, stably:
+	// of two equal entries the one from `a` goes first. Each entry written learns
+	// whether it equals the one written before it: two entries from the same run
+	// know it from that run; an entry of `b` after one of `a` was compared with
+	// it when that one was written; an entry of `a` after one of `b` is greater.
+	void Merge(const RankEntry* a, int32 aCount, const RankEntry* b, int32 bCount,
+		RankEntry* out) const
+	{
+		int32 i = 0;
+		int32 j = 0;
+		bool wroteAny = false;
+		bool lastFromB = false;
+		bool lastEqualsHeadOfB = false;
+		while (i < aCount && j < bCount) {
+			int result = fCompare(a[i].row, b[j].row);
+			if (result <= 0) {
+				RankEntry entry = a[i++];
+				if (!wroteAny || lastFromB)
+					entry.equal = false;
+				*out++ = entry;
+				lastFromB = false;
+				lastEqualsHeadOfB = result == 0;
+			} else {
+				RankEntry entry = b[j++];
+				if (!wroteAny)
+					entry.equal = false;
+				else if (!lastFromB)
+					entry.equal = lastEqualsHeadOfB;
+				*out++ = entry;
+				lastFromB = true;
+			}
+			wroteAny = true;
+		}
+		if (i < aCount) {
+			RankEntry entry = a[i++];
+			if (!wroteAny || lastFromB)
+				entry.equal = false;
+			*out++ = entry;
+			out = std::copy(a + i, a + aCount, out);
+		} else if (j < bCount) {
+			RankEntry entry = b[j++];
+			if (!wroteAny)
+				entry.equal = false;
+			else if (!lastFromB)
+				entry.equal = lastEqualsHeadOfB;
+			*out++ = entry;
+			std::copy(b + j, b + bCount, out);
+		}
+	}
+
+	// Whether the head of run `first` goes before the head of run `second`: the
+	// smaller row, or of two equal rows the one of the earlier run (its positions
+	// are earlier). `equal` tells whether the two rows compared equal. An empty run
+	// goes after every other.
+	bool GoesBefore(int32 first, int32 second, bool* equal) const
+	{
+		*equal = false;
+		bool firstEmpty = fHead[first] == fEnd[first];
+		bool secondEmpty = fHead[second] == fEnd[second];
+		if (firstEmpty || secondEmpty)
+			return !firstEmpty;
+		const TBNListItem* a = fEntries[fHead[first]].row;
+		const TBNListItem* b = fEntries[fHead[second]].row;
+		int result = first < second ? fCompare(a, b) : -fCompare(b, a);
+		*equal = result == 0;
+		return result < 0 || (result == 0 && first < second);
+	}
+
+	// Merges the sorted blocks into fScratch at once through a tournament of their
+	// heads (a loser tree): each node keeps the head that lost the match there, and
+	// a written head's successor replays only the matches on its way to the root.
+	// So the rows compared are the few heads, which stay in the cache, and each
+	// entry written brings in one row, asked for ahead. Each entry learns whether it
+	// equals the one written before it: the next head is either the successor of
+	// the one written, which knows it from its block, or a head that lost to the
+	// one written in a match on its way, which was compared with it there.
+	void MergeBlocks(int32 count)
+	{
+		int32 blocks = (count + kRankBlock - 1) / kRankBlock;
+		int32 leaves = 1;
+		while (leaves < blocks)
+			leaves *= 2;
+		fHead.resize(leaves);
+		fEnd.resize(leaves);
+		for (int32 r = 0; r < leaves; r++) {
+			fHead[r] = (int32)std::min<int64>(count, (int64)r * kRankBlock);
+			fEnd[r] = (int32)std::min<int64>(count, (int64)(r + 1) * kRankBlock);
+			if (r >= blocks)
+				fHead[r] = fEnd[r] = count;
+		}
+
+		// The first tournament, from the leaves up; fWinner holds each node's
+		// winner while it is played.
+		fLoser.resize(leaves);
+		fLoserEqual.resize(leaves);
+		fWinner.resize(2 * leaves);
+		for (int32 r = 0; r < leaves; r++)
+			fWinner[leaves + r] = r;
+		for (int32 node = leaves - 1; node >= 1; node--) {
+			int32 left = fWinner[2 * node];
+			int32 right = fWinner[2 * node + 1];
+			bool equal;
+			bool leftWins = GoesBefore(left, right, &equal);
+			fWinner[node] = leftWins ? left : right;
+			fLoser[node] = leftWins ? right : left;
+			fLoserEqual[node] = equal;
+		}
+
+		int32 champion = fWinner[1];
+		bool championEqual = false;
+		for (int32 k = 0; k < count; k++) {
+			RankEntry entry = fEntries[fHead[champion]++];
+			entry.equal = k > 0 && championEqual;
+			fScratch[k] = entry;
+			if (fHead[champion] + kRowsAhead < fEnd[champion])
+				PrefetchRow(fEntries[fHead[champion] + kRowsAhead].row);
+			if (fHead[champion] + kEntriesAhead < fEnd[champion])
+				__builtin_prefetch(&fEntries[fHead[champion] + kEntriesAhead]);
+
+			// The successor starts out equal to the entry written when its block
+			// says so; a head that beats it carries its own relation to that entry.
+			int32 candidate = champion;
+			bool candidateEqual = fHead[champion] < fEnd[champion]
+				&& fEntries[fHead[champion]].equal;
+			for (int32 node = (leaves + champion) / 2; node >= 1; node /= 2) {
+				bool equal;
+				if (GoesBefore(candidate, fLoser[node], &equal)) {
+					fLoserEqual[node] = equal;
+					continue;
+				}
+				std::swap(candidate, fLoser[node]);
+				bool carried = fLoserEqual[node];
+				fLoserEqual[node] = equal;
+				candidateEqual = carried;
+			}
+			champion = candidate;
+			championEqual = candidateEqual;
+		}
+	}
+
+	// Writes the groups of equal entries, in increasing value, each in the order
+	// the exchange sort gives it.
+	void OrderGroups(const RankEntry* ranked, int32 count, int32* order)
+	{
+		fSmaller.Reset(count);
+		int32 groupStart = 0;
+		for (int32 t = 1; t <= count; t++) {
+			if (t < count && ranked[t].equal)
+				continue;
+			for (int32 m = groupStart; m < t; m++)
+				order[m] = ranked[m].position;
+			OrderGroup(order + groupStart, t - groupStart, groupStart);
+			groupStart = t;
+		}
 	}
 
 	// Puts one group's members (their first positions, increasing) in the order the
 	// exchange sort gives them, then counts them as smaller rows for the next groups.
-	void OrderGroup(int32* members, int32 size, int32 count)
+	// `smallerCount` rows of the groups before it are counted already.
+	void OrderGroup(int32* members, int32 size, int32 smallerCount)
 	{
+		// A group of one has no order of its own.
+		if (size == 1) {
+			fSmaller.Add(members[0]);
+			return;
+		}
+
 		// Replays the walk on a ring that S is read from at `start`: a rotation
-		// moves `start` on, an append inserts the row just before `start`.
+		// moves `start` on, an append inserts the row just before `start`. The
+		// smaller rows before a member are all counted at positions other than the
+		// group's, so those between two members are the difference of their counts.
 		fInsertAt.resize(size);
 		bool rotated = false;
 		int32 start = 0;
+		int32 smallerBefore = fSmaller.Before(members[0]);
 		for (int32 t = 0; t < size; t++) {
 			if (t > 0) {
-				int32 smaller = SmallerBetween(members[t - 1], members[t]);
+				int32 smallerHere = fSmaller.Before(members[t]);
+				int32 smaller = smallerHere - smallerBefore;
+				smallerBefore = smallerHere;
 				rotated = rotated || smaller > 0;
 				start = (int32)(((int64)start + smaller) % t);
 			}
 			fInsertAt[t] = start;
 			start++;
 		}
-		int32 trailing = SmallerBetween(members[size - 1], count);
+		int32 trailing = smallerCount - smallerBefore;
 		rotated = rotated || trailing > 0;
 		start = (int32)(((int64)start + trailing) % size);
 
@@ -623,13 +931,22 @@ private:
 				members[t] = fRing[(start + t) % size];
 		}
 		for (int32 t = 0; t < size; t++)
-			fSmaller.Add(members[t], 1);
+			fSmaller.Add(members[t]);
 	}
 
-	SortFunction fFunction;
-	const KeyOrders& fKeys;
-	TBNListItem* const* fItems;
-	PositionCounts fSmaller;
+	KeyComparison fCompare;
+	bool fHasKeys;
+	std::vector<RankEntry> fEntries;
+	std::vector<RankEntry> fScratch;
+	std::vector<int32> fBounds;
+	// The tournament of MergeBlocks: per block its next and its end entry, per
+	// node the block whose head lost there and whether it equals the winner.
+	std::vector<int32> fHead;
+	std::vector<int32> fEnd;
+	std::vector<int32> fLoser;
+	std::vector<uint8> fLoserEqual;
+	std::vector<int32> fWinner;
+	PositionSet fSmaller;
 	PositionCounts fFree;
 	std::vector<int32> fInsertAt;
 	std::vector<int32> fRing;
@@ -667,6 +984,14 @@ Tabulon::SortItems()
 void
 Tabulon::SortRows()
 {
+	SortEveryRow();
+	RecordSortedState();
+}
+
+
+void
+Tabulon::SortEveryRow()
+{
 	int32 count = hierarchical ? fullList.CountItems() : CountItems();
 	if (count == 0)
 		return;
@@ -681,26 +1006,50 @@ Tabulon::SortRows()
 		return;
 	}
 
-	BList sorted(count);
-	SortFullListSegment(0, 0, &sorted);
 	// An outline that is not well formed (deeper items after an item that is no
 	// super-item, or a first item deeper than a later one) is not carried whole by
 	// the rebuild; it keeps its order rather than losing items.
-	if (sorted.CountItems() == count) {
-		for (int32 i = 0; i < count; i++)
-			fullList.ReplaceItem(i, sorted.ItemAtFast(i));
+	{
+		std::vector<void*> sorted;
+		SortSegment(0, &sorted);
+		if ((int32)sorted.size() == count)
+			fullList.ReplaceItems(0, count, sorted.data(), count);
 	}
+	ShowInFullListOrder();
+}
 
-	for (int32 i = 0; i < count; i++)
-		FullItem(fullList, i)->sortOrderList = &fullList;
 
-	// The visible rows follow the full list's order. They are sorted, and so
-	// repainted, even when no item moved: a sort always repaints the rows and
-	// leaves the selection as the platform's sort leaves it. Their comparison only
-	// looks up positions; no SortFunction is called again.
-	ActiveTable<PositionTable> positions(sActivePositions);
-	TakePositions(&positions.table, &fullList);
-	BListView::SortItems(HierarchicalBListSortFunc);
+// The visible rows follow the full list's order. They are put in order, and so
+// repainted, even when no item moved: a sort always repaints the rows and leaves
+// the selection as the platform's sort leaves it. The new order comes from one walk
+// of the full list, which also numbers its items again; no SortFunction is called.
+void
+Tabulon::ShowInFullListOrder()
+{
+	int32 count = fullList.CountItems();
+	std::vector<BListItem*> rows;
+	rows.reserve(CountItems());
+	for (int32 i = 0; i < count; i++) {
+		if (i + kRowsAhead < count)
+			PrefetchListFields(FullItem(fullList, i + kRowsAhead));
+		TBNListItem* item = FullItem(fullList, i);
+		item->sortOrderList = &fullList;
+		// An item in the full list twice is known by its first place, as a look-up
+		// finds it; by then it carries that place.
+		int32 recorded = item->fullListIndex;
+		if (recorded >= 0 && recorded < i && fullList.ItemAtFast(recorded) == item)
+			continue;
+		item->fullListIndex = i;
+		if (HasItem(item))
+			rows.push_back(item);
+	}
+	fullIndexKnown = count;
+
+	// A visible row that is not in the full list (which no operation of the list
+	// leaves) is not in the walk; the platform's sort by full-list positions then
+	// puts it first, as it always has.
+	if (!ReorderRows(rows.data(), (int32)rows.size()))
+		BListView::SortItems(HierarchicalBListSortFunc);
 }
 
 
@@ -774,9 +1123,22 @@ FindOutlineLevels(const BList& fullList, int32 start, int32 end,
 void
 Tabulon::SortFullListSegment(int32 start, int32 position, BList* output)
 {
-	int32 count = fullList.CountItems();
-	if (start < 0 || start >= count)
+	if (start < 0 || start >= fullList.CountItems())
 		return;
+	std::vector<void*> block;
+	SortSegment(start, &block);
+	output->ReplaceItems(position, 0, block.data(), (int32)block.size());
+}
+
+
+// The segment of `fullList` from `start` up to the first item shallower than the
+// one at `start`, each of its levels in the exchange sort's order, written out in
+// pre-order to `block`: each super-item followed at once by its nested items. Items
+// that no level carries are left out.
+void
+Tabulon::SortSegment(int32 start, std::vector<void*>* block)
+{
+	int32 count = fullList.CountItems();
 	uint32 depth = FullItem(fullList, start)->outlineLevel;
 	int32 end = start + 1;
 	while (end < count && FullItem(fullList, end)->outlineLevel >= depth)
@@ -812,7 +1174,7 @@ Tabulon::SortFullListSegment(int32 start, int32 position, BList* output)
 
 	// The outline in pre-order, each super-item followed at once by its nested
 	// items; the stack holds, for each level entered, the next member to write.
-	BList block(end - start);
+	block->reserve(levels.members.size());
 	std::vector<std::pair<int32, int32>> stack;
 	stack.push_back(std::make_pair(0, levels.levelStart[0]));
 	while (!stack.empty()) {
@@ -822,12 +1184,11 @@ Tabulon::SortFullListSegment(int32 start, int32 position, BList* output)
 			continue;
 		}
 		int32 member = levels.members[top.second++];
-		block.AddItem(fullList.ItemAtFast(start + member));
+		block->push_back(fullList.ItemAtFast(start + member));
 		int32 nested = levels.nestedLevel[member];
 		if (nested != kNoLevel)
 			stack.push_back(std::make_pair(nested, levels.levelStart[nested]));
 	}
-	output->AddList(&block, position);
 }
 
 

@@ -88,6 +88,15 @@ protected:
 	// given twice.
 	bool ReplaceRows(int32 index, int32 count, BListItem* const* items,
 		int32 newCount, BListItem* selectInstead = NULL);
+	// Puts the rows in the order given, which names every row of the list once,
+	// with the effects of SortItems when its comparison gives that order: each row
+	// keeps its selection, the anchor stays with its row, the rows are laid out
+	// and repainted from the first down, and SelectionChanged is not called. As
+	// with SortItems, a list of fewer than two rows is left as it is. False, with
+	// nothing changed, when count is not the number of rows or the rows given are
+	// not the list's rows, each once. It costs in proportion to the rows, without
+	// a comparison.
+	bool ReorderRows(BListItem* const* rows, int32 count);
 
 private:
 	struct SelectionCache;
@@ -96,6 +105,9 @@ private:
 	// virtual operations, which subclasses give other meanings.
 	bool InsertList(const BList* list, int32 index);
 	void RowsMoved(int32 fromIndex);	// tops and screen from that row downward
+	// The rows in a new order (every row once, at least two), as a sort leaves
+	// them.
+	void PutInOrder(BListItem* const* rows);
 	void EnsureTopsThrough(int32 index) const;
 	int32 RowAtY(float y) const;	// the row whose slot (row and gap) holds y
 	float RowTop(int32 index) const;

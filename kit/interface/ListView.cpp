@@ -17,6 +17,9 @@
 //   one comparison, and IndexOf is constant time but for the renumbering, which
 //   costs in proportion to the rows the changes moved and is paid at most once
 //   for each of them.
+// - SortItems and ReorderRows put every row in a new place through PutInOrder: the
+//   rows keep their selection, the anchor follows its row, and every row is laid
+//   out and repainted from the first down.
 // - SelectionCache holds the selected rows (their own flags say the same) and, on
 //   demand, their indexes in order for CurrentSelection.
 // - Input: MouseDown selects the row under the pointer, KeyDown moves the selection.
@@ -43,6 +46,10 @@ const rgb_color kBlack = {0, 0, 0, 255};
 // When fewer than one row in this many is selected, the ordered selection is built
 // from the selected rows' own indexes; otherwise one pass over all rows is cheaper.
 const int32 kSparseSelectionRatio = 16;
+
+// Going through rows in a new order, the rows this many places ahead are asked
+// for, so that each has come from memory when it is reached.
+const int32 kRowsAhead = 8;
 
 // A notch of the mouse wheel scrolls a list by this many rows: far enough to move
 // through a long list, short enough to keep the reader's place.
@@ -380,7 +387,6 @@ void BListView::SortItems(int (*compare)(const void*, const void*))
 	if (compare == NULL || count < 2)
 		return;
 
-	BListItem* anchor = ItemAt(fAnchor);
 	// The comparison reads untyped slots, as any list comparison does.
 	std::vector<void*> rows(count);
 	for (int32 i = 0; i < count; i++)
@@ -391,9 +397,41 @@ void BListView::SortItems(int (*compare)(const void*, const void*))
 		[compare](void* const& a, void* const& b) {
 			return compare(&a, &b) < 0;
 		});
+	std::vector<BListItem*> sorted(count);
+	for (int32 i = 0; i < count; i++)
+		sorted[i] = static_cast<BListItem*>(rows[i]);
+	PutInOrder(sorted.data());
+}
+
+bool BListView::ReorderRows(BListItem* const* rows, int32 count)
+{
+	if (count != CountItems() || (count > 0 && rows == NULL))
+		return false;
+	// Every row of the list once: each given row is one of them, and none comes
+	// twice, which with the count makes it every row.
+	std::vector<bool> given(count, false);
 	for (int32 i = 0; i < count; i++) {
-		fRows->Set(i, static_cast<BListItem*>(rows[i]));
-		static_cast<BListItem*>(rows[i])->fListIndex = i;
+		if (i + kRowsAhead < count && rows[i + kRowsAhead] != NULL)
+			__builtin_prefetch(rows[i + kRowsAhead]);
+		int32 at = IndexOf(rows[i]);
+		if (at < 0 || given[at])
+			return false;
+		given[at] = true;
+	}
+	if (count >= 2)
+		PutInOrder(rows);
+	return true;
+}
+
+void BListView::PutInOrder(BListItem* const* rows)
+{
+	int32 count = CountItems();
+	BListItem* anchor = ItemAt(fAnchor);
+	for (int32 i = 0; i < count; i++) {
+		if (i + kRowsAhead < count)
+			__builtin_prefetch(rows[i + kRowsAhead], 1);
+		fRows->Set(i, rows[i]);
+		rows[i]->fListIndex = i;
 	}
 	fIndexKnown = count;
 	fSelection->Forget();

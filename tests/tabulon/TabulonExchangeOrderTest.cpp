@@ -121,6 +121,10 @@ protected:
 	// The first rows, given these values for A and B, as a level in row order.
 	Level LevelOf(const std::vector<int>& a, const std::vector<int>& b)
 	{
+		while (fRows.size() < a.size()) {
+			fRows.push_back(std::unique_ptr<RecordingItem>(
+				new RecordingItem(std::to_string(fRows.size()).c_str())));
+		}
 		Level level;
 		for (size_t i = 0; i < a.size(); i++) {
 			fRows[i]->values[kA] = a[i];
@@ -242,6 +246,10 @@ const Shape kShapes[] = {
 		[](std::mt19937& random, int n, std::vector<int>* a, std::vector<int>*) {
 			*a = Draw(random, n, 2);
 		}},
+	{"many small groups", {{kA, TBN_SORT_ASCENDING}},
+		[](std::mt19937& random, int n, std::vector<int>* a, std::vector<int>*) {
+			*a = Draw(random, n, n / 4);
+		}},
 	{"sorted, with ties", {{kA, TBN_SORT_ASCENDING}},
 		[](std::mt19937& random, int n, std::vector<int>* a, std::vector<int>*) {
 			*a = Draw(random, n, n / 3);
@@ -283,6 +291,23 @@ TEST_F(ExchangeOrderTest, RandomLevelsOfEveryShapeSortLikeTheExchangeSort)
 			shape.values(random, length(random), &a, &b);
 			ASSERT_TRUE(SortsLikeTheExchangeSort(LevelOf(a, b), shape.keys));
 		}
+	}
+}
+
+TEST_F(ExchangeOrderTest, LongLevelsOfEveryShapeSortLikeTheExchangeSort)
+{
+	// Levels of thousands of entries, which the sort ranks in parts and merges;
+	// the literal exchange sort takes a while on each.
+	const int kShortest = 4200;
+	const int kLongest = 6500;
+	std::mt19937 random(1225);
+	std::uniform_int_distribution<int> length(kShortest, kLongest);
+	for (const Shape& shape : kShapes) {
+		SCOPED_TRACE(shape.name);
+		std::vector<int> a;
+		std::vector<int> b;
+		shape.values(random, length(random), &a, &b);
+		ASSERT_TRUE(SortsLikeTheExchangeSort(LevelOf(a, b), shape.keys));
 	}
 }
 
