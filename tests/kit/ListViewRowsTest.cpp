@@ -431,4 +431,205 @@ TEST_F(ListViewRowsTest, RowsAddedAfterAFontChangeGetTheNewFont)
 	EXPECT_FLOAT_EQ(8, item->Height());
 }
 
+// #pragma mark - reordering
+
+
+// A multiple-selection list view whose rows a test may put in a new order.
+class ReorderingListView : public BListView {
+public:
+	ReorderingListView()
+		:
+		BListView(BRect(0, 0, 199, 99), "list", B_MULTIPLE_SELECTION_LIST)
+	{
+	}
+
+	using BListView::ReorderRows;
+};
+
+// Two lists with alike rows of different heights: one put in a new order by
+// SortItems, the other by ReorderRows, which must leave the same state.
+class ReorderTest : public ListFixture {
+protected:
+	static const int kRowCount = 6;
+
+	void SetUp() override
+	{
+		ListFixture::SetUp();
+		for (ReorderingListView*& list : fLists) {
+			list = new ReorderingListView;
+			for (int serial = 0; serial < kRowCount; serial++) {
+				// Heights 4, 9, 14, ...: a wrong restacking shows in the frames.
+				RecordingItem* row = NewItem(4 + 5 * serial);
+				row->fSerial = serial;
+				ASSERT_TRUE(list->AddItem(row));
+			}
+		}
+	}
+
+	void TearDown() override
+	{
+		for (ReorderingListView* list : fLists)
+			delete list;
+		ListFixture::TearDown();
+	}
+
+	static std::vector<int> Serials(BListView* list)
+	{
+		std::vector<int> serials;
+		for (int32 i = 0; i < list->CountItems(); i++)
+			serials.push_back(static_cast<RecordingItem*>(list->ItemAt(i))->Serial());
+		return serials;
+	}
+
+	static std::vector<int32> SelectionOf(BListView* list)
+	{
+		std::vector<int32> selected;
+		for (int32 n = 0; list->CurrentSelection(n) >= 0; n++)
+			selected.push_back(list->CurrentSelection(n));
+		return selected;
+	}
+
+	// The list's rows in the order of the serials given.
+	static std::vector<BListItem*> RowsInOrder(BListView* list,
+		const std::vector<int>& serials)
+	{
+		std::vector<BListItem*> bySerial(list->CountItems());
+		for (int32 i = 0; i < list->CountItems(); i++)
+			bySerial[static_cast<RecordingItem*>(list->ItemAt(i))->Serial()] = list->ItemAt(i);
+		std::vector<BListItem*> rows;
+		for (int serial : serials)
+			rows.push_back(bySerial[serial]);
+		return rows;
+	}
+
+	ReorderingListView* fLists[2] = {NULL, NULL};
+};
+
+// The rank of each serial in the order SortItems is to give.
+std::vector<int> sRankOfSerial;
+
+int
+CompareByRank(const void* a, const void* b)
+{
+	return sRankOfSerial[SlotRow<RecordingItem>(a)->Serial()]
+		- sRankOfSerial[SlotRow<RecordingItem>(b)->Serial()];
+}
+
+struct ReorderCase {
+	const char* name;
+	std::vector<int> order;		// serials
+	std::vector<int> selected;	// serials, selected in turn; the last anchors
+};
+
+TEST_F(ReorderTest, ReorderingLeavesTheStateThatSortingToTheSameOrderLeaves)
+{
+	const ReorderCase cases[] = {
+		{"reversed", {5, 4, 3, 2, 1, 0}, {1, 4}},
+		{"rotated", {2, 3, 4, 5, 0, 1}, {5, 0, 3}},
+		{"the same order", {0, 1, 2, 3, 4, 5}, {2}},
+		{"the ends swapped, nothing selected", {5, 1, 2, 3, 4, 0}, {}},
+	};
+	for (const ReorderCase& c : cases) {
+		SCOPED_TRACE(c.name);
+		TearDown();
+		SetUp();
+		ReorderingListView* sorted = fLists[0];
+		ReorderingListView* reordered = fLists[1];
+		for (BListView* list : {(BListView*)sorted, (BListView*)reordered}) {
+			for (int serial : c.selected)
+				list->Select(serial, true);
+		}
+		uint64 sortedChanges = sorted->RowsChangeCount();
+		uint64 reorderedChanges = reordered->RowsChangeCount();
+		sRankOfSerial.assign(kRowCount, 0);
+		for (int rank = 0; rank < kRowCount; rank++)
+			sRankOfSerial[c.order[rank]] = rank;
+
+		sorted->SortItems(CompareByRank);
+		std::vector<BListItem*> order = RowsInOrder(reordered, c.order);
+		ASSERT_TRUE(reordered->ReorderRows(order.data(), (int32)order.size()));
+
+		EXPECT_EQ(c.order, Serials(reordered));
+		EXPECT_EQ(Serials(sorted), Serials(reordered));
+		EXPECT_EQ(SelectionOf(sorted), SelectionOf(reordered));
+		EXPECT_NE(sortedChanges, sorted->RowsChangeCount());
+		EXPECT_NE(reorderedChanges, reordered->RowsChangeCount());
+		for (int32 i = 0; i < kRowCount; i++) {
+			EXPECT_EQ(sorted->ItemFrame(i), reordered->ItemFrame(i)) << "row " << i;
+			EXPECT_EQ(i, reordered->IndexOf(reordered->ItemAt(i)));
+			EXPECT_EQ(sorted->ItemAt(i)->IsSelected(), reordered->ItemAt(i)->IsSelected());
+		}
+		// The anchor moved with its row: the next row in the new order is the one a
+		// key press selects.
+		const char down = B_DOWN_ARROW;
+		sorted->KeyDown(&down, 1);
+		reordered->KeyDown(&down, 1);
+		EXPECT_EQ(SelectionOf(sorted), SelectionOf(reordered));
+	}
+}
+
+TEST_F(ReorderTest, AnOrderThatIsNotEveryRowOnceIsRefusedWithNothingChanged)
+{
+	ReorderingListView* list = fLists[0];
+	ReorderingListView* other = fLists[1];
+	list->Select(2);
+	std::vector<BListItem*> rows = RowsInOrder(list, {5, 4, 3, 2, 1, 0});
+	RecordingItem outsider;
+	struct RefusedCase {
+		const char* name;
+		std::vector<BListItem*> order;
+		int32 count;
+	};
+	std::vector<BListItem*> twice = rows;
+	twice[3] = twice[0];
+	std::vector<BListItem*> withOutsider = rows;
+	withOutsider[1] = &outsider;
+	std::vector<BListItem*> withOther = rows;
+	withOther[4] = other->ItemAt(0);
+	std::vector<BListItem*> withNull = rows;
+	withNull[5] = NULL;
+	const RefusedCase cases[] = {
+		{"a row short", rows, kRowCount - 1},
+		{"a row too many", rows, kRowCount + 1},
+		{"a row twice", twice, kRowCount},
+		{"a row of no list", withOutsider, kRowCount},
+		{"a row of another list", withOther, kRowCount},
+		{"a NULL row", withNull, kRowCount},
+	};
+	std::vector<int> before = Serials(list);
+	uint64 changes = list->RowsChangeCount();
+	for (const RefusedCase& c : cases) {
+		SCOPED_TRACE(c.name);
+		std::vector<BListItem*> order = c.order;
+		order.resize(kRowCount + 1, order[0]);
+		EXPECT_FALSE(list->ReorderRows(order.data(), c.count));
+		EXPECT_EQ(before, Serials(list));
+		EXPECT_EQ(std::vector<int32>{2}, SelectionOf(list));
+		EXPECT_EQ(changes, list->RowsChangeCount());
+		for (int32 i = 0; i < kRowCount; i++)
+			EXPECT_EQ(i, list->IndexOf(list->ItemAt(i)));
+	}
+	EXPECT_FALSE(list->ReorderRows(NULL, kRowCount));
+	EXPECT_EQ(before, Serials(list));
+	EXPECT_FALSE(outsider.IsSelected());
+}
+
+TEST_F(ReorderTest, AListOfFewerThanTwoRowsIsLeftAsItIs)
+{
+	ReorderingListView* list = fLists[0];
+	while (list->CountItems() > 1)
+		ASSERT_NE((BListItem*)NULL, list->RemoveItem((int32)0));
+	BListItem* row = list->ItemAt(0);
+	uint64 changes = list->RowsChangeCount();
+	EXPECT_TRUE(list->ReorderRows(&row, 1));
+	EXPECT_EQ(changes, list->RowsChangeCount());
+	EXPECT_EQ(row, list->ItemAt(0));
+
+	ASSERT_NE((BListItem*)NULL, list->RemoveItem((int32)0));
+	changes = list->RowsChangeCount();
+	EXPECT_TRUE(list->ReorderRows(NULL, 0));
+	EXPECT_EQ(changes, list->RowsChangeCount());
+	EXPECT_FALSE(list->ReorderRows(&row, 1));
+}
+
 }	// namespace

@@ -297,6 +297,66 @@ TEST_F(ListWindowTest, SortingRepaintsTheRowsOnScreen)
 	EXPECT_EQ(onScreen, DrawnRows());
 }
 
+// A list view whose rows a test may put in a new order.
+class ReorderingListView : public BListView {
+public:
+	ReorderingListView()
+		:
+		BListView(BRect(0, 0, 199, 199), "list")
+	{
+	}
+
+	using BListView::ReorderRows;
+};
+
+TEST(ListReorderWindowTest, ReorderingRepaintsWhatSortingRepaints)
+{
+	kit_testing::InstallFixedPlainFont(kAscent, kDescent, kLeading, kAdvance);
+	std::vector<std::unique_ptr<RecordingItem>> rows;
+	ReorderingListView* list = new ReorderingListView;
+	for (int32 i = 0; i < kRows; i++) {
+		rows.emplace_back(new RecordingItem(-1, i));
+		list->AddItem(rows.back().get());
+	}
+	{
+		ShownWindow window(list);
+		BWindow* w = window.Window();
+		std::vector<BRect> bySorting;
+		std::vector<BRect> byReordering;
+		{
+			InvalidationLog log;
+			Locked lock(w);
+			list->SortItems([](const void* a, const void* b) {
+				return SlotRow<RecordingItem>(b)->Serial() - SlotRow<RecordingItem>(a)->Serial();
+			});
+			bySorting = log.Take(list);
+		}
+		window.Idle();
+		for (auto& row : rows)
+			row->fDrawn.clear();
+		{
+			// Back to the first order, which lays the rows out alike.
+			InvalidationLog log;
+			Locked lock(w);
+			std::vector<BListItem*> order;
+			for (auto& row : rows)
+				order.push_back(row.get());
+			ASSERT_TRUE(list->ReorderRows(order.data(), (int32)order.size()));
+			byReordering = log.Take(list);
+		}
+		EXPECT_FALSE(bySorting.empty());
+		EXPECT_EQ(bySorting, byReordering);
+
+		window.Idle();
+		Locked lock(w);
+		for (int32 i = 0; i < kRows; i++) {
+			// The view is 199 high: rows 0 to 13 are on screen.
+			EXPECT_EQ(i * kPitch < 200, !rows[i]->fDrawn.empty()) << "row " << i;
+		}
+	}
+	kit_testing::RestorePlainFont();
+}
+
 struct InsertCase {
 	const char* name;
 	float scrolledTo;

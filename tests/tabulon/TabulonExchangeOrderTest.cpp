@@ -595,6 +595,120 @@ TEST(TabulonExchangeOrder, RowsAHookChangedAreSortedAgain)
 }
 
 
+// Rows with the values given, added to a list: a flat list takes them as they are;
+// an outline nests every third row under the row before it.
+void
+AddValueRows(Tabulon* list, const std::vector<int>& values,
+	std::vector<std::unique_ptr<RecordingItem>>* rows)
+{
+	for (size_t i = 0; i < values.size(); i++) {
+		uint32 level = list->hierarchical && i % 3 == 2 ? 1 : 0;
+		bool super = list->hierarchical && i % 3 == 1;
+		rows->push_back(std::unique_ptr<RecordingItem>(new RecordingItem(
+			std::to_string(values[i]).c_str(), level, super, i % 2 == 0)));
+		rows->back()->values[kA] = values[i];
+		ASSERT_TRUE(list->AddItem(rows->back().get()));
+	}
+}
+
+TEST(TabulonExchangeOrder, SetSortKeyOnAListOfTheClassItselfSortsOnce)
+{
+	// Nothing but the list's own code runs between the sort that setting the mode
+	// makes and the key's own sort, so the second finds nothing to do and is left
+	// out: SetSortKey costs what one sort costs, with the same result.
+	std::mt19937 random(80);
+	std::vector<int> values = Draw(random, 90, 12);
+	for (bool hierarchical : {true, false}) {
+		SCOPED_TRACE(hierarchical ? "hierarchical" : "flat");
+		std::vector<size_t> calls;
+		std::vector<std::vector<std::string>> orders;
+		for (bool bySetSortKey : {true, false}) {
+			std::vector<std::unique_ptr<RecordingItem>> rows;
+			BetterScrollView* container = NULL;
+			Tabulon list(kListFrame, &container, "list", B_FOLLOW_ALL_SIDES,
+				B_WILL_DRAW, B_SINGLE_SELECTION_LIST, hierarchical, true, true, true,
+				B_NO_BORDER, be_plain_font);
+			AddKeyColumns(&list);
+			AddValueRows(&list, values, &rows);
+			list.SetSortFunction(RecordingSort);
+			SortCalls().clear();
+			if (bySetSortKey)
+				list.SetSortKey(kA);
+			else {
+				SetKeys(&list, {{kA, TBN_SORT_ASCENDING}});
+				list.SortItems();
+			}
+			calls.push_back(SortCalls().size());
+			std::vector<std::string> names;
+			for (int32 i = 0; i < list.CountItems(); i++)
+				names.push_back(static_cast<RecordingItem*>(list.ItemAt(i))->name);
+			for (int32 i = 0; i < list.FullListCountItems(); i++)
+				names.push_back(static_cast<RecordingItem*>(list.FullListItemAt(i))->name);
+			orders.push_back(names);
+			EXPECT_TRUE(list.CheckInvariants());
+		}
+		EXPECT_EQ(orders[1], orders[0]);
+		EXPECT_EQ(calls[1], calls[0]);
+		EXPECT_GT(calls[0], 0u);
+	}
+}
+
+// A list whose SetSortMode turns every row's value round after it has sorted, the
+// first time: the rows are out of order when the key sorts again.
+class ModeChangingTabulon : public Tabulon {
+public:
+	explicit ModeChangingTabulon(bool hierarchical)
+		:
+		Tabulon(kListFrame, &container, "list", B_FOLLOW_ALL_SIDES, B_WILL_DRAW,
+			B_SINGLE_SELECTION_LIST, hierarchical, true, true, true, B_NO_BORDER,
+			be_plain_font)
+	{
+	}
+
+	virtual void SetSortMode(int32 columnIndex, TBNSortMode mode)
+	{
+		Tabulon::SetSortMode(columnIndex, mode);
+		if (changed)
+			return;
+		changed = true;
+		for (RecordingItem* row : rows)
+			row->values[kA] = -row->values[kA];
+	}
+
+	BetterScrollView* container = NULL;
+	bool changed = false;
+	std::vector<RecordingItem*> rows;
+};
+
+TEST(TabulonExchangeOrder, RowsAnOperationOfASubclassChangedAreSortedAgain)
+{
+	for (bool hierarchical : {false, true}) {
+		SCOPED_TRACE(hierarchical ? "hierarchical" : "flat");
+		// Declared first, so that the rows outlive the list.
+		std::vector<std::unique_ptr<RecordingItem>> rows;
+		ModeChangingTabulon list(hierarchical);
+		AddKeyColumns(&list);
+		for (int value : {3, 1, 4, 1, 5, 9, 2, 6}) {
+			rows.push_back(std::unique_ptr<RecordingItem>(
+				new RecordingItem(std::to_string(value).c_str())));
+			rows.back()->values[kA] = value;
+			list.rows.push_back(rows.back().get());
+			ASSERT_TRUE(list.AddItem(rows.back().get()));
+		}
+		list.SetSortFunction(ValueSort);
+
+		list.SetSortKey(kA);
+
+		std::vector<std::string> names;
+		for (int32 i = 0; i < list.CountItems(); i++)
+			names.push_back(static_cast<RecordingItem*>(list.ItemAt(i))->name);
+		EXPECT_EQ(std::vector<std::string>({"9", "6", "5", "4", "3", "2", "1", "1"}),
+			names);
+		EXPECT_TRUE(list.CheckInvariants());
+	}
+}
+
+
 // #pragma mark - deep outlines
 
 
