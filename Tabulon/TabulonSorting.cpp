@@ -1087,6 +1087,8 @@ FindOutlineLevels(const BList& fullList, int32 start, int32 end,
 	depthOf.push_back(FullItem(fullList, start)->outlineLevel);
 	open.push_back(0);
 	for (int32 i = 0; i < count; i++) {
+		if (i + kRowsAhead < count)
+			__builtin_prefetch(&FullItem(fullList, start + i + kRowsAhead)->outlineLevel);
 		const TBNListItem* item = FullItem(fullList, start + i);
 		uint32 depth = item->outlineLevel;
 		while (!open.empty() && depthOf[open.back()] > depth)
@@ -1158,6 +1160,14 @@ Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 		for (int32 l = 0; l < levelCount; l++) {
 			int32* members = levels.members.data() + levels.levelStart[l];
 			int32 size = levels.levelStart[l + 1] - levels.levelStart[l];
+			// Most levels are short and their rows lie apart: the first rows of
+			// the next level are asked for while this one is sorted.
+			if (l + 1 < levelCount) {
+				int32 next = levels.levelStart[l + 1];
+				int32 nextEnd = std::min(levels.levelStart[l + 2], next + kRowsAhead);
+				for (int32 m = next; m < nextEnd; m++)
+					PrefetchRow(FullItem(fullList, start + levels.members[m]));
+			}
 			if (size < 2)
 				continue;
 			items.resize(size);
