@@ -508,6 +508,8 @@ Tabulon::DisplayOrder() const
 // alone, among the places the change of the row count lets it have, so a hook may
 // even delete rows; if a hook both inserted and removed rows, some rows may be
 // passed over or told twice, but none is told through a row that has left the list.
+// The rows are read from the list's storage a run at a time (BListView::RowRun),
+// not looked up one by one: a report to every row does little else per row.
 class RowWalk {
 public:
 	RowWalk(Tabulon* list, int32 first)
@@ -524,15 +526,17 @@ public:
 	{
 		if (fIndex < 0 || fIndex >= fCount)
 			return fRow = NULL;
+		if (fIndex < fRunStart || fIndex >= fRunEnd)
+			FindRun();
+		BListItem* const* here = fRun + (fIndex - fRunStart);
 		// The hooks of the rows a little further on will read those rows: their
 		// first bytes are fetched while this row is told.
-		if (fIndex + kFetchAhead < fCount) {
-			const char* ahead = reinterpret_cast<const char*>(
-				fList->ItemAt(fIndex + kFetchAhead));
+		if (fIndex + kFetchAhead < fRunEnd) {
+			const char* ahead = reinterpret_cast<const char*>(here[kFetchAhead]);
 			for (int32 line = 0; line < kFetchLines; line++)
 				__builtin_prefetch(ahead + line * kCacheLine);
 		}
-		return fRow = static_cast<TBNListItem*>(fList->ItemAt(fIndex));
+		return fRow = static_cast<TBNListItem*>(*here);
 	}
 
 	int32 Index() const
@@ -611,6 +615,16 @@ private:
 	{
 		fChanges = fList->RowsChangeCount();
 		fCount = fList->CountItems();
+		fRunStart = fRunEnd = 0;
+	}
+
+	// The stored run of rows that holds the current row.
+	void FindRun()
+	{
+		int32 length = 0;
+		fRun = fList->RowRun(fIndex, &length);
+		fRunStart = fIndex;
+		fRunEnd = fIndex + length;
 	}
 
 	Tabulon* fList;
@@ -618,6 +632,10 @@ private:
 	uint64 fChanges;
 	int32 fCount;
 	TBNListItem* fRow;
+	// The rows fRunStart .. fRunEnd - 1 lie at fRun one after another.
+	BListItem* const* fRun = NULL;
+	int32 fRunStart = 0;
+	int32 fRunEnd = 0;
 };
 
 
