@@ -190,6 +190,21 @@ void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
 		truncationPending[i] = true;
 }
 
+void DemoItem::WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const
+{
+	if (!IsTextColumn(columnIndex)) {
+		*offset = 0;
+		*length = 0;
+		return;
+	}
+	const char* start
+		= reinterpret_cast<const char*>(static_cast<const BListItem*>(this));
+	const char* rect
+		= reinterpret_cast<const char*>(&textRect[columnIndex - kFirstTextColumn]);
+	*offset = (int32)(rect - start);
+	*length = (int32)sizeof(BRect);
+}
+
 const char* DemoItem::ColumnText(int32 columnIndex)
 {
 	if (!IsTextColumn(columnIndex))
