@@ -15,12 +15,12 @@ class TBNContentWidths {
 public:
 	// What a row contributed when it was counted, so that exactly that can be
 	// taken out again: the list that counted it (NULL when none did), its
-	// indentation then, and its width per column (0 for unknown). A row of an
-	// ordinary list knows a width in a few columns at its end only (the first
-	// ones are an expander and an icon), so the record keeps the widths of the
-	// last kInlineColumns columns in itself when every width before them is 0,
-	// and counting such a row allocates nothing; other rows keep all their widths
-	// in a block of their own.
+	// indentation then, and its width per column (0 for unknown). Many rows know
+	// a width in their last columns only (the first ones show an expander and an
+	// icon), so the record keeps the widths of the last kInlineColumns columns in
+	// itself when every width before them is 0, and counting such a row
+	// allocates nothing; other rows keep all their widths in a block of their
+	// own. The record is a part of every row, so it is kept to 24 bytes.
 	struct Row {
 		Row();
 		Row(const Row& other);
@@ -35,7 +35,7 @@ public:
 		float shift;
 
 	private:
-		static constexpr int32 kInlineColumns = 4;
+		static constexpr int32 kInlineColumns = 2;
 
 		// The first column kept inline; the columns before it have width 0.
 		int32 FirstInline() const;

@@ -112,7 +112,10 @@ public:
 
 	void TearDown()
 	{
+		// Sized at once: this runs while every row still lives, and a vector that
+		// doubles would hold its old and new storage at the largest moment.
 		std::vector<TBNListItem*> items;
+		items.reserve(list->FullListCountItems());
 		for (int32 i = 0; i < list->FullListCountItems(); i++)
 			items.push_back(list->FullListItemAt(i));
 		list->MakeEmpty();
