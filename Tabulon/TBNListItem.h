@@ -83,20 +83,22 @@ public:
 	void DrawExpanderArrow(Tabulon* list, const TBNColumn* expander, BRect cell,
 		float shift);
 
-	// The list reads and writes these directly.
+	// The list reads and writes these directly. The fields are laid out so that
+	// no padding falls between them: the first, a bool, fills the bytes after
+	// the platform base's flags, and the pointers start on their alignment.
 	bool isSuperItem;
 	uint32 outlineLevel;
 	float minHeight;
 	BRect expanderButtonRect;
 	BRect expanderColumnRect;
+	// The outline that holds the row keeps its place in the full list here, so
+	// that it finds the row's full-list index without a table of its own.
+	int32 fullListIndex = -1;	// the row's full-list index, as last recorded
 	BList* sortOrderList;
 	Tabulon* sortOwner;
 	// What the list counted of the row's content widths (Tabulon::FitColumn).
 	TBNContentWidths::Row countedContent;
-	// The outline that holds the row keeps its place in the full list here, so
-	// that it finds the row's full-list index without a table of its own.
 	uint64 fullListSerial = 0;	// the holding list's serial number, 0 for none
-	int32 fullListIndex = -1;	// the row's full-list index, as last recorded
 	// Deferred width reports (Tabulon::SetDeferredWidthReports): the row has heard
 	// of every report made up to this stamp.
 	uint64 widthReportStamp;

@@ -50,6 +50,9 @@ public:
 	// and so they lie next to the row's base.
 	BRect textRect[2];
 	BBitmap* icon;
+	// Each text in a buffer of its length + 1 bytes, each truncated text in one of
+	// the full text's length + 3; the four buffers are parts of one allocation,
+	// which starts with text[0].
 	char* text[2];
 	char* truncatedText[2];
 	bool truncationPending[2];
