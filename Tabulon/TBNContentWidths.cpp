@@ -1,11 +1,13 @@
-// TBNContentWidths: per column the counted widths in a max-heap and the widths
-// taken out in a second one. Every width taken out was counted, so when the two
+// TBNContentWidths: per column and indentation the counted widths in a max-heap and
+// the widths taken out in a second one. Every width taken out was counted, so when the two
 // tops are equal that width is gone and both are dropped; the first heap's top is
 // then always a width some row still has. Unknown widths (0 or less) are not
-// counted: they can never be the widest.
+// counted: they can never be the widest. A row's record keeps its widths inline
+// when it can (TBNContentWidths::Row).
 #include "TBNContentWidths.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,8 +23,56 @@ TBNContentWidths::Row::Row()
 	:
 	owner(NULL),
 	shift(0),
-	fCount(0)
+	fCount(0),
+	fOnHeap(0),
+	fInline()
 {
+}
+
+TBNContentWidths::Row::Row(const Row& other)
+	:
+	owner(other.owner),
+	shift(other.shift),
+	fCount(0),
+	fOnHeap(0)
+{
+	*this = other;
+}
+
+TBNContentWidths::Row&
+TBNContentWidths::Row::operator=(const Row& other)
+{
+	if (this == &other)
+		return *this;
+	owner = other.owner;
+	shift = other.shift;
+	if (other.fOnHeap)
+		SetWidths(other.fMore, other.fCount);
+	else {
+		Release();
+		fCount = other.fCount;
+		std::copy(other.fInline, other.fInline + kInlineColumns, fInline);
+	}
+	return *this;
+}
+
+TBNContentWidths::Row::~Row()
+{
+	Release();
+}
+
+void
+TBNContentWidths::Row::Release()
+{
+	if (fOnHeap)
+		delete[] fMore;
+	fOnHeap = 0;
+}
+
+int32
+TBNContentWidths::Row::FirstInline() const
+{
+	return std::max((int32)fCount - kInlineColumns, (int32)0);
 }
 
 int32
@@ -34,21 +84,46 @@ TBNContentWidths::Row::CountWidths() const
 float
 TBNContentWidths::Row::WidthAt(int32 column) const
 {
-	if (column < 0 || column >= fCount)
+	if (column < 0 || column >= (int32)fCount)
 		return 0;
-	return column < kInlineColumns ? fInline[column] : fMore[column - kInlineColumns];
+	if (fOnHeap)
+		return fMore[column];
+	int32 first = FirstInline();
+	return column < first ? 0 : fInline[column - first];
 }
 
 void
 TBNContentWidths::Row::SetWidths(const float* widths, int32 count)
 {
+	Release();
 	fCount = std::max(count, (int32)0);
-	int32 inlineCount = std::min(fCount, kInlineColumns);
-	std::copy(widths, widths + inlineCount, fInline);
-	if (fCount > kInlineColumns)
-		fMore.assign(widths + kInlineColumns, widths + fCount);
-	else
-		fMore.clear();
+	int32 first = FirstInline();
+	// Only a width of exactly +0 is left out, so that WidthAt gives back every
+	// width as it was given.
+	bool leadingZeros = true;
+	for (int32 i = 0; i < first && leadingZeros; i++)
+		leadingZeros = widths[i] == 0 && !std::signbit(widths[i]);
+	if (leadingZeros) {
+		std::fill(fInline, fInline + kInlineColumns, 0.0f);
+		std::copy(widths + first, widths + fCount, fInline);
+		return;
+	}
+	fMore = new float[fCount];
+	std::copy(widths, widths + fCount, fMore);
+	fOnHeap = 1;
+}
+
+TBNContentWidths::Widths*
+TBNContentWidths::GroupOf(Column* column, float shift, bool create)
+{
+	for (ShiftGroup& group : *column) {
+		if (group.shift == shift)
+			return &group.widths;
+	}
+	if (!create)
+		return NULL;
+	column->push_back(ShiftGroup{shift, Widths()});
+	return &column->back().widths;
 }
 
 void
@@ -58,15 +133,11 @@ TBNContentWidths::Add(Row* row, const void* owner, float shift, const float* wid
 	row->owner = owner;
 	row->shift = shift;
 	row->SetWidths(widths, count);
-	if ((int32)fPlain.size() < count) {
-		fPlain.resize(count);
-		fIndented.resize(count);
-	}
+	if ((int32)fColumns.size() < count)
+		fColumns.resize(count);
 	for (int32 i = 0; i < count; i++) {
-		if (widths[i] > 0) {
-			fPlain[i].Add(widths[i]);
-			fIndented[i].Add(widths[i] + shift);
-		}
+		if (widths[i] > 0)
+			GroupOf(&fColumns[i], shift, true)->Add(widths[i]);
 	}
 }
 
@@ -76,11 +147,24 @@ TBNContentWidths::Remove(Row* row, const void* owner)
 	if (row->owner != owner || owner == NULL)
 		return;
 	int32 count = row->CountWidths();
-	for (int32 i = 0; i < count && i < (int32)fPlain.size(); i++) {
+	for (int32 i = 0; i < count && i < (int32)fColumns.size(); i++) {
 		float width = row->WidthAt(i);
-		if (width > 0) {
-			fPlain[i].Remove(width);
-			fIndented[i].Remove(width + row->shift);
+		if (width <= 0)
+			continue;
+		Column& column = fColumns[i];
+		Widths* group = GroupOf(&column, row->shift, false);
+		if (group == NULL)
+			continue;
+		group->Remove(width);
+		// A group whose rows are all gone is dropped, so that the indentations
+		// of rows long gone cost nothing.
+		if (group->Widest() == 0) {
+			for (size_t g = 0; g < column.size(); g++) {
+				if (&column[g].widths == group) {
+					column.erase(column.begin() + g);
+					break;
+				}
+			}
 		}
 	}
 	*row = Row();
@@ -89,17 +173,26 @@ TBNContentWidths::Remove(Row* row, const void* owner)
 void
 TBNContentWidths::Clear()
 {
-	fPlain.clear();
-	fIndented.clear();
+	fColumns.clear();
 }
 
 float
 TBNContentWidths::Widest(int32 column, bool indented) const
 {
-	const std::vector<Widths>& widths = indented ? fIndented : fPlain;
-	if (column < 0 || (size_t)column >= widths.size())
+	if (column < 0 || (size_t)column >= fColumns.size())
 		return 0;
-	return widths[column].Widest();
+	// Every group holds a width (an empty one is dropped); the first one's is
+	// taken as it is, so that an indentation below 0 gives what was counted.
+	const Column& groups = fColumns[column];
+	float widest = 0;
+	for (size_t g = 0; g < groups.size(); g++) {
+		float width = groups[g].widths.Widest();
+		if (indented)
+			width += groups[g].shift;
+		if (g == 0 || width > widest)
+			widest = width;
+	}
+	return widest;
 }
 
 void

@@ -1,9 +1,9 @@
 // The widest content of each column over the rows a list holds, kept up to date as
 // rows come, go and change, so that fitting a column to its content costs no pass
-// over the rows. Per column it keeps every row's width, once as the rows report it
-// and once with each row's outline indentation added (for a column that the
-// expander pushes), so that the widest of either is at hand and a row's own width
-// can be taken out again.
+// over the rows. Per column it keeps every row's width once, among the rows of the
+// same outline indentation, so that both the widest width and the widest width
+// with the indentation added (for a column that the expander pushes) are at hand,
+// and a row's own width can be taken out again.
 #ifndef TBN_CONTENT_WIDTHS_H
 #define TBN_CONTENT_WIDTHS_H
 
@@ -15,11 +15,17 @@ class TBNContentWidths {
 public:
 	// What a row contributed when it was counted, so that exactly that can be
 	// taken out again: the list that counted it (NULL when none did), its
-	// indentation then, and its width per column (0 for unknown). The widths of
-	// the first kInlineColumns columns live in the record itself, so that
-	// counting a row of an ordinary list allocates nothing.
+	// indentation then, and its width per column (0 for unknown). Many rows know
+	// a width in their last columns only (the first ones show an expander and an
+	// icon), so the record keeps the widths of the last kInlineColumns columns in
+	// itself when every width before them is 0, and counting such a row
+	// allocates nothing; other rows keep all their widths in a block of their
+	// own. The record is a part of every row, so it is kept to 24 bytes.
 	struct Row {
 		Row();
+		Row(const Row& other);
+		Row& operator=(const Row& other);
+		~Row();
 
 		int32 CountWidths() const;
 		float WidthAt(int32 column) const;
@@ -29,11 +35,18 @@ public:
 		float shift;
 
 	private:
-		static constexpr int32 kInlineColumns = 6;
+		static constexpr int32 kInlineColumns = 2;
 
-		int32 fCount;
-		float fInline[kInlineColumns];
-		std::vector<float> fMore;	// the widths past the inline ones
+		// The first column kept inline; the columns before it have width 0.
+		int32 FirstInline() const;
+		void Release();
+
+		uint32 fCount : 31;
+		uint32 fOnHeap : 1;	// the widths are in fMore, else in fInline
+		union {
+			float fInline[kInlineColumns];
+			float* fMore;
+		};
 	};
 
 	// Counts a row's widths with its indentation; the row must not be counted.
@@ -68,8 +81,19 @@ private:
 		std::vector<float> fRemoved;
 	};
 
-	std::vector<Widths> fPlain;
-	std::vector<Widths> fIndented;
+	// The widths of the rows of one indentation in one column. Adding the same
+	// indentation to every width keeps their order, so the widest of them with
+	// the indentation is their widest plus the indentation.
+	struct ShiftGroup {
+		float shift;
+		Widths widths;
+	};
+	// The groups of one column; a tree has few outline levels, so they are few.
+	typedef std::vector<ShiftGroup> Column;
+
+	static Widths* GroupOf(Column* column, float shift, bool create);
+
+	std::vector<Column> fColumns;
 };
 
 #endif

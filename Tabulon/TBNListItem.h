@@ -29,6 +29,15 @@ public:
 	virtual void DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 		bool complete) = 0;
 	virtual void ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list);
+	// The part of the row that ColumnWidthChanged reads for a column besides the
+	// row's first bytes (where its class is found): *length bytes from *offset
+	// bytes after the row's start (its BListItem). A list that tells every row of
+	// a new width fetches that part some rows ahead, so that the rows' reads
+	// overlap; it is a hint only, and no result depends on it. The default names
+	// the row's first kWidthReportBytes bytes, which is also the most the list
+	// fetches of a span.
+	virtual void WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const;
+	static constexpr int32 kWidthReportBytes = 256;
 	virtual void FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list);
 	// The width the row's content in a column needs to show in full: the text's
 	// width plus the row's margins, without the outline indentation, which the
@@ -74,20 +83,22 @@ public:
 	void DrawExpanderArrow(Tabulon* list, const TBNColumn* expander, BRect cell,
 		float shift);
 
-	// The list reads and writes these directly.
+	// The list reads and writes these directly. The fields are laid out so that
+	// no padding falls between them: the first, a bool, fills the bytes after
+	// the platform base's flags, and the pointers start on their alignment.
 	bool isSuperItem;
 	uint32 outlineLevel;
 	float minHeight;
 	BRect expanderButtonRect;
 	BRect expanderColumnRect;
+	// The outline that holds the row keeps its place in the full list here, so
+	// that it finds the row's full-list index without a table of its own.
+	int32 fullListIndex = -1;	// the row's full-list index, as last recorded
 	BList* sortOrderList;
 	Tabulon* sortOwner;
 	// What the list counted of the row's content widths (Tabulon::FitColumn).
 	TBNContentWidths::Row countedContent;
-	// The outline that holds the row keeps its place in the full list here, so
-	// that it finds the row's full-list index without a table of its own.
 	uint64 fullListSerial = 0;	// the holding list's serial number, 0 for none
-	int32 fullListIndex = -1;	// the row's full-list index, as last recorded
 	// Deferred width reports (Tabulon::SetDeferredWidthReports): the row has heard
 	// of every report made up to this stamp.
 	uint64 widthReportStamp;

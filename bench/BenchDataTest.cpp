@@ -2,6 +2,7 @@
 // refuses one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -80,3 +81,63 @@ TEST(BenchDataRead, ReadsEveryField)
 }
 
 }	// namespace
+
+// A stream that tells no length: it gives its text in small pieces and cannot seek,
+// like a pipe.
+class UnseekableBuffer : public std::streambuf {
+public:
+	explicit UnseekableBuffer(const std::string& text) : text(text) {}
+
+protected:
+	int_type underflow() override
+	{
+		const size_t kPiece = 100;
+		if (next >= text.size())
+			return traits_type::eof();
+		size_t length = std::min(kPiece, text.size() - next);
+		char* start = &text[next];
+		setg(start, start, start + length);
+		next += length;
+		return traits_type::to_int_type(*start);
+	}
+
+private:
+	std::string text;
+	size_t next = 0;
+};
+
+// Rows of every length, read from a stream that tells its length and from one that
+// does not, keep
+// every text as it was written, long ones too, however the texts before them were
+// packed.
+TEST(BenchDataRead, KeepsTheTextsOfManyRows)
+{
+	const char* const kIcons[] = {"Folder", "Paper", "Midi"};
+	const size_t kRowCount = 3000;
+	std::string text;
+	std::vector<std::tuple<uint32_t, bool, bool, std::string, std::string, std::string>>
+		expected;
+	for (size_t i = 0; i < kRowCount; i++) {
+		std::string name = "name" + std::to_string(i) + std::string(i % 40, 'x');
+		std::string description = i % 7 == 0 ? "" : std::string(i % 90, 'd') + "!";
+		const char* icon = i % 11 == 0 ? "" : kIcons[i % 3];
+		uint32_t level = i % 2;
+		bool superitem = level == 0;
+		text += std::to_string(level) + "\t" + (superitem ? "1" : "0") + "\t"
+			+ (i % 4 == 0 ? "1" : "0") + "\t" + icon + "\t" + name + "\t"
+			+ description + "\n";
+		expected.push_back(std::make_tuple(level, superitem, i % 4 == 0,
+			std::string(icon), name, description));
+	}
+
+	std::istringstream seekable(text);
+	UnseekableBuffer buffer(text);
+	std::istream unseekable(&buffer);
+	for (std::istream* in : {static_cast<std::istream*>(&seekable), &unseekable}) {
+		BenchData data;
+		ASSERT_TRUE(data.Read(*in));
+		ASSERT_EQ(data.Rows().size(), kRowCount);
+		for (size_t i = 0; i < kRowCount; i++)
+			EXPECT_EQ(Fields(data.Rows()[i]), expected[i]) << "row " << i;
+	}
+}

@@ -66,15 +66,15 @@ const int kResizeSteps = 50;
 const int kRepaints = 100;
 const int kPageScrolls = 100;
 
-BBitmap* IconNamed(const std::string& name)
+BBitmap* IconNamed(const char* name)
 {
-	if (name == "Folder")
+	if (strcmp(name, "Folder") == 0)
 		return Folder_MICN;
-	if (name == "CDPlayer")
+	if (strcmp(name, "CDPlayer") == 0)
 		return CDPlayer_MICN;
-	if (name == "BeIDE")
+	if (strcmp(name, "BeIDE") == 0)
 		return BeIDE_MICN;
-	if (name == "Midi")
+	if (strcmp(name, "Midi") == 0)
 		return Midi_MICN;
 	return Paper_MICN;
 }
@@ -112,7 +112,10 @@ public:
 
 	void TearDown()
 	{
+		// Sized at once: this runs while every row still lives, and a vector that
+		// doubles would hold its old and new storage at the largest moment.
 		std::vector<TBNListItem*> items;
+		items.reserve(list->FullListCountItems());
 		for (int32 i = 0; i < list->FullListCountItems(); i++)
 			items.push_back(list->FullListItemAt(i));
 		list->MakeEmpty();
@@ -131,7 +134,7 @@ public:
 		supers.clear();
 		for (const BenchData::Row& row : data) {
 			DemoItem* item = new DemoItem(row.level, row.superitem, row.expanded,
-				IconNamed(row.icon), row.name.c_str(), row.description.c_str());
+				IconNamed(row.icon), row.name, row.description);
 			list->AddItem(item);
 			if (row.superitem)
 				supers.push_back(item);

@@ -44,11 +44,11 @@ const size_t kTruncationRoom = 3;
 
 // Whether a stored text rectangle is kNoRectangle, the mark of a text never drawn.
 // The width report asks this of every visible row, so it is answered here, inline,
-// from the left edge first: a drawn cell never starts at -1.
+// in one comparison of the four edges' bytes: -1 has one representation, so equal
+// bytes are exactly equal edges.
 inline bool IsNoRectangle(const BRect& rect)
 {
-	return rect.left == kNoRectangle.left && rect.top == kNoRectangle.top
-		&& rect.right == kNoRectangle.right && rect.bottom == kNoRectangle.bottom;
+	return memcmp(&rect, &kNoRectangle, sizeof(BRect)) == 0;
 }
 
 bool IsTextColumn(int32 columnIndex)
@@ -56,13 +56,6 @@ bool IsTextColumn(int32 columnIndex)
 	return columnIndex == kDemoNameColumn || columnIndex == kDemoDescriptionColumn;
 }
 
-char* CopyWithRoom(const char* source, size_t room)
-{
-	size_t length = strlen(source);
-	char* copy = static_cast<char*>(malloc(length + room));
-	memcpy(copy, source, length + 1);
-	return copy;
-}
 
 }	// namespace
 
@@ -80,10 +73,26 @@ DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
 	icon(icon),
 	textOffset(0.0f)
 {
+	// The four buffers share one allocation, the two texts first and their
+	// truncated copies after them: a row costs one allocation for its texts, and
+	// the names that a sort compares lie at the start of each block.
 	const char* texts[kTextCount] = {name, description};
+	size_t lengths[kTextCount];
+	size_t total = 0;
 	for (int32 i = 0; i < kTextCount; i++) {
-		text[i] = CopyWithRoom(texts[i], 1);
-		truncatedText[i] = CopyWithRoom(texts[i], kTruncationRoom);
+		lengths[i] = strlen(texts[i]);
+		total += 2 * lengths[i] + 1 + kTruncationRoom;
+	}
+	char* buffer = static_cast<char*>(malloc(total));
+	for (int32 i = 0; i < kTextCount; i++) {
+		text[i] = buffer;
+		memcpy(buffer, texts[i], lengths[i] + 1);
+		buffer += lengths[i] + 1;
+	}
+	for (int32 i = 0; i < kTextCount; i++) {
+		truncatedText[i] = buffer;
+		memcpy(buffer, texts[i], lengths[i] + 1);
+		buffer += lengths[i] + kTruncationRoom;
 		truncationPending[i] = true;
 		textRect[i] = kNoRectangle;
 	}
@@ -91,10 +100,8 @@ DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
 
 DemoItem::~DemoItem()
 {
-	for (int32 i = 0; i < kTextCount; i++) {
-		free(text[i]);
-		free(truncatedText[i]);
-	}
+	// The block of all four buffers starts with the name.
+	free(text[0]);
 }
 
 void DemoItem::Update(BView* owner, const BFont* font)
@@ -188,6 +195,21 @@ void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
 			list->Invalidate(changed);
 	} else
 		truncationPending[i] = true;
+}
+
+void DemoItem::WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const
+{
+	if (!IsTextColumn(columnIndex)) {
+		*offset = 0;
+		*length = 0;
+		return;
+	}
+	const char* start
+		= reinterpret_cast<const char*>(static_cast<const BListItem*>(this));
+	const char* rect
+		= reinterpret_cast<const char*>(&textRect[columnIndex - kFirstTextColumn]);
+	*offset = (int32)(rect - start);
+	*length = (int32)sizeof(BRect);
 }
 
 const char* DemoItem::ColumnText(int32 columnIndex)

@@ -40,14 +40,16 @@ private:
 	// row's index without a table of its own.
 	friend class BListView;
 
+	// The flags come last, so that a subclass's first small fields fill the
+	// bytes after them: a long list holds many rows.
 	float fWidth;
 	float fHeight;
 	uint32 fLevel;
+	int32 fListIndex;	// the row's index there, as last recorded
+	uint64 fListSerial;	// the holding list view's serial number, 0 for none
 	bool fSelected;
 	bool fEnabled;
 	bool fExpanded;
-	uint64 fListSerial;	// the holding list view's serial number, 0 for none
-	int32 fListIndex;	// the row's index there, as last recorded
 };
 
 // A row that shows one line of text.

@@ -30,11 +30,11 @@ BListItem::BListItem(uint32 outlineLevel, bool expanded)
 	fWidth(0),
 	fHeight(0),
 	fLevel(outlineLevel),
+	fListIndex(-1),
+	fListSerial(0),
 	fSelected(false),
 	fEnabled(true),
-	fExpanded(expanded),
-	fListSerial(0),
-	fListIndex(-1)
+	fExpanded(expanded)
 {
 }
 

@@ -8,6 +8,8 @@
 
 #include "DemoList.h"
 
+#include <string>
+
 namespace {
 
 class DemoItemText : public DemoWindowTest {
@@ -46,6 +48,29 @@ TEST_F(DemoItemText, TypingInTheListSelectsARowByItsName)
 	ASSERT_GE(index, 0);
 	EXPECT_STREQ("Doggie.jpg", static_cast<DemoItem*>(list->ItemAt(index))->text[0]);
 	window->Unlock();
+}
+
+// Each truncated text has the room of its full text and three more bytes, its own:
+// filling every buffer to its last byte leaves the others as they were.
+TEST(DemoItemBuffers, EachTextHasABufferOfItsOwn)
+{
+	const char* const kNames[] = {"", "a", "naïve_mail.cpp"};
+	const char* const kDescriptions[] = {"", "Previous commands typed in the shell"};
+	for (const char* name : kNames) {
+		for (const char* description : kDescriptions) {
+			DemoItem row(0, false, false, NULL, name, description);
+			EXPECT_STREQ(name, row.truncatedText[0]);
+			EXPECT_STREQ(description, row.truncatedText[1]);
+			std::string fullName(strlen(name) + 2, 'n');
+			std::string fullDescription(strlen(description) + 2, 'd');
+			strcpy(row.truncatedText[0], fullName.c_str());
+			strcpy(row.truncatedText[1], fullDescription.c_str());
+			EXPECT_STREQ(name, row.text[0]);
+			EXPECT_STREQ(description, row.text[1]);
+			EXPECT_STREQ(fullName.c_str(), row.truncatedText[0]);
+			EXPECT_STREQ(fullDescription.c_str(), row.truncatedText[1]);
+		}
+	}
 }
 
 }	// namespace

@@ -6,6 +6,7 @@
 #include "TBNContentWidths.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
@@ -80,4 +81,93 @@ TEST(TBNContentWidths, ARowKeepsTheWidthsItWasCountedWith)
 		EXPECT_EQ(kWidths[i], row.WidthAt(i));
 	EXPECT_EQ(0, row.WidthAt(kColumns));
 	EXPECT_EQ(0, row.WidthAt(-1));
+}
+
+namespace {
+
+// A row's widths as given; the record gives each back bit for bit, whether it
+// keeps them in itself or in a block of its own.
+struct RecordCase {
+	const char* name;
+	std::vector<float> widths;
+};
+
+class TBNContentWidthsRecord : public testing::TestWithParam<RecordCase> {};
+
+void
+ExpectWidths(const TBNContentWidths::Row& row, const std::vector<float>& widths)
+{
+	ASSERT_EQ((int32)widths.size(), row.CountWidths());
+	for (size_t i = 0; i < widths.size(); i++) {
+		float kept = row.WidthAt((int32)i);
+		if (std::isnan(widths[i]))
+			EXPECT_TRUE(std::isnan(kept)) << "column " << i;
+		else {
+			EXPECT_EQ(widths[i], kept) << "column " << i;
+			EXPECT_EQ(std::signbit(widths[i]), std::signbit(kept)) << "column " << i;
+		}
+	}
+	EXPECT_EQ(0, row.WidthAt((int32)widths.size()));
+	EXPECT_EQ(0, row.WidthAt(-1));
+}
+
+}	// namespace
+
+TEST_P(TBNContentWidthsRecord, GivesBackEveryWidthAsGiven)
+{
+	const RecordCase& c = GetParam();
+	TBNContentWidths::Row row;
+	row.SetWidths(c.widths.data(), (int32)c.widths.size());
+	ExpectWidths(row, c.widths);
+
+	// A copy keeps the same widths and stays so when the original changes.
+	TBNContentWidths::Row copy(row);
+	const float kOther[] = {9, 8, 7, 6, 5};
+	row.SetWidths(kOther, 5);
+	ExpectWidths(copy, c.widths);
+	TBNContentWidths::Row assigned;
+	assigned.SetWidths(kOther, 5);
+	assigned = copy;
+	ExpectWidths(assigned, c.widths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, TBNContentWidthsRecord, testing::Values(
+	RecordCase{"NoColumns", {}},
+	RecordCase{"OneColumn", {12.5f}},
+	RecordCase{"TwoColumns", {12.5f, 3}},
+	RecordCase{"WidthsInTheLastTwoOnly", {0, 0, 0, 40, 61.25f}},
+	RecordCase{"AWidthBeforeTheLastTwo", {0, 7, 0, 40, 61.25f}},
+	RecordCase{"NegativeZeroBeforeTheLastTwo", {-0.0f, 0, 40, 61.25f}},
+	RecordCase{"NotANumberBeforeTheLastTwo", {NAN, 0, 40, 61.25f}},
+	RecordCase{"UnknownEverywhere", {0, 0, 0, 0, 0, 0}}),
+	[](const testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
+
+// Rows of a tree: the widest with the indentation is a row's own width plus its
+// own indentation, whichever row is wider without it, also as rows of one level
+// all go and come back.
+TEST(TBNContentWidths, TheWidestIndentedTakesEachRowsOwnIndentation)
+{
+	const int32 kColumnCount = 4;
+	const float kWide[kColumnCount] = {0, 0, 100, 30};
+	const float kNarrow[kColumnCount] = {0, 0, 70, 90};
+	TBNContentWidths widths;
+	TBNContentWidths::Row top;
+	TBNContentWidths::Row deep;
+	widths.Add(&top, kOwner, 0, kWide, kColumnCount);
+	widths.Add(&deep, kOwner, 60, kNarrow, kColumnCount);
+	EXPECT_EQ(100, widths.Widest(2, false));
+	EXPECT_EQ(130, widths.Widest(2, true));
+	EXPECT_EQ(90, widths.Widest(3, false));
+	EXPECT_EQ(150, widths.Widest(3, true));
+
+	widths.Remove(&deep, kOwner);
+	EXPECT_EQ(100, widths.Widest(2, true));
+	EXPECT_EQ(30, widths.Widest(3, true));
+	widths.Add(&deep, kOwner, 20, kNarrow, kColumnCount);
+	EXPECT_EQ(100, widths.Widest(2, true));
+	EXPECT_EQ(110, widths.Widest(3, true));
+	widths.Remove(&top, kOwner);
+	widths.Remove(&deep, kOwner);
+	EXPECT_EQ(0, widths.Widest(2, false));
+	EXPECT_EQ(0, widths.Widest(3, true));
 }
