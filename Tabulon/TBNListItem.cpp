@@ -63,6 +63,13 @@ TBNListItem::ColumnWidthChanged(int32, float, Tabulon*)
 }
 
 void
+TBNListItem::WidthReportSpan(int32, int32* offset, int32* length) const
+{
+	*offset = 0;
+	*length = kWidthReportBytes;
+}
+
+void
 TBNListItem::FrameChanged(int32, BRect, Tabulon*)
 {
 }

@@ -29,6 +29,15 @@ public:
 	virtual void DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 		bool complete) = 0;
 	virtual void ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list);
+	// The part of the row that ColumnWidthChanged reads for a column besides the
+	// row's first bytes (where its class is found): *length bytes from *offset
+	// bytes after the row's start (its BListItem). A list that tells every row of
+	// a new width fetches that part some rows ahead, so that the rows' reads
+	// overlap; it is a hint only, and no result depends on it. The default names
+	// the row's first kWidthReportBytes bytes, which is also the most the list
+	// fetches of a span.
+	virtual void WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const;
+	static constexpr int32 kWidthReportBytes = 256;
 	virtual void FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list);
 	// The width the row's content in a column needs to show in full: the text's
 	// width plus the row's margins, without the outline indentation, which the

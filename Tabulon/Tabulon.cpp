@@ -508,6 +508,8 @@ Tabulon::DisplayOrder() const
 // alone, among the places the change of the row count lets it have, so a hook may
 // even delete rows; if a hook both inserted and removed rows, some rows may be
 // passed over or told twice, but none is told through a row that has left the list.
+// The rows are read from the list's storage a run at a time (BListView::RowRun),
+// not looked up one by one: a report to every row does little else per row.
 class RowWalk {
 public:
 	RowWalk(Tabulon* list, int32 first)
@@ -524,20 +526,45 @@ public:
 	{
 		if (fIndex < 0 || fIndex >= fCount)
 			return fRow = NULL;
+		if (fIndex < fRunStart || fIndex >= fRunEnd)
+			FindRun();
+		BListItem* const* here = fRun + (fIndex - fRunStart);
 		// The hooks of the rows a little further on will read those rows: their
 		// first bytes are fetched while this row is told.
-		if (fIndex + kFetchAhead < fCount) {
-			const char* ahead = reinterpret_cast<const char*>(
-				fList->ItemAt(fIndex + kFetchAhead));
-			for (int32 line = 0; line < kFetchLines; line++)
-				__builtin_prefetch(ahead + line * kCacheLine);
+		if (fIndex + kFetchAhead < fRunEnd) {
+			const char* ahead = reinterpret_cast<const char*>(here[kFetchAhead]);
+			__builtin_prefetch(ahead);
+			if (fSpanLength > 0) {
+				const char* last = ahead + fSpanOffset + fSpanLength - 1;
+				for (const char* at = ahead + fSpanOffset; at < last; at += kCacheLine)
+					__builtin_prefetch(at);
+				__builtin_prefetch(last);
+			}
 		}
-		return fRow = static_cast<TBNListItem*>(fList->ItemAt(fIndex));
+		return fRow = static_cast<TBNListItem*>(*here);
 	}
 
 	int32 Index() const
 	{
 		return fIndex;
+	}
+
+	// Fetches ahead what the current row says its report of a width in that
+	// column reads (TBNListItem::WidthReportSpan), for every row of the walk: the
+	// rows of a list are mostly of one class.
+	void FetchAsReportedTo(int32 columnIndex)
+	{
+		if (fIndex < 0 || fIndex >= fCount)
+			return;
+		int32 offset = 0;
+		int32 length = 0;
+		static_cast<TBNListItem*>(fList->ItemAt(fIndex))->WidthReportSpan(
+			columnIndex, &offset, &length);
+		// A span longer than the default is fetched only that far: fetching more
+		// of each row would take the bandwidth from the rows ahead.
+		fSpanOffset = std::max<int32>(offset, 0);
+		fSpanLength = std::min<int32>(std::max<int32>(length, 0),
+			TBNListItem::kWidthReportBytes);
 	}
 
 	// Whether the current row is still in the list after a hook ran. When it is
@@ -583,13 +610,13 @@ public:
 	}
 
 private:
-	// How far ahead, in rows and in cache lines of each row, the walk fetches. A
-	// report to rows that are mostly off screen is bound by memory: each hook reads
-	// its row's first few lines, and fetching them some rows early lets those reads
-	// overlap. The demonstration's rows keep what their report reads within their
-	// first four lines; fetching from 32 rows ahead was the fastest distance tried.
+	// How far ahead, in rows, the walk fetches the part of each row that its hook
+	// will read: the first line (where the row's class is found) and a span, the
+	// row's first bytes unless FetchAsReportedTo names another. A report to rows
+	// that are mostly off screen is bound by memory, and fetching some rows early
+	// lets those reads overlap; fetching only the lines read leaves the memory's
+	// bandwidth to them. 32 rows ahead was the fastest distance tried.
 	static const int32 kFetchAhead = 32;
-	static const int32 kFetchLines = 4;
 	static const int32 kCacheLine = 64;
 
 	// The current row's index after the rows changed, or -1 when it is not where
@@ -611,6 +638,16 @@ private:
 	{
 		fChanges = fList->RowsChangeCount();
 		fCount = fList->CountItems();
+		fRunStart = fRunEnd = 0;
+	}
+
+	// The stored run of rows that holds the current row.
+	void FindRun()
+	{
+		int32 length = 0;
+		fRun = fList->RowRun(fIndex, &length);
+		fRunStart = fIndex;
+		fRunEnd = fIndex + length;
 	}
 
 	Tabulon* fList;
@@ -618,6 +655,13 @@ private:
 	uint64 fChanges;
 	int32 fCount;
 	TBNListItem* fRow;
+	// The rows fRunStart .. fRunEnd - 1 lie at fRun one after another.
+	BListItem* const* fRun = NULL;
+	int32 fRunStart = 0;
+	int32 fRunEnd = 0;
+	// The span of each row fetched ahead, from the row's start.
+	int32 fSpanOffset = 0;
+	int32 fSpanLength = TBNListItem::kWidthReportBytes;
 };
 
 
@@ -668,6 +712,7 @@ Tabulon::ReportWidthToAllRows(int32 columnIndex, TBNColumn* column, float newWid
 	// Every visible row hears of the width: the cost grows with the number of rows,
 	// so the loop does no more than the call and its checks.
 	RowWalk walk(this, 0);
+	walk.FetchAsReportedTo(columnIndex);
 	while (TBNListItem* row = walk.Row()) {
 		row->ColumnWidthChanged(columnIndex, newWidth, this);
 		if (!walk.Told(columnIndex, column))

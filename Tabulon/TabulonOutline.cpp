@@ -319,10 +319,19 @@ Tabulon::InsertRow(TBNListItem* item, int32 index)
 		return true;
 	}
 
-	std::vector<BListItem*> rows(1, item);
-	if (item->IsExpanded())
-		ShownUnder(index, &rows);
-	if (!ReplaceRows(row, shownBefore, rows.data(), (int32)rows.size())) {
+	// An item with nothing nested under it (every append) is its only row, and
+	// goes in without a list of rows being made.
+	BListItem* single = item;
+	BListItem* const* rows = &single;
+	int32 rowCount = 1;
+	std::vector<BListItem*> nested;
+	if (adoptedEnd > index + 1 && item->IsExpanded()) {
+		nested.push_back(item);
+		ShownUnder(index, &nested);
+		rows = nested.data();
+		rowCount = (int32)nested.size();
+	}
+	if (!ReplaceRows(row, shownBefore, rows, rowCount)) {
 		TakeFromFullList(index, 1);
 		return false;
 	}

@@ -44,11 +44,11 @@ const size_t kTruncationRoom = 3;
 
 // Whether a stored text rectangle is kNoRectangle, the mark of a text never drawn.
 // The width report asks this of every visible row, so it is answered here, inline,
-// from the left edge first: a drawn cell never starts at -1.
+// in one comparison of the four edges' bytes: -1 has one representation, so equal
+// bytes are exactly equal edges.
 inline bool IsNoRectangle(const BRect& rect)
 {
-	return rect.left == kNoRectangle.left && rect.top == kNoRectangle.top
-		&& rect.right == kNoRectangle.right && rect.bottom == kNoRectangle.bottom;
+	return memcmp(&rect, &kNoRectangle, sizeof(BRect)) == 0;
 }
 
 bool IsTextColumn(int32 columnIndex)
@@ -195,6 +195,21 @@ void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
 			list->Invalidate(changed);
 	} else
 		truncationPending[i] = true;
+}
+
+void DemoItem::WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const
+{
+	if (!IsTextColumn(columnIndex)) {
+		*offset = 0;
+		*length = 0;
+		return;
+	}
+	const char* start
+		= reinterpret_cast<const char*>(static_cast<const BListItem*>(this));
+	const char* rect
+		= reinterpret_cast<const char*>(&textRect[columnIndex - kFirstTextColumn]);
+	*offset = (int32)(rect - start);
+	*length = (int32)sizeof(BRect);
 }
 
 const char* DemoItem::ColumnText(int32 columnIndex)

@@ -4,6 +4,7 @@
 
 #include <SupportDefs.h>
 
+#include <atomic>
 #include <memory>
 
 #define B_FONT_FAMILY_LENGTH 63
@@ -58,7 +59,15 @@ public:
 	void SetEngine(std::shared_ptr<FontEngine> engine);
 
 private:
+	// The engine for measuring: read without taking a reference, which would
+	// cost a lock for every text measured.
+	FontEngine* MeasuringEngine() const;
+
 	std::shared_ptr<FontEngine> fEngine;
+	// fEngine's engine as a plain pointer. An engine a font lets go of is kept
+	// for the rest of the program, so that a thread still measuring with it while
+	// another gives the font a new engine never reads one that is gone.
+	std::atomic<FontEngine*> fMeasuring;
 	float fSize;
 };
 

@@ -42,6 +42,12 @@ public:
 	virtual void MakeEmpty();
 
 	BListItem* ItemAt(int32 index) const;
+	// The rows from index on as the list stores them one after another: a pointer
+	// to row index, and in *count the number of rows from there on that follow it in
+	// storage (row index among them). NULL and 0 outside the list. The rows keep
+	// this place until the rows change (RowsChangeCount), so that a walk over many
+	// rows reads them without a look-up each.
+	BListItem* const* RowRun(int32 index, int32* count) const;
 	int32 IndexOf(BPoint point) const;	// the row under the point, or -1
 	int32 IndexOf(BListItem* item) const;
 	BListItem* FirstItem() const;

@@ -8,6 +8,9 @@
 #include <math.h>
 #include <string.h>
 
+#include <mutex>
+#include <unordered_set>
+
 namespace {
 
 const float kSystemFontSize = 12.0f;
@@ -25,6 +28,12 @@ NewSystemFont(const char* family, const char* style)
 	return font;
 }
 
+// Guards every change of a font's engine, and the engines let go of, which are
+// kept for the rest of the program (see BFont::fMeasuring). They are few: the
+// system's faces, which their table keeps anyway, and what tests install.
+std::mutex sEngineChangeLock;
+std::unordered_set<std::shared_ptr<FontEngine>>* sEnginesLetGo = NULL;
+
 void
 CopyName(char* target, const char* name, size_t capacity)
 {
@@ -41,6 +50,7 @@ const BFont* be_fixed_font = NewSystemFont("DejaVu Sans Mono", "Book");
 
 BFont::BFont()
 	:
+	fMeasuring(NULL),
 	fSize(kSystemFontSize)
 {
 	if (be_plain_font != NULL)
@@ -50,12 +60,14 @@ BFont::BFont()
 BFont::BFont(const BFont& font)
 	:
 	fEngine(font.Engine()),
+	fMeasuring(fEngine.get()),
 	fSize(font.fSize)
 {
 }
 
 BFont::BFont(const BFont* font)
 	:
+	fMeasuring(NULL),
 	fSize(kSystemFontSize)
 {
 	const BFont* source = font != NULL ? font : be_plain_font;
@@ -129,7 +141,7 @@ BFont::GetHeight(font_height* height) const
 {
 	if (height == NULL)
 		return;
-	std::shared_ptr<FontEngine> engine = Engine();
+	FontEngine* engine = MeasuringEngine();
 	if (engine == NULL) {
 		height->ascent = height->descent = height->leading = 0;
 		return;
@@ -146,7 +158,7 @@ BFont::StringWidth(const char* string) const
 float
 BFont::StringWidth(const char* string, int32 length) const
 {
-	std::shared_ptr<FontEngine> engine = Engine();
+	FontEngine* engine = MeasuringEngine();
 	if (engine == NULL || string == NULL)
 		return 0;
 	return engine->StringWidth(string, length, fSize);
@@ -163,5 +175,18 @@ BFont::Engine() const
 void
 BFont::SetEngine(std::shared_ptr<FontEngine> engine)
 {
-	std::atomic_store(&fEngine, engine);
+	std::lock_guard<std::mutex> lock(sEngineChangeLock);
+	std::shared_ptr<FontEngine> old = std::atomic_exchange(&fEngine, engine);
+	fMeasuring.store(engine.get(), std::memory_order_release);
+	if (old == NULL || old == engine)
+		return;
+	if (sEnginesLetGo == NULL)
+		sEnginesLetGo = new std::unordered_set<std::shared_ptr<FontEngine>>;
+	sEnginesLetGo->insert(std::move(old));
+}
+
+FontEngine*
+BFont::MeasuringEngine() const
+{
+	return fMeasuring.load(std::memory_order_acquire);
 }

@@ -23,6 +23,8 @@ namespace {
 // so the horizontal placement stays the pen's, and the advances stay unhinted.
 const FT_Int32 kRenderFlags = FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER;
 const int kFixedPointOne = 64;	// FreeType's 26.6 fixed point
+// UTF-8 bytes from this value on belong to characters of more than one byte.
+const uint8 kFirstMultiByte = 0x80;
 const FT_UInt kDotsPerInch = 72;	// with 72 dpi a point is a pixel
 
 std::mutex sLibraryLock;	// guards the library and the engine table
@@ -127,7 +129,11 @@ FreeTypeFontEngine::FreeTypeFontEngine(const std::string& family,
 	fTried(false),
 	fFace(NULL),
 	fFaceSize(0),
-	fUnitsPerEm(-1)
+	fUnitsPerEm(-1),
+	fAscender(0),
+	fDescender(0),
+	fLineHeight(0),
+	fMetricsKnown(false)
 {
 }
 
@@ -186,15 +192,26 @@ FreeTypeFontEngine::Style()
 void
 FreeTypeFontEngine::GetHeight(float size, font_height* height)
 {
-	std::lock_guard<std::mutex> lock(fLock);
-	if (!LoadLocked(true) || fFace->units_per_EM == 0) {
+	// Rows are measured one by one as a list fills: the metrics, which never
+	// change, are read under the lock once.
+	if (!fMetricsKnown.load(std::memory_order_acquire)) {
+		std::lock_guard<std::mutex> lock(fLock);
+		if (!fMetricsKnown.load(std::memory_order_relaxed) && LoadLocked(true)) {
+			fAscender = fFace->ascender;
+			fDescender = fFace->descender;
+			fLineHeight = fFace->height;
+		}
+		fMetricsKnown.store(true, std::memory_order_release);
+	}
+	float unitsPerEm = UnitsPerEm();
+	if (unitsPerEm == 0) {
 		height->ascent = height->descent = height->leading = 0;
 		return;
 	}
-	float scale = size / fFace->units_per_EM;
-	height->ascent = fFace->ascender * scale;
-	height->descent = -fFace->descender * scale;
-	float lineGap = fFace->height - (fFace->ascender - fFace->descender);
+	float scale = size / unitsPerEm;
+	height->ascent = fAscender * scale;
+	height->descent = -fDescender * scale;
+	float lineGap = fLineHeight - (fAscender - fDescender);
 	height->leading = lineGap > 0 ? lineGap * scale : 0;
 }
 
@@ -247,8 +264,18 @@ FreeTypeFontEngine::StringWidth(const char* string, int32 length, float size)
 		return 0;
 	const char* end = TextEnd(string, length);
 	float width = 0;
-	while (string < end)
-		width += UnscaledAdvance(NextCodePoint(&string, end)) * size / unitsPerEm;
+	while (string < end) {
+		// A byte below 0x80 is a character of its own: most text is measured
+		// without decoding it.
+		uint8 byte = static_cast<uint8>(*string);
+		uint32 codePoint;
+		if (byte < kFirstMultiByte) {
+			codePoint = byte;
+			string++;
+		} else
+			codePoint = NextCodePoint(&string, end);
+		width += UnscaledAdvance(codePoint) * size / unitsPerEm;
+	}
 	return width;
 }
 

@@ -65,6 +65,12 @@ private:
 	float fFaceSize;	// the size the face is set to for rendering, 0 for none
 	// Negative until the face has been opened; written once, under fLock.
 	std::atomic<float> fUnitsPerEm;
+	// The face's vertical metrics in font units, for GetHeight without the lock:
+	// written once, under fLock, before fMetricsKnown is set.
+	float fAscender;
+	float fDescender;
+	float fLineHeight;
+	std::atomic<bool> fMetricsKnown;
 	AdvanceCache fAdvances;	// in font units
 	std::unordered_map<uint64, std::shared_ptr<const Glyph>> fGlyphs;
 };

@@ -311,6 +311,11 @@ BListItem* BListView::ItemAt(int32 index) const
 	return fRows->ItemAt(index);
 }
 
+BListItem* const* BListView::RowRun(int32 index, int32* count) const
+{
+	return fRows->Run(index, count);
+}
+
 int32 BListView::IndexOf(BListItem* item) const
 {
 	if (item == NULL || item->fListSerial != fSerial)

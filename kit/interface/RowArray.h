@@ -26,6 +26,21 @@ public:
 	{
 		return index >= 0 && index < fCount ? At(index) : NULL;
 	}
+	// The rows from index on that lie in one piece, before or after the gap, and
+	// in *count how many they are; NULL and 0 outside the array.
+	BListItem* const* Run(int32 index, int32* count) const
+	{
+		if (index < 0 || index >= fCount) {
+			*count = 0;
+			return NULL;
+		}
+		if (index < fGapStart) {
+			*count = fGapStart - index;
+			return fSlots.data() + index;
+		}
+		*count = fCount - index;
+		return fSlots.data() + index + fGapSize;
+	}
 	void Set(int32 index, BListItem* item)
 	{
 		fSlots[index < fGapStart ? index : index + fGapSize] = item;

@@ -30,6 +30,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -43,6 +44,9 @@ const rgb_color kDefaultLowColor = {255, 255, 255, 255};
 struct ObserverSlot {
 	std::mutex lock;
 	ViewState::InvalidateObserver observer;
+	// Whether there is an observer, read without the lock: a scroll bar that
+	// follows every added row invalidates once a row, and most programs have none.
+	std::atomic<bool> present{false};
 };
 
 ObserverSlot&
@@ -55,9 +59,11 @@ Observer()
 void
 NotifyObserver(BView* view, BRect rect)
 {
+	ObserverSlot& slot = Observer();
+	if (!slot.present.load(std::memory_order_acquire))
+		return;
 	ViewState::InvalidateObserver observer;
 	{
-		ObserverSlot& slot = Observer();
 		std::lock_guard<std::mutex> lock(slot.lock);
 		observer = slot.observer;
 	}
@@ -221,6 +227,7 @@ ViewState::SetInvalidateObserver(InvalidateObserver observer)
 	ObserverSlot& slot = Observer();
 	std::lock_guard<std::mutex> lock(slot.lock);
 	slot.observer = observer;
+	slot.present.store(static_cast<bool>(slot.observer), std::memory_order_release);
 }
 
 

@@ -307,6 +307,68 @@ TEST(TabulonWidthReports, EveryVisibleRowHearsInRowOrder)
 	EXPECT_EQ(names, acting.log);
 }
 
+// A row that names a span of itself for the report's fetching ahead.
+class SpanRow : public RecordingItem {
+public:
+	SpanRow(int32 offset, int32 length)
+		:
+		RecordingItem("r"),
+		offset(offset),
+		length(length)
+	{
+	}
+
+	virtual void WidthReportSpan(int32, int32* spanOffset, int32* spanLength) const
+	{
+		*spanOffset = offset;
+		*spanLength = length;
+	}
+
+	int32 offset;
+	int32 length;
+};
+
+struct SpanCase {
+	const char* name;
+	int32 offset;
+	int32 length;
+};
+
+const SpanCase kSpanCases[] = {
+	{"the row's first bytes", 0, TBNListItem::kWidthReportBytes},
+	{"nothing", 0, 0},
+	{"a span far beyond the row", 1 << 30, 1 << 20},
+	{"a negative span", -4096, -64},
+};
+
+TEST(TabulonWidthReports, WhatARowNamesToFetchAheadChangesNoReport)
+{
+	// Many more rows than the walk fetches ahead of, so that most are fetched.
+	const int32 kRows = 200;
+	for (const SpanCase& span : kSpanCases) {
+		SCOPED_TRACE(span.name);
+		// Declared before the list, so that the rows outlive it.
+		std::vector<std::unique_ptr<SpanRow>> rows;
+		ListAssembly assembly(false);
+		Tabulon* list = assembly.list;
+		TBNColumn* column = new TBNColumn("c", kFirstWidth, TBN_REPORT_WIDTH, 4);
+		ASSERT_TRUE(list->AddColumn(column));
+		for (int32 i = 0; i < kRows; i++) {
+			rows.emplace_back(new SpanRow(span.offset, span.length));
+			ASSERT_TRUE(list->AddItem(rows.back().get()));
+		}
+
+		column->SetWidth(kFirstWidth + 5);
+
+		EXPECT_TRUE(list->CheckInvariants());
+		for (int32 i = 0; i < kRows; i++) {
+			ASSERT_EQ(1u, rows[i]->widthCalls.size()) << "row " << i;
+			EXPECT_EQ(0, rows[i]->widthCalls[0].column) << "row " << i;
+			EXPECT_EQ(kFirstWidth + 5, rows[i]->widthCalls[0].width) << "row " << i;
+		}
+	}
+}
+
 
 // #pragma mark - deferred width reports
 
