@@ -19,6 +19,11 @@ const size_t kCompactMinimum = 64;
 
 }	// namespace
 
+// Every row holds a record: on a 64-bit system it stays at the pointer, the
+// indentation, the count and two inline widths.
+static_assert(sizeof(void*) != 8 || sizeof(TBNContentWidths::Row) == 24,
+	"a content-width record grew");
+
 TBNContentWidths::Row::Row()
 	:
 	owner(NULL),

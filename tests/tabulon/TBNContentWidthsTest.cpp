@@ -34,9 +34,10 @@ ModelWidest(const std::vector<ModelRow>& rows, int32 column, bool indented)
 	return widest;
 }
 
-}	// namespace
-
-TEST(TBNContentWidths, TheWidestFollowsRowsCountedAndTakenOut)
+// Counts and takes out rows at random; the columns before firstKnown have no
+// known width in any row.
+void
+FollowTheModel(int32 columns, int32 firstKnown)
 {
 	std::mt19937 random(20261224);
 	TBNContentWidths widths;
@@ -47,12 +48,13 @@ TEST(TBNContentWidths, TheWidestFollowsRowsCountedAndTakenOut)
 			ModelRow row;
 			row.record.reset(new TBNContentWidths::Row());
 			row.shift = (float)(random() % 4) * 10.5f;
-			for (int32 i = 0; i < kColumns; i++) {
+			for (int32 i = 0; i < columns; i++) {
 				// Few distinct widths, so that equal widths are common; 0 is unknown.
-				row.widths.push_back((float)(random() % 12) * 3.25f);
+				float width = (float)(random() % 12) * 3.25f;
+				row.widths.push_back(i < firstKnown ? 0 : width);
 			}
 			widths.Add(row.record.get(), kOwner, row.shift, row.widths.data(),
-				kColumns);
+				columns);
 			rows.push_back(std::move(row));
 		} else {
 			size_t index = random() % rows.size();
@@ -62,13 +64,28 @@ TEST(TBNContentWidths, TheWidestFollowsRowsCountedAndTakenOut)
 			EXPECT_EQ(NULL, rows[index].record->owner);
 			rows.erase(rows.begin() + index);
 		}
-		for (int32 column = 0; column < kColumns; column++) {
+		for (int32 column = 0; column < columns; column++) {
 			ASSERT_EQ(ModelWidest(rows, column, false), widths.Widest(column, false))
 				<< "step " << step << ", column " << column;
 			ASSERT_EQ(ModelWidest(rows, column, true), widths.Widest(column, true))
 				<< "step " << step << ", column " << column;
 		}
 	}
+}
+
+}	// namespace
+
+TEST(TBNContentWidths, TheWidestFollowsRowsCountedAndTakenOut)
+{
+	FollowTheModel(kColumns, 0);
+}
+
+// Rows like the demonstration's: an expander and an icon column without a width,
+// two text columns, so that every record keeps its widths in itself.
+TEST(TBNContentWidths, TheWidestFollowsRowsWithWidthsInTheirLastColumns)
+{
+	const int32 kDemoColumns = 4;
+	FollowTheModel(kDemoColumns, 2);
 }
 
 TEST(TBNContentWidths, ARowKeepsTheWidthsItWasCountedWith)
