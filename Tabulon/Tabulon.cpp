@@ -533,12 +533,12 @@ public:
 		// first bytes are fetched while this row is told.
 		if (fIndex + kFetchAhead < fRunEnd) {
 			const char* ahead = reinterpret_cast<const char*>(here[kFetchAhead]);
-			__builtin_prefetch(ahead);
+			__builtin_prefetch(ahead, kForReading, kReadOnce);
 			if (fSpanLength > 0) {
 				const char* last = ahead + fSpanOffset + fSpanLength - 1;
 				for (const char* at = ahead + fSpanOffset; at < last; at += kCacheLine)
-					__builtin_prefetch(at);
-				__builtin_prefetch(last);
+					__builtin_prefetch(at, kForReading, kReadOnce);
+				__builtin_prefetch(last, kForReading, kReadOnce);
 			}
 		}
 		return fRow = static_cast<TBNListItem*>(*here);
@@ -615,9 +615,14 @@ private:
 	// row's first bytes unless FetchAsReportedTo names another. A report to rows
 	// that are mostly off screen is bound by memory, and fetching some rows early
 	// lets those reads overlap; fetching only the lines read leaves the memory's
-	// bandwidth to them. 32 rows ahead was the fastest distance tried.
-	static const int32 kFetchAhead = 32;
+	// bandwidth to them. The lines are fetched as read once (no temporal
+	// locality), which they are in one report, and so they displace less of what
+	// stays cached. 48 rows ahead was the fastest distance tried, at a hundred
+	// thousand rows and at a million.
+	static const int32 kFetchAhead = 48;
 	static const int32 kCacheLine = 64;
+	static const int kForReading = 0;
+	static const int kReadOnce = 0;
 
 	// The current row's index after the rows changed, or -1 when it is not where
 	// rows removed or inserted in front of it could have taken it.
