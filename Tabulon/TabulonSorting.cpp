@@ -595,6 +595,9 @@ static const int32 kRowsAhead = 8;
 // ... and its entries this many ahead, so that the entry whose row is asked for
 // is there already: each block's entries are read in a stream of their own.
 static const int32 kEntriesAhead = 4 * kRowsAhead;
+// The sort of an outline asks for the rows of the levels to come this many rows
+// ahead of the level it sorts.
+static const int32 kLevelRowsAhead = 32;
 // The size of the processor's cache line, the unit in which rows come from memory.
 static const size_t kCacheLine = 64;
 
@@ -1070,33 +1073,40 @@ struct OutlineLevels {
 
 
 // Finds the levels of the segment of `fullList` from `start` up to the first item
-// shallower than the one at `start`. A level takes the items of its depth until
-// the first shallower item and passes over deeper ones; a carried super-item that
-// is followed at once by a deeper item opens a level at that item's depth. An item
-// that no open level takes is not carried, nor is what is nested under it.
+// shallower than the one at `start`, in the one pass that finds where the segment
+// ends. A level takes the items of its depth until the first
+// shallower item and passes over deeper ones; a carried super-item that is followed
+// at once by a deeper item opens a level at that item's depth. An item that no open
+// level takes is not carried, nor is what is nested under it.
 static void
-FindOutlineLevels(const BList& fullList, int32 start, int32 end,
-	OutlineLevels* levels)
+FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
 {
-	int32 count = end - start;
-	levels->levelOf.assign(count, kNoLevel);
-	levels->nestedLevel.assign(count, kNoLevel);
+	int32 fullCount = fullList.CountItems();
+	uint32 firstDepth = FullItem(fullList, start)->outlineLevel;
+	levels->levelOf.clear();
+	levels->nestedLevel.clear();
 
 	std::vector<uint32> depthOf;	// per level
 	std::vector<int32> open;		// the open levels, their depths increasing
-	depthOf.push_back(FullItem(fullList, start)->outlineLevel);
+	depthOf.push_back(firstDepth);
 	open.push_back(0);
-	for (int32 i = 0; i < count; i++) {
-		if (i + kRowsAhead < count)
+	int32 count = 0;
+	for (; start + count < fullCount; count++) {
+		int32 i = count;
+		if (start + i + kRowsAhead < fullCount)
 			__builtin_prefetch(&FullItem(fullList, start + i + kRowsAhead)->outlineLevel);
 		const TBNListItem* item = FullItem(fullList, start + i);
 		uint32 depth = item->outlineLevel;
+		if (depth < firstDepth)
+			break;
+		levels->levelOf.push_back(kNoLevel);
+		levels->nestedLevel.push_back(kNoLevel);
 		while (!open.empty() && depthOf[open.back()] > depth)
 			open.pop_back();
 		if (open.empty() || depthOf[open.back()] != depth)
 			continue;
 		levels->levelOf[i] = open.back();
-		if (item->isSuperItem && i + 1 < count
+		if (item->isSuperItem && start + i + 1 < fullCount
 			&& FullItem(fullList, start + i + 1)->outlineLevel > depth) {
 			levels->nestedLevel[i] = (int32)depthOf.size();
 			open.push_back((int32)depthOf.size());
@@ -1140,14 +1150,8 @@ Tabulon::SortFullListSegment(int32 start, int32 position, BList* output)
 void
 Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 {
-	int32 count = fullList.CountItems();
-	uint32 depth = FullItem(fullList, start)->outlineLevel;
-	int32 end = start + 1;
-	while (end < count && FullItem(fullList, end)->outlineLevel >= depth)
-		end++;
-
 	OutlineLevels levels;
-	FindOutlineLevels(fullList, start, end, &levels);
+	FindOutlineLevels(fullList, start, &levels);
 
 	// Each level in the exchange sort's order.
 	int32 levelCount = (int32)levels.levelStart.size() - 1;
@@ -1157,17 +1161,17 @@ Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 		std::vector<TBNListItem*> items;
 		std::vector<int32> order;
 		std::vector<int32> sortedMembers;
+		int32 memberCount = (int32)levels.members.size();
+		int32 asked = 0;	// the rows of the members before it are asked for
 		for (int32 l = 0; l < levelCount; l++) {
 			int32* members = levels.members.data() + levels.levelStart[l];
 			int32 size = levels.levelStart[l + 1] - levels.levelStart[l];
-			// Most levels are short and their rows lie apart: the first rows of
-			// the next level are asked for while this one is sorted.
-			if (l + 1 < levelCount) {
-				int32 next = levels.levelStart[l + 1];
-				int32 nextEnd = std::min(levels.levelStart[l + 2], next + kRowsAhead);
-				for (int32 m = next; m < nextEnd; m++)
-					PrefetchRow(FullItem(fullList, start + levels.members[m]));
-			}
+			// Most levels are short and their rows lie apart: the rows of the
+			// levels that follow are asked for while this one is sorted.
+			int32 wanted = std::min(memberCount,
+				levels.levelStart[l + 1] + kLevelRowsAhead);
+			for (; asked < wanted; asked++)
+				PrefetchRow(FullItem(fullList, start + levels.members[asked]));
 			if (size < 2)
 				continue;
 			items.resize(size);
