@@ -659,8 +659,8 @@ public:
 			order[t] = t;
 		if (count < 2 || !fHasKeys || !FindRuns(items, count))
 			return;
-		const RankEntry* ranked = Rank(count);
-		OrderGroups(ranked, count, order);
+		Rank(count, order);
+		OrderGroups(count, order);
 	}
 
 private:
@@ -682,17 +682,23 @@ private:
 		return !inOrder;
 	}
 
-	// Sorts the entries stably, block by block and then the blocks together; the
-	// sorted entries are in one of the two buffers, which this returns.
-	const RankEntry* Rank(int32 count)
+	// Sorts the entries stably, block by block and then the blocks together, and
+	// writes their first positions in sorted order to order[], and to fEqual
+	// whether each equals the one before it.
+	void Rank(int32 count, int32* order)
 	{
-		fScratch.resize(count);
+		fScratch.resize(std::min(count, kRankBlock));
 		for (int32 start = 0; start < count; start += kRankBlock)
 			RankBlock(start, std::min(count, start + kRankBlock));
-		if (count <= kRankBlock)
-			return fEntries.data();
-		MergeBlocks(count);
-		return fScratch.data();
+		fEqual.resize(count);
+		if (count > kRankBlock) {
+			MergeBlocks(count, order);
+			return;
+		}
+		for (int32 t = 0; t < count; t++) {
+			order[t] = fEntries[t].position;
+			fEqual[t] = fEntries[t].equal;
+		}
 	}
 
 	// Sorts the entries of one block by merging its runs pair by pair; a run that
@@ -701,14 +707,17 @@ private:
 	{
 		fEntries[start].equal = false;
 		fBounds.clear();
-		fBounds.push_back(start);
+		fBounds.push_back(0);
 		for (int32 t = start + 1; t < end; t++) {
 			if (fEntries[t].startsRun)
-				fBounds.push_back(t);
+				fBounds.push_back(t - start);
 		}
-		fBounds.push_back(end);
+		int32 size = end - start;
+		fBounds.push_back(size);
 
-		RankEntry* from = fEntries.data();
+		// The bounds count from the block's start in both buffers; the second
+		// holds one block.
+		RankEntry* from = fEntries.data() + start;
 		RankEntry* to = fScratch.data();
 		while (fBounds.size() > 2) {
 			size_t runs = fBounds.size() - 1;
@@ -721,12 +730,12 @@ private:
 					to + first);
 				fBounds[kept++] = first;
 			}
-			fBounds[kept++] = end;
+			fBounds[kept++] = size;
 			fBounds.resize(kept);
 			std::swap(from, to);
 		}
-		if (from != fEntries.data())
-			std::copy(from + start, from + end, fEntries.data() + start);
+		if (from != fEntries.data() + start)
+			std::copy(from, from + size, fEntries.data() + start);
 	}
 
 	// Merges two sorted runs, `a` of earlier positions than `b`, into `out`, stably:
@@ -797,15 +806,16 @@ private:
 		return result < 0 || (result == 0 && first < second);
 	}
 
-	// Merges the sorted blocks into fScratch at once through a tournament of their
-	// heads (a loser tree): each node keeps the head that lost the match there, and
-	// a written head's successor replays only the matches on its way to the root.
-	// So the rows compared are the few heads, which stay in the cache, and each
-	// entry written brings in one row, asked for ahead. Each entry learns whether it
+	// Merges the sorted blocks at once, into order[] and fEqual, through a
+	// tournament of their heads (a loser tree): each node keeps the head that lost
+	// the match there, and a written head's successor replays only the matches on
+	// its way to the root. So the rows compared are the few heads, which stay in
+	// the cache, and each entry written brings in one row, asked for ahead, and
+	// leaves only its position behind. Each entry learns whether it
 	// equals the one written before it: the next head is either the successor of
 	// the one written, which knows it from its block, or a head that lost to the
 	// one written in a match on its way, which was compared with it there.
-	void MergeBlocks(int32 count)
+	void MergeBlocks(int32 count, int32* order)
 	{
 		int32 blocks = (count + kRankBlock - 1) / kRankBlock;
 		int32 leaves = 1;
@@ -840,9 +850,8 @@ private:
 		int32 champion = fWinner[1];
 		bool championEqual = false;
 		for (int32 k = 0; k < count; k++) {
-			RankEntry entry = fEntries[fHead[champion]++];
-			entry.equal = k > 0 && championEqual;
-			fScratch[k] = entry;
+			order[k] = fEntries[fHead[champion]++].position;
+			fEqual[k] = k > 0 && championEqual;
 			if (fHead[champion] + kRowsAhead < fEnd[champion])
 				PrefetchRow(fEntries[fHead[champion] + kRowsAhead].row);
 			if (fHead[champion] + kEntriesAhead < fEnd[champion])
@@ -871,15 +880,13 @@ private:
 
 	// Writes the groups of equal entries, in increasing value, each in the order
 	// the exchange sort gives it.
-	void OrderGroups(const RankEntry* ranked, int32 count, int32* order)
+	void OrderGroups(int32 count, int32* order)
 	{
 		fSmaller.Reset(count);
 		int32 groupStart = 0;
 		for (int32 t = 1; t <= count; t++) {
-			if (t < count && ranked[t].equal)
+			if (t < count && fEqual[t])
 				continue;
-			for (int32 m = groupStart; m < t; m++)
-				order[m] = ranked[m].position;
 			OrderGroup(order + groupStart, t - groupStart, groupStart);
 			groupStart = t;
 		}
@@ -940,7 +947,9 @@ private:
 	KeyComparison fCompare;
 	bool fHasKeys;
 	std::vector<RankEntry> fEntries;
-	std::vector<RankEntry> fScratch;
+	std::vector<RankEntry> fScratch;	// one block
+	// Per entry in sorted order: whether it equals the one before it.
+	std::vector<uint8> fEqual;
 	std::vector<int32> fBounds;
 	// The tournament of MergeBlocks: per block its next and its end entry, per
 	// node the block whose head lost there and whether it equals the winner.
