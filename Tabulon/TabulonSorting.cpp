@@ -589,11 +589,12 @@ struct RankEntry {
 // what their comparisons read stay in the processor's cache while the block is
 // sorted, so that only the merges of whole blocks wait for memory.
 static const int32 kRankBlock = 2048;
-// The merge of the blocks asks for the rows of each block this many entries
-// ahead, so that a row has come from memory by the time it is compared.
+// A pass over rows asks for the rows this many places ahead (the merge of the
+// blocks: in each block), so that a row has come from memory when it is read.
 static const int32 kRowsAhead = 8;
-// ... and its entries this many ahead, so that the entry whose row is asked for
-// is there already: each block's entries are read in a stream of their own.
+// The merge of the blocks asks for each block's entries this many ahead, so that
+// the entry whose row is asked for is there already: each block's entries are
+// read in a stream of their own.
 static const int32 kEntriesAhead = 4 * kRowsAhead;
 // The sort of an outline asks for the rows of the levels to come this many rows
 // ahead of the level it sorts.
@@ -602,8 +603,9 @@ static const int32 kLevelRowsAhead = 32;
 static const size_t kCacheLine = 64;
 
 
-// Asks the processor to start bringing in what a comparison will read of a row:
-// the fields that the row's class adds to TBNListItem, which a SortFunction reads.
+// Asks the processor to start bringing in what a comparison will most likely read
+// of a row: the fields that the row's class adds to TBNListItem. A hint only: no
+// result depends on it.
 static inline void
 PrefetchRow(const TBNListItem* row)
 {
@@ -639,8 +641,8 @@ PrefetchListFields(const TBNListItem* row)
 // The level is ranked with a stable merge sort that starts from the runs in order
 // that the comparisons of neighbours find (a level in order is one run and costs
 // nothing more), and that learns the groups of equal rows from its own
-// comparisons. The smaller rows in each gap of a group are counted with
-// PositionCounts over the positions of the groups already done, and each group's
+// comparisons. The smaller rows in each gap of a group are counted with a
+// PositionSet of the positions of the groups already done, and each group's
 // rotations are replayed as insertions into a ring, placed afterwards from the
 // last to the first.
 class ExchangeOrder {
