@@ -35,6 +35,7 @@ TBNListItem::TBNListItem(uint32 level, bool superitem, bool expanded, float minh
 	:
 	BListItem(level, expanded),
 	isSuperItem(superitem),
+	keepsCellFrames(false),
 	outlineLevel(level),
 	minHeight(minheight),
 	expanderButtonRect(kNoRectangle),

@@ -87,6 +87,11 @@ public:
 	// no padding falls between them: the first, a bool, fills the bytes after
 	// the platform base's flags, and the pointers start on their alignment.
 	bool isSuperItem;
+	// Set by a row class that keeps cell frames of its own once it keeps one
+	// (DemoItem's text rectangles): while it is false a width report has nothing
+	// of the row's to move, and the class's hook can return having read only this
+	// byte, which lies among the row's first bytes, as the call's own read does.
+	bool keepsCellFrames;
 	uint32 outlineLevel;
 	float minHeight;
 	BRect expanderButtonRect;

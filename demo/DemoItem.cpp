@@ -120,6 +120,7 @@ void DemoItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 		if (textRect[i] != kNoRectangle && textRect[i].Width() != cellRect.Width())
 			truncationPending[i] = true;
 		textRect[i] = cellRect;
+		keepsCellFrames = true;
 	}
 
 	bool selected = IsSelected();
@@ -174,6 +175,10 @@ void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
 {
 	if (!IsTextColumn(columnIndex))
 		return;
+	// A row that never kept a text rectangle (most rows of a long list) answers
+	// from its first bytes.
+	if (!keepsCellFrames)
+		return;
 	int32 i = columnIndex - kFirstTextColumn;
 	if (IsNoRectangle(textRect[i]))
 		return;
@@ -204,12 +209,13 @@ void DemoItem::WidthReportSpan(int32 columnIndex, int32* offset, int32* length) 
 		*length = 0;
 		return;
 	}
+	// Most rows answer from keepsCellFrames alone; the few that keep a text
+	// rectangle are the ones drawn, and they are cached.
 	const char* start
 		= reinterpret_cast<const char*>(static_cast<const BListItem*>(this));
-	const char* rect
-		= reinterpret_cast<const char*>(&textRect[columnIndex - kFirstTextColumn]);
-	*offset = (int32)(rect - start);
-	*length = (int32)sizeof(BRect);
+	const char* flag = reinterpret_cast<const char*>(&keepsCellFrames);
+	*offset = (int32)(flag - start);
+	*length = (int32)sizeof(keepsCellFrames);
 }
 
 const char* DemoItem::ColumnText(int32 columnIndex)
@@ -227,6 +233,7 @@ void DemoItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
 	if (cellRect == textRect[i])
 		return;
 	textRect[i] = cellRect;
+	keepsCellFrames = true;
 
 	if (cellRect.Intersects(list->Bounds())) {
 		BRect changed = TruncateText(columnIndex, cellRect.Width());

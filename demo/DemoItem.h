@@ -26,8 +26,8 @@ public:
 	virtual void DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 		bool complete);
 	virtual void ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list);
-	// The text rectangle of a text column, which is all the report reads of a row
-	// that was never drawn; nothing for the other columns.
+	// keepsCellFrames for a text column, which is all the report reads of a row
+	// that never kept a text rectangle; nothing for the other columns.
 	virtual void WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const;
 	virtual void FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list);
 	// The untruncated text's width plus the margin left of it, for the name and

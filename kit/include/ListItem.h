@@ -47,9 +47,11 @@ private:
 	uint32 fLevel;
 	int32 fListIndex;	// the row's index there, as last recorded
 	uint64 fListSerial;	// the holding list view's serial number, 0 for none
-	bool fSelected;
-	bool fEnabled;
-	bool fExpanded;
+	// One byte for the three flags leaves the bytes after it to a row class
+	// (they lie in the row's first cache line).
+	bool fSelected : 1;
+	bool fEnabled : 1;
+	bool fExpanded : 1;
 };
 
 // A row that shows one line of text.

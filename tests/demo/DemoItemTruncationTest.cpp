@@ -182,6 +182,21 @@ TEST_F(TruncationTest, AReportForARowNeverDrawnChangesNothing)
 	EXPECT_TRUE(RowInvalidations().empty());
 }
 
+// A row that was given a cell but never drawn keeps that cell, and a report of a
+// new width moves its edge as it does for a drawn row.
+TEST_F(TruncationTest, AReportForARowGivenACellButNeverDrawnMovesTheCell)
+{
+	DemoItem* beide = FullRow("BeIDE");	// hidden under the collapsed "be"
+	const BRect cell(42, 500, 150, 520);	// below the list's bounds
+	window->Lock();
+	beide->FrameChanged(kDemoNameColumn, cell, list);
+	beide->ColumnWidthChanged(kDemoNameColumn, 50, list);
+	window->Unlock();
+	EXPECT_EQ(Locked(beide->textRect[0]), BRect(42, 500, 42 + 50 - beide->ExpanderShift(
+		kDemoNameColumn, list), 520));
+	EXPECT_TRUE(Locked(beide->truncationPending[0]));
+}
+
 TEST_F(TruncationTest, RowsShownAfterAResizeAreTruncatedToTheNewWidth)
 {
 	DemoItem* config = VisibleRow("config");
