@@ -90,7 +90,7 @@ tip_hidden() {
 # --- the session ---------------------------------------------------------------
 
 e2e_start_xvfb "$work/xvfb.log"
-MENU_EXAMPLE_DUMP="$dump" "$program" >"$work/program.log" 2>&1 &
+env -u KIT_DISPLAY MENU_EXAMPLE_DUMP="$dump" "$program" >"$work/program.log" 2>&1 &
 pid=$!
 
 e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window "Menu example" >/dev/null ||
