@@ -560,6 +560,16 @@ public:
 	std::vector<RecordingItem*> rows;
 };
 
+// The names of the visible rows, top to bottom.
+std::vector<std::string>
+ShownNames(const Tabulon& list)
+{
+	std::vector<std::string> names;
+	for (int32 i = 0; i < list.CountItems(); i++)
+		names.push_back(static_cast<RecordingItem*>(list.ItemAt(i))->name);
+	return names;
+}
+
 TEST(TabulonExchangeOrder, RowsAHookChangedAreSortedAgain)
 {
 	for (bool hierarchical : {false, true}) {
@@ -585,11 +595,8 @@ TEST(TabulonExchangeOrder, RowsAHookChangedAreSortedAgain)
 		list.SetSortKey(kA);
 
 		EXPECT_EQ(2, list.sortingChanged);
-		std::vector<std::string> names;
-		for (int32 i = 0; i < list.CountItems(); i++)
-			names.push_back(static_cast<RecordingItem*>(list.ItemAt(i))->name);
 		EXPECT_EQ(std::vector<std::string>({"9", "6", "5", "4", "3", "2", "1", "1"}),
-			names);
+			ShownNames(list));
 		EXPECT_TRUE(list.CheckInvariants());
 	}
 }
@@ -639,9 +646,7 @@ TEST(TabulonExchangeOrder, SetSortKeyOnAListOfTheClassItselfSortsOnce)
 				list.SortItems();
 			}
 			calls.push_back(SortCalls().size());
-			std::vector<std::string> names;
-			for (int32 i = 0; i < list.CountItems(); i++)
-				names.push_back(static_cast<RecordingItem*>(list.ItemAt(i))->name);
+			std::vector<std::string> names = ShownNames(list);
 			for (int32 i = 0; i < list.FullListCountItems(); i++)
 				names.push_back(static_cast<RecordingItem*>(list.FullListItemAt(i))->name);
 			orders.push_back(names);
@@ -699,11 +704,8 @@ TEST(TabulonExchangeOrder, RowsAnOperationOfASubclassChangedAreSortedAgain)
 
 		list.SetSortKey(kA);
 
-		std::vector<std::string> names;
-		for (int32 i = 0; i < list.CountItems(); i++)
-			names.push_back(static_cast<RecordingItem*>(list.ItemAt(i))->name);
 		EXPECT_EQ(std::vector<std::string>({"9", "6", "5", "4", "3", "2", "1", "1"}),
-			names);
+			ShownNames(list));
 		EXPECT_TRUE(list.CheckInvariants());
 	}
 }
