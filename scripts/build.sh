@@ -5,4 +5,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1
 shift
 cmake -S "$root" -B "$dir" "$@" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+# TABULON_JOBS limits the parallel compilers on a shared machine.
+cmake --build "$dir" -j "${TABULON_JOBS:-$(nproc)}"
