@@ -843,13 +843,6 @@ BView::MovePenTo(BPoint where)
 	fState->pen = where;
 }
 
-void
-BView::MovePenBy(float dx, float dy)
-{
-	fState->pen.x += dx;
-	fState->pen.y += dy;
-}
-
 BPoint
 BView::PenLocation() const
 {
@@ -1245,12 +1238,6 @@ BView::GetMouse(BPoint* location, uint32* buttons, bool checkMessageQueue)
 		*location = where;
 	if (buttons != NULL)
 		*buttons = held;
-}
-
-void
-BView::Sync() const
-{
-	Flush();
 }
 
 void
