@@ -16,7 +16,7 @@ class BView;
 class TBNColumn;
 class Tabulon;
 
-class TBNListItem : public BListItem {
+class KIT_EXPORT TBNListItem : public BListItem {
 public:
 	TBNListItem(uint32 level, bool superitem, bool expanded, float minheight);
 	virtual ~TBNListItem();

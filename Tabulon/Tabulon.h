@@ -39,7 +39,7 @@ enum {
 typedef int (*SortFunction)(const TBNListItem* first, const TBNListItem* second,
 	int32 columnIndex);
 
-class Tabulon : public BListView {
+class KIT_EXPORT Tabulon : public BListView {
 public:
 	// Builds the list, its header and its scroll container; the container is
 	// handed back through `container` and is what the caller adds to a window.
