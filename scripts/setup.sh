@@ -17,8 +17,10 @@ program_packages=(
 	libsdl2-dev libfreetype-dev libfontconfig1-dev fonts-dejavu-core libpng-dev
 	xvfb xdotool x11-utils imagemagick
 )
-# The tests' and the package checks' too.
-packages=("${program_packages[@]}" git libgtest-dev googletest)
+# The tests' and the package checks' too (lintian and dpkg-dev for the Debian
+# packages, file and binutils to look into their libraries).
+packages=("${program_packages[@]}" git libgtest-dev googletest lintian dpkg-dev file
+	binutils)
 # The fuzz targets want clang with libFuzzer and the sanitizers' runtime. Nothing
 # else needs them, so a failure to install them is only said.
 fuzz_packages=(clang libclang-rt-14-dev)
