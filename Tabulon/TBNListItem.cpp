@@ -35,14 +35,13 @@ TBNListItem::TBNListItem(uint32 level, bool superitem, bool expanded, float minh
 	:
 	BListItem(level, expanded),
 	isSuperItem(superitem),
-	keepsCellFrames(false),
+	fKeepsCellFrames(false),
 	outlineLevel(level),
 	minHeight(minheight),
 	expanderButtonRect(kNoRectangle),
 	expanderColumnRect(kNoRectangle),
 	sortOrderList(NULL),
-	sortOwner(NULL),
-	widthReportStamp(0)
+	sortOwner(NULL)
 {
 }
 
@@ -68,6 +67,14 @@ TBNListItem::WidthReportSpan(int32, int32* offset, int32* length) const
 {
 	*offset = 0;
 	*length = kWidthReportBytes;
+}
+
+int32
+TBNListItem::KeepsCellFramesOffset() const
+{
+	const char* start
+		= reinterpret_cast<const char*>(static_cast<const BListItem*>(this));
+	return (int32)(reinterpret_cast<const char*>(&fKeepsCellFrames) - start);
 }
 
 void

@@ -49,6 +49,7 @@
 #include "TBNContainerView.h"
 #include "TBNListItem.h"
 #include "TBNToolTips.h"
+#include "engines/TBNRowAccess.h"
 
 // The platform lists grow in these steps: a list has a handful of columns and keys,
 // but may hold many rows.
@@ -558,7 +559,7 @@ public:
 			return;
 		int32 offset = 0;
 		int32 length = 0;
-		static_cast<TBNListItem*>(fList->ItemAt(fIndex))->WidthReportSpan(
+		TBNRowAccess::WidthReportSpan(static_cast<TBNListItem*>(fList->ItemAt(fIndex)),
 			columnIndex, &offset, &length);
 		// A span longer than the default is fetched only that far: fetching more
 		// of each row would take the bandwidth from the rows ahead.
@@ -791,12 +792,12 @@ Tabulon::TellPendingWidths(TBNListItem* row)
 bool
 Tabulon::TellPendingWidths(TBNListItem* row, RowWalk* walk)
 {
-	if (row->widthReportStamp >= latestDeferredStamp)
+	if (TBNRowAccess::WidthReportStamp(row) >= latestDeferredStamp)
 		return true;
 	// The row counts as told before its hooks run, so that a hook that draws or
 	// measures the row does not tell it again.
-	uint64 heard = row->widthReportStamp;
-	row->widthReportStamp = latestDeferredStamp;
+	uint64 heard = TBNRowAccess::WidthReportStamp(row);
+	TBNRowAccess::WidthReportStamp(row) = latestDeferredStamp;
 
 	uint64 changes = RowsChangeCount();
 	for (int32 i = 0; i < columns.CountItems(); i++) {

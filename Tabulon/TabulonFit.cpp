@@ -12,6 +12,7 @@
 
 #include "TBNColumnLabelView.h"
 #include "TBNListItem.h"
+#include "engines/TBNRowAccess.h"
 
 #include <math.h>
 
@@ -54,7 +55,7 @@ void
 Tabulon::ItemContentChanged(TBNListItem* item)
 {
 	CheckWindowLock(__FILE__, __LINE__);
-	if (item == NULL || item->countedContent.owner != this)
+	if (item == NULL || TBNRowAccess::CountedContent(item).owner != this)
 		return;
 	UncountContent(item);
 	CountContent(item);
@@ -94,7 +95,7 @@ Tabulon::CountContent(TBNListItem* item)
 	}
 	for (int32 i = 0; i < count; i++)
 		widths[i] = item->ColumnContentWidth(i, this);
-	contentWidths.Add(&item->countedContent, this,
+	contentWidths.Add(&TBNRowAccess::CountedContent(item), this,
 		TBNListItem::OutlineShift(item->OutlineLevel()), widths, count);
 }
 
@@ -102,7 +103,7 @@ void
 Tabulon::UncountContent(TBNListItem* item)
 {
 	if (item != NULL)
-		contentWidths.Remove(&item->countedContent, this);
+		contentWidths.Remove(&TBNRowAccess::CountedContent(item), this);
 }
 
 void
@@ -137,7 +138,7 @@ Tabulon::ForgetContent()
 	int32 count = CountFullRows();
 	for (int32 i = 0; i < count; i++) {
 		TBNListItem* row = FullRowAt(i);
-		row->countedContent = TBNContentWidths::Row();
+		TBNRowAccess::CountedContent(row) = TBNContentWidths::Row();
 	}
 	contentWidths.Clear();
 }

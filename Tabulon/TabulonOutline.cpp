@@ -29,6 +29,7 @@
 #include "PrefilledBitmap.h"
 #include "TBNListItem.h"
 #include "TBNToolTips.h"
+#include "engines/TBNRowAccess.h"
 
 // Serial numbers of outlines; 0 marks an item that is in no outline.
 static std::atomic<uint64> sNextOutlineSerial(1);
@@ -69,9 +70,9 @@ Tabulon::NewOutlineSerial()
 int32
 Tabulon::FullIndexOf(const TBNListItem* item) const
 {
-	if (item == NULL || item->fullListSerial != outlineSerial)
+	if (item == NULL || TBNRowAccess::FullListSerial(item) != outlineSerial)
 		return -1;
-	int32 recorded = item->fullListIndex;
+	int32 recorded = TBNRowAccess::FullListIndex(item);
 	if (recorded >= 0 && recorded < fullIndexKnown && fullList.ItemAtFast(recorded) == item)
 		return recorded;
 	// The items before fullIndexKnown carry their exact index, so the item is
@@ -81,9 +82,9 @@ Tabulon::FullIndexOf(const TBNListItem* item) const
 	for (int32 pass = 0; pass < 2; pass++) {
 		while (fullIndexKnown < count) {
 			TBNListItem* candidate = FullItem(fullList, fullIndexKnown);
-			candidate->fullListIndex = fullIndexKnown++;
+			TBNRowAccess::FullListIndex(candidate) = fullIndexKnown++;
 			if (candidate == item)
-				return candidate->fullListIndex;
+				return TBNRowAccess::FullListIndex(candidate);
 		}
 		fullIndexKnown = 0;
 	}
@@ -180,8 +181,8 @@ Tabulon::AddToFullList(TBNListItem* item, int32 index)
 	bool appended = index == fullList.CountItems();
 	if (!fullList.AddItem(item, index))
 		return false;
-	item->fullListSerial = outlineSerial;
-	item->fullListIndex = index;
+	TBNRowAccess::FullListSerial(item) = outlineSerial;
+	TBNRowAccess::FullListIndex(item) = index;
 	if (fullIndexKnown >= index)
 		fullIndexKnown = appended && fullIndexKnown == index ? index + 1 : index;
 	// An append extends the path (InsertItem has cut it back to the super-item);
@@ -197,7 +198,7 @@ void
 Tabulon::TakeFromFullList(int32 index, int32 count)
 {
 	for (int32 i = index; i < index + count; i++)
-		FullItem(fullList, i)->fullListSerial = 0;
+		TBNRowAccess::FullListSerial(FullItem(fullList, i)) = 0;
 	fullList.RemoveItems(index, count);
 	fullIndexKnown = std::min(fullIndexKnown, index);
 	openPath.clear();
@@ -491,8 +492,8 @@ Tabulon::AddListUnder(const BList* list, TBNListItem* superitem)
 		return false;
 	}
 	for (int32 i = 0; i < count; i++) {
-		rows[i]->fullListSerial = outlineSerial;
-		rows[i]->fullListIndex = index + i;
+		TBNRowAccess::FullListSerial(rows[i]) = outlineSerial;
+		TBNRowAccess::FullListIndex(rows[i]) = index + i;
 	}
 	// The items before the block keep their indexes and the block's are exact;
 	// those after it are numbered again when they are next looked up.
@@ -613,7 +614,7 @@ Tabulon::MakeEmptyPrivate()
 {
 	ForgetContent();
 	for (int32 i = 0; i < fullList.CountItems(); i++)
-		FullItem(fullList, i)->fullListSerial = 0;
+		TBNRowAccess::FullListSerial(FullItem(fullList, i)) = 0;
 	fullList.MakeEmpty();
 	fullIndexKnown = 0;
 	openPath.clear();

@@ -41,6 +41,7 @@
 #include "TBNColumnLabelView.h"
 #include "TBNListItem.h"
 #include "engines/TBNExchangeOrder.h"
+#include "engines/TBNRowAccess.h"
 
 // The sorted items of one level usually number a few dozen.
 static const int32 kSortLevelBlock = 32;
@@ -462,17 +463,6 @@ PrefetchRow(const TBNListItem* row)
 }
 
 
-// Asks the processor to start bringing in the fields of a row that the lists read
-// and write when they put it in a new place.
-static inline void
-PrefetchListFields(const TBNListItem* row)
-{
-	__builtin_prefetch(static_cast<const BListItem*>(row), 1);
-	__builtin_prefetch(&row->sortOrderList, 1);
-	__builtin_prefetch(&row->fullListIndex, 1);
-}
-
-
 // The comparison of two rows by the keys, reduced to -1, 0 or 1, with the row that
 // came first always as the SortFunction's first argument. The most significant key
 // is kept apart: most sorts have one key, and its comparison then needs nothing
@@ -605,15 +595,15 @@ Tabulon::ShowInFullListOrder()
 	rows.reserve(CountItems());
 	for (int32 i = 0; i < count; i++) {
 		if (i + kRowsAhead < count)
-			PrefetchListFields(FullItem(fullList, i + kRowsAhead));
+			TBNRowAccess::FetchListFields(FullItem(fullList, i + kRowsAhead));
 		TBNListItem* item = FullItem(fullList, i);
 		item->sortOrderList = &fullList;
 		// An item in the full list twice is known by its first place, as a look-up
 		// finds it; by then it carries that place.
-		int32 recorded = item->fullListIndex;
+		int32 recorded = TBNRowAccess::FullListIndex(item);
 		if (recorded >= 0 && recorded < i && fullList.ItemAtFast(recorded) == item)
 			continue;
-		item->fullListIndex = i;
+		TBNRowAccess::FullListIndex(item) = i;
 		if (HasItem(item))
 			rows.push_back(item);
 	}
