@@ -50,6 +50,7 @@
 #include "TBNListItem.h"
 #include "TBNToolTips.h"
 #include "engines/TBNRowAccess.h"
+#include "engines/TabulonEngines.h"
 
 // The platform lists grow in these steps: a list has a handful of columns and keys,
 // but may hold many rows.
@@ -117,6 +118,7 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	expanderColumn(-1),
 	sortFunction(NULL),
 	listFlags(0),
+	engines(new TabulonEngines(&fullList)),
 	rowsHeight(0),
 	rowsHeightKnown(false),
 	rowsHeightRowChanges(0),
@@ -202,6 +204,10 @@ Tabulon::~Tabulon()
 
 	delete rightArrow;
 	delete downArrow;
+
+	// Last, as the steps above still ask the engines.
+	delete engines;
+	engines = NULL;
 }
 
 

@@ -24,6 +24,7 @@ class TBNColumnLabelView;
 class TBNContainerView;
 struct TBNHeaderLayout;
 class TBNToolTips;
+struct TabulonEngines;
 class TBNListItem;
 
 // List flags (SetListFlags); all are off by default.
@@ -273,31 +274,11 @@ private:
 	void SortSegment(int32 start, std::vector<void*>* block);
 	void ShowInFullListOrder();
 
-	int32 NestedCount(int32 fullIndex) const;
 	int32 FullIndexOfRow(int32 rowIndex) const;
-	int32 FullIndexOf(const TBNListItem* item) const;
 	int32 RowsBefore(int32 fullIndex) const;
-	void FindOpenPath();
-	bool OnOpenPath(const TBNListItem* item);
-	TBNListItem* AppendedSuperitem(uint32 level);
-	bool AddToFullList(TBNListItem* item, int32 index);
-	void TakeFromFullList(int32 index, int32 count);
-	void ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) const;
 	void TurnAll(TBNListItem* item, bool expanded);
 	int32 TurnExpander(TBNListItem* item, bool expanded);
 	void RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow);
-	static uint64 NewOutlineSerial();
-
-	// This list's mark in its items (TBNListItem::fullListSerial), unique among
-	// all the lists a program makes.
-	uint64 outlineSerial = NewOutlineSerial();
-	// Items 0 .. fullIndexKnown - 1 of the full list carry their exact index in
-	// fullListIndex; the items after them are numbered again when one of them is
-	// looked up.
-	mutable int32 fullIndexKnown = 0;
-	// The last item of the full list and its super-items, outermost first, so that
-	// an appended item finds its super-item without a scan; empty when not known.
-	std::vector<TBNListItem*> openPath;
 	void InvalidateHeaderCell(const TBNColumn* column);
 
 	// The keyboard and the mouse on rows (TabulonKeys.cpp).
@@ -340,6 +321,9 @@ private:
 	int32 CountFullRows() const;
 	TBNListItem* FullRowAt(int32 index) const;
 	TBNContentWidths contentWidths;
+
+	// The machinery behind the public face (engines/TabulonEngines.h).
+	TabulonEngines* engines;
 
 	// The sum of the row heights as RowsHeight last made it, and the two change
 	// counts of the platform it was made at.

@@ -42,6 +42,7 @@
 #include "TBNListItem.h"
 #include "engines/TBNExchangeOrder.h"
 #include "engines/TBNRowAccess.h"
+#include "engines/TabulonEngines.h"
 
 // The sorted items of one level usually number a few dozen.
 static const int32 kSortLevelBlock = 32;
@@ -598,16 +599,10 @@ Tabulon::ShowInFullListOrder()
 			TBNRowAccess::FetchListFields(FullItem(fullList, i + kRowsAhead));
 		TBNListItem* item = FullItem(fullList, i);
 		item->sortOrderList = &fullList;
-		// An item in the full list twice is known by its first place, as a look-up
-		// finds it; by then it carries that place.
-		int32 recorded = TBNRowAccess::FullListIndex(item);
-		if (recorded >= 0 && recorded < i && fullList.ItemAtFast(recorded) == item)
-			continue;
-		TBNRowAccess::FullListIndex(item) = i;
-		if (HasItem(item))
+		if (engines->outline.Renumber(item, i) && HasItem(item))
 			rows.push_back(item);
 	}
-	fullIndexKnown = count;
+	engines->outline.Renumbered();
 
 	// A visible row that is not in the full list (which no operation of the list
 	// leaves) is not in the walk; the platform's sort by full-list positions then

@@ -1,0 +1,24 @@
+// The machinery behind a Tabulon's public face, one object per concern, which the
+// list reaches through its one private pointer (Tabulon::engines). Each engine
+// keeps its own state and works on the list's public members the Parts name
+// (`fullList`, `columns`, the visible rows), as the header's drag groups work on
+// `displayOrder`.
+#ifndef TABULON_ENGINES_H
+#define TABULON_ENGINES_H
+
+#include "TBNOutlineIndex.h"
+
+class BList;
+
+struct TabulonEngines {
+	explicit TabulonEngines(BList* fullList)
+		:
+		outline(fullList)
+	{
+	}
+
+	// The outline's indexes and the path down to its last item.
+	TBNOutlineIndex outline;
+};
+
+#endif
