@@ -9,8 +9,9 @@
 //   expander cell (ExpanderArrowRect), cut with the cell when the indentation limit
 //   cuts the cell. DrawArrow is the one blit of an arrow, which the list's immediate
 //   redraw on expand and collapse uses too.
-// - DrawItem and ItemColumnFrame first let the list tell the row the deferred width
-//   reports it missed (Tabulon::TellPendingWidths).
+// - DrawItem and ItemColumnFrame are pure: they run no hook of the row's. The
+//   deferred width reports a row missed are told by the list's update pass before
+//   any row is drawn (Tabulon::Draw).
 #include "TBNListItem.h"
 
 #include "NoRectangle.h"
@@ -199,10 +200,6 @@ TBNListItem::ExpanderShift(int32 columnIndex, Tabulon* list)
 BRect
 TBNListItem::ItemColumnFrame(int32 columnIndex, Tabulon* list)
 {
-	// A row that missed deferred width reports hears of them before its cells are
-	// measured; the hooks may even take it out of the list, which the index below
-	// then finds.
-	list->TellPendingWidths(this);
 	TBNColumn* column = list->ColumnAt(columnIndex);
 	if (column == NULL || !column->IsShown())
 		return kNoRectangle;
@@ -221,10 +218,6 @@ TBNListItem::DrawItem(BView* owner, BRect itemRect, bool complete)
 	Tabulon* list = dynamic_cast<Tabulon*>(owner);
 	if (list == NULL)
 		return;
-	// A row that missed deferred width reports hears of them before it is drawn.
-	if (!list->TellPendingWidths(this))
-		return;
-
 	float top = itemRect.top;
 	float bottom = itemRect.bottom;
 	float shift = OutlineShift(outlineLevel);

@@ -19,7 +19,6 @@ class BetterScrollView;
 class BMessage;
 class BPopUpMenu;
 class PrefilledBitmap;
-class RowWalk;
 class TBNColumnLabelView;
 class TBNContainerView;
 struct TBNHeaderLayout;
@@ -99,6 +98,9 @@ public:
 	virtual void MessageReceived(BMessage* message);
 	// The pointer over the rows, for the tool tips.
 	virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
+	// Rows that missed deferred width reports hear of them before any row of the
+	// area is drawn.
+	virtual void Draw(BRect updateRect);
 	virtual void FrameResized(float width, float height);
 	virtual void ScrollTo(BPoint where);
 	using BView::ScrollTo;
@@ -123,9 +125,10 @@ public:
 	// Deferred width reports, off by default. When on, a width change of a column
 	// with TBN_REPORT_WIDTH is told at once only to the rows on screen (those whose
 	// row rectangle meets the list's bounds); every other visible row is told once,
-	// of the column's latest width, just before it is next drawn or its cell is
-	// asked for (TBNListItem::ItemColumnFrame). So a resize step costs the same
-	// whatever the number of rows. Rows that were not visible at a report (hidden
+	// of the column's latest width, by the update pass that next draws it, before
+	// any row of the area is drawn (Draw). So a resize step costs the same whatever
+	// the number of rows, and asking for a cell (TBNListItem::ItemColumnFrame) or
+	// drawing a row (DrawItem) runs no hook. Rows that were not visible at a report (hidden
 	// under a collapsed super-item, added later) may be told as well, then of the
 	// width the column has. Turning the setting off first tells every visible row
 	// what it has missed; rows hidden then are not told.
@@ -246,16 +249,6 @@ private:
 	// The data rectangle's height: the running sum of the visible rows' heights,
 	// summed again only when the rows or a row height changed since the last sum.
 	float RowsHeight();
-	// The index of the first row whose rectangle reaches down to the top of the
-	// list's bounds, or CountItems() when there is none.
-	int32 FirstRowOnScreen();
-	// Width reports for one column: to every visible row, or, deferred, to the rows
-	// on screen with the others left to TellPendingWidths.
-	void ReportWidthToAllRows(int32 columnIndex, TBNColumn* column, float newWidth);
-	void ReportWidthToRowsOnScreen(TBNColumn* column, float newWidth);
-	// TellPendingWidths for the row a walk of the rows stands at, which learns from
-	// the walk (by pointer alone) whether the hooks left the row in the list.
-	bool TellPendingWidths(TBNListItem* row, RowWalk* walk);
 	// The body of AddColumn and AddColumnList.
 	bool AppendColumns(const BList& added);
 	// Gives the columns new widths, visibility, display order and keys at once.
@@ -322,9 +315,6 @@ private:
 	TBNListItem* FullRowAt(int32 index) const;
 	TBNContentWidths contentWidths;
 
-	// The machinery behind the public face (engines/TabulonEngines.h).
-	TabulonEngines* engines;
-
 	// The sum of the row heights as RowsHeight last made it, and the two change
 	// counts of the platform it was made at.
 	float rowsHeight;
@@ -332,10 +322,8 @@ private:
 	uint64 rowsHeightRowChanges;
 	uint64 rowsHeightHeightChanges;
 
-	bool deferredWidthReports;
-	// The stamp of the latest deferred report; a row whose widthReportStamp is
-	// lower has missed a report. 0 while no row waits for one.
-	uint64 latestDeferredStamp;
+	// The machinery behind the public face (engines/TabulonEngines.h).
+	TabulonEngines* engines;
 };
 
 #endif

@@ -7,18 +7,22 @@
 #define TABULON_ENGINES_H
 
 #include "TBNOutlineIndex.h"
+#include "TBNWidthReports.h"
 
-class BList;
+#include "Tabulon.h"
 
 struct TabulonEngines {
-	explicit TabulonEngines(BList* fullList)
+	explicit TabulonEngines(Tabulon* list)
 		:
-		outline(fullList)
+		outline(&list->fullList),
+		widthReports(list)
 	{
 	}
 
 	// The outline's indexes and the path down to its last item.
 	TBNOutlineIndex outline;
+	// The width reports to the rows, at once or deferred.
+	TBNWidthReports widthReports;
 };
 
 #endif
