@@ -112,10 +112,6 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	expanderColumn(-1),
 	sortFunction(NULL),
 	listFlags(0),
-	rowsHeight(0),
-	rowsHeightKnown(false),
-	rowsHeightRowChanges(0),
-	rowsHeightHeightChanges(0),
 	engines(new TabulonEngines(this))
 {
 	// Without a header font the header takes the plain system font.
@@ -266,37 +262,9 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 	}
 
 	if (container != NULL)
-		container->SetDataRect(BRect(0, 0, right, RowsHeight()), scrolling);
+		container->SetDataRect(BRect(0, 0, right, engines->rowsHeight.Of(this)), scrolling);
 	// The container leaves the steps alone; the horizontal ones follow the width.
 	UpdateHorizontalSteps();
-}
-
-
-float
-Tabulon::RowsHeight()
-{
-	// The platform counts every change of the rows and of any row height, so an
-	// unchanged pair of counts means the same heights in the same order: the sum
-	// kept is the very float the loop would give again.
-	uint64 rowChanges = RowsChangeCount();
-	uint64 heightChanges = BListItem::HeightChangeCount();
-	if (rowsHeightKnown && rowChanges == rowsHeightRowChanges
-		&& heightChanges == rowsHeightHeightChanges)
-		return rowsHeight;
-
-	// Each row is Height() + 1 pixels tall; the bottom edge is the last row's.
-	float height = 0.0f;
-	int32 rows = CountItems();
-	for (int32 i = 0; i < rows; i++)
-		height += ItemAt(i)->Height() + 1;
-	if (rows > 0)
-		height -= 1;
-
-	rowsHeight = height;
-	rowsHeightKnown = true;
-	rowsHeightRowChanges = rowChanges;
-	rowsHeightHeightChanges = heightChanges;
-	return height;
 }
 
 

@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "TBNColumn.h"
-#include "TBNContentWidths.h"
-#include "TBNTypeAhead.h"
 
 class BetterScrollView;
 class BMessage;
@@ -246,9 +244,6 @@ private:
 	// The layout pass followed by the header's drag groups, which are formed from
 	// the columns' new places.
 	void LayOutColumns(bool scrolling);
-	// The data rectangle's height: the running sum of the visible rows' heights,
-	// summed again only when the rows or a row height changed since the last sum.
-	float RowsHeight();
 	// The body of AddColumn and AddColumnList.
 	bool AppendColumns(const BList& added);
 	// Gives the columns new widths, visibility, display order and keys at once.
@@ -289,19 +284,8 @@ private:
 	uint32 HeldModifiers() const;
 	bigtime_t KeyTime() const;
 
-	// What the user has typed to find a row.
-	TBNTypeAhead typeAhead;
 	void ClearSortKeys();
 	void AppendSortKey(TBNColumn* column, int32 columnIndex);
-	// What the latest sort sorted by, so that a key operation that would sort
-	// again at once, with nothing changed in between, can leave that sort out.
-	void RecordSortedState();
-	bool SortedStateHolds() const;
-	bool sortedStateKnown = false;
-	SortFunction sortedFunction = NULL;
-	uint64 sortedRowsChanges = 0;
-	int32 sortedFullCount = 0;
-	std::vector<std::pair<const TBNColumn*, TBNSortMode>> sortedKeys;
 
 	// The content widths of the rows (TabulonFit.cpp).
 	bool FitColumnTo(int32 index, bool labelOnly);
@@ -313,14 +297,7 @@ private:
 	void ForgetContent();
 	int32 CountFullRows() const;
 	TBNListItem* FullRowAt(int32 index) const;
-	TBNContentWidths contentWidths;
 
-	// The sum of the row heights as RowsHeight last made it, and the two change
-	// counts of the platform it was made at.
-	float rowsHeight;
-	bool rowsHeightKnown;
-	uint64 rowsHeightRowChanges;
-	uint64 rowsHeightHeightChanges;
 
 	// The machinery behind the public face (engines/TabulonEngines.h).
 	TabulonEngines* engines;

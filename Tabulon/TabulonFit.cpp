@@ -13,6 +13,7 @@
 #include "TBNColumnLabelView.h"
 #include "TBNListItem.h"
 #include "engines/TBNRowAccess.h"
+#include "engines/TabulonEngines.h"
 
 #include <math.h>
 
@@ -48,7 +49,7 @@ Tabulon::WidestContent(int32 index) const
 	TBNColumn* column = ColumnAt(index);
 	if (column == NULL)
 		return 0;
-	return contentWidths.Widest(index, column->pushedByExpander);
+	return engines->contentWidths.Widest(index, column->pushedByExpander);
 }
 
 void
@@ -69,7 +70,7 @@ Tabulon::FitColumnTo(int32 index, bool labelOnly)
 		return false;
 	float width = column->LabelFitWidth();
 	if (!labelOnly) {
-		float content = contentWidths.Widest(index, column->pushedByExpander);
+		float content = engines->contentWidths.Widest(index, column->pushedByExpander);
 		if (content > width)
 			width = content;
 	}
@@ -95,7 +96,7 @@ Tabulon::CountContent(TBNListItem* item)
 	}
 	for (int32 i = 0; i < count; i++)
 		widths[i] = item->ColumnContentWidth(i, this);
-	contentWidths.Add(&TBNRowAccess::CountedContent(item), this,
+	engines->contentWidths.Add(&TBNRowAccess::CountedContent(item), this,
 		TBNListItem::OutlineShift(item->OutlineLevel()), widths, count);
 }
 
@@ -103,7 +104,7 @@ void
 Tabulon::UncountContent(TBNListItem* item)
 {
 	if (item != NULL)
-		contentWidths.Remove(&TBNRowAccess::CountedContent(item), this);
+		engines->contentWidths.Remove(&TBNRowAccess::CountedContent(item), this);
 }
 
 void
@@ -140,7 +141,7 @@ Tabulon::ForgetContent()
 		TBNListItem* row = FullRowAt(i);
 		TBNRowAccess::CountedContent(row) = TBNContentWidths::Row();
 	}
-	contentWidths.Clear();
+	engines->contentWidths.Clear();
 }
 
 int32

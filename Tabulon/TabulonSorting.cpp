@@ -180,51 +180,15 @@ Tabulon::AppendSortKey(TBNColumn* column, int32 columnIndex)
 	sortKeys.AddItem(column);
 	bool sortedAlready = false;
 	if (column->sortMode == TBN_SORT_NONE) {
-		sortedStateKnown = false;
+		engines->sortedState.Forget();
 		SetSortMode(columnIndex, TBN_SORT_ASCENDING);
 		if (!columns.HasItem(column))
 			return;
-		sortedAlready = SortedStateHolds();
+		sortedAlready = engines->sortedState.Holds(this);
 	}
 	if (!sortedAlready)
 		SortRows();
 	InvalidateHeaderCell(column);
-}
-
-
-// The rows are as the latest sort left them when nothing can have changed since:
-// the same rows, keys, modes and SortFunction, and no code of a subclass run in
-// between. A subclass's hooks and operations may change what the rows hold, which
-// nothing here would see, so the state is trusted only in a list of this class.
-bool
-Tabulon::SortedStateHolds() const
-{
-	if (!sortedStateKnown || typeid(*this) != typeid(Tabulon)
-		|| sortedFunction != sortFunction || sortedRowsChanges != RowsChangeCount()
-		|| sortedFullCount != fullList.CountItems()
-		|| sortedKeys.size() != (size_t)sortKeys.CountItems())
-		return false;
-	for (int32 k = 0; k < sortKeys.CountItems(); k++) {
-		const TBNColumn* key = static_cast<const TBNColumn*>(sortKeys.ItemAtFast(k));
-		if (sortedKeys[k].first != key || sortedKeys[k].second != key->sortMode)
-			return false;
-	}
-	return true;
-}
-
-
-void
-Tabulon::RecordSortedState()
-{
-	sortedStateKnown = true;
-	sortedFunction = sortFunction;
-	sortedRowsChanges = RowsChangeCount();
-	sortedFullCount = fullList.CountItems();
-	sortedKeys.clear();
-	for (int32 k = 0; k < sortKeys.CountItems(); k++) {
-		const TBNColumn* key = static_cast<const TBNColumn*>(sortKeys.ItemAtFast(k));
-		sortedKeys.push_back(std::make_pair(key, key->sortMode));
-	}
 }
 
 
@@ -550,7 +514,7 @@ void
 Tabulon::SortRows()
 {
 	SortEveryRow();
-	RecordSortedState();
+	engines->sortedState.Record(this);
 }
 
 

@@ -6,7 +6,10 @@
 #ifndef TABULON_ENGINES_H
 #define TABULON_ENGINES_H
 
+#include "TBNContentWidths.h"
+#include "TBNListMemos.h"
 #include "TBNOutlineIndex.h"
+#include "TBNTypeAhead.h"
 #include "TBNWidthReports.h"
 
 #include "Tabulon.h"
@@ -23,6 +26,14 @@ struct TabulonEngines {
 	TBNOutlineIndex outline;
 	// The width reports to the rows, at once or deferred.
 	TBNWidthReports widthReports;
+	// The content widths of the rows, counted for fitting columns (TabulonFit.cpp).
+	TBNContentWidths contentWidths;
+	// What the user has typed to find a row (TabulonKeys.cpp).
+	TBNTypeAhead typeAhead;
+	// What the latest sort sorted by.
+	TBNSortedState sortedState;
+	// The sum of the visible rows' heights for the data rectangle.
+	TBNRowsHeight rowsHeight;
 };
 
 #endif
