@@ -269,6 +269,13 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 
 
 void
+Tabulon::LayOutColumns(bool scrolling, const TBNLayoutKey&)
+{
+	LayOutColumns(scrolling);
+}
+
+
+void
 Tabulon::LayOutColumns(bool scrolling)
 {
 	UpdateColumnSizesDataRectSizeScrollBars(scrolling);

@@ -37,6 +37,16 @@ enum {
 typedef int (*SortFunction)(const TBNListItem* first, const TBNListItem* second,
 	int32 columnIndex);
 
+// The key to Tabulon::LayOutColumns: only the column, the header and the list can
+// make one.
+class TBNLayoutKey {
+	friend class TBNColumn;
+	friend class TBNColumnLabelView;
+	friend class Tabulon;
+
+	TBNLayoutKey() {}
+};
+
 class Tabulon : public BListView {
 public:
 	// Builds the list, its header and its scroll container; the container is
@@ -236,13 +246,13 @@ protected:
 	static int HierarchicalBListSortFunc(const void* first, const void* second);
 	static int PlainBListSortFunc(const void* first, const void* second);
 
-private:
-	// The column and the header change widths and order and then lay the list out.
-	friend class TBNColumn;
-	friend class TBNColumnLabelView;
-
+public:
 	// The layout pass followed by the header's drag groups, which are formed from
-	// the columns' new places.
+	// the columns' new places. The column and the header run it after they change
+	// widths and order; only they (and the list) hold the key.
+	void LayOutColumns(bool scrolling, const TBNLayoutKey& key);
+
+private:
 	void LayOutColumns(bool scrolling);
 	// The body of AddColumn and AddColumnList.
 	bool AppendColumns(const BList& added);
