@@ -17,7 +17,7 @@
 #include "Colors.h"
 #include "NoRectangle.h"
 #include "TBNColumnLabelView.h"
-#include "TBNTextUnits.h"
+#include "engines/TBNTextUnits.h"
 #include "Tabulon.h"
 
 #include <Font.h>

@@ -16,7 +16,7 @@
 
 #include "NoRectangle.h"
 #include "PrefilledBitmap.h"
-#include "TBNArrowData.h"
+#include "engines/TBNArrowData.h"
 #include "TBNColumn.h"
 #include "Tabulon.h"
 

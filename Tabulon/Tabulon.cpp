@@ -43,7 +43,7 @@
 #include <vector>
 
 #include "PrefilledBitmap.h"
-#include "TBNArrowData.h"
+#include "engines/TBNArrowData.h"
 #include "TBNColumn.h"
 #include "TBNColumnLabelView.h"
 #include "TBNContainerView.h"
