@@ -1,25 +1,34 @@
 // Tabulon: the list view that shows every row in several columns.
 //
-// The class is implemented in five sources, one per concern, because together
-// they would be too long to read as one:
-//   Tabulon.cpp         the window-lock rule; the column registry (creation order in
-//                       `columns`, screen order in `displayOrder`), the layout pass
-//                       (with the rows' height sum kept between passes, RowsHeight)
-//                       and the refresh that ends every column change; the two row
-//                       hooks for column geometry, which walk the rows with RowWalk,
-//                       and deferred width reports (TellPendingWidths); the assembly
-//                       with header and scroll container (constructor,
-//                       CreateContainer, ScrollTo, FrameResized, destructor);
-//                       CheckInvariants.
-//   TabulonOutline.cpp  the outline: `fullList` behind the visible rows of the
-//                       BListView base, insertion, removal, expand and collapse, the
-//                       press on an expander arrow and the full-list queries.
-//   TabulonSorting.cpp  the sort keys and modes, the level-by-level exchange sort of
-//                       the outline and the plain sort through BListView::SortItems.
-//   TabulonState.cpp    the header's state saved and restored, and the columns
-//                       put back as they were made.
-//   TabulonKeys.cpp     the keyboard (outline keys, typing to find a row, pages),
-//                       double clicks and command-clicks on rows, the scroll steps.
+// The class is a façade over engines (engines/TabulonEngines.h, reached through the
+// one private pointer `engines`) and is implemented in eight sources, one per
+// concern, because together they would be too long to read as one:
+//   Tabulon.cpp          the window-lock rule; the column registry (creation order in
+//                        `columns`, screen order in `displayOrder`), the layout pass
+//                        (with the rows' height sum kept by TBNRowsHeight) and the
+//                        refresh that ends every column change; the two row hooks
+//                        for column geometry, which walk the rows with TBNRowWalk
+//                        and hand width reports to TBNWidthReports; the update pass
+//                        (Draw), which lets the rows hear the reports they missed
+//                        first; the assembly with header and scroll container
+//                        (constructor, CreateContainer, ScrollTo, FrameResized,
+//                        destructor); CheckInvariants.
+//   TabulonOutline.cpp   the outline: `fullList` behind the visible rows of the
+//                        BListView base (its indexes kept by TBNOutlineIndex),
+//                        insertion, removal, expand and collapse, the press on an
+//                        expander arrow and the full-list queries.
+//   TabulonSorting.cpp   the sort keys and modes, the level-by-level sort of the
+//                        outline in the exchange sort's order (TBNExchangeOrder) and
+//                        the plain sort through BListView::SortItems.
+//   TabulonState.cpp     the header's state saved and restored, and the columns put
+//                        back as they were made.
+//   TabulonKeys.cpp      the keyboard (outline keys, typing to find a row with
+//                        TBNTypeAhead, pages), double clicks and command-clicks on
+//                        rows, the scroll steps.
+//   TabulonFit.cpp       the rows' content widths (TBNContentWidths) and fitting
+//                        columns to them.
+//   TabulonHeaderMenu.cpp  opening the header's menu.
+//   TabulonToolTips.cpp  the pointer for the tool tips, and the list's own messages.
 //
 // How a call flows: a public operation first runs the lock check (CheckWindowLock
 // with its own source position), then changes the registry; every change of the set

@@ -4,7 +4,7 @@
 // super-item is a visible, expanded row, in the same order.
 //
 // Every insertion ends in InsertItem, which finds the super-item (an append asks
-// openPath, the path down to the last item; any other insertion scans back for a
+// the path down to the last item, TBNOutlineIndex; any other insertion scans back for a
 // lower level), decides whether the item is visible, and places it among the rows
 // by a binary search over their full-list indexes. Items that come to lie nested
 // under the new one take their visibility from it in the same change of the rows.
@@ -14,10 +14,8 @@
 // arrow at once. A flat list passes every item operation straight to BListView
 // and leaves `fullList` empty.
 //
-// Each item carries the list's serial number and its full-list index as last
-// recorded; the indexes before fullIndexKnown are exact, and a look-up past it
-// numbers the items again up to the one it looks for, so that a look-up costs in
-// proportion to the items that changes moved, once for each of them.
+// Where each item stands in the full list is kept by TBNOutlineIndex
+// (engines/TBNOutlineIndex.h), through which every change of the full list goes.
 #include "Tabulon.h"
 
 #include <View.h>

@@ -14,16 +14,16 @@
 // SortRows does the sorting: a flat list sorts its rows with BListView::SortItems
 // and PlainBListSortFunc; a hierarchical list rebuilds `fullList` level by level
 // without recursion (SortSegment: OutlineLevels finds the levels in one pass, each
-// level is put in order by ExchangeOrder, and the sorted outline is written out in
+// level is put in order by TBNExchangeOrder, and the sorted outline is written out in
 // pre-order with a stack of its own), then ShowInFullListOrder walks the new full
 // list once, numbering its items again and picking the visible rows in their new
 // order, and hands that order to BListView::ReorderRows.
 //
-// ExchangeOrder gives exactly the order of the exchange sort (for each position i,
+// TBNExchangeOrder gives exactly the order of the exchange sort (for each position i,
 // each later j: swap when the entry at i compares greater), in O(k log k)
 // comparisons instead of k(k - 1)/2. Rows that differ come out in increasing order;
 // the order inside a group of equal rows follows from where the smaller rows stand
-// (see ExchangeOrder). A level that is already in order costs one comparison per
+// (see TBNExchangeOrder). A level that is already in order costs one comparison per
 // neighbour pair and is left as it is, as the exchange sort leaves it. The ranking
 // is a merge sort that keeps most of its comparisons within the processor's cache:
 // blocks of the level are sorted on their own, then merged at once through a
