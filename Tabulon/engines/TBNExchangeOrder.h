@@ -121,15 +121,15 @@ struct TBNExchangeOrderTuning {
 	// A level is ranked in blocks of this many entries first: the entries of a
 	// block and what their comparisons read stay in the processor's cache while
 	// the block is sorted, so that only the merges of whole blocks wait for memory.
-	static const int32 kRankBlock = 2048;
+	static constexpr int32 kRankBlock = 2048;
 	// A pass over entries asks for the entries this many places ahead (the merge
 	// of the blocks: in each block), so that an entry has come from memory when
 	// it is compared.
-	static const int32 kRowsAhead = 8;
+	static constexpr int32 kRowsAhead = 8;
 	// The merge of the blocks asks for each block's ranking records this many
 	// ahead, so that the record whose entry is asked for is there already: each
 	// block's records are read in a stream of their own.
-	static const int32 kEntriesAhead = 4 * kRowsAhead;
+	static constexpr int32 kEntriesAhead = 4 * kRowsAhead;
 };
 
 
