@@ -29,12 +29,6 @@
 #include "TBNToolTips.h"
 #include "engines/TabulonEngines.h"
 
-static inline TBNListItem*
-FullItem(const BList& list, int32 index)
-{
-	return static_cast<TBNListItem*>(list.ItemAtFast(index));
-}
-
 
 // #pragma mark - helpers
 

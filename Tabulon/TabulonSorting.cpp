@@ -105,13 +105,6 @@ PositionIn(const BList* list, const TBNListItem* item)
 }
 
 
-static inline TBNListItem*
-FullItem(const BList& list, int32 index)
-{
-	return static_cast<TBNListItem*>(list.ItemAtFast(index));
-}
-
-
 // The row in one slot of the rows that BListView::SortItems sorts: the slots are
 // untyped pointers to the rows as list items, as in any platform list.
 static inline const TBNListItem*

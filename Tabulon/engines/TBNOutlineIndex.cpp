@@ -11,13 +11,6 @@
 static std::atomic<uint64> sNextOutlineSerial(1);
 
 
-static inline TBNListItem*
-FullItem(const BList& list, int32 index)
-{
-	return static_cast<TBNListItem*>(list.ItemAtFast(index));
-}
-
-
 TBNOutlineIndex::TBNOutlineIndex(BList* fullList)
 	:
 	fFullList(fullList),

@@ -20,6 +20,14 @@
 class BListItem;
 class TBNListItem;
 
+// The item at an index of a full list, which holds nothing but rows; the index must
+// be in range.
+inline TBNListItem*
+FullItem(const BList& fullList, int32 index)
+{
+	return static_cast<TBNListItem*>(fullList.ItemAtFast(index));
+}
+
 class TBNOutlineIndex {
 public:
 	explicit TBNOutlineIndex(BList* fullList);
