@@ -10,7 +10,7 @@
 
 #include <string>
 
-class KIT_EXPORT TBNTypeAhead {
+class TBNTypeAhead {
 public:
 	// After this long without a key the next key starts a new prefix: long enough
 	// to type a word, short enough that a new search needs no other key.
