@@ -98,7 +98,7 @@ CopyText(const char* text)
 static char*
 NewTruncationBuffer(const char* text)
 {
-	return new char[strlen(text) + kEllipsisLength];
+	return new char[strlen(text) + kTBNTruncationRoom];
 }
 
 // The ellipsis truncation of a text for a width, without the text itself. The
