@@ -511,6 +511,7 @@ Tabulon::SortRows()
 }
 
 
+// COST: O(n log n) SortFunction calls for n rows, and passes over the full list.
 void
 Tabulon::SortEveryRow()
 {
@@ -545,6 +546,7 @@ Tabulon::SortEveryRow()
 // repainted, even when no item moved: a sort always repaints the rows and leaves
 // the selection as the platform's sort leaves it. The new order comes from one walk
 // of the full list, which also numbers its items again; no SortFunction is called.
+// COST: one pass over the full list and one reorder of the visible rows.
 void
 Tabulon::ShowInFullListOrder()
 {
@@ -591,6 +593,7 @@ struct OutlineLevels {
 // shallower item and passes over deeper ones; a carried super-item that is followed
 // at once by a deeper item opens a level at that item's depth. An item that no open
 // level takes is not carried, nor is what is nested under it.
+// COST: one pass over the segment.
 static void
 FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
 {
@@ -660,6 +663,8 @@ Tabulon::SortFullListSegment(int32 start, int32 position, BList* output)
 // one at `start`, each of its levels in the exchange sort's order, written out in
 // pre-order to `block`: each super-item followed at once by its nested items. Items
 // that no level carries are left out.
+// COST: O(k log k) SortFunction calls per level of k items, and passes over the
+// segment.
 void
 Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 {
@@ -719,6 +724,7 @@ Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 }
 
 
+// COST: a pass over the segment and the level's sort.
 BList*
 Tabulon::SortItemsInThisLevel(int32 start)
 {
