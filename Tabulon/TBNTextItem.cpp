@@ -6,7 +6,8 @@
 // column width (ColumnWidthChanged) or a new cell after a change of the display
 // order (FrameChanged); a report for a cell out of sight leaves the truncation to
 // the cell's next draw. Everything else draws the stored truncated text as it is.
-// The truncation itself and the part to repaint are RetruncateString's.
+// The truncation itself and the part to repaint are RetruncateString's; the cell is
+// drawn by TBNTextCell, as the demonstration's row draws its cells.
 #include "TBNTextItem.h"
 
 #include <Bitmap.h>
