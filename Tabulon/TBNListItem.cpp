@@ -33,8 +33,8 @@ static const float kIndentPerLevel = 20.0f;
 static const float kArrowInsetFromEnd = 13.0f;
 
 // A list may hold a million rows: on a 64-bit system the row base, the list's
-// bookkeeping included, takes the platform base and 96 bytes, with no padding
-// between its fields.
+// bookkeeping included, takes 136 bytes, its fields laid out without padding
+// between them.
 static_assert(sizeof(void*) != 8 || sizeof(TBNListItem) == 136, "the row base grew");
 
 TBNListItem::TBNListItem(uint32 level, bool superitem, bool expanded, float minheight)
