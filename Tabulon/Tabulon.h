@@ -253,6 +253,7 @@ public:
 	void LayOutColumns(bool scrolling, const TBNLayoutKey& key);
 
 private:
+	// The layout pass as the list runs it itself.
 	void LayOutColumns(bool scrolling);
 	// The body of AddColumn and AddColumnList.
 	bool AppendColumns(const BList& added);
@@ -307,7 +308,6 @@ private:
 	void ForgetContent();
 	int32 CountFullRows() const;
 	TBNListItem* FullRowAt(int32 index) const;
-
 
 	// The machinery behind the public face (engines/TabulonEngines.h).
 	TabulonEngines* engines;
