@@ -30,6 +30,8 @@
 // tournament of their heads, asking for each block's rows ahead of their turn.
 #include "Tabulon.h"
 
+#include <Prefetch.h>
+
 #include <limits.h>
 #include <stdint.h>
 
@@ -405,8 +407,6 @@ static const int32 kRowsAhead = TBNExchangeOrderTuning::kRowsAhead;
 // The sort of an outline asks for the rows of the levels to come this many rows
 // ahead of the level it sorts.
 static const int32 kLevelRowsAhead = 32;
-// The size of the processor's cache line, the unit in which rows come from memory.
-static const size_t kCacheLine = 64;
 
 
 // Asks the processor to start bringing in what a comparison will most likely read
@@ -416,8 +416,8 @@ static inline void
 PrefetchRow(const TBNListItem* row)
 {
 	const char* fields = reinterpret_cast<const char*>(row) + sizeof(TBNListItem);
-	__builtin_prefetch(fields);
-	__builtin_prefetch(fields + kCacheLine);
+	kit_prefetch(fields);
+	kit_prefetch(fields + kit_cache_line_size);
 }
 
 
@@ -610,7 +610,7 @@ FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
 	for (; start + count < fullCount; count++) {
 		int32 i = count;
 		if (start + i + kRowsAhead < fullCount)
-			__builtin_prefetch(&FullItem(fullList, start + i + kRowsAhead)->outlineLevel);
+			kit_prefetch(&FullItem(fullList, start + i + kRowsAhead)->outlineLevel);
 		const TBNListItem* item = FullItem(fullList, start + i);
 		uint32 depth = item->outlineLevel;
 		if (depth < firstDepth)
