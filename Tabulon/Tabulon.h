@@ -47,7 +47,7 @@ class TBNLayoutKey {
 	TBNLayoutKey() {}
 };
 
-class Tabulon : public BListView {
+class KIT_EXPORT Tabulon : public BListView {
 public:
 	// Builds the list, its header and its scroll container; the container is
 	// handed back through `container` and is what the caller adds to a window.
