@@ -509,12 +509,15 @@ Tabulon::DisplayOrder() const
 // even delete rows; if a hook both inserted and removed rows, some rows may be
 // passed over or told twice, but none is told through a row that has left the list.
 // The rows are read from the list's storage a run at a time (BListView::RowRun),
-// not looked up one by one: a report to every row does little else per row.
+// not looked up one by one: a report to every row does little else per row. A hook
+// that deletes the list ends the walk: the checks after a hook then fail, and Row
+// gives NULL, without touching the list.
 class RowWalk {
 public:
 	RowWalk(Tabulon* list, int32 first)
 		:
 		fList(list),
+		fAlive(list->life),
 		fIndex(first),
 		fRow(NULL)
 	{
@@ -571,6 +574,10 @@ public:
 	// not, the walk already stands at the row after it.
 	bool StillListed()
 	{
+		if (!fAlive.Holds()) {
+			fIndex = -1;
+			return false;
+		}
 		if (fList->RowsChangeCount() == fChanges)
 			return true;
 		int32 now = Locate();
@@ -583,6 +590,10 @@ public:
 	// Moves on after the current row has been told.
 	void Told()
 	{
+		if (!fAlive.Holds()) {
+			fIndex = -1;
+			return;
+		}
 		if (fList->RowsChangeCount() == fChanges) {
 			fIndex++;
 			return;
@@ -604,6 +615,8 @@ public:
 	// Whether the column told of is still the list's column at that index.
 	bool StillAt(int32 columnIndex, const TBNColumn* column) const
 	{
+		if (!fAlive.Holds())
+			return false;
 		const BList& columns = fList->columns;
 		return columnIndex >= 0 && columnIndex < columns.CountItems()
 			&& columns.ItemAtFast(columnIndex) == column;
@@ -656,6 +669,7 @@ private:
 	}
 
 	Tabulon* fList;
+	TBNLife::Watch fAlive;
 	int32 fIndex;
 	uint64 fChanges;
 	int32 fCount;
@@ -673,7 +687,8 @@ private:
 void
 Tabulon::DisplayOrderChanged(const int32* /*order*/)
 {
-	for (int32 i = 0; i < columns.CountItems(); i++) {
+	TBNLife::Watch alive(life);
+	for (int32 i = 0; alive.Holds() && i < columns.CountItems(); i++) {
 		TBNColumn* column = static_cast<TBNColumn*>(columns.ItemAtFast(i));
 		if ((column->Flags() & TBN_REPORT_WIDTH) == 0)
 			continue;
@@ -799,11 +814,14 @@ Tabulon::TellPendingWidths(TBNListItem* row, RowWalk* walk)
 	row->widthReportStamp = latestDeferredStamp;
 
 	uint64 changes = RowsChangeCount();
+	TBNLife::Watch alive(life);
 	for (int32 i = 0; i < columns.CountItems(); i++) {
 		TBNColumn* column = static_cast<TBNColumn*>(columns.ItemAtFast(i));
 		if (column->deferredStamp <= heard)
 			continue;
 		row->ColumnWidthChanged(i, column->deferredWidth, this);
+		if (!alive.Holds())
+			return false;
 		if (RowsChangeCount() == changes)
 			continue;
 		changes = RowsChangeCount();
@@ -828,10 +846,13 @@ Tabulon::SetDeferredWidthReports(bool deferred)
 	// Every visible row hears what it missed before reports go to all rows again;
 	// after that no row waits for one.
 	RowWalk walk(this, 0);
+	TBNLife::Watch alive(life);
 	while (TBNListItem* row = walk.Row()) {
 		if (TellPendingWidths(row, &walk))
 			walk.Told();
 	}
+	if (!alive.Holds())
+		return;
 	for (int32 i = 0; i < columns.CountItems(); i++)
 		static_cast<TBNColumn*>(columns.ItemAtFast(i))->deferredStamp = 0;
 	latestDeferredStamp = 0;

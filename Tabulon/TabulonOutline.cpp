@@ -797,8 +797,11 @@ Tabulon::MouseDown(BPoint where)
 			return;
 		}
 	}
+	// The selection's hook may delete the list.
+	TBNLife::Watch alive(life);
 	BListView::MouseDown(where);
-	RowPressed(index);
+	if (alive.Holds())
+		RowPressed(index);
 }
 
 
