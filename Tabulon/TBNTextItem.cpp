@@ -127,7 +127,22 @@ bool TBNTextItem::SetText(int32 columnIndex, const char* text)
 	cell->text = text != NULL ? CopyWithRoom(text, 1) : NULL;
 	cell->truncated = NULL;
 	cell->truncationPending = true;
+	TellList();
 	return true;
+}
+
+// The list that counted the row's content widths is the list that holds it (a row
+// that leaves a list is uncounted, and a list that goes forgets its rows' counts):
+// it counts the row anew and redraws it.
+void TBNTextItem::TellList()
+{
+	Tabulon* list = static_cast<Tabulon*>(const_cast<void*>(countedContent.owner));
+	if (list == NULL)
+		return;
+	list->ItemContentChanged(this);
+	int32 index = list->IndexOf(this);
+	if (index >= 0)
+		list->InvalidateItem(index);
 }
 
 const char* TBNTextItem::Text(int32 columnIndex) const
@@ -182,11 +197,14 @@ bool TBNTextItem::SetIcon(int32 columnIndex, BBitmap* icon)
 	Cell* cell = icon != NULL ? MakeCell(columnIndex) : CellAt(columnIndex);
 	if (cell == NULL)
 		return true;
-	if (cell->icon != icon && cell->text != NULL) {
+	if (cell->icon == icon)
+		return true;
+	if (cell->text != NULL) {
 		// The text moves with the icon in front of it.
 		cell->truncationPending = true;
 	}
 	cell->icon = icon;
+	TellList();
 	return true;
 }
 
