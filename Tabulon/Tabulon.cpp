@@ -527,7 +527,7 @@ public:
 	// The row to tell now, or NULL after the last one.
 	TBNListItem* Row()
 	{
-		if (fIndex < 0 || fIndex >= fCount)
+		if (fIndex < 0 || fIndex >= fCount || !fAlive.Holds())
 			return fRow = NULL;
 		if (fIndex < fRunStart || fIndex >= fRunEnd)
 			FindRun();
