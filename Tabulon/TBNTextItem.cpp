@@ -127,22 +127,8 @@ bool TBNTextItem::SetText(int32 columnIndex, const char* text)
 	cell->text = text != NULL ? CopyWithRoom(text, 1) : NULL;
 	cell->truncated = NULL;
 	cell->truncationPending = true;
-	TellList();
+	ContentChanged();
 	return true;
-}
-
-// The list that counted the row's content widths is the list that holds it (a row
-// that leaves a list is uncounted, and a list that goes forgets its rows' counts):
-// it counts the row anew and redraws it.
-void TBNTextItem::TellList()
-{
-	Tabulon* list = static_cast<Tabulon*>(const_cast<void*>(countedContent.owner));
-	if (list == NULL)
-		return;
-	list->ItemContentChanged(this);
-	int32 index = list->IndexOf(this);
-	if (index >= 0)
-		list->InvalidateItem(index);
 }
 
 const char* TBNTextItem::Text(int32 columnIndex) const
@@ -204,7 +190,7 @@ bool TBNTextItem::SetIcon(int32 columnIndex, BBitmap* icon)
 		cell->truncationPending = true;
 	}
 	cell->icon = icon;
-	TellList();
+	ContentChanged();
 	return true;
 }
 

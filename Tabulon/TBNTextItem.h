@@ -111,8 +111,6 @@ private:
 	static float TextInset(const Cell& cell);
 	// Truncates again after the cell was reported to have changed.
 	void Retruncate(int32 columnIndex, Cell* cell, Tabulon* list);
-	// Tells the list that holds the row that what the row shows changed.
-	void TellList();
 
 	std::vector<Cell> cells;	// by creation-order column index
 	float textOffset;	// from the row's top to the text's baseline
