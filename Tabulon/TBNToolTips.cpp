@@ -160,9 +160,8 @@ TBNToolTips::PointerMoved(BView* view, BPoint where, bool inside)
 {
 	if (view->Window() == NULL)
 		return;
-	// A view's screen is its window's own space; the window puts that on the
-	// screen the tip is shown on.
-	fScreenWhere = view->Window()->ConvertToScreen(view->ConvertToScreen(where));
+	// The screen the tip is shown on, where the window has its place.
+	fScreenWhere = view->ConvertToScreen(where);
 	if (fDismissedView != NULL
 		&& (fDismissedView != view || !inside || !fDismissedArea.Contains(where))) {
 		fDismissedView = NULL;
