@@ -355,6 +355,14 @@ const HostileCase kHostileCases[] = {
 			t->SelectRow("nested");
 			t->Key(B_LEFT_ARROW);
 		}},
+	{"SelectionHookDeletesTheListWhenTheSelectedRowGoes", kSelectionHook,
+		kDeleteTheList,
+		[](HostileHooksTest* t) {
+			t->SelectRow("open");
+			t->window->Lock();
+			t->list->RemoveItem(t->owned[2].get());
+			t->window->Unlock();
+		}},
 	{"RowDeletesTheListOnAWidthReport", kRowWidthReport, kDeleteTheList,
 		[](HostileHooksTest* t) { t->Drag(t->nameEdge, 60); }},
 	{"RowRemovesItselfOnAWidthReport", kRowWidthReport, kRemoveTheRow,
