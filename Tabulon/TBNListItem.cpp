@@ -88,6 +88,22 @@ TBNListItem::FrameChanged(int32, BRect, Tabulon*)
 {
 }
 
+// The list that counted the row's content widths is the list that holds it: a row
+// that leaves a list is uncounted, and a list that goes forgets its rows' counts.
+void
+TBNListItem::ContentChanged()
+{
+	const void* owner = fBookkeeping.countedContent.owner;
+	Tabulon* list = static_cast<Tabulon*>(const_cast<void*>(owner));
+	if (list == NULL)
+		return;
+	list->ItemContentChanged(this);
+	int32 index = list->IndexOf(this);
+	if (index >= 0)
+		list->InvalidateItem(index);
+}
+
+
 float
 TBNListItem::ColumnContentWidth(int32, Tabulon*)
 {

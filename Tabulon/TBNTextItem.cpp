@@ -120,6 +120,7 @@ bool TBNTextItem::SetText(int32 columnIndex, const char* text)
 	cell->text = text != NULL ? CopyWithRoom(text, 1) : NULL;
 	cell->truncated = NULL;
 	cell->truncationPending = true;
+	ContentChanged();
 	return true;
 }
 
@@ -175,11 +176,14 @@ bool TBNTextItem::SetIcon(int32 columnIndex, BBitmap* icon)
 	Cell* cell = icon != NULL ? MakeCell(columnIndex) : CellAt(columnIndex);
 	if (cell == NULL)
 		return true;
-	if (cell->icon != icon && cell->text != NULL) {
+	if (cell->icon == icon)
+		return true;
+	if (cell->text != NULL) {
 		// The text moves with the icon in front of it.
 		cell->truncationPending = true;
 	}
 	cell->icon = icon;
+	ContentChanged();
 	return true;
 }
 

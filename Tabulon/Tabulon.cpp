@@ -498,7 +498,8 @@ Tabulon::DisplayOrder() const
 void
 Tabulon::DisplayOrderChanged(const int32* /*order*/)
 {
-	for (int32 i = 0; i < columns.CountItems(); i++) {
+	TBNLife::Watch alive(life);
+	for (int32 i = 0; alive.Holds() && i < columns.CountItems(); i++) {
 		TBNColumn* column = static_cast<TBNColumn*>(columns.ItemAtFast(i));
 		if ((column->Flags() & TBN_REPORT_WIDTH) == 0)
 			continue;

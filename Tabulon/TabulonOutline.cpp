@@ -380,8 +380,13 @@ Tabulon::RemoveItems(int32 index, int32 count)
 			rowCount++;
 		}
 	}
+	// Taking out a selected row runs the selection's hook, which may delete the
+	// list: the rows are then out of it, and nothing is left to count.
+	TBNLife::Watch alive(life);
 	if (rowCount > 0 && !ReplaceRows(firstRow, rowCount, NULL, 0))
 		return false;
+	if (!alive.Holds())
+		return true;
 
 	UncountRows(index, end - index);
 	engines->outline.Take(index, end - index);
@@ -620,8 +625,11 @@ Tabulon::MouseDown(BPoint where)
 			return;
 		}
 	}
+	// The selection's hook may delete the list.
+	TBNLife::Watch alive(life);
 	BListView::MouseDown(where);
-	RowPressed(index);
+	if (alive.Holds())
+		RowPressed(index);
 }
 
 

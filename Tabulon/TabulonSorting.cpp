@@ -176,8 +176,9 @@ Tabulon::AppendSortKey(TBNColumn* column, int32 columnIndex)
 	bool sortedAlready = false;
 	if (column->sortMode == TBN_SORT_NONE) {
 		engines->sortedState.Forget();
+		TBNLife::Watch alive(life);
 		SetSortMode(columnIndex, TBN_SORT_ASCENDING);
-		if (!columns.HasItem(column))
+		if (!alive.Holds() || !columns.HasItem(column))
 			return;
 		sortedAlready = engines->sortedState.Holds(this);
 	}
@@ -237,12 +238,14 @@ Tabulon::SetSortKey(int32 columnIndex)
 		return;
 
 	// Making the first key the only key again keeps the other keys.
+	TBNLife::Watch alive(life);
 	if (column == NULL || sortKeys.FirstItem() != column) {
 		ClearSortKeys();
 		if (column != NULL)
 			AppendSortKey(column, columnIndex);
 	}
-	SortingChanged();
+	if (alive.Holds())
+		SortingChanged();
 }
 
 
@@ -254,9 +257,11 @@ Tabulon::AddSortKey(int32 columnIndex)
 	if (!KeyColumn(columns, columnIndex, &column))
 		return;
 
+	TBNLife::Watch alive(life);
 	if (column != NULL && !sortKeys.HasItem(column))
 		AppendSortKey(column, columnIndex);
-	SortingChanged();
+	if (alive.Holds())
+		SortingChanged();
 }
 
 
@@ -319,14 +324,18 @@ Tabulon::SetSorting(int32 count, int32* indexes, TBNSortMode* modes)
 		return;
 
 	ClearSortKeys();
-	for (int32 i = 0; i < count; i++) {
+	// Each step runs the hooks, which may delete the list.
+	TBNLife::Watch alive(life);
+	for (int32 i = 0; i < count && alive.Holds(); i++) {
 		if (i == 0)
 			SetSortKey(indexes[0]);
 		else
 			AddSortKey(indexes[i]);
-		SetSortMode(indexes[i], modes[i]);
+		if (alive.Holds())
+			SetSortMode(indexes[i], modes[i]);
 	}
-	SortingChanged();
+	if (alive.Holds())
+		SortingChanged();
 }
 
 

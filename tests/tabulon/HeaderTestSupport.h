@@ -230,7 +230,7 @@ protected:
 	BPoint ToWindow(BView* view, BPoint where)
 	{
 		window->Lock();
-		BPoint point = view->ConvertToScreen(where);
+		BPoint point = view->ConvertToWindow(where);
 		window->Unlock();
 		return point;
 	}
