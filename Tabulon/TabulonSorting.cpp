@@ -176,8 +176,9 @@ Tabulon::AppendSortKey(TBNColumn* column, int32 columnIndex)
 	bool sortedAlready = false;
 	if (column->sortMode == TBN_SORT_NONE) {
 		engines->sortedState.Forget();
+		TBNLife::Watch alive(life);
 		SetSortMode(columnIndex, TBN_SORT_ASCENDING);
-		if (!columns.HasItem(column))
+		if (!alive.Holds() || !columns.HasItem(column))
 			return;
 		sortedAlready = engines->sortedState.Holds(this);
 	}
@@ -237,12 +238,14 @@ Tabulon::SetSortKey(int32 columnIndex)
 		return;
 
 	// Making the first key the only key again keeps the other keys.
+	TBNLife::Watch alive(life);
 	if (column == NULL || sortKeys.FirstItem() != column) {
 		ClearSortKeys();
 		if (column != NULL)
 			AppendSortKey(column, columnIndex);
 	}
-	SortingChanged();
+	if (alive.Holds())
+		SortingChanged();
 }
 
 
@@ -254,9 +257,11 @@ Tabulon::AddSortKey(int32 columnIndex)
 	if (!KeyColumn(columns, columnIndex, &column))
 		return;
 
+	TBNLife::Watch alive(life);
 	if (column != NULL && !sortKeys.HasItem(column))
 		AppendSortKey(column, columnIndex);
-	SortingChanged();
+	if (alive.Holds())
+		SortingChanged();
 }
 
 
@@ -319,14 +324,18 @@ Tabulon::SetSorting(int32 count, int32* indexes, TBNSortMode* modes)
 		return;
 
 	ClearSortKeys();
-	for (int32 i = 0; i < count; i++) {
+	// Each step runs the hooks, which may delete the list.
+	TBNLife::Watch alive(life);
+	for (int32 i = 0; i < count && alive.Holds(); i++) {
 		if (i == 0)
 			SetSortKey(indexes[0]);
 		else
 			AddSortKey(indexes[i]);
-		SetSortMode(indexes[i], modes[i]);
+		if (alive.Holds())
+			SetSortMode(indexes[i], modes[i]);
 	}
-	SortingChanged();
+	if (alive.Holds())
+		SortingChanged();
 }
 
 
@@ -511,6 +520,7 @@ Tabulon::SortRows()
 }
 
 
+// COST: O(n log n) SortFunction calls for n rows, and passes over the full list.
 void
 Tabulon::SortEveryRow()
 {
@@ -545,6 +555,7 @@ Tabulon::SortEveryRow()
 // repainted, even when no item moved: a sort always repaints the rows and leaves
 // the selection as the platform's sort leaves it. The new order comes from one walk
 // of the full list, which also numbers its items again; no SortFunction is called.
+// COST: one pass over the full list and one reorder of the visible rows.
 void
 Tabulon::ShowInFullListOrder()
 {
@@ -591,6 +602,7 @@ struct OutlineLevels {
 // shallower item and passes over deeper ones; a carried super-item that is followed
 // at once by a deeper item opens a level at that item's depth. An item that no open
 // level takes is not carried, nor is what is nested under it.
+// COST: one pass over the segment.
 static void
 FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
 {
@@ -660,6 +672,8 @@ Tabulon::SortFullListSegment(int32 start, int32 position, BList* output)
 // one at `start`, each of its levels in the exchange sort's order, written out in
 // pre-order to `block`: each super-item followed at once by its nested items. Items
 // that no level carries are left out.
+// COST: O(k log k) SortFunction calls per level of k items, and passes over the
+// segment.
 void
 Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 {
@@ -719,6 +733,7 @@ Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 }
 
 
+// COST: a pass over the segment and the level's sort.
 BList*
 Tabulon::SortItemsInThisLevel(int32 start)
 {
