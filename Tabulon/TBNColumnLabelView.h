@@ -17,7 +17,7 @@ class BMessage;
 class TBNColumn;
 class Tabulon;
 
-class TBNColumnLabelView : public BView, public MouseWatcherClient {
+class KIT_EXPORT TBNColumnLabelView : public BView, public MouseWatcherClient {
 public:
 	TBNColumnLabelView(BRect frame, Tabulon* parent, const BFont* font);
 	virtual ~TBNColumnLabelView();

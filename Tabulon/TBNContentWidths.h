@@ -11,7 +11,7 @@
 
 #include <vector>
 
-class TBNContentWidths {
+class KIT_EXPORT TBNContentWidths {
 public:
 	// What a row contributed when it was counted, so that exactly that can be
 	// taken out again: the list that counted it (NULL when none did), its

@@ -17,7 +17,7 @@ class TBNColumn;
 class Tabulon;
 struct TBNRowAccess;
 
-class TBNListItem : public BListItem {
+class KIT_EXPORT TBNListItem : public BListItem {
 public:
 	TBNListItem(uint32 level, bool superitem, bool expanded, float minheight);
 	virtual ~TBNListItem();

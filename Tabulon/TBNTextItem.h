@@ -24,7 +24,7 @@ class BFont;
 class BView;
 class Tabulon;
 
-class TBNTextItem : public TBNListItem {
+class KIT_EXPORT TBNTextItem : public TBNListItem {
 public:
 	// Rows are at least as tall as an icon with a margin above and below it.
 	static const float kMinHeight;

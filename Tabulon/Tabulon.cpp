@@ -494,6 +494,7 @@ Tabulon::DisplayOrder() const
 }
 
 
+// COST: one FrameChanged call per visible row and reporting column.
 void
 Tabulon::DisplayOrderChanged(const int32* /*order*/)
 {
@@ -595,6 +596,7 @@ Broken(int line, const char* rule)
 }
 
 
+// COST: passes over the full list and the visible rows.
 bool
 Tabulon::CheckInvariants() const
 {

@@ -48,7 +48,7 @@ class TBNLayoutKey {
 	TBNLayoutKey() {}
 };
 
-class Tabulon : public BListView {
+class KIT_EXPORT Tabulon : public BListView {
 public:
 	// Builds the list, its header and its scroll container; the container is
 	// handed back through `container` and is what the caller adds to a window.
@@ -258,6 +258,7 @@ public:
 	void LayOutColumns(bool scrolling, const TBNLayoutKey& key);
 
 private:
+	// The layout pass as the list runs it itself.
 	void LayOutColumns(bool scrolling);
 	// The body of AddColumn and AddColumnList.
 	bool AppendColumns(const BList& added);
@@ -313,7 +314,6 @@ private:
 	void ForgetContent();
 	int32 CountFullRows() const;
 	TBNListItem* FullRowAt(int32 index) const;
-
 
 	// The machinery behind the public face (engines/TabulonEngines.h).
 	TabulonEngines* engines;

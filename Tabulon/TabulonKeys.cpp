@@ -235,6 +235,7 @@ Tabulon::TypeAhead(const char* bytes, int32 numBytes, bigtime_t when)
 
 // The first visible row from `start` on, wrapping past the last row, whose text
 // begins with the prefix; -1 when there is none.
+// COST: up to one ColumnText call per visible row.
 int32
 Tabulon::FindTypedRow(const char* prefix, int32 start, int32 keyColumn)
 {

@@ -30,6 +30,8 @@
 // tournament of their heads, asking for each block's rows ahead of their turn.
 #include "Tabulon.h"
 
+#include <Prefetch.h>
+
 #include <limits.h>
 #include <stdint.h>
 
@@ -414,8 +416,6 @@ static const int32 kRowsAhead = TBNExchangeOrderTuning::kRowsAhead;
 // The sort of an outline asks for the rows of the levels to come this many rows
 // ahead of the level it sorts.
 static const int32 kLevelRowsAhead = 32;
-// The size of the processor's cache line, the unit in which rows come from memory.
-static const size_t kCacheLine = 64;
 
 
 // Asks the processor to start bringing in what a comparison will most likely read
@@ -425,8 +425,8 @@ static inline void
 PrefetchRow(const TBNListItem* row)
 {
 	const char* fields = reinterpret_cast<const char*>(row) + sizeof(TBNListItem);
-	__builtin_prefetch(fields);
-	__builtin_prefetch(fields + kCacheLine);
+	kit_prefetch(fields);
+	kit_prefetch(fields + kit_cache_line_size);
 }
 
 
@@ -520,6 +520,7 @@ Tabulon::SortRows()
 }
 
 
+// COST: O(n log n) SortFunction calls for n rows, and passes over the full list.
 void
 Tabulon::SortEveryRow()
 {
@@ -554,6 +555,7 @@ Tabulon::SortEveryRow()
 // repainted, even when no item moved: a sort always repaints the rows and leaves
 // the selection as the platform's sort leaves it. The new order comes from one walk
 // of the full list, which also numbers its items again; no SortFunction is called.
+// COST: one pass over the full list and one reorder of the visible rows.
 void
 Tabulon::ShowInFullListOrder()
 {
@@ -600,6 +602,7 @@ struct OutlineLevels {
 // shallower item and passes over deeper ones; a carried super-item that is followed
 // at once by a deeper item opens a level at that item's depth. An item that no open
 // level takes is not carried, nor is what is nested under it.
+// COST: one pass over the segment.
 static void
 FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
 {
@@ -616,7 +619,7 @@ FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
 	for (; start + count < fullCount; count++) {
 		int32 i = count;
 		if (start + i + kRowsAhead < fullCount)
-			__builtin_prefetch(&FullItem(fullList, start + i + kRowsAhead)->outlineLevel);
+			kit_prefetch(&FullItem(fullList, start + i + kRowsAhead)->outlineLevel);
 		const TBNListItem* item = FullItem(fullList, start + i);
 		uint32 depth = item->outlineLevel;
 		if (depth < firstDepth)
@@ -669,6 +672,8 @@ Tabulon::SortFullListSegment(int32 start, int32 position, BList* output)
 // one at `start`, each of its levels in the exchange sort's order, written out in
 // pre-order to `block`: each super-item followed at once by its nested items. Items
 // that no level carries are left out.
+// COST: O(k log k) SortFunction calls per level of k items, and passes over the
+// segment.
 void
 Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 {
@@ -728,6 +733,7 @@ Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 }
 
 
+// COST: a pass over the segment and the level's sort.
 BList*
 Tabulon::SortItemsInThisLevel(int32 start)
 {

@@ -3,6 +3,8 @@
 #ifndef TBN_ROW_WALK_H
 #define TBN_ROW_WALK_H
 
+#include <Prefetch.h>
+
 #include <algorithm>
 
 #include "TBNColumn.h"
@@ -45,12 +47,13 @@ public:
 		// first bytes are fetched while this row is told.
 		if (fIndex + kFetchAhead < fRunEnd) {
 			const char* ahead = reinterpret_cast<const char*>(here[kFetchAhead]);
-			__builtin_prefetch(ahead, kForReading, kReadOnce);
+			kit_prefetch(ahead, KIT_PREFETCH_READ_ONCE);
 			if (fSpanLength > 0) {
 				const char* last = ahead + fSpanOffset + fSpanLength - 1;
-				for (const char* at = ahead + fSpanOffset; at < last; at += kCacheLine)
-					__builtin_prefetch(at, kForReading, kReadOnce);
-				__builtin_prefetch(last, kForReading, kReadOnce);
+				for (const char* at = ahead + fSpanOffset; at < last;
+						at += kit_cache_line_size)
+					kit_prefetch(at, KIT_PREFETCH_READ_ONCE);
+				kit_prefetch(last, KIT_PREFETCH_READ_ONCE);
 			}
 		}
 		return fRow = static_cast<TBNListItem*>(*here);
@@ -142,9 +145,6 @@ private:
 	// stays cached. 48 rows ahead was the fastest distance tried, at a hundred
 	// thousand rows and at a million.
 	static const int32 kFetchAhead = 48;
-	static const int32 kCacheLine = 64;
-	static const int kForReading = 0;
-	static const int kReadOnce = 0;
 
 	// The current row's index after the rows changed, or -1 when it is not where
 	// rows removed or inserted in front of it could have taken it.

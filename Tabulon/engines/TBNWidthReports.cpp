@@ -68,10 +68,12 @@ TBNWidthReports::ReportToAllRows(int32 columnIndex, TBNColumn* column, float wid
 {
 	// COST: every visible row hears of the width, so the loop does no more than
 	// the call and its checks.
-	TBNRowWalk walk(fList, 0);
+	// The list is read once, so that the loop keeps it at hand.
+	Tabulon* list = fList;
+	TBNRowWalk walk(list, 0);
 	walk.FetchAsReportedTo(columnIndex);
 	while (TBNListItem* row = walk.Row()) {
-		row->ColumnWidthChanged(columnIndex, width, fList);
+		row->ColumnWidthChanged(columnIndex, width, list);
 		if (!walk.Told(columnIndex, column))
 			break;
 	}

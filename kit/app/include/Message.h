@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class BMessage {
+class KIT_EXPORT BMessage {
 public:
 	uint32 what;
 

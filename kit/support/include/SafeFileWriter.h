@@ -18,7 +18,7 @@
 
 #include <string>
 
-class SafeFileWriter {
+class KIT_EXPORT SafeFileWriter {
 public:
 	explicit SafeFileWriter(const char* path);
 	~SafeFileWriter();
