@@ -24,6 +24,7 @@ class TBNColumnLabelView;
 class TBNContainerView;
 struct TBNHeaderLayout;
 class TBNToolTips;
+struct TBNTurnAnswers;
 class TBNListItem;
 
 // List flags (SetListFlags); all are off by default.
@@ -79,8 +80,21 @@ public:
 	// every super-item of the list when item is NULL, in one change of the visible
 	// rows. An item that holds nested items counts as a super-item and becomes one.
 	// A collapse that hides the selected row selects the collapsed row above it.
+	// WillExpand (WillCollapse) is asked first for each super-item of the subtree
+	// that is about to change, in outline order, once each.
 	void ExpandAll(TBNListItem* item = NULL);
 	void CollapseAll(TBNListItem* item = NULL);
+	// Hooks called just before a super-item opens (closes): by Expand (Collapse)
+	// and for every super-item ExpandAll (CollapseAll) turns, so that a list that
+	// fills its folders lazily can fill each before it is shown. The hook may
+	// change the list: add or remove rows (nested under the item too: what it adds
+	// under the item is asked about in turn), even delete the list; the operation
+	// looks again at what is left and stops cleanly when the list or its item is
+	// gone. Returning false keeps the item as it is and, in ExpandAll and
+	// CollapseAll, ends the walk: only the super-items whose hooks agreed turn.
+	// Both return true by default.
+	virtual bool WillExpand(TBNListItem* item);
+	virtual bool WillCollapse(TBNListItem* item);
 
 	// The header's menu: a press of the secondary button in the header opens it
 	// (TBNHeaderMenu). The hook gets the menu before it opens, so that a program
@@ -283,7 +297,12 @@ private:
 	bool AddToFullList(TBNListItem* item, int32 index);
 	void TakeFromFullList(int32 index, int32 count);
 	void ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) const;
+	void ShownIn(int32 begin, int32 end, std::vector<BListItem*>* rows) const;
 	void TurnAll(TBNListItem* item, bool expanded);
+	// TurnAll's first step: asks the hooks; see TabulonTurnHooks.cpp.
+	bool AskTurnHooks(TBNListItem* item, bool expanded, TBNTurnAnswers* answers);
+	bool AskTurnHook(TBNListItem* item, bool expanded);
+	bool Holds(TBNListItem* item);
 	int32 TurnExpander(TBNListItem* item, bool expanded);
 	void RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow);
 	static uint64 NewOutlineSerial();

@@ -29,6 +29,7 @@
 #include "PrefilledBitmap.h"
 #include "TBNListItem.h"
 #include "TBNToolTips.h"
+#include "TBNTurnAnswers.h"
 
 // Serial numbers of outlines; 0 marks an item that is in no outline.
 static std::atomic<uint64> sNextOutlineSerial(1);
@@ -221,6 +222,24 @@ Tabulon::ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) const
 		if (!nested->IsExpanded()) {
 			while (i < count && FullItem(fullList, i)->outlineLevel
 					> nested->outlineLevel)
+				i++;
+		}
+	}
+}
+
+
+// The items of a run of the full list that show when the run's own level shows:
+// each item, less what lies nested under a collapsed one.
+void
+Tabulon::ShownIn(int32 begin, int32 end, std::vector<BListItem*>* rows) const
+{
+	int32 i = begin;
+	while (i < end) {
+		TBNListItem* entry = FullItem(fullList, i);
+		rows->push_back(entry);
+		i++;
+		if (!entry->IsExpanded()) {
+			while (i < end && FullItem(fullList, i)->outlineLevel > entry->outlineLevel)
 				i++;
 		}
 	}
@@ -653,6 +672,8 @@ void
 Tabulon::Expand(TBNListItem* item)
 {
 	CheckWindowLock(__FILE__, __LINE__);
+	if (!AskTurnHook(item, true))
+		return;
 	int32 row = TurnExpander(item, true);
 	if (row < 0)
 		return;
@@ -670,6 +691,8 @@ void
 Tabulon::Collapse(TBNListItem* item)
 {
 	CheckWindowLock(__FILE__, __LINE__);
+	if (!AskTurnHook(item, false))
+		return;
 	int32 row = TurnExpander(item, false);
 	if (row < 0)
 		return;
@@ -709,6 +732,9 @@ Tabulon::CollapseAll(TBNListItem* item)
 void
 Tabulon::TurnAll(TBNListItem* item, bool expanded)
 {
+	TBNTurnAnswers answers;
+	if (!AskTurnHooks(item, expanded, &answers))
+		return;
 	int32 begin = 0;
 	int32 end = hierarchical ? fullList.CountItems() : CountItems();
 	if (item != NULL) {
@@ -721,6 +747,8 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 		}
 		end = begin + 1 + NestedCount(begin);
 	}
+	if (item != NULL && !answers.MayTurn(item))
+		return;
 	bool itemTurned = item != NULL && item->IsExpanded() != expanded;
 
 	// An item that holds nested items is a super-item, whatever its flag says.
@@ -730,7 +758,8 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 			: static_cast<TBNListItem*>(ItemAt(i));
 		bool holds = order != NULL && i + 1 < fullList.CountItems()
 			&& FullItem(fullList, i + 1)->outlineLevel > entry->outlineLevel;
-		if (holds || entry->isSuperItem || entry == item) {
+		if ((holds || entry->isSuperItem || entry == item)
+			&& (entry->IsExpanded() == expanded || answers.MayTurn(entry))) {
 			entry->isSuperItem = true;
 			entry->SetExpanded(expanded);
 		}
@@ -761,7 +790,10 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 	// Expanded, the whole subtree shows; collapsed, only the items that have no
 	// super-item within it.
 	std::vector<BListItem*> rows;
-	if (expanded) {
+	if (answers.refused) {
+		// Some super-items kept their state: the rows follow each one's.
+		ShownIn(begin, end, &rows);
+	} else if (expanded) {
 		rows.reserve(end - begin);
 		for (int32 i = begin; i < end; i++)
 			rows.push_back(FullItem(fullList, i));
