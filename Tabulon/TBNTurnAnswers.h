@@ -1,7 +1,6 @@
 // What the hooks said before a whole subtree turns (Tabulon::AskTurnHooks): the
-// super-items whose hooks agreed, and whether one refused and so ended the walk.
-// Without a refusal every super-item that was to turn agreed, and the set is not
-// read.
+// super-items whose hooks agreed, and whether any refused. Without a refusal
+// every super-item that was to turn agreed, and the set is not read.
 #ifndef TBN_TURN_ANSWERS_H
 #define TBN_TURN_ANSWERS_H
 

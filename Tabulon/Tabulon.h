@@ -90,9 +90,9 @@ public:
 	// change the list: add or remove rows (nested under the item too: what it adds
 	// under the item is asked about in turn), even delete the list; the operation
 	// looks again at what is left and stops cleanly when the list or its item is
-	// gone. Returning false keeps the item as it is and, in ExpandAll and
-	// CollapseAll, ends the walk: only the super-items whose hooks agreed turn.
-	// Both return true by default.
+	// gone. Returning false keeps the item as it is; ExpandAll and CollapseAll go
+	// on asking the others (a hook that wants the walk to end refuses them all)
+	// unless it was their own item. Both return true by default.
 	virtual bool WillExpand(TBNListItem* item);
 	virtual bool WillCollapse(TBNListItem* item);
 

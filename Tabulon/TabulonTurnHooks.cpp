@@ -132,11 +132,14 @@ Tabulon::AskTurnHooks(TBNListItem* item, bool expanded, TBNTurnAnswers* answers)
 			const bool agreed = expanded ? WillExpand(entry) : WillCollapse(entry);
 			if (!watch.Alive() || !findSubtree())
 				return false;
-			if (!agreed) {
+			if (agreed)
+				answers->agreed.insert(entry);
+			else {
 				answers->refused = true;
-				return true;
+				// Nothing turns when the subtree's own item stays.
+				if (entry == item)
+					return true;
 			}
-			answers->agreed.insert(entry);
 			// On after the entry's new place, or from its old one when it went.
 			const int32 now = i < count() && at(i) == entry ? i : indexOf(entry);
 			i = now >= 0 ? now : i - 1;

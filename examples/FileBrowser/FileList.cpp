@@ -1,6 +1,7 @@
 #include "FileList.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "BetterScrollView.h"
@@ -15,6 +16,9 @@ struct ColumnSpec {
 	uint32 flags;
 	float minWidth;
 };
+
+// How often the reading of a large subtree reports its progress.
+const bigtime_t kProgressInterval = 1000000;
 
 // The texts truncate as their columns narrow; every labelled column sorts.
 const uint32 kTextColumnFlags = TBN_REPORT_WIDTH | TBN_CLIP_LABEL | TBN_SORTABLE;
@@ -74,14 +78,32 @@ bool FileList::ShowFolder(const char* path)
 	return root->IsRead();
 }
 
-void FileList::Expand(TBNListItem* item)
+// guide: lazy-folder
+bool FileList::WillExpand(TBNListItem* item)
 {
 	FileRow* row = dynamic_cast<FileRow*>(item);
 	if (row == NULL || !row->IsFolder())
+		return false;
+	// false: a folder that cannot be read stays closed.
+	return row->IsRead() || ReadEntries(row);
+}
+// guide: end
+
+void FileList::CountRead(int64 entries)
+{
+	const bigtime_t now = system_time();
+	// Folders read further apart than a report's interval are separate readings.
+	if (now - progress.lastRead > kProgressInterval)
+		progress = Progress{now, now, now, 0, 0};
+	progress.lastRead = now;
+	progress.folders++;
+	progress.entries += entries;
+	if (now - progress.lastReport < kProgressInterval)
 		return;
-	if (!row->IsRead() && !ReadEntries(row))
-		return;
-	Tabulon::Expand(row);
+	progress.lastReport = now;
+	fprintf(stderr, "FileBrowser: %lld folders read, %lld entries, %.0f s\n",
+		(long long)progress.folders, (long long)progress.entries,
+		(now - progress.began) / 1e6);
 }
 
 bool FileList::ReadEntries(FileRow* row)
@@ -114,6 +136,7 @@ bool FileList::ReadEntries(FileRow* row)
 		return false;
 	}
 	row->SetRead();
+	CountRead(rows.CountItems());
 	if (sortKeys.CountItems() > 0)
 		SortItems();
 	return true;

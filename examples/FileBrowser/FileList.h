@@ -5,6 +5,8 @@
 #ifndef FILE_LIST_H
 #define FILE_LIST_H
 
+#include <OS.h>
+
 #include <vector>
 
 #include "FileEntry.h"
@@ -24,10 +26,12 @@ public:
 	// entries under it. False when it cannot be read: the row then stays closed.
 	bool ShowFolder(const char* path);
 
-	// Opens a folder row, reading its entries first if that has not been done. A
-	// folder that cannot be read stays closed and empty and says so in "Kind"; a
-	// row that is not a folder (a link to one included) is never opened.
-	virtual void Expand(TBNListItem* item);
+	// Before a folder row opens (by itself or with its whole subtree), reads its
+	// entries if that has not been done. A folder that cannot be read stays closed
+	// and empty and says so in "Kind"; a row that is not a folder (a link to one
+	// included) is never opened. While a subtree is being read, a line on stderr
+	// tells every second how far it has got.
+	virtual bool WillExpand(TBNListItem* item);
 
 	// Puts the entries of a folder row into the list under it, in the order of
 	// the sort keys, unless they are there already. False when the folder cannot
@@ -44,6 +48,16 @@ private:
 	void OrderLikeTheList(std::vector<FileEntry>* entries);
 
 	const FileIcons& icons;
+	// The reading of many folders in a row, for the progress line: when it began,
+	// when a folder was last read and last reported, and what it has read.
+	struct Progress {
+		bigtime_t began = 0;
+		bigtime_t lastRead = 0;
+		bigtime_t lastReport = 0;
+		int64 folders = 0;
+		int64 entries = 0;
+	} progress;
+	void CountRead(int64 entries);
 };
 
 #endif

@@ -130,6 +130,20 @@ TEST_F(FileListTest, AFolderIsReadWhenFirstOpenedAndOnlyThen)
 	EXPECT_TRUE(list->CheckInvariants());
 }
 
+TEST_F(FileListTest, OpeningASubtreeReadsEveryFolderUnderIt)
+{
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	ASSERT_EQ(0, rmdir(folder.Path("gone").c_str()));
+	list->Collapse(list->FullListItemAt(0));
+	list->ExpandAll(list->FullListItemAt(0));
+	// Every folder read and open; the one that went stays closed; links stay shut.
+	EXPECT_EQ((std::vector<std::string>{"/", "  docs", "    b.txt", "    old",
+		"      c.txt", "  gone", "  nine", "  self", "  ten", "  to-docs"}), Visible());
+	EXPECT_TRUE(Row("old")->IsRead());
+	EXPECT_FALSE(Row("gone")->IsExpanded());
+	EXPECT_TRUE(list->CheckInvariants());
+}
+
 TEST_F(FileListTest, AFolderThatCannotBeReadStaysClosedAndSaysSo)
 {
 	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));

@@ -129,8 +129,11 @@ const AskCase kAskCases[] = {
 		{"a", "b", "b1", "b2", "c"}},
 	{"a refused Collapse leaves the row open", COLLAPSE, "b", "b", {"-b"},
 		{"a", "b", "b1", "b2", "c"}},
-	{"a refusal ends the walk: what agreed before it opens", EXPAND_ALL, NULL, "b1",
-		{"+a", "+a1", "+b1"}, {"a", "a1", "a11", "a2", "b", "b1", "b2", "c"}},
+	{"a refused row stays closed, the others open", EXPAND_ALL, NULL, "b1",
+		{"+a", "+a1", "+b1", "+b2"},
+		{"a", "a1", "a11", "a2", "b", "b1", "b2", "b21", "c"}},
+	{"a refused row stays open, the others close", COLLAPSE_ALL, NULL, "b",
+		{"-b"}, {"a", "b", "b1", "b2", "c"}},
 	{"a refusal of the subtree's own row changes nothing", EXPAND_ALL, "a", "a",
 		{"+a"}, {"a", "b", "b1", "b2", "c"}},
 };
