@@ -530,7 +530,7 @@ TBNColumnLabelView::EndPress(PressEnd how, int32 modifiers)
 						Invalidate(rects[i]);
 				}
 			} else if (resizing)
-				Invalidate(EdgeRect(column, bounds.top, bounds.bottom));
+				InvalidateResized(column);
 			else if (how == END_RELEASED)
 				SortByColumn(column, modifiers);
 			// The sort runs the list's hooks, which may take the column out.
@@ -552,6 +552,14 @@ TBNColumnLabelView::EndPress(PressEnd how, int32 modifiers)
 	pressedColumn = NULL;
 	moving = false;
 	resizing = false;
+}
+
+void
+TBNColumnLabelView::InvalidateResized(const TBNColumn* column)
+{
+	const BRect bounds = Bounds();
+	Invalidate(EdgeRect(column, bounds.top, bounds.bottom));
+	Invalidate(LabelRect(column, bounds.top, bounds.bottom));
 }
 
 void
