@@ -1,6 +1,5 @@
 // What the hooks said before a whole subtree turns (Tabulon::AskTurnHooks): the
-// super-items whose hooks agreed, and whether any refused. Without a refusal
-// every super-item that was to turn agreed, and the set is not read.
+// super-items whose hooks refused; every other one that was to turn agreed.
 #ifndef TBN_TURN_ANSWERS_H
 #define TBN_TURN_ANSWERS_H
 
@@ -9,13 +8,12 @@
 class TBNListItem;
 
 struct TBNTurnAnswers {
-	std::unordered_set<const TBNListItem*> agreed;
-	bool refused = false;
+	std::unordered_set<const TBNListItem*> refused;
 
 	// Whether the item may take the new state.
 	bool MayTurn(const TBNListItem* item) const
 	{
-		return !refused || agreed.count(item) != 0;
+		return refused.empty() || refused.count(item) == 0;
 	}
 };
 

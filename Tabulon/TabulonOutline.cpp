@@ -790,7 +790,7 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 	// Expanded, the whole subtree shows; collapsed, only the items that have no
 	// super-item within it.
 	std::vector<BListItem*> rows;
-	if (answers.refused) {
+	if (!answers.refused.empty()) {
 		// Some super-items kept their state: the rows follow each one's.
 		ShownIn(begin, end, &rows);
 	} else if (expanded) {

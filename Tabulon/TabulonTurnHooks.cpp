@@ -8,8 +8,8 @@
 // again by pointer alone (a removed item may have been deleted), and the walk goes
 // on after the asked item's new place, so that what the hook nested under it is
 // asked about next. A hook that sorts may move items the walk has not reached in
-// front of it; so the walk goes over the subtree again until a pass asks nobody,
-// and the set of the items asked keeps each to one question.
+// front of it; so after a pass in which a hook changed the list the walk goes over
+// the subtree again, and the set of the items asked keeps each to one question.
 #include "Tabulon.h"
 
 #include <Messenger.h>
@@ -117,29 +117,35 @@ Tabulon::AskTurnHooks(TBNListItem* item, bool expanded, TBNTurnAnswers* answers)
 	// Outside the list only the item's flags change.
 	if (!findSubtree())
 		return true;
-	bool askedSome = true;
-	while (askedSome) {
-		askedSome = false;
+	bool changed = true;
+	while (changed) {
+		changed = false;
 		for (int32 i = begin; i < end; i++) {
 			TBNListItem* entry = at(i);
 			const bool holds = hierarchical && i + 1 < count()
 				&& at(i + 1)->outlineLevel > entry->outlineLevel;
 			if (!(holds || entry->isSuperItem || entry == item)
-				|| entry->IsExpanded() == expanded || asked.count(entry) != 0)
+				|| entry->IsExpanded() == expanded || !asked.insert(entry).second)
 				continue;
-			asked.insert(entry);
-			askedSome = true;
+			const int32 countBefore = count();
+			const uint64 rowsBefore = RowsChangeCount();
 			const bool agreed = expanded ? WillExpand(entry) : WillCollapse(entry);
-			if (!watch.Alive() || !findSubtree())
+			if (!watch.Alive())
 				return false;
-			if (agreed)
-				answers->agreed.insert(entry);
-			else {
-				answers->refused = true;
+			if (!agreed) {
+				answers->refused.insert(entry);
 				// Nothing turns when the subtree's own item stays.
 				if (entry == item)
 					return true;
 			}
+			// A hook that left the items and the rows as they were changed nothing
+			// the walk knows of.
+			if (count() == countBefore && RowsChangeCount() == rowsBefore
+				&& at(i) == entry)
+				continue;
+			changed = true;
+			if (!findSubtree())
+				return false;
 			// On after the entry's new place, or from its old one when it went.
 			const int32 now = i < count() && at(i) == entry ? i : indexOf(entry);
 			i = now >= 0 ? now : i - 1;
