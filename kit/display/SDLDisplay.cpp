@@ -187,6 +187,29 @@ SDLDisplay::SDLDisplay(uint32 wakeEvent)
 	fModifiers(0),
 	fLastScancode(0)
 {
+	ReadScreenFrame();
+}
+
+
+// The usable part of the first screen (without the desktop's panels), else the
+// whole of it; the headless screen when SDL can tell neither.
+void
+SDLDisplay::ReadScreenFrame()
+{
+	SDL_Rect bounds;
+	BRect frame = kHeadlessScreen;
+	if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 || SDL_GetDisplayBounds(0, &bounds) == 0)
+		frame = BRect(bounds.x, bounds.y, bounds.x + bounds.w - 1, bounds.y + bounds.h - 1);
+	std::lock_guard<std::mutex> guard(fScreenLock);
+	fScreenFrame = frame;
+}
+
+
+BRect
+SDLDisplay::ScreenFrame() const
+{
+	std::lock_guard<std::mutex> guard(fScreenLock);
+	return fScreenFrame;
 }
 
 
@@ -624,6 +647,10 @@ SDLDisplay::HandleEvent(const SDL_Event& event)
 	switch (event.type) {
 		case SDL_WINDOWEVENT:
 			HandleWindowEvent(event);
+			break;
+
+		case SDL_DISPLAYEVENT:
+			ReadScreenFrame();
 			break;
 
 		case SDL_MOUSEMOTION:

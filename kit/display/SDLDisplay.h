@@ -50,6 +50,7 @@ public:
 	virtual void SetCursor(int32 window, int32 cursor);
 	virtual int32 Cursor(int32 window) const;
 	virtual void Pump(bigtime_t timeout);
+	virtual BRect ScreenFrame() const;
 
 	// How SDL's input codes read on this platform; pure, so that they can be
 	// checked without a screen.
@@ -98,6 +99,7 @@ private:
 	void HandleText(const SDL_Event& event);
 	void HandleWheel(const SDL_Event& event);
 	void SetModifiers(uint32 modifiers);
+	void ReadScreenFrame();
 	// Shows the SDL system cursor of a BCursorID (the arrow for any other).
 	void ShowCursor(int32 cursor);
 
@@ -115,6 +117,10 @@ private:
 	// Input as the pump last saw it.
 	// SDL's cursors by shape, made when first shown; the pump's alone.
 	std::map<int32, SDL_Cursor*> fCursors;
+
+	// The screen's usable frame, read by the pump, asked for by any thread.
+	mutable std::mutex fScreenLock;
+	BRect fScreenFrame;
 
 	uint32 fButtons;
 	uint32 fModifiers;

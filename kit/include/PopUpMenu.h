@@ -51,11 +51,19 @@ public:
 	// BMenuItem::SetTarget.
 	status_t SetTargetForItems(const BMessenger& target);
 
-	// Opens the menu with its left-top at `where`, a point in the owner view's
-	// coordinates; call it with the owner's window locked (from a hook of the
-	// view, say). Nothing is highlighted at first. B_BAD_VALUE for a view outside
-	// a window, B_BUSY while the menu is open, B_NO_MEMORY without a window.
+	// Opens the menu at `where`, a point in the owner view's coordinates, placed
+	// by FrameOnScreen on the window's screen; call it with the owner's window
+	// locked (from a hook of the view, say). Nothing is highlighted at first.
+	// B_BAD_VALUE for a view outside a window, B_BUSY while the menu is open,
+	// B_NO_MEMORY without a window.
 	status_t Open(BView* owner, BPoint where);
+	// Where a menu of a size (`bounds`, as PreferredBounds gives it) opens for a
+	// point of the screen so that it lies wholly on the screen: its left-top at
+	// the point; flipped to end at the point (left of it, above it) where it would
+	// pass the screen's right (bottom) edge; shifted in where even that does not
+	// fit, to the screen's left (top) edge when it is larger. A menu taller than
+	// the screen is cut to the screen's height; its items then scroll.
+	static BRect FrameOnScreen(BPoint where, BRect bounds, BRect screen);
 	// Closes the menu without choosing, from any thread: at once from the menu's
 	// own window, else soon.
 	void Close();

@@ -26,6 +26,14 @@ public:
 	// Moves the tip's left-top to the point (screen coordinates) and shows it;
 	// Hide hides it again.
 	void ShowAt(BPoint screenWhere);
+	// Shows the tip beside the pointer, at a point of the screen, placed by
+	// FrameOnScreen on the window's screen.
+	void ShowNear(BPoint pointer);
+	// Where a tip of a size (`bounds`) shows for the pointer at a point of the
+	// screen, wholly on the screen: below and right of the pointer, clear of its
+	// arrow; above it where it would pass the bottom edge, left of it where it
+	// would pass the right edge; shifted in where even that does not fit.
+	static BRect FrameOnScreen(BPoint pointer, BRect bounds, BRect screen);
 
 	// The size that fits a text in the plain font: the text's width and height
 	// with room around it, inside the pop-ups' one-pixel frame.

@@ -244,10 +244,8 @@ BPopUpMenu::Open(BView* owner, BPoint where)
 		return B_BUSY;
 	BWindow* ownerWindow = owner->Window();
 	BPoint screen = ownerWindow->ConvertToScreen(InWindow(owner, where));
-	// The window lies on whole pixels.
-	screen = BPoint(floorf(screen.x), floorf(screen.y));
-	const BRect bounds = PreferredBounds();
-	const BRect frame = bounds.OffsetByCopy(screen.x, screen.y);
+	const BRect frame = FrameOnScreen(screen, PreferredBounds(), BWindow::ScreenFrame());
+	const BRect bounds = frame.OffsetByCopy(-frame.left, -frame.top);
 
 	BWindow* window = new (std::nothrow) PopUpMenuWindow(frame, Name());
 	if (window == NULL)

@@ -65,6 +65,15 @@ BToolTipWindow::Text() const
 }
 
 void
+BToolTipWindow::ShowNear(BPoint pointer)
+{
+	Lock();
+	const BRect frame = FrameOnScreen(pointer, Bounds(), ScreenFrame());
+	ShowAt(frame.LeftTop());
+	Unlock();
+}
+
+void
 BToolTipWindow::ShowAt(BPoint screenWhere)
 {
 	Lock();

@@ -276,6 +276,35 @@ TEST_F(PopUpMenuTest, OpensAtThePointInAPopUpWindowThatLeavesTheFocusAlone)
 	EXPECT_EQ(-1, fMenu->HighlightedIndex());
 }
 
+TEST_F(PopUpMenuTest, NearTheScreensEdgesTheMenuOpensWhollyOnIt)
+{
+	const BRect screen = BWindow::ScreenFrame();
+	// The view's (0, 0) is the screen's (60, 70).
+	struct EdgeCase {
+		const char* name;
+		BPoint where;	// in the screen's coordinates
+		BPoint leftTop;
+	};
+	const EdgeCase cases[] = {
+		{"near the bottom-right corner: above and left of the point",
+			BPoint(screen.right - 5, screen.bottom - 5),
+			BPoint(screen.right - 5 - kMenuWidth + 1, screen.bottom - 5 - kMenuHeight + 1)},
+		{"near the right edge: left of the point", BPoint(screen.right - 20, 300),
+			BPoint(screen.right - 20 - kMenuWidth + 1, 300)},
+		{"near the bottom edge: above the point", BPoint(300, screen.bottom),
+			BPoint(300, screen.bottom - kMenuHeight + 1)},
+	};
+	for (const EdgeCase& test : cases) {
+		SCOPED_TRACE(test.name);
+		Open(test.where - BPoint(60, 70));
+		EXPECT_EQ(test.leftTop, fMenu->MenuFrame().LeftTop());
+		EXPECT_EQ(fMenu->MenuFrame(), fPopUp->Frame());
+		EXPECT_TRUE(screen.Contains(fMenu->MenuFrame()));
+		KeyForOwnerOnly(B_ESCAPE);
+		WaitUntilClosed();
+	}
+}
+
 TEST_F(PopUpMenuTest, DrawsTheItemsWithTheirMarksAndStates)
 {
 	Open(BPoint(5, 7));
