@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "BetterScrollView.h"
@@ -111,8 +112,9 @@ bool FileList::ReadEntries(FileRow* row)
 	if (row->IsRead())
 		return true;
 	std::vector<FileEntry> entries;
-	if (!ReadFolder(row->Path(), &entries)) {
-		row->SetUnreadable();
+	int error = 0;
+	if (!ReadFolder(row->Path(), &entries, &error)) {
+		row->SetUnreadable(error);
 		ItemContentChanged(row);
 		int32 index = IndexOf(row);
 		if (index >= 0)
@@ -154,6 +156,21 @@ void FileList::OrderLikeTheList(std::vector<FileEntry>* entries)
 			int order = TBNTextItem::CompareTexts(a.name.c_str(), b.name.c_str());
 			return descending ? order > 0 : order < 0;
 		});
+}
+
+bool FileList::SelectEntry(const char* name)
+{
+	if (name == NULL || name[0] == '\0')
+		return false;
+	for (int32 i = 1; i < CountItems(); i++) {
+		FileRow* row = static_cast<FileRow*>(ItemAt(i));
+		if (row->OutlineLevel() == 1 && strcmp(row->Text(kFileNameColumn), name) == 0) {
+			Select(i);
+			ScrollToSelection();
+			return true;
+		}
+	}
+	return false;
 }
 
 void FileList::DeleteRows()

@@ -38,6 +38,10 @@ public:
 	// be read.
 	bool ReadEntries(FileRow* row);
 
+	// Selects the entry of the shown folder with the name and scrolls it into
+	// view; false when there is none.
+	bool SelectEntry(const char* name);
+
 	// Takes every row out of the list and deletes it.
 	void DeleteRows();
 

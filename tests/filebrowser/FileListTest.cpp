@@ -152,7 +152,9 @@ TEST_F(FileListTest, AFolderThatCannotBeReadStaysClosedAndSaysSo)
 	list->Expand(gone);
 	EXPECT_FALSE(gone->IsExpanded());
 	EXPECT_FALSE(gone->IsRead());
-	EXPECT_STREQ("Unreadable folder", gone->Text(kFileKindColumn));
+	// The system's reason, in full in the Kind column's tool tip.
+	EXPECT_STREQ("Unreadable folder: No such file or directory",
+		gone->Text(kFileKindColumn));
 	EXPECT_EQ(7, list->CountItems());
 	EXPECT_TRUE(list->CheckInvariants());
 }
@@ -205,6 +207,42 @@ TEST_F(FileListTest, AFolderReadLaterComesInTheOrderOfTheKeys)
 	std::vector<std::string> rows = Visible();
 	EXPECT_EQ((std::vector<std::string>{"/", "  to-docs", "  ten", "  self", "  nine",
 		"  gone", "  docs", "    old", "    b.txt"}), rows);
+	EXPECT_TRUE(list->CheckInvariants());
+}
+
+TEST_F(FileListTest, LinksShowTheSizeOfWhatTheyLeadToAndSayWhenItIsNowhere)
+{
+	ASSERT_EQ(0, symlink("nine", folder.Path("to-nine").c_str()));
+	ASSERT_EQ(0, symlink("missing", folder.Path("dangling").c_str()));
+	ASSERT_EQ(0, symlink("looping", folder.Path("looping").c_str()));
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	const struct {
+		const char* name;
+		const char* size;
+		const char* kind;
+	} table[] = {
+		{"to-nine", "9 B", "Link"},
+		{"to-docs", "--", "Link"},
+		{"dangling", "--", "Dangling link"},
+		{"looping", "--", "Looping link"},
+	};
+	for (const auto& row : table) {
+		ASSERT_NE(nullptr, Row(row.name)) << row.name;
+		EXPECT_STREQ(row.size, Row(row.name)->Text(kFileSizeColumn)) << row.name;
+		EXPECT_STREQ(row.kind, Row(row.name)->Text(kFileKindColumn)) << row.name;
+		EXPECT_FALSE(Row(row.name)->IsSuperItem()) << row.name;
+	}
+	EXPECT_TRUE(list->CheckInvariants());
+}
+
+TEST_F(FileListTest, AnEntryOfTheShownFolderCanBeSelectedByName)
+{
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	EXPECT_TRUE(list->SelectEntry("ten"));
+	EXPECT_STREQ("ten", static_cast<FileRow*>(list->ItemAt(list->CurrentSelection()))
+		->Text(kFileNameColumn));
+	EXPECT_FALSE(list->SelectEntry("missing"));
+	EXPECT_FALSE(list->SelectEntry(""));
 	EXPECT_TRUE(list->CheckInvariants());
 }
 
