@@ -17,6 +17,7 @@
 // is exactly the framebuffer.
 #include "SDLDisplay.h"
 
+#include "DisplaySocket.h"
 #include "SDLDisplayFactory.h"
 
 #include <InputDefs.h>
@@ -154,9 +155,13 @@ SDLDisplay::Open(std::string& failure)
 	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
 	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+		// The system's reason when the display's socket tells it; SDL's words
+		// otherwise.
+		std::string reason = DisplaySocketFailure(hasX11 ? x11 : NULL,
+			hasWayland ? wayland : NULL);
 		failure = std::string("cannot open the display ")
 			+ DisplayNames(hasX11 ? x11 : NULL, hasWayland ? wayland : NULL)
-			+ " (" + SDL_GetError() + ")";
+			+ " (" + (reason.empty() ? SDL_GetError() : reason.c_str()) + ")";
 		return NULL;
 	}
 	const uint32 wakeEvent = SDL_RegisterEvents(1);
