@@ -13,8 +13,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/xsession.sh"
 e2e_require Xvfb xdotool python3
 
-# The longest a process may outlive its last window, in milliseconds.
+# The longest a process may outlive its last window, in milliseconds. A sanitized
+# build checks the whole heap for leaks as it exits, which takes a time of its
+# own; its bound only catches a program that waits for something.
 most_after_window=100
+if grep -Eq '^TABULON_SANITIZE:[A-Z]*=(address|thread)' "$build/CMakeCache.txt" 2>/dev/null; then
+	most_after_window=1000
+fi
 # How long a quit may take, from the key or the close to the window's end: a
 # bound for a program that hangs, not a figure to meet.
 most_for_window=5000
