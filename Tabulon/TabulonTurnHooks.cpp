@@ -15,7 +15,8 @@
 #include <Messenger.h>
 
 #include "TBNListItem.h"
-#include "TBNTurnAnswers.h"
+#include "engines/TBNTurnAnswers.h"
+#include "engines/TabulonEngines.h"
 
 
 namespace {
@@ -75,12 +76,20 @@ Tabulon::AskTurnHook(TBNListItem* item, bool expanded)
 {
 	if (item == NULL || item->IsExpanded() == expanded)
 		return true;
-	const bool listed = Holds(item);
+	// Before the hook the item may be read; after it, only compared.
+	const bool listed = hierarchical ? engines->outline.IndexOf(item) >= 0
+		: IndexOf(item) >= 0;
+	const int32 countBefore = hierarchical ? fullList.CountItems() : CountItems();
+	const uint64 rowsBefore = RowsChangeCount();
 	ListWatch watch(this);
 	const bool agreed = expanded ? WillExpand(item) : WillCollapse(item);
-	if (!watch.Alive())
+	if (!watch.Alive() || !agreed)
 		return false;
-	return agreed && (!listed || Holds(item));
+	// A hook that changed neither the items nor the rows took nothing out.
+	const int32 countAfter = hierarchical ? fullList.CountItems() : CountItems();
+	if (!listed || (countAfter == countBefore && RowsChangeCount() == rowsBefore))
+		return true;
+	return Holds(item);
 }
 
 
@@ -111,7 +120,7 @@ Tabulon::AskTurnHooks(TBNListItem* item, bool expanded, TBNTurnAnswers* answers)
 		if (begin < 0)
 			return false;
 		end = item == NULL ? count()
-			: hierarchical ? begin + 1 + NestedCount(begin) : begin + 1;
+			: hierarchical ? begin + 1 + engines->outline.NestedCount(begin) : begin + 1;
 		return true;
 	};
 	// Outside the list only the item's flags change.
