@@ -56,7 +56,28 @@ public:
 		uint32 resizingMode, uint32 flags, list_view_type type, bool hierarchical,
 		bool horizontal, bool vertical, bool cornerPiece, border_style border,
 		const BFont* headerFont);
+	// The short way: a single-selection list whose container, scroll bars and
+	// all, fills `frame` (a window's Bounds(), say) and follows every side of its
+	// parent; both scroll bars, no corner, no border, the header in the plain font.
+	// The constructor above keeps its own rule: its frame is the list's, and the
+	// scroll bars lie outside it.
+	Tabulon(BRect frame, BetterScrollView** container, const char* name,
+		bool hierarchical = false);
+	// The list's frame that leaves the short constructor's scroll bars room
+	// inside a container frame.
+	static BRect ListFrameInside(BRect containerFrame);
+	// Deletes the columns, and the rows when the list owns them.
 	virtual ~Tabulon();
+
+	// Whether the list owns its rows, off by default: then every row that leaves
+	// it by RemoveItem(item), RemoveItems, MakeEmpty or the list's destruction is
+	// deleted, with the rows nested under it; RemoveItem(index), which hands its
+	// row back, hands it over to the caller and deletes only the rows nested under
+	// it. The rows are deleted once the list is consistent again, last in the
+	// operation; a row's destructor must not touch the list. Turning it on takes
+	// over the rows the list holds.
+	void SetOwnsItems(bool owns);
+	bool OwnsItems() const;
 
 	// Columns.
 	virtual bool AddColumn(TBNColumn* column);
@@ -292,6 +313,13 @@ private:
 	// TurnAll's first step: asks the hooks; see TabulonTurnHooks.cpp.
 	bool AskTurnHooks(TBNListItem* item, bool expanded, TBNTurnAnswers* answers);
 	bool AskTurnHook(TBNListItem* item, bool expanded);
+	// Ownership (TabulonOwnership.cpp): the rows of a run of the full list, or of
+	// the visible rows of a flat list; and the deletion of rows that left the
+	// list, when it owns them.
+	void CollectRows(int32 index, int32 count, std::vector<TBNListItem*>* rows) const;
+	void DeleteIfOwned(const std::vector<TBNListItem*>& rows, const TBNListItem* kept);
+	bool RemoveRun(int32 index, int32 count, const TBNListItem* kept);
+	bool ownsItems = false;
 	bool Holds(TBNListItem* item);
 	int32 TurnExpander(TBNListItem* item, bool expanded);
 	void RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow);

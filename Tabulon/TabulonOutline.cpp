@@ -340,9 +340,24 @@ bool
 Tabulon::RemoveItems(int32 index, int32 count)
 {
 	CheckWindowLock(__FILE__, __LINE__);
+	return RemoveRun(index, count, NULL);
+}
+
+
+// The body of the removals: takes the run out (with what is nested under it) and,
+// when the list owns its rows, deletes them all but `kept`.
+bool
+Tabulon::RemoveRun(int32 index, int32 count, const TBNListItem* kept)
+{
 	if (!hierarchical) {
+		std::vector<TBNListItem*> taken;
+		if (index >= 0 && count >= 0 && index + count <= CountItems())
+			CollectRows(index, count, &taken);
 		UncountRows(index, count);
-		return BListView::RemoveItems(index, count);
+		if (!BListView::RemoveItems(index, count))
+			return false;
+		DeleteIfOwned(taken, kept);
+		return true;
 	}
 
 	int32 total = fullList.CountItems();
@@ -378,8 +393,11 @@ Tabulon::RemoveItems(int32 index, int32 count)
 	if (rowCount > 0 && !ReplaceRows(firstRow, rowCount, NULL, 0))
 		return false;
 
+	std::vector<TBNListItem*> taken;
+	CollectRows(index, end - index, &taken);
 	UncountRows(index, end - index);
 	engines->outline.Take(index, end - index);
+	DeleteIfOwned(taken, kept);
 	return true;
 }
 
@@ -393,13 +411,16 @@ Tabulon::RemoveItem(BListItem* item)
 		return false;
 	if (!hierarchical) {
 		UncountContent(row);
-		return BListView::RemoveItem(item);
+		if (!BListView::RemoveItem(item))
+			return false;
+		DeleteIfOwned(std::vector<TBNListItem*>(ownsItems ? 1 : 0, row), NULL);
+		return true;
 	}
 
 	int32 index = engines->outline.IndexOf(row);
 	if (index < 0)
 		return false;
-	return RemoveItems(index, engines->outline.NestedCount(index) + 1);
+	return RemoveRun(index, engines->outline.NestedCount(index) + 1, NULL);
 }
 
 
@@ -415,7 +436,7 @@ Tabulon::RemoveItem(int32 index)
 	TBNListItem* item = static_cast<TBNListItem*>(fullList.ItemAt(index));
 	if (item == NULL)
 		return NULL;
-	return RemoveItems(index, engines->outline.NestedCount(index) + 1) ? item : NULL;
+	return RemoveRun(index, engines->outline.NestedCount(index) + 1, item) ? item : NULL;
 }
 
 
@@ -423,7 +444,10 @@ void
 Tabulon::MakeEmpty()
 {
 	CheckWindowLock(__FILE__, __LINE__);
+	std::vector<TBNListItem*> taken;
+	CollectRows(0, hierarchical ? fullList.CountItems() : CountItems(), &taken);
 	MakeEmptyPrivate();
+	DeleteIfOwned(taken, NULL);
 }
 
 
