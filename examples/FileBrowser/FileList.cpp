@@ -5,6 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include <AppDefs.h>
+#include <InterfaceDefs.h>
+#include <Message.h>
+#include <Window.h>
+
 #include "BetterScrollView.h"
 #include "FileEntry.h"
 #include "FileRow.h"
@@ -86,9 +91,35 @@ bool FileList::WillExpand(TBNListItem* item)
 	if (row == NULL || !row->IsFolder())
 		return false;
 	// false: a folder that cannot be read stays closed.
-	return row->IsRead() || ReadEntries(row);
+	return row->IsRead() || (!StopAsked() && ReadEntries(row));
 }
 // guide: end
+
+bool FileList::StopAsked()
+{
+	if (stopped || Window() == NULL)
+		return stopped;
+	stopped = Window()->IsMessageWaiting([](const BMessage* message, void*) {
+		const char* bytes = NULL;
+		return message->what == B_KEY_DOWN
+			&& message->FindString("bytes", &bytes) == B_OK
+			&& bytes[0] == B_ESCAPE && bytes[1] == '\0';
+	}, NULL);
+	if (stopped) {
+		fprintf(stderr, "FileBrowser: stopped after reading %lld folders\n",
+			(long long)progress.folders);
+	}
+	return stopped;
+}
+
+void FileList::KeyDown(const char* bytes, int32 numBytes)
+{
+	if (numBytes == 1 && bytes[0] == B_ESCAPE && stopped) {
+		stopped = false;
+		return;
+	}
+	Tabulon::KeyDown(bytes, numBytes);
+}
 
 void FileList::CountRead(int64 entries)
 {

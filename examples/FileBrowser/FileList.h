@@ -30,8 +30,11 @@ public:
 	// entries if that has not been done. A folder that cannot be read stays closed
 	// and empty and says so in "Kind"; a row that is not a folder (a link to one
 	// included) is never opened. While a subtree is being read, a line on stderr
-	// tells every second how far it has got.
+	// tells every second how far it has got; Escape, typed meanwhile, stops it
+	// before the next folder is read (the folders read so far open).
 	virtual bool WillExpand(TBNListItem* item);
+	// Escape ends a stopped reading; the other keys are the list's.
+	virtual void KeyDown(const char* bytes, int32 numBytes);
 
 	// Puts the entries of a folder row into the list under it, in the order of
 	// the sort keys, unless they are there already. False when the folder cannot
@@ -62,6 +65,10 @@ private:
 		int64 entries = 0;
 	} progress;
 	void CountRead(int64 entries);
+	// An Escape waits in the window's queue: no folder is read until it has been
+	// handled.
+	bool stopped = false;
+	bool StopAsked();
 };
 
 #endif

@@ -9,6 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <KitTesting.h>
+#include <Window.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include "BetterScrollView.h"
 #include "FileIcons.h"
 #include "FileRow.h"
+#include "ShownWindow.h"
 #include "TemporaryFolder.h"
 
 namespace {
@@ -142,6 +146,44 @@ TEST_F(FileListTest, OpeningASubtreeReadsEveryFolderUnderIt)
 	EXPECT_TRUE(Row("old")->IsRead());
 	EXPECT_FALSE(Row("gone")->IsExpanded());
 	EXPECT_TRUE(list->CheckInvariants());
+}
+
+TEST_F(FileListTest, AnEscapeTypedWhileASubtreeIsReadStopsItBetweenFolders)
+{
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	harness::ShownWindow window(container.release(), kFrame);
+	BWindow* w = window.Window();
+	ASSERT_TRUE(w->Lock());
+	list->MakeFocus(true);
+	list->Select(0);
+	const int32 before = list->FullListCountItems();
+	// The user types * on the top folder and Escape at once: with the window
+	// busy, Escape waits in the queue while * reads.
+	kit_testing::InjectKey(w, "*");
+	kit_testing::InjectKey(w, "\x1b");
+	w->Unlock();
+	ASSERT_TRUE(window.Idle());
+	ASSERT_TRUE(w->Lock());
+	// No folder was read; the folder read already is open.
+	EXPECT_EQ(before, list->FullListCountItems());
+	EXPECT_FALSE(Row("docs")->IsRead() || Row("docs")->IsExpanded());
+	EXPECT_TRUE(list->FullListItemAt(0)->IsExpanded());
+	EXPECT_TRUE(list->CheckInvariants());
+	w->Unlock();
+
+	// The Escape handled, * reads the whole tree.
+	kit_testing::InjectKey(w, "*");
+	ASSERT_TRUE(window.Idle());
+	ASSERT_TRUE(w->Lock());
+	// Checked without leaving the test early: the window is locked.
+	FileRow* old = Row("old");
+	EXPECT_TRUE(old != NULL && old->IsRead() && old->IsExpanded());
+	EXPECT_NE(nullptr, Row("c.txt"));
+	EXPECT_TRUE(list->CheckInvariants());
+	// The rows go before the window takes the list down.
+	list->DeleteRows();
+	list = NULL;
+	w->Unlock();
 }
 
 TEST_F(FileListTest, AFolderThatCannotBeReadStaysClosedAndSaysSo)
