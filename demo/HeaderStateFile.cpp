@@ -3,6 +3,7 @@
 #include "HeaderStateFile.h"
 
 #include <Message.h>
+#include <SafeFileReader.h>
 #include <SafeFileWriter.h>
 
 #include <errno.h>
@@ -31,7 +32,7 @@ const size_t kFrameSize = kMagicSize + 2 * kWordSize;
 const int kBitsPerByte = 8;
 // A header state of a few columns takes some hundred bytes; a file far larger is
 // not one, and is not read whole into memory.
-const long kLargestFile = 1 << 20;
+const size_t kLargestFile = 1 << 20;
 // The folders are the user's own.
 const mode_t kFolderMode = 0700;
 
@@ -143,24 +144,17 @@ bool HeaderStateFile::Restore(Tabulon* list) const
 {
 	if (!IsEnabled())
 		return false;
-	FILE* file = fopen(fPath.c_str(), "rb");
-	if (file == NULL) {
-		// On the first start there is nothing to tell.
-		if (errno != ENOENT && errno != ENOTDIR)
-			Tell(fPath, Because("cannot be read", errno));
-		return false;
-	}
 	std::string bytes;
-	char buffer[4096];
-	size_t got;
-	while ((long)bytes.size() <= kLargestFile
-		&& (got = fread(buffer, 1, sizeof(buffer), file)) > 0) {
-		bytes.append(buffer, got);
-	}
-	const int error = ferror(file) != 0 ? errno : 0;
-	fclose(file);
-	if (error != 0) {
-		Tell(fPath, Because("cannot be read", error));
+	errno = 0;
+	status_t read = SafeFileReader::ReadFile(fPath.c_str(), kLargestFile, &bytes);
+	if (read == B_NAME_NOT_FOUND)
+		return false;	// on the first start there is nothing to tell
+	if (read != B_OK) {
+		const int error = read == B_PERMISSION_DENIED ? EACCES : errno;
+		Tell(fPath, read == B_NOT_ALLOWED ? std::string("is not a regular file")
+			: read == B_NO_MEMORY ? std::string("is damaged")
+			: error != 0 ? Because("cannot be read", error)
+			: std::string("cannot be read"));
 		return false;
 	}
 	if (bytes.empty()) {
@@ -168,7 +162,7 @@ bool HeaderStateFile::Restore(Tabulon* list) const
 		return false;
 	}
 	BMessage state;
-	if ((long)bytes.size() > kLargestFile || Decode(bytes, &state) != B_OK) {
+	if (Decode(bytes, &state) != B_OK) {
 		Tell(fPath, "is damaged");
 		return false;
 	}

@@ -7,11 +7,13 @@
 // the message's length and an FNV-1a checksum of it (both 32 bits, little-endian),
 // then the message (BMessage::Flatten). A file that is missing is passed over in
 // silence (the first start has none yet); one that cannot be read, is empty, cut
-// short or changed in any byte is ignored with one line on stderr, with the
-// system's reason where there is one, and the list keeps its defaults. The file is
-// written through SafeFileWriter, so a reader never sees half of one; the folders
-// under the home folder are made as needed, the home folder itself never: when it
-// is missing, nothing is saved and one line says so.
+// short or changed in any byte, and anything but a regular file at its name (a
+// FIFO, a link, a folder), is ignored with one line on stderr, with the system's
+// reason where there is one, and the list keeps its defaults. The file is read
+// through SafeFileReader, so nothing at the name can hold the program at its
+// start, and written through SafeFileWriter, so a reader never sees half of one;
+// the folders under the home folder are made as needed, the home folder itself
+// never: when it is missing, nothing is saved and one line says so.
 #ifndef HEADER_STATE_FILE_H
 #define HEADER_STATE_FILE_H
 

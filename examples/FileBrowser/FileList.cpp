@@ -145,11 +145,8 @@ bool FileList::ReadEntries(FileRow* row)
 	std::vector<FileEntry> entries;
 	int error = 0;
 	if (!ReadFolder(row->Path(), &entries, &error)) {
+		// The row tells the list of its new text itself.
 		row->SetUnreadable(error);
-		ItemContentChanged(row);
-		int32 index = IndexOf(row);
-		if (index >= 0)
-			InvalidateItem(index);
 		return false;
 	}
 
