@@ -211,6 +211,10 @@ Tabulon::ScrollTo(BPoint where)
 	if (toolTips != NULL)
 		toolTips->Dismiss();
 	BListView::ScrollTo(where);
+	// A scroll far down a long list moves the list's coordinate base; the data
+	// rectangle is given in the new coordinates.
+	if (container != NULL && container->GetDataRect().top != (float)(0 - (double)CoordinateBase()))
+		UpdateColumnSizesDataRectSizeScrollBars(false);
 	// The header follows horizontal scrolling and never scrolls vertically.
 	if (labelView != NULL)
 		labelView->ScrollTo(BPoint(where.x, 0));
@@ -256,19 +260,25 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 			pushing = true;
 	}
 
-	if (container != NULL)
-		container->SetDataRect(BRect(0, 0, right, RowsHeight()), scrolling);
+	// In the list's coordinates, which are the exact positions less the base: near
+	// the rows in sight the rectangle's edges are exact floats.
+	if (container != NULL) {
+		double base = (double)CoordinateBase();
+		container->SetDataRect(BRect(0, (float)(0 - base), right,
+			(float)(RowsHeight() - base)), scrolling);
+	}
 	// The container leaves the steps alone; the horizontal ones follow the width.
 	UpdateHorizontalSteps();
 }
 
 
-float
+double
 Tabulon::RowsHeight()
 {
 	// The platform counts every change of the rows and of any row height, so an
 	// unchanged pair of counts means the same heights in the same order: the sum
-	// kept is the very float the loop would give again.
+	// kept is the very sum the loop would give again. It is a double, exact for
+	// whole pixels at any number of rows; a float would lose pixels past 2^24.
 	uint64 rowChanges = RowsChangeCount();
 	uint64 heightChanges = BListItem::HeightChangeCount();
 	if (rowsHeightKnown && rowChanges == rowsHeightRowChanges
@@ -276,7 +286,7 @@ Tabulon::RowsHeight()
 		return rowsHeight;
 
 	// Each row is Height() + 1 pixels tall; the bottom edge is the last row's.
-	float height = 0.0f;
+	double height = 0.0;
 	int32 rows = CountItems();
 	for (int32 i = 0; i < rows; i++)
 		height += ItemAt(i)->Height() + 1;
@@ -756,7 +766,7 @@ Tabulon::FirstRowOnScreen()
 {
 	int32 count = CountItems();
 	float top = Bounds().top;
-	if (count == 0 || top <= 0)
+	if (count == 0 || CoordinateBase() + (double)top <= 0)
 		return 0;
 	// The row at the top edge, found through the platform's search of the row tops.
 	int32 index = IndexOf(BPoint(Bounds().left, top));

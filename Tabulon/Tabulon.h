@@ -244,7 +244,7 @@ private:
 	void LayOutColumns(bool scrolling);
 	// The data rectangle's height: the running sum of the visible rows' heights,
 	// summed again only when the rows or a row height changed since the last sum.
-	float RowsHeight();
+	double RowsHeight();
 	// The index of the first row whose rectangle reaches down to the top of the
 	// list's bounds, or CountItems() when there is none.
 	int32 FirstRowOnScreen();
@@ -343,7 +343,7 @@ private:
 
 	// The sum of the row heights as RowsHeight last made it, and the two change
 	// counts of the platform it was made at.
-	float rowsHeight;
+	double rowsHeight;
 	bool rowsHeightKnown;
 	uint64 rowsHeightRowChanges;
 	uint64 rowsHeightHeightChanges;
