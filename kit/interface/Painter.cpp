@@ -7,6 +7,7 @@
 
 #include <Bitmap.h>
 
+#include "CoverageBlend.h"
 #include "FontEngine.h"
 
 #include <wchar.h>
@@ -16,7 +17,7 @@
 
 namespace {
 
-const uint32 kOpaque = 0xff000000u;
+using coverage_blend::kOpaque;
 const uint32 kHalfCoverage = 128;	// B_OP_BLEND: the colour and the pixel evenly
 
 inline bool
@@ -35,20 +36,7 @@ IsSolid(const pattern& stipple, uint8 value)
 	return true;
 }
 
-// a: 0 gives `under`, 255 gives `over`.
-inline uint8
-Mix(uint8 over, uint8 under, uint32 a)
-{
-	return (uint8)((over * a + under * (255 - a) + 127) / 255);
-}
-
-inline uint32
-Blend(rgb_color over, uint32 under, uint32 a)
-{
-	return kOpaque | (Mix(over.red, (under >> 16) & 0xff, a) << 16)
-		| (Mix(over.green, (under >> 8) & 0xff, a) << 8)
-		| Mix(over.blue, under & 0xff, a);
-}
+using coverage_blend::Blend;
 
 // A run of pixels set to one value, at the speed of the C library's fill (its wide
 // character fill writes 32-bit units, which pixels are).
@@ -59,37 +47,6 @@ FillPixels(uint32* pixels, int32 count, uint32 value)
 {
 	wmemset((wchar_t*)pixels, (wchar_t)value, count);
 }
-
-// The blends of one colour over one pixel value at every coverage, Blend's own
-// results. Text is mostly drawn in one colour over one background, so the table of
-// the last pair serves glyph after glyph and the blend of a glyph's pixel becomes a
-// look-up; each thread has its own table.
-struct CoverageBlend {
-	static const uint32 kCoverageLevels = 256;
-	static const uint32 kColorBits = 0x00ffffffu;	// Blend ignores the under alpha
-
-	bool valid = false;
-	uint32 over = 0;
-	uint32 under = 0;
-	uint32 blended[kCoverageLevels];
-
-	bool Serves(rgb_color color, uint32 pixel) const
-	{
-		return valid && over == (Painter::Pack(color) & kColorBits)
-			&& under == (pixel & kColorBits);
-	}
-
-	void MakeFor(rgb_color color, uint32 pixel)
-	{
-		for (uint32 a = 0; a < kCoverageLevels; a++)
-			blended[a] = Blend(color, pixel, a);
-		over = Painter::Pack(color) & kColorBits;
-		under = pixel & kColorBits;
-		valid = true;
-	}
-};
-
-thread_local CoverageBlend tCoverageBlend;
 
 // The system colours as pixels, made once.
 const uint32*
@@ -251,37 +208,30 @@ Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style
 {
 	BRegion::clip_rect box = {x, y, x + glyph.width - 1, y + glyph.height - 1};
 	// In B_OP_COPY the edges blend against the low colour, elsewhere against the
-	// pixels under them: a pixel of the colour the table was made for takes the
-	// table's blend, any other pixel the full one.
-	CoverageBlend& table = tCoverageBlend;
+	// pixels under them; B_OP_ALPHA scales the coverage by the colour's alpha.
 	bool copy = style.mode == B_OP_COPY;
+	bool alpha = style.mode == B_OP_ALPHA;
 	uint32 low = Pack(style.low);
 	for (const BRegion::clip_rect& clip : fClip.Rects()) {
 		BRegion::clip_rect part = box.Intersect(clip);
 		if (!part.IsValid())
 			continue;
-		uint32 first = copy ? low : fPixels[(size_t)part.top * fWidth + part.left];
-		if (!table.Serves(style.high, first))
-			table.MakeFor(style.high, first);
+		int32 count = part.right - part.left + 1;
 		for (int32 py = part.top; py <= part.bottom; py++) {
-			const uint8* coverage = glyph.coverage.data() + (py - y) * glyph.width - x;
-			uint32* row = fPixels + (size_t)py * fWidth;
-			if (copy) {
-				// Without a branch: a pixel without coverage keeps its value.
-				for (int32 px = part.left; px <= part.right; px++) {
-					uint32 a = coverage[px];
-					row[px] = a != 0 ? table.blended[a] : row[px];
+			const uint8* coverage
+				= glyph.coverage.data() + (py - y) * glyph.width + (part.left - x);
+			uint32* row = fPixels + (size_t)py * fWidth + part.left;
+			if (copy)
+				BlendCoverageOn(coverage, count, style.high, low, row);
+			else if (!alpha)
+				BlendCoverage(coverage, count, style.high, row);
+			else {
+				for (int32 i = 0; i < count; i++) {
+					if (coverage[i] != 0) {
+						row[i] = Blend(style.high, row[i],
+							coverage[i] * style.high.alpha / 255);
+					}
 				}
-				continue;
-			}
-			for (int32 px = part.left; px <= part.right; px++) {
-				uint32 a = coverage[px];
-				if (a == 0)
-					continue;
-				if (style.mode == B_OP_ALPHA)
-					a = a * style.high.alpha / 255;
-				row[px] = (row[px] & CoverageBlend::kColorBits) == table.under
-					? table.blended[a] : Blend(style.high, row[px], a);
 			}
 		}
 	}

@@ -8,6 +8,7 @@
 #include <SafeFileWriter.h>
 #include <Window.h>
 
+#include "CoverageBlend.h"
 #include "Display.h"
 #include "HandlerRegistry.h"
 #include "FixedFontEngine.h"
@@ -285,6 +286,21 @@ FontGlyphCacheLimit(const BFont& font)
 {
 	std::shared_ptr<FontEngine> engine = font.Engine();
 	return engine != NULL ? engine->GlyphCacheLimit() : 0;
+}
+
+void
+BlendCoverage(const uint8* coverage, int32 count, rgb_color color,
+	const uint32* background, uint32* pixels, bool wide)
+{
+	if (background != NULL) {
+		if (wide)
+			::BlendCoverageOn(coverage, count, color, *background, pixels);
+		else
+			::BlendCoverageOnScalar(coverage, count, color, *background, pixels);
+	} else if (wide)
+		::BlendCoverage(coverage, count, color, pixels);
+	else
+		::BlendCoverageScalar(coverage, count, color, pixels);
 }
 
 }	// namespace kit_testing
