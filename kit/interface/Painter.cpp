@@ -9,7 +9,9 @@
 
 #include "CoverageBlend.h"
 #include "FontEngine.h"
+#include "PackedIcon.h"
 
+#include <string.h>
 #include <wchar.h>
 
 #include <algorithm>
@@ -46,23 +48,6 @@ inline void
 FillPixels(uint32* pixels, int32 count, uint32 value)
 {
 	wmemset((wchar_t*)pixels, (wchar_t)value, count);
-}
-
-// The system colours as pixels, made once.
-const uint32*
-PackedSystemColors()
-{
-	struct Table {
-		uint32 pixels[256];
-		Table()
-		{
-			const color_map* map = system_colors();
-			for (int i = 0; i < 256; i++)
-				pixels[i] = Painter::Pack(map->color_list[i]);
-		}
-	};
-	static const Table sTable;
-	return sTable.pixels;
 }
 
 // numerator / denominator rounded to the nearest whole number, halves upwards.
@@ -260,6 +245,9 @@ Painter::DrawBitmap(const BBitmap& bitmap, const BRegion::clip_rect& source,
 	bool over = mode != B_OP_COPY;
 	bool sameWidth = sourceWidth == targetWidth;
 	bool sameHeight = sourceHeight == targetHeight;
+	// At the same width each target column reads the source column at the same
+	// place, so an icon's rows are copies from its packed form.
+	const PackedIcon* icon = sameWidth ? PackedIcon::Of(bitmap) : NULL;
 
 	for (const BRegion::clip_rect& clip : fClip.Rects()) {
 		BRegion::clip_rect part = target.Intersect(clip);
@@ -275,18 +263,29 @@ Painter::DrawBitmap(const BBitmap& bitmap, const BRegion::clip_rect& source,
 				continue;
 			const uint8* sourceRow = bits + sy * bytesPerRow;
 			uint32* row = fPixels + (size_t)y * fWidth;
-			if (sameWidth && space == B_CMAP8) {
-				// At the same width each target column reads the source column at
-				// the same place: the columns that lie in the bitmap are found once,
-				// and each pixel is one look-up of the packed colour.
+			if (icon != NULL) {
+				// The columns that lie in the bitmap are found once; B_OP_COPY
+				// copies them, the other modes the runs that are not transparent.
 				int64 shift = (int64)target.left - source.left;
-				int64 first = std::max<int64>(part.left, shift);
-				int64 last = std::min<int64>(part.right, shift + bitmapWidth - 1);
-				const uint32* packed = PackedSystemColors();
-				for (int64 x = first; x <= last; x++) {
-					uint8 index = sourceRow[x - shift];
-					if (!over || index != B_TRANSPARENT_MAGIC_CMAP8)
-						row[x] = packed[index];
+				int64 first = std::max<int64>(part.left, shift) - shift;
+				int64 end = std::min<int64>(part.right, shift + bitmapWidth - 1) + 1
+					- shift;
+				const uint32* packed = icon->Row((int32)sy);
+				if (!over) {
+					if (end > first) {
+						memcpy(row + first + shift, packed + first,
+							(end - first) * sizeof(uint32));
+					}
+					continue;
+				}
+				for (const PackedIcon::Run* run = icon->RunsBegin((int32)sy);
+						run != icon->RunsEnd((int32)sy); run++) {
+					int64 from = std::max<int64>(run->start, first);
+					int64 to = std::min<int64>(run->end, end);
+					if (to > from) {
+						memcpy(row + from + shift, packed + from,
+							(to - from) * sizeof(uint32));
+					}
 				}
 				continue;
 			}
