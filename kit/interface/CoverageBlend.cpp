@@ -1,54 +1,77 @@
 // The coverage blends: the rule is stated in CoverageBlend.h.
 //
-// The wide path works on sixteen pixels as sixteen 16-bit lanes a channel (GCC and
-// Clang vector types, which the compiler maps to the machine's vector unit). A
-// channel's blend is at most 255 × 255 + 127 = 65,152 and fits a lane; the division
-// by 255 is the exact identity x / 255 = (x + 1 + (x >> 8)) >> 8, which holds for
-// every x below 65,281. A run shorter than sixteen pixels (a glyph's row, mostly)
-// goes through the same lanes from a copy, so every pixel takes one path.
+// A mask's row is blended in blocks of sixteen pixels, as sixteen 16-bit lanes a
+// channel (GCC and Clang vector types, which the compiler maps to the machine's
+// vector unit; on x86-64 the blocks are also built for AVX2, and the machine's best
+// is taken when the program starts). A channel's blend is at most
+// 255 × 255 + 127 = 65,152 and fits a lane; the division by 255 is the exact identity
+// x / 255 = (x + 1 + (x >> 8)) >> 8, which holds for every x below 65,281.
+//
+// What is left of a row after its blocks (most of a glyph's row, which is a few
+// pixels wide) is blended by look-up: text is mostly drawn in one colour over one
+// background, so a table of the blends of the last pair at every coverage serves
+// glyph after glyph. Each thread has its own table, found once a mask.
 #include "CoverageBlend.h"
 
 #include <string.h>
-
-using coverage_blend::Blend;
-using coverage_blend::kOpaque;
-
-void
-BlendCoverageScalar(const uint8* coverage, int32 count, rgb_color color,
-	uint32* pixels)
-{
-	for (int32 i = 0; i < count; i++) {
-		if (coverage[i] != 0)
-			pixels[i] = Blend(color, pixels[i], coverage[i]);
-	}
-}
-
-void
-BlendCoverageOnScalar(const uint8* coverage, int32 count, rgb_color color,
-	uint32 background, uint32* pixels)
-{
-	for (int32 i = 0; i < count; i++) {
-		if (coverage[i] != 0)
-			pixels[i] = Blend(color, background, coverage[i]);
-	}
-}
-
-#if defined(__GNUC__) && (defined(__clang__) || __GNUC__ >= 9)
 
 // The vector helpers live in this file only and are inlined, so the note that
 // passing wide vectors by value changes with the machine's vector unit does not
 // concern them.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
+using coverage_blend::Blend;
+using coverage_blend::kOpaque;
+
 namespace {
 
-const int32 kLanes = 16;
+const int32 kBlockPixels = 16;
 
-typedef uint8 Bytes __attribute__((vector_size(kLanes)));
-typedef uint16 Lanes __attribute__((vector_size(2 * kLanes)));
-typedef int16 LaneMask __attribute__((vector_size(2 * kLanes)));
-typedef uint32 Pixels __attribute__((vector_size(4 * kLanes)));
-typedef int32 PixelMask __attribute__((vector_size(4 * kLanes)));
+// The blends of one colour over one pixel value at every coverage, Blend's own
+// results.
+struct BlendTable {
+	static const uint32 kCoverageLevels = 256;
+	static const uint32 kColorBits = 0x00ffffffu;	// Blend ignores the under alpha
+
+	bool valid = false;
+	uint32 over = 0;
+	uint32 under = 0;
+	uint32 blended[kCoverageLevels];
+
+	// The table for the pair, made now unless it is the last one.
+	static const BlendTable& For(rgb_color color, uint32 pixel);
+};
+
+thread_local BlendTable tTable;
+
+const BlendTable&
+BlendTable::For(rgb_color color, uint32 pixel)
+{
+	BlendTable& table = tTable;
+	uint32 packed = ((uint32)color.red << 16) | ((uint32)color.green << 8) | color.blue;
+	if (table.valid && table.over == packed && table.under == (pixel & kColorBits))
+		return table;
+	for (uint32 a = 0; a < kCoverageLevels; a++)
+		table.blended[a] = Blend(color, pixel, a);
+	table.over = packed;
+	table.under = pixel & kColorBits;
+	table.valid = true;
+	return table;
+}
+
+#if defined(__GNUC__) && (defined(__clang__) || __GNUC__ >= 9)
+
+#if defined(__x86_64__) && !defined(__clang__)
+#define BLOCKS_FOR_EACH_MACHINE __attribute__((target_clones("avx2", "default")))
+#else
+#define BLOCKS_FOR_EACH_MACHINE
+#endif
+
+typedef uint8 Bytes __attribute__((vector_size(kBlockPixels)));
+typedef uint16 Lanes __attribute__((vector_size(2 * kBlockPixels)));
+typedef int16 LaneMask __attribute__((vector_size(2 * kBlockPixels)));
+typedef uint32 Pixels __attribute__((vector_size(4 * kBlockPixels)));
+typedef int32 PixelMask __attribute__((vector_size(4 * kBlockPixels)));
 
 inline Lanes
 Channel(Pixels pixels, int shift)
@@ -63,10 +86,9 @@ Mix(uint8 over, Lanes under, Lanes a)
 	return (x + 1 + (x >> 8)) >> 8;
 }
 
-// Sixteen pixels in place; `under` holds the channels' source: the pixels
-// themselves, or the background in every lane.
+// Sixteen pixels in place, blended over themselves (own) or the background.
 inline void
-BlendLanes(const uint8* coverage, rgb_color color, uint32* pixels, bool own,
+BlendBlock(const uint8* coverage, rgb_color color, uint32* pixels, bool own,
 	uint32 background)
 {
 	Bytes bytes;
@@ -86,53 +108,106 @@ BlendLanes(const uint8* coverage, rgb_color color, uint32* pixels, bool own,
 	memcpy(pixels, &result, sizeof(result));
 }
 
-inline void
-BlendRun(const uint8* coverage, int32 count, rgb_color color, uint32* pixels, bool own,
-	uint32 background)
+// The whole blocks of a row; gives how many pixels they took.
+BLOCKS_FOR_EACH_MACHINE int32
+BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
+	bool own, uint32 background)
 {
 	int32 i = 0;
-	for (; i + kLanes <= count; i += kLanes)
-		BlendLanes(coverage + i, color, pixels + i, own, background);
-	if (i == count)
+	for (; i + kBlockPixels <= count; i += kBlockPixels)
+		BlendBlock(coverage + i, color, pixels + i, own, background);
+	return i;
+}
+
+#else
+
+// Without vector types every pixel is left to the look-up.
+int32
+BlendBlocks(const uint8*, int32, rgb_color, uint32*, bool, uint32)
+{
+	return 0;
+}
+
+#endif
+
+// Every row of the mask: its blocks, then the rest by the table, where a pixel's
+// colour is the table's (always, on the background).
+void
+BlendMask(const CoverageMask& mask, rgb_color color, uint32* pixels, int32 pixelStride,
+	bool own, uint32 background)
+{
+	// In locals: the pixels written could otherwise be the mask's own fields for
+	// all the compiler knows, and it would read them again every pixel.
+	const int32 width = mask.width;
+	const int32 height = mask.height;
+	if (width <= 0 || height <= 0)
 		return;
-	// The rest through the lanes from a copy; the lanes past it have no coverage.
-	uint8 restCoverage[kLanes] = {};
-	uint32 restPixels[kLanes] = {};
-	int32 rest = count - i;
-	memcpy(restCoverage, coverage + i, rest);
-	memcpy(restPixels, pixels + i, rest * sizeof(uint32));
-	BlendLanes(restCoverage, color, restPixels, own, background);
-	memcpy(pixels + i, restPixels, rest * sizeof(uint32));
+	const BlendTable& table = BlendTable::For(color, own ? pixels[0] : background);
+	const uint32* blended = table.blended;
+	const uint32 under = table.under;
+	for (int32 y = 0; y < height; y++) {
+		const uint8* coverage = mask.coverage + (size_t)y * mask.coverageStride;
+		uint32* row = pixels + (size_t)y * pixelStride;
+		int32 x = width >= kBlockPixels
+			? BlendBlocks(coverage, width, color, row, own, background) : 0;
+		if (!own) {
+			// Without a branch: a pixel without coverage keeps its value.
+			for (; x < width; x++) {
+				uint32 a = coverage[x];
+				row[x] = a != 0 ? blended[a] : row[x];
+			}
+			continue;
+		}
+		for (; x < width; x++) {
+			uint32 a = coverage[x];
+			if (a == 0)
+				continue;
+			row[x] = (row[x] & BlendTable::kColorBits) == under
+				? blended[a] : Blend(color, row[x], a);
+		}
+	}
+}
+
+void
+BlendMaskScalar(const CoverageMask& mask, rgb_color color, uint32* pixels,
+	int32 pixelStride, bool own, uint32 background)
+{
+	for (int32 y = 0; y < mask.height; y++) {
+		const uint8* coverage = mask.coverage + (size_t)y * mask.coverageStride;
+		uint32* row = pixels + (size_t)y * pixelStride;
+		for (int32 x = 0; x < mask.width; x++) {
+			if (coverage[x] != 0)
+				row[x] = Blend(color, own ? row[x] : background, coverage[x]);
+		}
+	}
 }
 
 }	// namespace
 
 void
-BlendCoverage(const uint8* coverage, int32 count, rgb_color color, uint32* pixels)
+BlendCoverage(const CoverageMask& mask, rgb_color color, uint32* pixels,
+	int32 pixelStride)
 {
-	BlendRun(coverage, count, color, pixels, true, 0);
+	BlendMask(mask, color, pixels, pixelStride, true, 0);
 }
 
 void
-BlendCoverageOn(const uint8* coverage, int32 count, rgb_color color,
-	uint32 background, uint32* pixels)
+BlendCoverageOn(const CoverageMask& mask, rgb_color color, uint32 background,
+	uint32* pixels, int32 pixelStride)
 {
-	BlendRun(coverage, count, color, pixels, false, background);
-}
-
-#else
-
-void
-BlendCoverage(const uint8* coverage, int32 count, rgb_color color, uint32* pixels)
-{
-	BlendCoverageScalar(coverage, count, color, pixels);
+	BlendMask(mask, color, pixels, pixelStride, false, background);
 }
 
 void
-BlendCoverageOn(const uint8* coverage, int32 count, rgb_color color,
-	uint32 background, uint32* pixels)
+BlendCoverageScalar(const CoverageMask& mask, rgb_color color, uint32* pixels,
+	int32 pixelStride)
 {
-	BlendCoverageOnScalar(coverage, count, color, background, pixels);
+	BlendMaskScalar(mask, color, pixels, pixelStride, true, 0);
 }
 
-#endif
+void
+BlendCoverageOnScalar(const CoverageMask& mask, rgb_color color, uint32 background,
+	uint32* pixels, int32 pixelStride)
+{
+	BlendMaskScalar(mask, color, pixels, pixelStride, false, background);
+}

@@ -36,16 +36,24 @@ Blend(rgb_color over, uint32 under, uint32 a)
 
 }	// namespace coverage_blend
 
-// The count pixels from `pixels` on, under the count coverage values.
-void BlendCoverage(const uint8* coverage, int32 count, rgb_color color,
-	uint32* pixels);
-void BlendCoverageOn(const uint8* coverage, int32 count, rgb_color color,
-	uint32 background, uint32* pixels);
+// A coverage mask of width x height values (rows coverageStride bytes apart) over
+// the pixels from `pixels` on (rows pixelStride pixels apart).
+struct CoverageMask {
+	const uint8* coverage;
+	int32 coverageStride;
+	int32 width;
+	int32 height;
+};
+
+void BlendCoverage(const CoverageMask& mask, rgb_color color, uint32* pixels,
+	int32 pixelStride);
+void BlendCoverageOn(const CoverageMask& mask, rgb_color color, uint32 background,
+	uint32* pixels, int32 pixelStride);
 
 // The same, a pixel at a time.
-void BlendCoverageScalar(const uint8* coverage, int32 count, rgb_color color,
-	uint32* pixels);
-void BlendCoverageOnScalar(const uint8* coverage, int32 count, rgb_color color,
-	uint32 background, uint32* pixels);
+void BlendCoverageScalar(const CoverageMask& mask, rgb_color color, uint32* pixels,
+	int32 pixelStride);
+void BlendCoverageOnScalar(const CoverageMask& mask, rgb_color color,
+	uint32 background, uint32* pixels, int32 pixelStride);
 
 #endif

@@ -201,17 +201,19 @@ Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style
 		BRegion::clip_rect part = box.Intersect(clip);
 		if (!part.IsValid())
 			continue;
-		int32 count = part.right - part.left + 1;
-		for (int32 py = part.top; py <= part.bottom; py++) {
-			const uint8* coverage
-				= glyph.coverage.data() + (py - y) * glyph.width + (part.left - x);
-			uint32* row = fPixels + (size_t)py * fWidth + part.left;
-			if (copy)
-				BlendCoverageOn(coverage, count, style.high, low, row);
-			else if (!alpha)
-				BlendCoverage(coverage, count, style.high, row);
-			else {
-				for (int32 i = 0; i < count; i++) {
+		CoverageMask mask = {
+			glyph.coverage.data() + (part.top - y) * glyph.width + (part.left - x),
+			glyph.width, part.right - part.left + 1, part.bottom - part.top + 1};
+		uint32* pixels = fPixels + (size_t)part.top * fWidth + part.left;
+		if (copy)
+			BlendCoverageOn(mask, style.high, low, pixels, fWidth);
+		else if (!alpha)
+			BlendCoverage(mask, style.high, pixels, fWidth);
+		else {
+			for (int32 py = 0; py < mask.height; py++) {
+				const uint8* coverage = mask.coverage + py * mask.coverageStride;
+				uint32* row = pixels + (size_t)py * fWidth;
+				for (int32 i = 0; i < mask.width; i++) {
 					if (coverage[i] != 0) {
 						row[i] = Blend(style.high, row[i],
 							coverage[i] * style.high.alpha / 255);

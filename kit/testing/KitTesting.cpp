@@ -292,15 +292,16 @@ void
 BlendCoverage(const uint8* coverage, int32 count, rgb_color color,
 	const uint32* background, uint32* pixels, bool wide)
 {
+	CoverageMask mask = {coverage, count, count, 1};
 	if (background != NULL) {
 		if (wide)
-			::BlendCoverageOn(coverage, count, color, *background, pixels);
+			::BlendCoverageOn(mask, color, *background, pixels, count);
 		else
-			::BlendCoverageOnScalar(coverage, count, color, *background, pixels);
+			::BlendCoverageOnScalar(mask, color, *background, pixels, count);
 	} else if (wide)
-		::BlendCoverage(coverage, count, color, pixels);
+		::BlendCoverage(mask, color, pixels, count);
 	else
-		::BlendCoverageScalar(coverage, count, color, pixels);
+		::BlendCoverageScalar(mask, color, pixels, count);
 }
 
 }	// namespace kit_testing
