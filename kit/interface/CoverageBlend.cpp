@@ -199,15 +199,9 @@ BlendCoverageOn(const CoverageMask& mask, rgb_color color, uint32 background,
 }
 
 void
-BlendCoverageScalar(const CoverageMask& mask, rgb_color color, uint32* pixels,
-	int32 pixelStride)
+BlendCoverageReference(const CoverageMask& mask, rgb_color color,
+	const uint32* background, uint32* pixels, int32 pixelStride)
 {
-	BlendMaskScalar(mask, color, pixels, pixelStride, true, 0);
-}
-
-void
-BlendCoverageOnScalar(const CoverageMask& mask, rgb_color color, uint32 background,
-	uint32* pixels, int32 pixelStride)
-{
-	BlendMaskScalar(mask, color, pixels, pixelStride, false, background);
+	BlendMaskScalar(mask, color, pixels, pixelStride, background == NULL,
+		background != NULL ? *background : 0);
 }

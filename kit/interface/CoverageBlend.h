@@ -50,10 +50,9 @@ void BlendCoverage(const CoverageMask& mask, rgb_color color, uint32* pixels,
 void BlendCoverageOn(const CoverageMask& mask, rgb_color color, uint32 background,
 	uint32* pixels, int32 pixelStride);
 
-// The same, a pixel at a time.
-void BlendCoverageScalar(const CoverageMask& mask, rgb_color color, uint32* pixels,
-	int32 pixelStride);
-void BlendCoverageOnScalar(const CoverageMask& mask, rgb_color color,
-	uint32 background, uint32* pixels, int32 pixelStride);
+// Either of them a pixel at a time, the reference the others are held to: over
+// the pixels themselves without a background, against it with one.
+void BlendCoverageReference(const CoverageMask& mask, rgb_color color,
+	const uint32* background, uint32* pixels, int32 pixelStride);
 
 #endif

@@ -293,15 +293,12 @@ BlendCoverage(const uint8* coverage, int32 count, rgb_color color,
 	const uint32* background, uint32* pixels, bool wide)
 {
 	CoverageMask mask = {coverage, count, count, 1};
-	if (background != NULL) {
-		if (wide)
-			::BlendCoverageOn(mask, color, *background, pixels, count);
-		else
-			::BlendCoverageOnScalar(mask, color, *background, pixels, count);
-	} else if (wide)
-		::BlendCoverage(mask, color, pixels, count);
+	if (!wide)
+		BlendCoverageReference(mask, color, background, pixels, count);
+	else if (background != NULL)
+		::BlendCoverageOn(mask, color, *background, pixels, count);
 	else
-		::BlendCoverageScalar(mask, color, pixels, count);
+		::BlendCoverage(mask, color, pixels, count);
 }
 
 }	// namespace kit_testing
