@@ -92,10 +92,10 @@ Painter::Painter(uint32* pixels, int32 width, int32 height, const BRegion& clip)
 {
 }
 
-BRegion::clip_rect
+PixelArea
 Painter::LineBox(int32 x0, int32 y0, int32 x1, int32 y1)
 {
-	BRegion::clip_rect box = {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1,
+	PixelArea box = {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1,
 		x0 < x1 ? x1 : x0, y0 < y1 ? y1 : y0};
 	return box;
 }
@@ -129,15 +129,15 @@ Painter::Plot(int32 x, int32 y, const PaintStyle& style)
 }
 
 void
-Painter::FillRect(const BRegion::clip_rect& rect, const PaintStyle& style)
+Painter::FillRect(const PixelArea& rect, const PaintStyle& style)
 {
 	if (rect.left > rect.right || rect.top > rect.bottom)
 		return;
 	bool plainCopy = style.mode == B_OP_COPY || style.mode == B_OP_OVER;
 	bool allHigh = IsSolid(style.stipple, 0xff);
 	bool allLow = IsSolid(style.stipple, 0);
-	for (const BRegion::clip_rect& clip : fClip.Rects()) {
-		BRegion::clip_rect part = rect.Intersect(clip);
+	for (const PixelArea& clip : fClip.Rects()) {
+		PixelArea part = rect.Intersect(clip);
 		if (!part.IsValid())
 			continue;
 		if (plainCopy && (allHigh || (allLow && style.mode == B_OP_COPY))) {
@@ -167,9 +167,9 @@ Painter::StrokeLine(int32 x0, int32 y0, int32 x1, int32 y1, const PaintStyle& st
 	// are walked, so far-away end points cost nothing.
 	int64 dx = (int64)x1 - x0, dy = (int64)y1 - y0;
 	bool alongX = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-	BRegion::clip_rect box = LineBox(x0, y0, x1, y1);
-	for (const BRegion::clip_rect& clip : fClip.Rects()) {
-		BRegion::clip_rect part = box.Intersect(clip);
+	PixelArea box = LineBox(x0, y0, x1, y1);
+	for (const PixelArea& clip : fClip.Rects()) {
+		PixelArea part = box.Intersect(clip);
 		if (!part.IsValid())
 			continue;
 		if (alongX) {
@@ -191,14 +191,14 @@ Painter::StrokeLine(int32 x0, int32 y0, int32 x1, int32 y1, const PaintStyle& st
 void
 Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style)
 {
-	BRegion::clip_rect box = {x, y, x + glyph.width - 1, y + glyph.height - 1};
+	PixelArea box = {x, y, x + glyph.width - 1, y + glyph.height - 1};
 	// In B_OP_COPY the edges blend against the low colour, elsewhere against the
 	// pixels under them; B_OP_ALPHA scales the coverage by the colour's alpha.
 	bool copy = style.mode == B_OP_COPY;
 	bool alpha = style.mode == B_OP_ALPHA;
 	uint32 low = Pack(style.low);
-	for (const BRegion::clip_rect& clip : fClip.Rects()) {
-		BRegion::clip_rect part = box.Intersect(clip);
+	for (const PixelArea& clip : fClip.Rects()) {
+		PixelArea part = box.Intersect(clip);
 		if (!part.IsValid())
 			continue;
 		CoverageMask mask = {
@@ -225,8 +225,8 @@ Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style
 }
 
 void
-Painter::DrawBitmap(const BBitmap& bitmap, const BRegion::clip_rect& source,
-	const BRegion::clip_rect& target, drawing_mode mode)
+Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
+	const PixelArea& target, drawing_mode mode)
 {
 	if (source.left > source.right || source.top > source.bottom
 		|| target.left > target.right || target.top > target.bottom) {
@@ -251,8 +251,8 @@ Painter::DrawBitmap(const BBitmap& bitmap, const BRegion::clip_rect& source,
 	// place, so an icon's rows are copies from its packed form.
 	const PackedIcon* icon = sameWidth ? PackedIcon::Of(bitmap) : NULL;
 
-	for (const BRegion::clip_rect& clip : fClip.Rects()) {
-		BRegion::clip_rect part = target.Intersect(clip);
+	for (const PixelArea& clip : fClip.Rects()) {
+		PixelArea part = target.Intersect(clip);
 		if (!part.IsValid())
 			continue;
 		for (int32 y = part.top; y <= part.bottom; y++) {
