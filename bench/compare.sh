@@ -5,11 +5,12 @@
 # with the peer given the driver's limit of 120 s a repeat at a million rows.
 #
 # usage: bench/compare.sh [N ...]          (default N: 100000 1000000)
-#   env: RUNS (default 3), CPUS, SHAPES, WORK as compare.sh takes them
+#   env: RUNS (default 3), CPUS, SHAPES, WORK as compare.sh takes them;
+#        SHARED=<the shared folder> when it is not beside the project
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-compare="$root/../shared/bench/compare.sh"
+compare="${SHARED:-$root/../shared}/bench/compare.sh"
 if [ ! -f "$compare" ]; then
 	echo "bench: $compare not found" >&2
 	exit 1

@@ -12,13 +12,14 @@
 #                  reported as a timeout and not run again).
 #   --ten-million  also runs N = 10,000,000 after them (each repeat may take 180 s;
 #                  a child holds some 4 GB there).
-# env: CPUS=<taskset list> pins the driver to those CPUs (on a shared machine).
+# env: CPUS=<taskset list> pins the driver to those CPUs (on a shared machine);
+#      SHARED=<the shared folder> when it is not beside the project.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 # The data generator lives in the shared folder beside the project.
-generator="$root/../shared/bench/gen_tree.py"
+generator="${SHARED:-$root/../shared}/bench/gen_tree.py"
 if [ ! -f "$generator" ]; then
 	echo "bench: $generator not found" >&2
 	exit 1
