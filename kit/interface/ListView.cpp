@@ -255,7 +255,12 @@ bool BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items,
 	// The rows of the run that do not stay, and whether one of them was selected.
 	// A kept row still carries its old index; a new row carries kBeingAdded.
 	std::vector<BListItem*> taken;
-	if (kept < count) {
+	if (kept == 0 && count > 0) {
+		// No row stays (a collapse, a removal): the run is taken whole.
+		taken.reserve(count);
+		for (int32 i = 0; i < count; i++)
+			taken.push_back(ItemAt(index + i));
+	} else if (kept < count) {
 		std::vector<bool> stays(count, false);
 		for (int32 i = 0; i < newCount; i++) {
 			if (items[i]->fListIndex != kBeingAdded)
@@ -276,10 +281,12 @@ bool BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items,
 	}
 
 	bool selectionChanged = false;
+	// With nothing selected, no taken row has to leave the selection.
+	bool anySelected = !fSelection->rows.empty();
 	for (BListItem* item : taken) {
 		item->fListSerial = 0;
 		fRowsHeight -= RowPitch(item);
-		if (fSelection->rows.erase(item) != 0)
+		if (anySelected && fSelection->rows.erase(item) != 0)
 			selectionChanged = true;
 		// A row that comes back later starts unselected, like any new row.
 		item->Deselect();
