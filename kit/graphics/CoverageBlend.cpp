@@ -2,8 +2,8 @@
 //
 // A mask's row is blended in blocks of sixteen pixels, as sixteen 16-bit lanes a
 // channel (GCC and Clang vector types, which the compiler maps to the machine's
-// vector unit; on x86-64 the blocks are also built for AVX2, and the machine's best
-// is taken when the program starts). A channel's blend is at most
+// vector unit; on x86-64 the blocks are also built for AVX2, taken on the first
+// call where the machine has it). A channel's blend is at most
 // 255 × 255 + 127 = 65,152 and fits a lane; the division by 255 is the exact identity
 // x / 255 = (x + 1 + (x >> 8)) >> 8, which holds for every x below 65,281.
 //
@@ -61,12 +61,6 @@ BlendTable::For(rgb_color color, uint32 pixel)
 
 #if defined(__GNUC__) && (defined(__clang__) || __GNUC__ >= 9)
 
-#if defined(__x86_64__) && !defined(__clang__)
-#define BLOCKS_FOR_EACH_MACHINE __attribute__((target_clones("avx2", "default")))
-#else
-#define BLOCKS_FOR_EACH_MACHINE
-#endif
-
 typedef uint8 Bytes __attribute__((vector_size(kBlockPixels)));
 typedef uint16 Lanes __attribute__((vector_size(2 * kBlockPixels)));
 typedef int16 LaneMask __attribute__((vector_size(2 * kBlockPixels)));
@@ -109,8 +103,8 @@ BlendBlock(const uint8* coverage, rgb_color color, uint32* pixels, bool own,
 }
 
 // The whole blocks of a row; gives how many pixels they took.
-BLOCKS_FOR_EACH_MACHINE int32
-BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
+inline int32
+BlendBlocksHere(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
 	bool own, uint32 background)
 {
 	int32 i = 0;
@@ -118,6 +112,39 @@ BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
 		BlendBlock(coverage + i, color, pixels + i, own, background);
 	return i;
 }
+
+#if defined(__x86_64__)
+
+// The same loop built for AVX2, taken when the machine has it. The choice is made
+// on the first call rather than by the loader (an ifunc), whose resolver would run
+// before a sanitizer's runtime is ready.
+__attribute__((target("avx2"))) int32
+BlendBlocksAvx2(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
+	bool own, uint32 background)
+{
+	return BlendBlocksHere(coverage, count, color, pixels, own, background);
+}
+
+int32
+BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
+	bool own, uint32 background)
+{
+	static const bool sAvx2 = __builtin_cpu_supports("avx2");
+	if (sAvx2)
+		return BlendBlocksAvx2(coverage, count, color, pixels, own, background);
+	return BlendBlocksHere(coverage, count, color, pixels, own, background);
+}
+
+#else
+
+int32
+BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
+	bool own, uint32 background)
+{
+	return BlendBlocksHere(coverage, count, color, pixels, own, background);
+}
+
+#endif
 
 #else
 
