@@ -25,7 +25,8 @@ development=$(ls "$work"/release/libtabulon-dev_*.deb)
 debug=$(ls "$work"/release/libtabulon0-dbgsym_*.ddeb)
 for deb in "$runtime" "$development"; do
 	package=$(dpkg-deb -f "$deb" Package)
-	# The whole listing first: grep -q stopping early would break dpkg-deb's pipe.
+	# The listing is read whole: grep -q would stop reading early, and the listing
+	# killed by the broken pipe fails the pipeline.
 	contents=$(dpkg-deb -c "$deb")
 	grep -q "/usr/share/doc/$package/copyright$" <<<"$contents" \
 		|| fail "$package has no copyright file"
