@@ -46,7 +46,9 @@ private:
 	{
 		RecordingItem* row = static_cast<RecordingItem*>(item);
 		asked.push_back(sign + row->name);
-		return !hook || hook(this, row);
+		// A copy: a hook that deletes the list deletes the list's own.
+		const Hook call = hook;
+		return !call || call(this, row);
 	}
 };
 
