@@ -3,16 +3,16 @@
 // header, the tool tips of cut texts, and an item of the program's own in the
 // header's menu. It runs on the headless display (KIT_DISPLAY=headless), plays the
 // user's part itself and exits with status 0 when every check holds.
-#include <AppDefs.h>
-#include <Application.h>
-#include <MenuItem.h>
-#include <Message.h>
-#include <PopUpMenu.h>
-#include <Window.h>
+#include <tabulon/AppDefs.h>
+#include <tabulon/Application.h>
+#include <tabulon/MenuItem.h>
+#include <tabulon/Message.h>
+#include <tabulon/PopUpMenu.h>
+#include <tabulon/Window.h>
 
-#include <BetterScrollView.h>
-#include <TBNTextItem.h>
-#include <Tabulon.h>
+#include <tabulon/BetterScrollView.h>
+#include <tabulon/TBNTextItem.h>
+#include <tabulon/Tabulon.h>
 
 #include <stdio.h>
 #include <string.h>

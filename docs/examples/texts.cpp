@@ -2,13 +2,13 @@
 // columns. Clicking a label sorts by it; closing the window (or Ctrl+Q) ends the
 // program. Run with KIT_DISPLAY=headless it has no screen and nobody to close the
 // window, so it asks to quit as soon as it runs.
-#include <AppDefs.h>
-#include <Application.h>
-#include <Window.h>
+#include <tabulon/AppDefs.h>
+#include <tabulon/Application.h>
+#include <tabulon/Window.h>
 
-#include <BetterScrollView.h>
-#include <TBNTextItem.h>
-#include <Tabulon.h>
+#include <tabulon/BetterScrollView.h>
+#include <tabulon/TBNTextItem.h>
+#include <tabulon/Tabulon.h>
 
 #include <stdlib.h>
 #include <string.h>
