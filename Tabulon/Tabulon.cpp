@@ -171,8 +171,25 @@ Tabulon::CreateContainer(bool horizontal, bool vertical, bool cornerPiece,
 }
 
 
+Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
+	bool hierarchical)
+	:
+	Tabulon(ListFrameInside(frame), containerOut, name, B_FOLLOW_ALL_SIDES,
+		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_SINGLE_SELECTION_LIST,
+		hierarchical, true, true, false, B_NO_BORDER, be_plain_font)
+{
+}
+
+
 Tabulon::~Tabulon()
 {
+	// Owned rows go first, while every part of the list is there to let them go.
+	std::vector<TBNListItem*> owned;
+	CollectRows(0, hierarchical ? fullList.CountItems() : CountItems(), &owned);
+	if (!owned.empty())
+		MakeEmptyPrivate();
+	DeleteIfOwned(owned, NULL);
+
 	delete toolTips;
 	toolTips = NULL;
 
