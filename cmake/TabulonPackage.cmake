@@ -54,5 +54,5 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libsdl2-dev, libfreetype-dev, libfontconfig-dev, pkgconf | pkg-config")
+  "libsdl2-dev, libfreetype-dev, libfontconfig-dev, libharfbuzz-dev, libicu-dev, pkgconf | pkg-config")
 include(CPack)
