@@ -8,6 +8,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include <mutex>
 #include <unordered_set>
 
@@ -162,6 +164,44 @@ BFont::StringWidth(const char* string, int32 length) const
 	if (engine == NULL || string == NULL)
 		return 0;
 	return engine->StringWidth(string, length, fSize);
+}
+
+void
+BFont::GetAdvancesBefore(const char* string, int32 length, const int32* offsets,
+	int32 count, float* advances) const
+{
+	for (int32 i = 0; i < count; i++)
+		advances[i] = 0;
+	FontEngine* engine = MeasuringEngine();
+	if (engine == NULL || string == NULL || count <= 0)
+		return;
+	std::shared_ptr<const ShapedText> shaped = engine->Shape(string, length, fSize);
+	// Each glyph's advance is the distance to the next glyph's origin, the last's
+	// to the text's end; it counts for every offset past its character.
+	const std::vector<ShapedGlyph>& glyphs = shaped->glyphs;
+	for (size_t g = 0; g < glyphs.size(); g++) {
+		float next = g + 1 < glyphs.size() ? glyphs[g + 1].x - glyphs[g + 1].xOffset
+			: shaped->width;
+		float advance = next - (glyphs[g].x - glyphs[g].xOffset);
+		const int32* first = std::upper_bound(offsets, offsets + count, glyphs[g].cluster);
+		for (const int32* o = first; o < offsets + count; o++)
+			advances[o - offsets] += advance;
+	}
+}
+
+float
+BFont::LeftmostFrom(const char* string, int32 length, int32 offset) const
+{
+	FontEngine* engine = MeasuringEngine();
+	if (engine == NULL || string == NULL)
+		return 0;
+	std::shared_ptr<const ShapedText> shaped = engine->Shape(string, length, fSize);
+	float leftmost = shaped->width;
+	for (const ShapedGlyph& glyph : shaped->glyphs) {
+		if (glyph.cluster >= offset)
+			leftmost = std::min(leftmost, glyph.x - glyph.xOffset);
+	}
+	return leftmost;
 }
 
 // The engine is read and written atomically: tests swap the plain font's engine
