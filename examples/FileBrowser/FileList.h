@@ -5,6 +5,7 @@
 #ifndef FILE_LIST_H
 #define FILE_LIST_H
 
+#include <memory>
 #include <vector>
 
 #include "FileEntry.h"
@@ -13,6 +14,7 @@
 class BetterScrollView;
 class FileIcons;
 class FileRow;
+namespace kit_support { class TextCollator; }
 
 class FileList : public Tabulon {
 public:
@@ -42,8 +44,12 @@ private:
 	// is the name, so that the sort after they go in finds them in order already
 	// and their rows lie in memory in the order they are compared.
 	void OrderLikeTheList(std::vector<FileEntry>* entries);
+	// A row for an entry, its name sorted by the names' collator.
+	FileRow* NewRow(uint32 level, const FileEntry& entry, const std::string& path);
 
 	const FileIcons& icons;
+	// Names sort in the user's language's order, numbers in them by value.
+	std::shared_ptr<const kit_support::TextCollator> nameCollator;
 };
 
 #endif

@@ -21,6 +21,8 @@ namespace kit_support {
 
 namespace {
 
+const uint8 kFirstNonASCII = 0x80;
+
 std::string
 ToUTF8(const UChar* units, int32 count)
 {
@@ -98,10 +100,28 @@ FoldCase(const char* text, int32 length)
 int
 CompareFolded(const char* first, const char* second)
 {
-	// UTF-8 compares by code point when compared byte by byte.
-	std::string a = FoldCase(first != NULL ? first : "");
-	std::string b = FoldCase(second != NULL ? second : "");
-	int result = a.compare(b);
+	const char* a = first != NULL ? first : "";
+	const char* b = second != NULL ? second : "";
+	// Folding is the same for every character wherever it stands, so the ASCII
+	// start of both texts is compared as it is read; only from the first other
+	// byte on are the rests folded. UTF-8 compares by code point byte by byte.
+	while (true) {
+		uint8 ca = static_cast<uint8>(*a);
+		uint8 cb = static_cast<uint8>(*b);
+		if (ca >= kFirstNonASCII || cb >= kFirstNonASCII)
+			break;
+		if (ca >= 'A' && ca <= 'Z')
+			ca += 'a' - 'A';
+		if (cb >= 'A' && cb <= 'Z')
+			cb += 'a' - 'A';
+		if (ca != cb)
+			return ca < cb ? -1 : 1;
+		if (ca == 0)
+			return 0;
+		a++;
+		b++;
+	}
+	int result = FoldCase(a).compare(FoldCase(b));
 	return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
 
