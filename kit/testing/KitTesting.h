@@ -64,6 +64,21 @@ size_t FontAdvanceCacheLimit(const BFont& font);
 size_t FontGlyphCacheCount(const BFont& font);
 size_t FontGlyphCacheLimit(const BFont& font);
 
+// One glyph of a text as the font shapes it for drawing (left to right): the
+// face's glyph number, its place right of the text's start and below the
+// baseline, the byte offset of its first character, and whether the font's own
+// face (not a fallback face) draws it.
+struct ShapedGlyphRecord {
+	uint32 glyph;
+	float x;
+	float y;
+	int32 cluster;
+	bool ownFace;
+};
+// The text's glyphs, and its width through `width` when that is not NULL.
+std::vector<ShapedGlyphRecord> ShapedGlyphs(const BFont& font, const char* text,
+	float* width = NULL);
+
 // Makes the next `count` calls of spawn_thread fail with the code.
 void FailSpawnThread(int32 count, status_t code);
 
