@@ -196,10 +196,25 @@ BFont::LeftmostFrom(const char* string, int32 length, int32 offset) const
 	if (engine == NULL || string == NULL)
 		return 0;
 	std::shared_ptr<const ShapedText> shaped = engine->Shape(string, length, fSize);
+	// A glyph shows the characters from its cluster up to the next cluster: one
+	// whose cluster starts before the offset shows it too when no cluster starts
+	// between them (a ligature cut in its middle).
+	int32 first = 0;
+	for (const ShapedGlyph& glyph : shaped->glyphs) {
+		if (glyph.cluster <= offset)
+			first = std::max(first, glyph.cluster);
+	}
+	// A glyph is drawn from its pen, or from further left where its picture
+	// reaches left of the pen (the soft edge of a "T", a mark set back).
 	float leftmost = shaped->width;
 	for (const ShapedGlyph& glyph : shaped->glyphs) {
-		if (glyph.cluster >= offset)
-			leftmost = std::min(leftmost, glyph.x - glyph.xOffset);
+		if (glyph.cluster < first)
+			continue;
+		float left = std::min(glyph.x, glyph.x - glyph.xOffset);
+		std::shared_ptr<const Glyph> picture = glyph.engine->GlyphPicture(glyph.glyph, fSize);
+		if (picture != NULL && picture->left < 0)
+			left = std::min(left, glyph.x + picture->left);
+		leftmost = std::min(leftmost, left);
 	}
 	return leftmost;
 }
