@@ -176,16 +176,22 @@ BFont::GetAdvancesBefore(const char* string, int32 length, const int32* offsets,
 	if (engine == NULL || string == NULL || count <= 0)
 		return;
 	std::shared_ptr<const ShapedText> shaped = engine->Shape(string, length, fSize);
-	// Each glyph's advance is the distance to the next glyph's origin, the last's
-	// to the text's end; it counts for every offset past its character.
+	// Each glyph's advance is the distance to the next glyph's pen, the last's to
+	// the text's end; it counts for every offset past its character. Each advance
+	// goes to the first offset it counts for, and the sums run up from there.
 	const std::vector<ShapedGlyph>& glyphs = shaped->glyphs;
+	std::vector<float> from(count + 1, 0.0f);
 	for (size_t g = 0; g < glyphs.size(); g++) {
 		float next = g + 1 < glyphs.size() ? glyphs[g + 1].x - glyphs[g + 1].xOffset
 			: shaped->width;
 		float advance = next - (glyphs[g].x - glyphs[g].xOffset);
-		const int32* first = std::upper_bound(offsets, offsets + count, glyphs[g].cluster);
-		for (const int32* o = first; o < offsets + count; o++)
-			advances[o - offsets] += advance;
+		from[std::upper_bound(offsets, offsets + count, glyphs[g].cluster) - offsets]
+			+= advance;
+	}
+	float sum = 0;
+	for (int32 i = 0; i < count; i++) {
+		sum += from[i];
+		advances[i] = sum;
 	}
 }
 

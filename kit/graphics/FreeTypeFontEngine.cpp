@@ -352,10 +352,11 @@ FreeTypeFontEngine::Shape(const char* string, int32 length, float size)
 	if (string == NULL)
 		return FontEngine::Shape(string, length, size);
 	int32 bytes = static_cast<int32>(TextEnd(string, length) - string);
-	std::shared_ptr<const ShapedText> shaped = fShapedRuns.Find(string, bytes, size);
+	std::string key = ShapedRunCache::Key(string, bytes, size);
+	std::shared_ptr<const ShapedText> shaped = fShapedRuns.Find(key);
 	if (shaped == NULL) {
 		shaped = ShapeText(*this, string, bytes, size);
-		fShapedRuns.Store(string, bytes, size, shaped);
+		fShapedRuns.Store(std::move(key), shaped);
 	}
 	return shaped;
 }

@@ -171,6 +171,24 @@ ShapePiece(const Piece& piece, bool rightToLeft, const Characters& characters,
 	}
 }
 
+struct BufferDestroyer {
+	void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
+};
+
+// One HarfBuzz buffer a thread, used again for every piece: making one costs more
+// than shaping a short name.
+hb_buffer_t*
+ThreadBuffer()
+{
+	thread_local std::unique_ptr<hb_buffer_t, BufferDestroyer> buffer;
+	if (buffer == NULL) {
+		buffer.reset(hb_buffer_create());
+		hb_buffer_set_flags(buffer.get(), static_cast<hb_buffer_flags_t>(
+			HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+	}
+	return buffer.get();
+}
+
 }	// namespace
 
 std::shared_ptr<const ShapedText>
@@ -185,9 +203,7 @@ ShapeText(FreeTypeFontEngine& primary, const char* text, int32 bytes, float size
 	std::vector<FreeTypeFontEngine*> faces = FacesOf(primary, text, bytes, characters);
 	std::vector<hb_script_t> scripts = ScriptsOf(characters);
 
-	hb_buffer_t* buffer = hb_buffer_create();
-	hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(
-		HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+	hb_buffer_t* buffer = ThreadBuffer();
 	std::vector<Piece> pieces;
 	for (const kit_support::TextRun& run : kit_support::VisualRuns(text, bytes)) {
 		bool rightToLeft = run.direction == kit_support::B_TEXT_RIGHT_TO_LEFT;
@@ -199,7 +215,6 @@ ShapeText(FreeTypeFontEngine& primary, const char* text, int32 bytes, float size
 		for (const Piece& piece : pieces)
 			ShapePiece(piece, rightToLeft, characters, size, buffer, shaped.get());
 	}
-	hb_buffer_destroy(buffer);
 	return shaped;
 }
 
@@ -213,23 +228,20 @@ ShapedRunCache::Key(const char* text, int32 bytes, float size)
 }
 
 std::shared_ptr<const ShapedText>
-ShapedRunCache::Find(const char* text, int32 bytes, float size)
+ShapedRunCache::Find(const std::string& key)
 {
-	std::string key = Key(text, bytes, size);
 	std::lock_guard<std::mutex> hold(fLock);
 	auto found = fTexts.find(key);
 	return found != fTexts.end() ? found->second : NULL;
 }
 
 void
-ShapedRunCache::Store(const char* text, int32 bytes, float size,
-	const std::shared_ptr<const ShapedText>& shaped)
+ShapedRunCache::Store(std::string&& key, const std::shared_ptr<const ShapedText>& shaped)
 {
-	std::string key = Key(text, bytes, size);
 	std::lock_guard<std::mutex> hold(fLock);
 	if (fTexts.size() >= kMostTexts)
 		fTexts.clear();
-	fTexts[key] = shaped;
+	fTexts.emplace(std::move(key), shaped);
 }
 
 size_t

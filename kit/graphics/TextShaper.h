@@ -38,14 +38,13 @@ public:
 	// Enough for the texts of several screens of rows, in a few sizes.
 	static const size_t kMostTexts = 8192;
 
-	std::shared_ptr<const ShapedText> Find(const char* text, int32 bytes, float size);
-	void Store(const char* text, int32 bytes, float size,
-		const std::shared_ptr<const ShapedText>& shaped);
+	// The key of a text at a size, for Find and Store.
+	static std::string Key(const char* text, int32 bytes, float size);
+	std::shared_ptr<const ShapedText> Find(const std::string& key);
+	void Store(std::string&& key, const std::shared_ptr<const ShapedText>& shaped);
 	size_t Count();
 
 private:
-	static std::string Key(const char* text, int32 bytes, float size);
-
 	std::mutex fLock;
 	std::unordered_map<std::string, std::shared_ptr<const ShapedText>> fTexts;
 };
