@@ -29,10 +29,10 @@ struct Characters {
 	std::vector<uint32> codePoints;
 	std::vector<int32> offsets;	// one more than codePoints: the end last
 
-	Characters(const char* text, int32 bytes)
+	void Read(const char* text, int32 bytes)
 	{
-		codePoints.reserve(bytes);
-		offsets.reserve(bytes + 1);
+		codePoints.clear();
+		offsets.clear();
 		const char* cursor = text;
 		const char* end = text + bytes;
 		while (cursor < end) {
@@ -65,11 +65,12 @@ struct Piece {
 };
 
 // The face of each character: a grapheme's face is that of its first character.
-std::vector<FreeTypeFontEngine*>
+void
 FacesOf(FreeTypeFontEngine& primary, const char* text, int32 bytes,
-	const Characters& characters)
+	const Characters& characters, std::vector<FreeTypeFontEngine*>* facesOut)
 {
-	std::vector<FreeTypeFontEngine*> faces(characters.Count(), &primary);
+	std::vector<FreeTypeFontEngine*>& faces = *facesOut;
+	faces.assign(characters.Count(), &primary);
 	bool allPrimary = true;
 	for (uint32 codePoint : characters.codePoints) {
 		if (codePoint >= kFirstPrintable && !primary.HasCharacter(codePoint)) {
@@ -78,7 +79,7 @@ FacesOf(FreeTypeFontEngine& primary, const char* text, int32 bytes,
 		}
 	}
 	if (allPrimary)
-		return faces;
+		return;
 	std::vector<int32> boundaries = kit_support::GraphemeBoundaries(text, bytes);
 	for (size_t b = 0; b + 1 < boundaries.size(); b++) {
 		int32 first = characters.IndexAt(boundaries[b]);
@@ -92,16 +93,16 @@ FacesOf(FreeTypeFontEngine& primary, const char* text, int32 bytes,
 		}
 		std::fill(faces.begin() + first, faces.begin() + last, face);
 	}
-	return faces;
 }
 
 // The script of each character, common and inherited ones taking the script
 // before them (or, at the start, the first one after them).
-std::vector<hb_script_t>
-ScriptsOf(const Characters& characters)
+void
+ScriptsOf(const Characters& characters, std::vector<hb_script_t>* scriptsOut)
 {
 	hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
-	std::vector<hb_script_t> scripts(characters.Count(), HB_SCRIPT_COMMON);
+	std::vector<hb_script_t>& scripts = *scriptsOut;
+	scripts.assign(characters.Count(), HB_SCRIPT_COMMON);
 	hb_script_t current = HB_SCRIPT_COMMON;
 	int32 firstUnresolved = -1;
 	for (int32 i = 0; i < characters.Count(); i++) {
@@ -120,7 +121,6 @@ ScriptsOf(const Characters& characters)
 			firstUnresolved = -1;
 		}
 	}
-	return scripts;
 }
 
 // The pieces of the characters [start, end), in logical order.
@@ -175,18 +175,29 @@ struct BufferDestroyer {
 	void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
 };
 
-// One HarfBuzz buffer a thread, used again for every piece: making one costs more
-// than shaping a short name.
-hb_buffer_t*
-ThreadBuffer()
-{
-	thread_local std::unique_ptr<hb_buffer_t, BufferDestroyer> buffer;
-	if (buffer == NULL) {
-		buffer.reset(hb_buffer_create());
+// What shaping a text needs besides its result, one set a thread and used again
+// for every text: making them anew costs more than shaping a short name.
+struct Scratch {
+	std::unique_ptr<hb_buffer_t, BufferDestroyer> buffer;
+	Characters characters;
+	std::vector<FreeTypeFontEngine*> faces;
+	std::vector<hb_script_t> scripts;
+	std::vector<Piece> pieces;
+
+	Scratch()
+		:
+		buffer(hb_buffer_create())
+	{
 		hb_buffer_set_flags(buffer.get(), static_cast<hb_buffer_flags_t>(
 			HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
 	}
-	return buffer.get();
+};
+
+Scratch&
+ThreadScratch()
+{
+	thread_local Scratch scratch;
+	return scratch;
 }
 
 }	// namespace
@@ -198,13 +209,17 @@ ShapeText(FreeTypeFontEngine& primary, const char* text, int32 bytes, float size
 	shaped->width = 0;
 	if (bytes <= 0)
 		return shaped;
-	Characters characters(text, bytes);
+	Scratch& scratch = ThreadScratch();
+	Characters& characters = scratch.characters;
+	characters.Read(text, bytes);
 	shaped->glyphs.reserve(characters.Count());
-	std::vector<FreeTypeFontEngine*> faces = FacesOf(primary, text, bytes, characters);
-	std::vector<hb_script_t> scripts = ScriptsOf(characters);
+	std::vector<FreeTypeFontEngine*>& faces = scratch.faces;
+	FacesOf(primary, text, bytes, characters, &faces);
+	std::vector<hb_script_t>& scripts = scratch.scripts;
+	ScriptsOf(characters, &scripts);
 
-	hb_buffer_t* buffer = ThreadBuffer();
-	std::vector<Piece> pieces;
+	hb_buffer_t* buffer = scratch.buffer.get();
+	std::vector<Piece>& pieces = scratch.pieces;
 	for (const kit_support::TextRun& run : kit_support::VisualRuns(text, bytes)) {
 		bool rightToLeft = run.direction == kit_support::B_TEXT_RIGHT_TO_LEFT;
 		pieces.clear();
