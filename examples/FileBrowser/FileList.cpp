@@ -42,8 +42,10 @@ FileList::FileList(BRect frame, BetterScrollView** container, const FileIcons& i
 		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_SINGLE_SELECTION_LIST, true,
 		true, true, false, B_NO_BORDER, be_plain_font),
 	icons(icons),
+	// guide: name-collator
 	nameCollator(std::make_shared<kit_support::TextCollator>(nullptr,
 		kit_support::TextCollator::B_COLLATE_NATURAL_NUMBERS))
+	// guide: end
 {
 	for (const ColumnSpec& entry : kColumns) {
 		AddColumn(new TBNColumn(entry.label, entry.width, entry.flags,
@@ -151,7 +153,9 @@ void FileList::OrderLikeTheList(std::vector<FileEntry>* entries)
 FileRow* FileList::NewRow(uint32 level, const FileEntry& entry, const std::string& path)
 {
 	FileRow* row = new FileRow(level, entry, path, icons);
+	// guide: collated-names
 	row->SetCollator(kFileNameColumn, nameCollator);
+	// guide: end
 	return row;
 }
 
