@@ -9,7 +9,7 @@
 //   column's place to the right.
 // - DrawColumnHeader draws the label text inside its header cell.
 // - GetTruncatedString cuts a text character by character (UTF-8 characters, see
-//   TBNTextUnits.h) and appends three full stops until it fits a width;
+//   engines/TBNTextUnits.h) and appends three full stops until it fits a width;
 //   RetruncateString redoes a stored truncation and finds the part to repaint, for
 //   the header label (TruncateText) and for any row class's texts alike.
 #include "TBNColumn.h"
@@ -17,7 +17,7 @@
 #include "Colors.h"
 #include "NoRectangle.h"
 #include "TBNColumnLabelView.h"
-#include "TBNTextUnits.h"
+#include "engines/TBNTextUnits.h"
 #include "Tabulon.h"
 
 #include <Font.h>
@@ -107,7 +107,7 @@ CopyText(const char* text)
 static char*
 NewTruncationBuffer(const char* text)
 {
-	return new char[strlen(text) + kEllipsisLength];
+	return new char[strlen(text) + kTBNTruncationRoom];
 }
 
 // The ellipsis truncation of a text for a width, without the text itself. Texts
@@ -368,7 +368,7 @@ TBNColumn::SetWidth(float newWidth)
 		}
 		if (header != NULL)
 			ShiftContentsRightOf(header, parent, oldEndX, d);
-		parent->LayOutColumns(false);
+		parent->LayOutColumns(false, TBNLayoutKey());
 	}
 
 	parent->ColumnWidthChanged(parent->IndexOfColumn(this), newWidth);
@@ -398,7 +398,7 @@ TBNColumn::SetShown(bool shown)
 	// Everything from where the column was (or now is) to the right edge moves.
 	float x = beginX;
 	TBNColumnLabelView* header = parent->labelView;
-	parent->LayOutColumns(true);
+	parent->LayOutColumns(true, TBNLayoutKey());
 	if (shown)
 		x = beginX;
 

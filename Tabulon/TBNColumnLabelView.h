@@ -10,14 +10,14 @@
 #include "MouseWatcherClient.h"
 #include "TBNDragGroups.h"
 #include "TBNHeaderGeometry.h"
+#include "TBNLife.h"
 
 class BFont;
 class BMessage;
 class TBNColumn;
 class Tabulon;
 
-class TBNColumnLabelView : public BView, public TBNDragGroups,
-	public MouseWatcherClient {
+class KIT_EXPORT TBNColumnLabelView : public BView, public MouseWatcherClient {
 public:
 	TBNColumnLabelView(BRect frame, Tabulon* parent, const BFont* font);
 	virtual ~TBNColumnLabelView();
@@ -41,6 +41,22 @@ public:
 	void ShiftDragGroup(int32 position);
 	// Finds the pressed column's drag group, its neighbours and thresholds.
 	void SetSnapMinMax();
+	// Forms the drag groups anew from the list's display order.
+	void UpdateDragGroups();
+
+	// The header's drag groups, formed from the list's display order; the members
+	// after it name the groups' state as the header's own.
+	TBNDragGroups groups;
+	BList& dragGroups;
+	int32& draggedGroupIndex;
+	TBNDragGroup*& draggedGroup;
+	TBNDragGroup*& previousGroup;
+	TBNDragGroup*& nextGroup;
+	int32& previousGroupIndex;
+	int32& nextGroupIndex;
+	float& draggedGroupWidth;
+	float& snapLeft;
+	float& snapRight;
 
 	float fontAscent;
 	TBNColumn* pressedColumn;
@@ -55,6 +71,9 @@ public:
 	Tabulon* parent;
 	// Counts the presses; the current press's watcher tags its messages with it.
 	int32 pressSerial;
+	// The header's life: the list's hooks may delete the list and the header with
+	// it, which the header's handlers watch for after each (TBNLife.h).
+	TBNLife life;
 
 private:
 	// How a press ends; each way erases its own feedback.

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "TBNListItem.h"
+#include "engines/TabulonEngines.h"
 
 namespace {
 
@@ -51,12 +52,15 @@ Tabulon::KeyDown(const char* bytes, int32 numBytes)
 	// Keys with command held are the window's shortcuts, not typing.
 	bool command = (HeldModifiers() & B_COMMAND_KEY) != 0;
 	char key = bytes[0];
+	// The outline's keys run the program's hooks, which may delete the list.
+	TBNLife::Watch alive(life);
 	if (!command && hierarchical && OutlineKey(key)) {
-		typeAhead.Reset();
+		if (alive.Holds())
+			engines->typeAhead.Reset();
 		return;
 	}
 	if (key == B_PAGE_UP || key == B_PAGE_DOWN) {
-		typeAhead.Reset();
+		engines->typeAhead.Reset();
 		PageBy(key == B_PAGE_UP ? -1 : 1);
 		return;
 	}
@@ -65,14 +69,14 @@ Tabulon::KeyDown(const char* bytes, int32 numBytes)
 	bigtime_t when = KeyTime();
 	// Backspace takes back the prefix's last grapheme; the selected row, which
 	// begins with the longer prefix, begins with the shorter one too.
-	if (!command && key == B_BACKSPACE && typeAhead.Backspace(when))
+	if (!command && key == B_BACKSPACE && engines->typeAhead.Backspace(when))
 		return;
 	bool printable = (uint8)key > B_SPACE && key != B_DELETE;
-	if (!command && (printable || (key == B_SPACE && typeAhead.IsTyping(when)))) {
+	if (!command && (printable || (key == B_SPACE && engines->typeAhead.IsTyping(when)))) {
 		TypeAhead(bytes, numBytes, when);
 		return;
 	}
-	typeAhead.Reset();
+	engines->typeAhead.Reset();
 	BListView::KeyDown(bytes, numBytes);
 }
 
@@ -107,10 +111,8 @@ Tabulon::OutlineKey(char key)
 			else if (folder) {
 				// An open folder's first nested row follows it when it has any.
 				TBNListItem* next = static_cast<TBNListItem*>(ItemAt(index + 1));
-				if (next != NULL && next->outlineLevel > row->outlineLevel) {
-					Select(index + 1);
-					ScrollToSelection();
-				}
+				if (next != NULL && next->outlineLevel > row->outlineLevel)
+					SelectAndShow(index + 1);
 			}
 			break;
 		case B_LEFT_ARROW:
@@ -119,10 +121,8 @@ Tabulon::OutlineKey(char key)
 			else {
 				TBNListItem* super = hierarchical ? Superitem(row) : NULL;
 				int32 superIndex = super != NULL ? IndexOf(super) : -1;
-				if (superIndex >= 0) {
-					Select(superIndex);
-					ScrollToSelection();
-				}
+				if (superIndex >= 0)
+					SelectAndShow(superIndex);
 			}
 			break;
 		case '+':
@@ -190,8 +190,19 @@ Tabulon::PageBy(int32 pages)
 	int32 target = y < 0 ? 0 : IndexOf(BPoint(bounds.left, y));
 	if (target < 0)
 		target = count - 1;
-	Select(target);
-	ScrollToSelection();
+	SelectAndShow(target);
+}
+
+
+// Selects the row and scrolls it into sight; the selection's hook may delete the
+// list, which then scrolls nothing.
+void
+Tabulon::SelectAndShow(int32 index)
+{
+	TBNLife::Watch alive(life);
+	Select(index);
+	if (alive.Holds())
+		ScrollToSelection();
 }
 
 
@@ -201,7 +212,7 @@ Tabulon::PageBy(int32 pages)
 void
 Tabulon::TypeAhead(const char* bytes, int32 numBytes, bigtime_t when)
 {
-	bool fresh = typeAhead.Type(bytes, numBytes, when);
+	bool fresh = engines->typeAhead.Type(bytes, numBytes, when);
 	int32 count = CountItems();
 	if (count == 0)
 		return;
@@ -214,21 +225,21 @@ Tabulon::TypeAhead(const char* bytes, int32 numBytes, bigtime_t when)
 	// finds the next row; a longer prefix may still fit the selected row.
 	int32 current = CurrentSelection(0);
 	int32 start = current < 0 ? 0 : (fresh ? current + 1 : current);
-	int32 found = FindTypedRow(typeAhead.Prefix(), start, keyColumn);
+	int32 found = FindTypedRow(engines->typeAhead.Prefix(), start, keyColumn);
 	// One letter typed again and again steps through the rows that begin with it.
-	if (found < 0 && typeAhead.RepeatsOneCharacter()) {
-		std::string first = typeAhead.FirstCharacter();
+	if (found < 0 && engines->typeAhead.RepeatsOneCharacter()) {
+		std::string first = engines->typeAhead.FirstCharacter();
 		found = FindTypedRow(first.c_str(), current + 1, keyColumn);
 	}
 	if (found < 0 || found == current)
 		return;
-	Select(found);
-	ScrollToSelection();
+	SelectAndShow(found);
 }
 
 
 // The first visible row from `start` on, wrapping past the last row, whose text
 // begins with the prefix; -1 when there is none.
+// COST: up to one ColumnText call per visible row.
 int32
 Tabulon::FindTypedRow(const char* prefix, int32 start, int32 keyColumn)
 {

@@ -24,13 +24,13 @@
 namespace kit_support {
 
 // The first grapheme boundary after `offset`; the text's length when none is.
-int32 NextGraphemeBoundary(const char* text, int32 length, int32 offset);
+KIT_EXPORT int32 NextGraphemeBoundary(const char* text, int32 length, int32 offset);
 // The last grapheme boundary before `offset` (0 at the start or before it).
-int32 PreviousGraphemeBoundary(const char* text, int32 length, int32 offset);
+KIT_EXPORT int32 PreviousGraphemeBoundary(const char* text, int32 length, int32 offset);
 // True at 0, at the text's length and between two graphemes.
-bool IsGraphemeBoundary(const char* text, int32 length, int32 offset);
+KIT_EXPORT bool IsGraphemeBoundary(const char* text, int32 length, int32 offset);
 // Every boundary from 0 to the text's length, in order (just 0 for empty text).
-std::vector<int32> GraphemeBoundaries(const char* text, int32 length);
+KIT_EXPORT std::vector<int32> GraphemeBoundaries(const char* text, int32 length);
 
 enum TextDirection {
 	B_TEXT_LEFT_TO_RIGHT = 0,
@@ -38,7 +38,7 @@ enum TextDirection {
 };
 
 // The direction of the text's first strong character; left-to-right for none.
-TextDirection BaseDirection(const char* text, int32 length);
+KIT_EXPORT TextDirection BaseDirection(const char* text, int32 length);
 
 // One directional run: the bytes [start, end) of the text, shown in one direction.
 struct TextRun {
@@ -49,7 +49,7 @@ struct TextRun {
 
 // The text's runs in visual order, left to right, at its base direction. Text
 // without right-to-left characters is one left-to-right run (none when empty).
-std::vector<TextRun> VisualRuns(const char* text, int32 length);
+KIT_EXPORT std::vector<TextRun> VisualRuns(const char* text, int32 length);
 
 }	// namespace kit_support
 

@@ -25,16 +25,16 @@
 namespace kit_support {
 
 // The text, folded; `length` bytes (negative: up to the NUL).
-std::string FoldCase(const char* text, int32 length = -1);
+KIT_EXPORT std::string FoldCase(const char* text, int32 length = -1);
 
 // Negative, 0 or positive as the folded first text goes before, with or after the
 // folded second, by code point.
-int CompareFolded(const char* first, const char* second);
+KIT_EXPORT int CompareFolded(const char* first, const char* second);
 
 // The locale name the collation follows by the rule above ("" for the root order).
-std::string CollationLocaleName();
+KIT_EXPORT std::string CollationLocaleName();
 
-class TextCollator {
+class KIT_EXPORT TextCollator {
 public:
 	enum {
 		B_COLLATE_NATURAL_NUMBERS = 0x1
@@ -65,7 +65,7 @@ private:
 };
 
 // Compares two sort keys made by the same collator.
-int CompareSortKeys(const std::string& first, const std::string& second);
+KIT_EXPORT int CompareSortKeys(const std::string& first, const std::string& second);
 
 }	// namespace kit_support
 
