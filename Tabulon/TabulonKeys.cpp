@@ -49,8 +49,8 @@ Tabulon::KeyDown(const char* bytes, int32 numBytes)
 		BListView::KeyDown(bytes, numBytes);
 		return;
 	}
-	// Keys with command held are the window's shortcuts, not typing.
-	bool command = (HeldModifiers() & B_COMMAND_KEY) != 0;
+	// Keys with command or control held are shortcuts, not typing.
+	bool command = (HeldModifiers() & (B_COMMAND_KEY | B_CONTROL_KEY)) != 0;
 	char key = bytes[0];
 	// The outline's keys run the program's hooks, which may delete the list.
 	TBNLife::Watch alive(life);
@@ -174,13 +174,15 @@ Tabulon::PageBy(int32 pages)
 	if (bar != NULL)
 		bar->SetValue(bar->Value() + distance);
 	else {
-		BRect last = ItemFrame(count - 1);
-		float top = bounds.top + distance;
-		if (top > last.bottom - bounds.Height())
-			top = last.bottom - bounds.Height();
+		// In exact positions: the last row may lie far from the coordinate base.
+		double base = (double)CoordinateBase();
+		double top = base + bounds.top + distance;
+		double lastBottom = ExactRowTop(count) - 1;
+		if (top > lastBottom - bounds.Height())
+			top = lastBottom - bounds.Height();
 		if (top < 0)
 			top = 0;
-		ScrollTo(BPoint(bounds.left, top));
+		ScrollTo(BPoint(bounds.left, (float)(top - base)));
 	}
 
 	int32 current = CurrentSelection(0);

@@ -78,6 +78,11 @@ struct ShapedGlyphRecord {
 // The text's glyphs, and its width through `width` when that is not NULL.
 std::vector<ShapedGlyphRecord> ShapedGlyphs(const BFont& font, const char* text,
 	float* width = NULL);
+// Blends glyph coverage into pixels as text drawing does: over the pixels themselves
+// or, with a background, against it (as B_OP_COPY does). `wide` takes the path of
+// sixteen pixels at a time, otherwise the pixel-at-a-time path it must match.
+void BlendCoverage(const uint8* coverage, int32 count, rgb_color color,
+	const uint32* background, uint32* pixels, bool wide);
 
 // Makes the next `count` calls of spawn_thread fail with the code.
 void FailSpawnThread(int32 count, status_t code);

@@ -78,6 +78,12 @@ public:
 	// no note of it.
 	virtual int32 Cursor(int32 window) const;
 
+	// The part of the screen that windows may cover, in screen coordinates; pop-ups
+	// are placed inside it. A display without a screen has one of kHeadlessScreen,
+	// so that placement can be seen in tests. Any thread may ask.
+	virtual BRect ScreenFrame() const;
+	static const BRect kHeadlessScreen;
+
 	// Called by the application's loop in its own thread: handles the screen's
 	// events for at most `timeout` microseconds.
 	virtual void Pump(bigtime_t timeout) = 0;
