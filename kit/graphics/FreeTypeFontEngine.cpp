@@ -28,8 +28,6 @@ namespace {
 // so the horizontal placement stays the pen's, and the advances stay unhinted.
 const FT_Int32 kRenderFlags = FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER;
 const int kFixedPointOne = 64;	// FreeType's 26.6 fixed point
-// UTF-8 bytes from this value on belong to characters of more than one byte.
-const uint8 kFirstMultiByte = 0x80;
 const FT_UInt kDotsPerInch = 72;	// with 72 dpi a point is a pixel
 
 std::mutex sLibraryLock;	// guards the library and the engine table
@@ -327,8 +325,8 @@ FreeTypeFontEngine::UnscaledAdvance(uint32 codePoint)
 	return advance;
 }
 
-// The advances are the same expression in both, summed from the left in
-// StringWidth as DrawString moves its pen.
+// A character's own advance, unshaped: what it moves the pen by alone, without
+// its neighbours (texts are measured as shaped, see Shape).
 float
 FreeTypeFontEngine::Advance(uint32 codePoint, float size)
 {
