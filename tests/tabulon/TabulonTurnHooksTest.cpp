@@ -46,7 +46,10 @@ private:
 	{
 		RecordingItem* row = static_cast<RecordingItem*>(item);
 		asked.push_back(sign + row->name);
-		return !hook || hook(this, row);
+		// The hook may delete the list, and this function with it: it runs from a
+		// copy of its own.
+		Hook call = hook;
+		return !call || call(this, row);
 	}
 };
 
