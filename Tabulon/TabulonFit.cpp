@@ -80,7 +80,7 @@ Tabulon::FitColumnTo(int32 index, bool labelOnly)
 	const float before = column->Width();
 	TBNLife::Watch alive(life);
 	column->SetWidth(ceilf(width));
-	// The width hook may have deleted the list or taken the column out.
+	// The width hook may have deleted the list, or taken the column out.
 	if (!alive.Holds())
 		return true;
 	if (labelView != NULL && ColumnAt(index) == column && column->IsShown()
