@@ -165,9 +165,16 @@ TBNToolTips::PointerMoved(BView* view, BPoint where, bool inside)
 		fDismissedView = NULL;
 	}
 	if (fRestView == view && inside && fRestArea.Contains(where)) {
-		// The tip follows the pointer over its text.
-		if (fShowing)
+		// The tip follows the pointer over its text, unless its window moved or
+		// hid and took it away: then it stays away as a dismissed one does.
+		if (fShowing && TipHiddenByWindow()) {
+			fShowing = false;
+			fDismissedView = fRestView;
+			fDismissedArea = fRestArea;
+			fRestView = NULL;
+		} else if (fShowing) {
 			fTip->ShowNear(fScreenWhere);
+		}
 		return;
 	}
 
@@ -219,6 +226,8 @@ TBNToolTips::HandleMessage(BMessage* message)
 		fTip = new BToolTipWindow(fRestText.c_str());
 	else
 		fTip->SetText(fRestText.c_str());
+	// It goes when the list's window moves, hides or closes.
+	fTip->SetOwner(fList->Window());
 	fTip->ShowNear(fScreenWhere);
 	fShowing = true;
 	return true;
@@ -228,7 +237,18 @@ TBNToolTips::HandleMessage(BMessage* message)
 std::string
 TBNToolTips::ShownText() const
 {
-	return fShowing ? fRestText : std::string();
+	return fShowing && !TipHiddenByWindow() ? fRestText : std::string();
+}
+
+
+bool
+TBNToolTips::TipHiddenByWindow() const
+{
+	if (fTip == NULL || !fTip->Lock())
+		return false;
+	const bool hidden = fTip->IsHidden();
+	fTip->Unlock();
+	return hidden;
 }
 
 

@@ -1,7 +1,7 @@
 // The full text of a cut cell or header label, shown beside the pointer: when the
 // pointer rests kRestTime over a text that its list shows cut with "...", a tool
 // tip with the whole text appears; it goes when the pointer moves off that text, a
-// button is pressed or the list scrolls. Rows tell their full texts through
+// button is pressed, the list scrolls or its window moves or hides. Rows tell their full texts through
 // TBNListItem::ColumnText; a text shown whole gets no tool tip.
 //
 // The rest is timed by pulse messages (TBN_TOOL_TIP_PULSE) that carry their time
@@ -61,6 +61,9 @@ private:
 	// view's coordinates) over which it is the one under the pointer.
 	bool FindCutText(BView* view, BPoint where, std::string* text, BRect* area);
 	void Hide();
+	// The tip is meant to show but the kit hid it, since the list's window moved
+	// or hid.
+	bool TipHiddenByWindow() const;
 	void StartTimer(bigtime_t delay);
 
 	Tabulon* fList;

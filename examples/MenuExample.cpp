@@ -166,8 +166,13 @@ MenuView::KeyDown(const char* bytes, int32 numBytes)
 		BView::KeyDown(bytes, numBytes);
 		return;
 	}
-	if (!toolTip.IsValid())
-		toolTip = BMessenger(new BToolTipWindow());
+	if (!toolTip.IsValid()) {
+		BToolTipWindow* tip = new BToolTipWindow();
+		// The tip stands by the text it belongs to: the kit hides it when the
+		// window moves.
+		tip->SetOwner(Window());
+		toolTip = BMessenger(tip);
+	}
 	BToolTipWindow* tip = LockedToolTip();
 	if (tip == NULL)
 		return;
@@ -188,8 +193,6 @@ public:
 
 	virtual bool QuitRequested();
 	virtual void MessageReceived(BMessage* message);
-	// The tool tip stands by the text it belongs to: it goes when the window moves.
-	virtual void FrameMoved(BPoint where);
 
 protected:
 	virtual void MessageLoopIdle();
@@ -206,18 +209,6 @@ private:
 	std::vector<uint32> fDumpedTipPixels;
 	std::string fDumpedState;
 };
-
-
-void
-MenuWindow::FrameMoved(BPoint where)
-{
-	if (BToolTipWindow* tip = fView->LockedToolTip()) {
-		if (!tip->IsHidden())
-			tip->Hide();
-		tip->Unlock();
-	}
-	BWindow::FrameMoved(where);
-}
 
 
 MenuWindow::MenuWindow(const char* dumpPrefix)

@@ -5,6 +5,7 @@
 #include <Font.h>
 
 #include "PopUpLook.h"
+#include "ToolTipOwners.h"
 #include "ToolTipLines.h"
 #include "ToolTipView.h"
 
@@ -76,6 +77,13 @@ BToolTipWindow::BToolTipWindow(const char* text)
 
 BToolTipWindow::~BToolTipWindow()
 {
+	ToolTipOwners::Forget(Token());
+}
+
+void
+BToolTipWindow::SetOwner(const BWindow* owner)
+{
+	ToolTipOwners::SetOwner(this, owner != NULL ? owner->Token() : -1);
 }
 
 void

@@ -14,6 +14,7 @@
 #include "Display.h"
 #include "InputState.h"
 #include "QuitShortcut.h"
+#include "ToolTipOwners.h"
 #include "ViewState.h"
 #include "WindowEvents.h"
 #include "WindowRegistry.h"
@@ -48,6 +49,7 @@ BWindow::~BWindow()
 {
 	kit_app::UnregisterWindow(Token());
 	fState->quitting = true;
+	ToolTipOwners::OwnerChanged(Token(), true);
 	fState->ClosePopUp();
 	Display::RemoveWindow(Token());
 	if (fState->display != NULL)
@@ -101,6 +103,7 @@ BWindow::Hide()
 		return;
 	fState->hidden = true;
 	fState->ScheduleUpdate();
+	ToolTipOwners::OwnerChanged(Token(), false);
 }
 
 bool
@@ -315,6 +318,7 @@ BWindow::MoveTo(BPoint where)
 	fState->frame.OffsetTo(where);
 	// The display learns of it with the next update.
 	fState->ScheduleUpdate();
+	ToolTipOwners::OwnerChanged(Token(), false);
 	FrameMoved(where);
 }
 

@@ -26,6 +26,7 @@
 #include "Display.h"
 #include "InputState.h"
 #include "Painter.h"
+#include "ToolTipOwners.h"
 #include "ViewState.h"
 
 #include <math.h>
@@ -642,5 +643,6 @@ WindowState::MovedByDisplay(BPoint where)
 		return;
 	frame.OffsetTo(where);
 	displayWhere = where;
+	ToolTipOwners::OwnerChanged(window->Token(), false);
 	window->FrameMoved(where);
 }

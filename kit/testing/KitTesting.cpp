@@ -65,6 +65,13 @@ InjectWheel(BWindow* window, float deltaX, float deltaY)
 }
 
 void
+InjectWindowMove(BWindow* window, BPoint where)
+{
+	if (window != NULL)
+		WindowEvents::Get()->Moved(window->Token(), where);
+}
+
+void
 SetInvalidateObserver(InvalidateObserver observer)
 {
 	ViewState::SetInvalidateObserver(observer);

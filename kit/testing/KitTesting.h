@@ -37,6 +37,9 @@ void InjectKey(BWindow* window, const char* bytes, uint32 modifiers = 0);
 // Turns the mouse wheel over the window's pointer as the display reports it, by
 // notches sideways (deltaX) and down (deltaY), with the modifiers set now.
 void InjectWheel(BWindow* window, float deltaX, float deltaY);
+// Reports that the user moved the window's left-top to a point of the screen, as
+// the display reports it.
+void InjectWindowMove(BWindow* window, BPoint where);
 
 // The cursor (a BCursorID) the display in use shows for the window; 0 when the
 // window has set none yet.

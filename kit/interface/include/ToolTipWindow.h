@@ -38,6 +38,12 @@ public:
 	// would pass the right edge; shifted in where even that does not fit.
 	static BRect FrameOnScreen(BPoint pointer, BRect bounds, BRect screen);
 
+	// The window the tip is shown for, NULL (the default) for none. A tip stands
+	// by something in its window, so while it is shown it hides when that window
+	// moves (by the program or the user), hides or is closed; it shows again only
+	// when it is asked to. The tie ends with the window's closing.
+	void SetOwner(const BWindow* owner);
+
 	// The size that fits a text in the plain font: its lines' width and height
 	// with room around them, inside the pop-ups' one-pixel frame.
 	static BRect BoundsFor(const char* text);
