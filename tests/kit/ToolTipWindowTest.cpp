@@ -1,16 +1,20 @@
 // Tool tips on the headless display: a pop-up window at a point of the screen,
 // sized to its text in the plain font, that hides, moves and takes new text; a
-// long text is wrapped into lines that the screen holds, and the tip beside the
-// pointer lies on the screen.
+// long text is wrapped into lines that the screen holds, the tip beside the
+// pointer lies on the screen, and a tip shown for a window goes when the window
+// moves, hides or closes.
 #include "FixedPlainFont.h"
+#include "ShownWindow.h"
 #include "TestHarness.h"
 
 #include <KitTesting.h>
 #include <ToolTipWindow.h>
+#include <View.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -190,6 +194,75 @@ TEST_F(ToolTipWindowTest, BesideThePointerTheTipLiesOnTheScreen)
 		EXPECT_TRUE(screen.Contains(frame)) << pointer.x << ", " << pointer.y;
 		// Never under the pointer's hot spot.
 		EXPECT_FALSE(frame.Contains(pointer)) << pointer.x << ", " << pointer.y;
+	}
+}
+
+// A tip shown for a window goes with what the window does: the user's move comes
+// as the display reports it, the program's calls as it makes them. A tip shown
+// for no window stays through all of them.
+struct OwnerCase {
+	const char* name;
+	bool owned;
+	std::function<void(harness::ShownWindow& owner)> change;
+	bool tipHides;
+};
+
+const OwnerCase kOwnerCases[] = {
+	{"the user moves the window", true,
+		[](harness::ShownWindow& owner) {
+			kit_testing::InjectWindowMove(owner.Window(), BPoint(300, 200));
+		}, true},
+	{"the program moves the window", true,
+		[](harness::ShownWindow& owner) {
+			owner.Window()->Lock();
+			owner.Window()->MoveTo(BPoint(300, 200));
+			owner.Window()->Unlock();
+		}, true},
+	{"the program hides the window", true,
+		[](harness::ShownWindow& owner) {
+			owner.Window()->Lock();
+			owner.Window()->Hide();
+			owner.Window()->Unlock();
+		}, true},
+	{"the window is closed", true,
+		[](harness::ShownWindow& owner) { owner.Quit(); }, true},
+	{"a window that is not the tip's moves", false,
+		[](harness::ShownWindow& owner) {
+			kit_testing::InjectWindowMove(owner.Window(), BPoint(300, 200));
+		}, false},
+	{"the window's contents change", true,
+		[](harness::ShownWindow& owner) {
+			owner.Window()->Lock();
+			owner.Window()->ResizeTo(150, 150);
+			owner.Window()->Unlock();
+		}, false},
+};
+
+TEST_F(ToolTipWindowTest, ATipShownForAWindowHidesWhenTheWindowMovesHidesOrCloses)
+{
+	for (const OwnerCase& test : kOwnerCases) {
+		SCOPED_TRACE(test.name);
+		harness::ShownWindow owner(new BView(BRect(0, 0, 199, 199), "owner", B_FOLLOW_ALL,
+			B_WILL_DRAW));
+		if (test.owned)
+			fTip->SetOwner(owner.Window());
+		fTip->ShowAt(BPoint(60, 70));
+		ASSERT_TRUE(kit_testing::WaitForIdle(fTip));
+		ASSERT_FALSE(fTip->IsHidden());
+
+		test.change(owner);
+		if (owner.Window() != NULL && !owner.Idle())
+			ADD_FAILURE() << "the owner did not go idle";
+		ASSERT_TRUE(kit_testing::WaitForIdle(fTip));
+		fTip->Lock();
+		EXPECT_EQ(test.tipHides, fTip->IsHidden());
+		fTip->Unlock();
+
+		// Asked again, it shows: the rule hides the tip, it does not end it.
+		fTip->ShowAt(BPoint(60, 70));
+		ASSERT_TRUE(kit_testing::WaitForIdle(fTip));
+		EXPECT_FALSE(fTip->IsHidden());
+		fTip->SetOwner(NULL);
 	}
 }
 

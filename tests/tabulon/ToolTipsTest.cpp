@@ -240,6 +240,43 @@ TEST_F(ToolTipsTest, GoesWhenTheListScrolls)
 	EXPECT_EQ(Shown(), "");
 }
 
+// The user moves the window: the tip no longer stands by its text, and it stays
+// away while the pointer goes on over that text, as a dismissed tip does.
+TEST_F(ToolTipsTest, GoesWhenTheWindowMovesAndStaysAwayOverTheSameText)
+{
+	MoveTo(CellPoint(0));
+	Pulse(TBNToolTips::kRestTime);
+	ASSERT_NE(Shown(), "");
+
+	kit_testing::InjectWindowMove(Window(), BPoint(120, 90));
+	ASSERT_TRUE(window->Idle());
+	EXPECT_EQ(Shown(), "");
+	Window()->Lock();
+	BWindow* tip = const_cast<BToolTipWindow*>(list()->toolTips->TipWindow());
+	Window()->Unlock();
+	ASSERT_NE(tip, nullptr);
+	ASSERT_TRUE(kit_testing::WaitForIdle(tip));
+	ASSERT_TRUE(tip->Lock());
+	EXPECT_TRUE(tip->IsHidden());
+	tip->Unlock();
+
+	MoveTo(CellPoint(0) + BPoint(3, 1));
+	Pulse(TBNToolTips::kRestTime);
+	EXPECT_EQ(Shown(), "");
+	ASSERT_TRUE(tip->Lock());
+	EXPECT_TRUE(tip->IsHidden());
+	tip->Unlock();
+
+	// Off the text and back, the tip shows again after the rest.
+	MoveTo(CellPoint(1));
+	MoveTo(CellPoint(0));
+	Pulse(TBNToolTips::kRestTime);
+	EXPECT_NE(Shown(), "");
+	ASSERT_TRUE(tip->Lock());
+	EXPECT_FALSE(tip->IsHidden());
+	tip->Unlock();
+}
+
 TEST_F(ToolTipsTest, ACutHeaderLabelShowsTheWholeLabel)
 {
 	Window()->Lock();
