@@ -2,7 +2,8 @@
 // column is chosen. A press anywhere in it opens a pop-up menu at the pointer with
 // the columns Name, Size, Kind (disabled) and Date; the chosen one is marked and
 // named in the window. The key T shows a tool tip with the chosen column below the
-// text, and hides it again; moving the window hides it too. Closing the window
+// text, and hides it again; the key P shows it beside the pointer, as a list's tip
+// stands, wholly on the screen. Moving the window hides it too. Closing the window
 // ends the program.
 //
 // Test hook: when the environment variable MENU_EXAMPLE_DUMP names a path prefix,
@@ -49,8 +50,10 @@ const bigtime_t kDumpInterval = 100000;
 // Where the window's text stands, and the tool tip's left-top below it.
 const BPoint kTextBaseline(10, 20);
 const BPoint kToolTipPlace(10, 30);
-// The key that shows and hides the tool tip.
+// The key that shows and hides the tool tip below the text, and the one that
+// shows and hides it beside the pointer, as a list's tips stand.
 const char kToolTipKey = 't';
+const char kPointerToolTipKey = 'p';
 
 // The item's message says which column it chooses.
 const uint32 kMsgChoose = 'Chos';
@@ -162,7 +165,8 @@ MenuView::MouseDown(BPoint where)
 void
 MenuView::KeyDown(const char* bytes, int32 numBytes)
 {
-	if (numBytes != 1 || bytes[0] != kToolTipKey) {
+	const bool besidePointer = numBytes == 1 && bytes[0] == kPointerToolTipKey;
+	if (numBytes != 1 || (bytes[0] != kToolTipKey && !besidePointer)) {
 		BView::KeyDown(bytes, numBytes);
 		return;
 	}
@@ -180,7 +184,14 @@ MenuView::KeyDown(const char* bytes, int32 numBytes)
 		tip->Hide();
 	else {
 		tip->SetText(("The column: " + chosen).c_str());
-		tip->ShowAt(Window()->ConvertToScreen(kToolTipPlace));
+		if (besidePointer) {
+			BPoint pointer;
+			uint32 buttons;
+			GetMouse(&pointer, &buttons, false);
+			tip->ShowNear(ConvertToScreen(pointer));
+		} else {
+			tip->ShowAt(Window()->ConvertToScreen(kToolTipPlace));
+		}
 	}
 	tip->Unlock();
 }

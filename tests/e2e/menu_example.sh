@@ -4,8 +4,9 @@
 # pointer, the arrow keys (typed into the example's own window, which keeps the
 # focus) move the highlight and Return chooses, a press outside closes the menu
 # without choosing, a click on an item chooses it, a key shows and hides a tool
-# tip where it is asked to and moving the window hides it, near each corner of
-# the screen the menu opens wholly on it, and closing the window ends the program
+# tip where it is asked to and moving the window takes its window off the screen,
+# near each corner of the screen the menu and the tip beside the pointer lie
+# wholly on it, and closing the window ends the program
 # with status 0. After every step what the screen shows where the
 # example's window lies must be exactly what the program drew: its own framebuffer,
 # with the menu's and the tool tip's at their places while they are shown (all
@@ -89,6 +90,42 @@ tip_hidden() {
 	[ "$(state tip_shown)" = 0 ]
 }
 
+# tip_windows: how many tool-tip windows the X server shows now.
+tip_windows() {
+	xdotool search --onlyvisible --name '^tool tip$' 2>/dev/null | wc -l
+}
+
+# tip_gone: the tip is hidden, and no tool-tip window is left on the screen.
+tip_gone() {
+	tip_hidden && [ "$(tip_windows)" = 0 ]
+}
+
+# on_screen NAME: the pop-up's frame (the state's line NAME: menu or tip) lies
+# wholly on the screen; its edges are left in the caller's left, top, right and
+# bottom.
+on_screen() {
+	read -r left top right bottom <<<"$(state "$1")"
+	[ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -lt "$screen_width" ] &&
+		[ "$bottom" -lt "$screen_height" ]
+}
+
+# tip_beside X Y CORNER: the tip shown beside the pointer at the screen point X, Y
+# lies wholly on the screen, below and right of the pointer, above it near the
+# bottom (CORNER bottom-*) and left of it near the right edge (CORNER *-right).
+tip_beside() {
+	[ "$(state tip_shown)" = 1 ] || return 1
+	local left top right bottom
+	on_screen tip || return 1
+	case $3 in
+		*-right) [ "$right" -lt "$1" ] || return 1 ;;
+		*) [ "$left" -gt "$1" ] || return 1 ;;
+	esac
+	case $3 in
+		bottom-*) [ "$bottom" -lt "$2" ] ;;
+		*) [ "$top" -gt "$2" ] ;;
+	esac
+}
+
 # --- the session ---------------------------------------------------------------
 
 e2e_start_xvfb "$work/xvfb.log"
@@ -143,12 +180,14 @@ settle tip_hidden tip_hidden
 # Moving the window takes the tool tip away with it.
 xdotool key t
 settle tip_before_move tip_at 10 30
+[ "$(tip_windows)" = 1 ] || fail "the shown tool tip is no window on the screen"
 xdotool windowmove --sync "$window" 150 120
-settle tip_gone_with_move tip_hidden
+settle tip_gone_with_move tip_gone
 
 # Near each corner of the screen the menu opens wholly on it, flipped to end at
-# the pointer where it would pass the right or the bottom edge. The window is
-# moved into the corner and pressed 10 pixels inside its corner.
+# the pointer where it would pass the right or the bottom edge, and the tool tip
+# beside the pointer lies on it too, flipped the same way. The window is moved
+# into the corner, and the pointer rests 10 pixels inside its corner.
 screen_width=${E2E_SCREEN%%x*}
 screen_height=${E2E_SCREEN#*x}
 screen_height=${screen_height%%x*}
@@ -159,9 +198,7 @@ read -r _ _ window_width window_height <<<"$(e2e_window_geometry "$window")"
 menu_at_corner() {
 	[ "$(state menu_open)" = 1 ] || return 1
 	local left top right bottom
-	read -r left top right bottom <<<"$(state menu)"
-	[ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -lt "$screen_width" ] &&
-		[ "$bottom" -lt "$screen_height" ] || return 1
+	on_screen menu || return 1
 	{ [ "$left" = "$1" ] || [ "$right" = "$1" ]; } &&
 		{ [ "$top" = "$2" ] || [ "$bottom" = "$2" ]; }
 }
@@ -173,7 +210,12 @@ for corner in top-left top-right bottom-left bottom-right; do
 	xdotool windowmove --sync "$window" "$wx" "$wy"
 	settle "moved_$corner" closed_with Date
 	read -r wx wy _ _ <<<"$(e2e_window_geometry "$window")"
-	xdotool mousemove --window "$window" "$px" "$py" click 1
+	xdotool mousemove --window "$window" "$px" "$py"
+	xdotool key p
+	settle "tip_$corner" tip_beside $((wx + px)) $((wy + py)) "$corner"
+	xdotool key p
+	settle "tip_hidden_$corner" tip_gone
+	xdotool click 1
 	settle "menu_$corner" menu_at_corner $((wx + px)) $((wy + py))
 	xdotool key Escape
 	settle "closed_$corner" closed_with Date
