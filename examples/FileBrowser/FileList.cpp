@@ -26,9 +26,6 @@ struct ColumnSpec {
 	float minWidth;
 };
 
-// How often the reading of a large subtree reports its progress.
-const bigtime_t kProgressInterval = 1000000;
-
 // The texts truncate as their columns narrow; every labelled column sorts.
 const uint32 kTextColumnFlags = TBN_REPORT_WIDTH | TBN_CLIP_LABEL | TBN_SORTABLE;
 
@@ -112,10 +109,8 @@ bool FileList::StopAsked()
 			&& message->FindString("bytes", &bytes) == B_OK
 			&& bytes[0] == B_ESCAPE && bytes[1] == '\0';
 	}, NULL);
-	if (stopped) {
-		fprintf(stderr, "FileBrowser: stopped after reading %lld folders\n",
-			(long long)progress.folders);
-	}
+	if (stopped)
+		fputs(progress.StoppedLine().c_str(), stderr);
 	return stopped;
 }
 
@@ -130,19 +125,14 @@ void FileList::KeyDown(const char* bytes, int32 numBytes)
 
 void FileList::CountRead(int64 entries)
 {
-	const bigtime_t now = system_time();
-	// Folders read further apart than a report's interval are separate readings.
-	if (now - progress.lastRead > kProgressInterval)
-		progress = Progress{now, now, now, 0, 0};
-	progress.lastRead = now;
-	progress.folders++;
-	progress.entries += entries;
-	if (now - progress.lastReport < kProgressInterval)
-		return;
-	progress.lastReport = now;
-	fprintf(stderr, "FileBrowser: %lld folders read, %lld entries, %.0f s\n",
-		(long long)progress.folders, (long long)progress.entries,
-		(now - progress.began) / 1e6);
+	const std::string line = progress.FolderRead(clock(), entries);
+	if (!line.empty())
+		fputs(line.c_str(), stderr);
+}
+
+void FileList::SetClock(std::function<bigtime_t()> clock)
+{
+	this->clock = clock ? clock : system_time;
 }
 
 bool FileList::ReadEntries(FileRow* row)

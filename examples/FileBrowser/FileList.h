@@ -7,10 +7,12 @@
 
 #include <OS.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "FileEntry.h"
+#include "ReadProgress.h"
 #include "Tabulon.h"
 
 class BetterScrollView;
@@ -50,6 +52,10 @@ public:
 	// Takes every row out of the list and deletes it.
 	void DeleteRows();
 
+	// The clock the progress line reads, system_time unless a test drives one of
+	// its own; an empty function sets system_time again.
+	void SetClock(std::function<bigtime_t()> clock);
+
 private:
 	// Puts a folder's entries in the order of the list's first sort key when that
 	// is the name, so that the sort after they go in finds them in order already
@@ -61,15 +67,9 @@ private:
 	const FileIcons& icons;
 	// Names sort in the user's language's order, numbers in them by value.
 	std::shared_ptr<const kit_support::TextCollator> nameCollator;
-	// The reading of many folders in a row, for the progress line: when it began,
-	// when a folder was last read and last reported, and what it has read.
-	struct Progress {
-		bigtime_t began = 0;
-		bigtime_t lastRead = 0;
-		bigtime_t lastReport = 0;
-		int64 folders = 0;
-		int64 entries = 0;
-	} progress;
+	// The reading of many folders in a row, for the progress line.
+	ReadProgress progress;
+	std::function<bigtime_t()> clock = system_time;
 	void CountRead(int64 entries);
 	// An Escape waits in the window's queue: no folder is read until it has been
 	// handled.

@@ -1,8 +1,9 @@
 // The file browser's list on a real folder, outside a window: the folder is its one
 // top-level row, open; folders are read when first opened and only then; a folder
 // that cannot be read stays closed and says so; links are never opened; sorting by
-// size and time uses the numbers, not the texts. The outline is checked after every
-// change.
+// size and time uses the numbers, not the texts; reading a deep tree at once tells
+// its progress every second on a clock the test drives, until an Escape stops it.
+// The outline is checked after every change.
 #include "FileList.h"
 
 #include <fcntl.h>
@@ -184,6 +185,106 @@ TEST_F(FileListTest, AnEscapeTypedWhileASubtreeIsReadStopsItBetweenFolders)
 	list->DeleteRows();
 	list = NULL;
 	w->Unlock();
+}
+
+// The progress of * over a deep tree, on a clock that each folder read moves on
+// by 0.4 s: a line after the fourth folder, then after every third; an Escape typed
+// while the sixth folder is read stops the reading before the seventh, and says so.
+struct DeepReadCase {
+	const char* name;
+	int escapeAtRead;	// 0: none
+	std::vector<std::string> lines;
+	int foldersRead;	// the shown folder included
+};
+
+const DeepReadCase kDeepReadCases[] = {
+	{"the whole tree read", 0,
+		{"FileBrowser: 4 folders read, 7 entries, 1 s",
+			"FileBrowser: 7 folders read, 13 entries, 2 s",
+			"FileBrowser: 10 folders read, 19 entries, 4 s",
+			"FileBrowser: 13 folders read, 24 entries, 5 s"},
+		13},
+	{"an Escape while the sixth folder is read", 6,
+		{"FileBrowser: 4 folders read, 7 entries, 1 s",
+			"FileBrowser: stopped after reading 6 folders"},
+		6},
+};
+
+// The lines of the captured text that the file browser wrote.
+std::vector<std::string>
+BrowserLines(const std::string& text)
+{
+	std::vector<std::string> lines;
+	size_t start = 0;
+	while (start < text.size()) {
+		size_t end = text.find('\n', start);
+		if (end == std::string::npos)
+			end = text.size();
+		const std::string line = text.substr(start, end - start);
+		if (line.compare(0, 12, "FileBrowser:") == 0)
+			lines.push_back(line);
+		start = end + 1;
+	}
+	return lines;
+}
+
+TEST(FileListProgressTest, StarOverADeepTreeTellsItsProgressEverySecondUntilEscape)
+{
+	// Twelve folders one in another, each with a file: d0 holds d1 and f, ...,
+	// d11 holds f alone. The shown folder holds d0.
+	const int kDepth = 12;
+	const bigtime_t kReadTime = 400000;
+	for (const DeepReadCase& test : kDeepReadCases) {
+		SCOPED_TRACE(test.name);
+		harness::TemporaryFolder folder;
+		std::string path = folder.Path();
+		for (int i = 0; i < kDepth; i++) {
+			path += "/d" + std::to_string(i);
+			ASSERT_EQ(0, mkdir(path.c_str(), 0755));
+			ASSERT_TRUE(harness::PutFile(path + "/f", "x"));
+		}
+		FileIcons icons;
+		BetterScrollView* container = NULL;
+		FileList* list = new FileList(kFrame, &container, icons);
+		harness::ShownWindow* shown = NULL;
+		int reads = 0;
+		// Far from zero, so that the first read starts a reading of its own.
+		bigtime_t now = 100 * kReadTime;
+		list->SetClock([&]() {
+			now += kReadTime;
+			if (++reads == test.escapeAtRead)
+				kit_testing::InjectKey(shown->Window(), "\x1b");
+			return now;
+		});
+		ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+		harness::ShownWindow window(container, kFrame);
+		shown = &window;
+		BWindow* w = window.Window();
+
+		testing::internal::CaptureStderr();
+		ASSERT_TRUE(w->Lock());
+		list->MakeFocus(true);
+		list->Select(0);
+		w->Unlock();
+		kit_testing::InjectKey(w, "*");
+		const bool idle = window.Idle();
+		const std::vector<std::string> lines
+			= BrowserLines(testing::internal::GetCapturedStderr());
+		ASSERT_TRUE(idle);
+
+		EXPECT_EQ(test.lines, lines);
+		ASSERT_TRUE(w->Lock());
+		EXPECT_EQ(test.foldersRead, reads);
+		int32 readRows = 0;
+		for (int32 i = 0; i < list->FullListCountItems(); i++) {
+			FileRow* row = static_cast<FileRow*>(list->FullListItemAt(i));
+			readRows += row->IsFolder() && row->IsRead() ? 1 : 0;
+		}
+		EXPECT_EQ(test.foldersRead, readRows);
+		EXPECT_TRUE(list->CheckInvariants());
+		list->DeleteRows();
+		w->Unlock();
+	}
 }
 
 TEST_F(FileListTest, AFolderThatCannotBeReadStaysClosedAndSaysSo)
