@@ -29,8 +29,9 @@ function(tabulon_test_binary name dir)
 endfunction()
 
 tabulon_test_binary(kit_tests tests/kit tabulon_kit tabulon_kit_testing)
-# The display's input translation is tested through its private header.
-target_include_directories(tabulon_kit_tests PRIVATE kit/private/display)
+# The display's input translation is tested through its private header, the text
+# field's editing state through its own.
+target_include_directories(tabulon_kit_tests PRIVATE kit/private/display kit/interface)
 tabulon_test_binary(tabulon_tests tests/tabulon tabulon tabulon_kit_testing)
 if(TABULON_BUILD_DEMO)
   tabulon_test_binary(demo_tests tests/demo tabulon_demo tabulon_kit_testing)
