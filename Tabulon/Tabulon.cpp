@@ -47,6 +47,7 @@
 #include "TBNColumn.h"
 #include "TBNColumnLabelView.h"
 #include "TBNContainerView.h"
+#include "TBNEditSession.h"
 #include "TBNListItem.h"
 #include "TBNToolTips.h"
 
@@ -175,6 +176,8 @@ Tabulon::~Tabulon()
 {
 	delete toolTips;
 	toolTips = NULL;
+	delete editSession;
+	editSession = NULL;
 
 	// The rows are the caller's and may go into another list.
 	ForgetContent();
@@ -210,6 +213,9 @@ Tabulon::ScrollTo(BPoint where)
 	// A tool tip belongs to the text under the pointer, which scrolling moves.
 	if (toolTips != NULL)
 		toolTips->Dismiss();
+	// So does an edited cell.
+	if (editSession != NULL)
+		editSession->CellMoved();
 	BListView::ScrollTo(where);
 	// The header follows horizontal scrolling and never scrolls vertically.
 	if (labelView != NULL)
@@ -220,6 +226,8 @@ Tabulon::ScrollTo(BPoint where)
 void
 Tabulon::FrameResized(float width, float height)
 {
+	if (editSession != NULL)
+		editSession->CellMoved();
 	UpdateColumnSizesDataRectSizeScrollBars(true);
 	BListView::FrameResized(width, height);
 }
@@ -294,6 +302,9 @@ Tabulon::RowsHeight()
 void
 Tabulon::LayOutColumns(bool scrolling)
 {
+	// The columns' new places move the edited cell.
+	if (editSession != NULL)
+		editSession->CellMoved();
 	UpdateColumnSizesDataRectSizeScrollBars(scrolling);
 	if (labelView != NULL)
 		labelView->UpdateDragGroups();
@@ -448,6 +459,8 @@ Tabulon::RemoveColumns(TBNColumn* column, int32 count)
 
 	for (int32 i = first; i < first + count; i++) {
 		TBNColumn* removed = static_cast<TBNColumn*>(columns.ItemAtFast(i));
+		if (editSession != NULL)
+			editSession->ColumnGoing(removed);
 		displayOrder.RemoveItem(removed);
 		sortKeys.RemoveItem(removed);
 		if ((removed->Flags() & TBN_EXPANDER_COLUMN) != 0)

@@ -20,8 +20,10 @@ class BMessage;
 class BPopUpMenu;
 class PrefilledBitmap;
 class RowWalk;
+class BTextControl;
 class TBNColumnLabelView;
 class TBNContainerView;
+class TBNEditSession;
 struct TBNHeaderLayout;
 class TBNToolTips;
 class TBNListItem;
@@ -199,6 +201,28 @@ public:
 	// column under it; false when no menu could be opened.
 	bool OpenHeaderMenu(BPoint where);
 
+	// Editing cells in place (TBNEditSession.h). A column is editable once the
+	// program says so; F2 edits the selected row's first editable column in display
+	// order, and a click on the text of the one selected row that is no double click
+	// edits that cell. EditCell opens the field over a visible row's cell: false
+	// for a row that is not visible, a column that is not shown or not editable, or
+	// a row without text there. Return commits, Escape cancels, Tab and Shift+Tab
+	// go on to the next and previous editable cells. EndEdit commits (false when
+	// the row refused the text, which stays in the field) or cancels.
+	void SetColumnEditable(int32 columnIndex, bool editable);
+	bool IsColumnEditable(int32 columnIndex) const;
+	bool EditCell(TBNListItem* row, int32 columnIndex);
+	bool EndEdit(bool commit);
+	bool IsEditing() const;
+	BTextControl* EditField() const;	// NULL while nothing is edited
+	TBNListItem* EditedRow() const;
+	int32 EditedColumn() const;	// creation-order index, -1 while nothing is edited
+	// A committed text for a row's cell: true when the row takes it. A
+	// TBNTextItem takes it by default (SetText); other rows refuse. The hook may
+	// remove or delete the row, or delete the list.
+	virtual bool CellEdited(TBNListItem* row, int32 columnIndex, const char* text);
+	virtual void DetachedFromWindow();
+
 	// Checks that the full list and the visible rows agree (every visible row is in
 	// the full list, in the same relative order, and exactly the items not hidden
 	// under a collapsed super-item are visible) and that the columns are consistent.
@@ -317,6 +341,18 @@ private:
 
 	// What the user has typed to find a row.
 	TBNTypeAhead typeAhead;
+
+	// The edit of a cell (TabulonEditing.cpp), made when first needed.
+	TBNEditSession* EditSession();
+	// Rows went or were hidden: tells the edit on the way out of the operation,
+	// while the rows still exist.
+	struct RowsChangeCheck {
+		explicit RowsChangeCheck(Tabulon* list) : list(list) {}
+		~RowsChangeCheck();
+		Tabulon* list;
+	};
+	bool EditKey(const char* bytes);
+	TBNEditSession* editSession = NULL;
 	void ClearSortKeys();
 	void AppendSortKey(TBNColumn* column, int32 columnIndex);
 	// What the latest sort sorted by, so that a key operation that would sort

@@ -51,6 +51,10 @@ Tabulon::KeyDown(const char* bytes, int32 numBytes)
 	// Keys with command held are the window's shortcuts, not typing.
 	bool command = (HeldModifiers() & B_COMMAND_KEY) != 0;
 	char key = bytes[0];
+	if (EditKey(bytes)) {
+		typeAhead.Reset();
+		return;
+	}
 	if (!command && hierarchical && OutlineKey(key)) {
 		typeAhead.Reset();
 		return;

@@ -20,7 +20,9 @@
 // proportion to the items that changes moved, once for each of them.
 #include "Tabulon.h"
 
+#include <Message.h>
 #include <View.h>
+#include <Window.h>
 
 #include <algorithm>
 #include <atomic>
@@ -28,6 +30,7 @@
 #include "NoRectangle.h"
 #include "PrefilledBitmap.h"
 #include "TBNListItem.h"
+#include "TBNEditSession.h"
 #include "TBNToolTips.h"
 
 // Serial numbers of outlines; 0 marks an item that is in no outline.
@@ -520,6 +523,7 @@ Tabulon::AddListUnder(const BList* list, TBNListItem* superitem)
 bool
 Tabulon::RemoveItems(int32 index, int32 count)
 {
+	RowsChangeCheck check(this);
 	CheckWindowLock(__FILE__, __LINE__);
 	if (!hierarchical) {
 		UncountRows(index, count);
@@ -568,6 +572,7 @@ Tabulon::RemoveItems(int32 index, int32 count)
 bool
 Tabulon::RemoveItem(BListItem* item)
 {
+	RowsChangeCheck check(this);
 	CheckWindowLock(__FILE__, __LINE__);
 	TBNListItem* row = dynamic_cast<TBNListItem*>(item);
 	if (row == NULL)
@@ -587,6 +592,7 @@ Tabulon::RemoveItem(BListItem* item)
 BListItem*
 Tabulon::RemoveItem(int32 index)
 {
+	RowsChangeCheck check(this);
 	CheckWindowLock(__FILE__, __LINE__);
 	if (!hierarchical) {
 		UncountContent(static_cast<TBNListItem*>(ItemAt(index)));
@@ -603,6 +609,7 @@ Tabulon::RemoveItem(int32 index)
 void
 Tabulon::MakeEmpty()
 {
+	RowsChangeCheck check(this);
 	CheckWindowLock(__FILE__, __LINE__);
 	MakeEmptyPrivate();
 }
@@ -669,6 +676,7 @@ Tabulon::Expand(TBNListItem* item)
 void
 Tabulon::Collapse(TBNListItem* item)
 {
+	RowsChangeCheck check(this);
 	CheckWindowLock(__FILE__, __LINE__);
 	int32 row = TurnExpander(item, false);
 	if (row < 0)
@@ -709,6 +717,7 @@ Tabulon::CollapseAll(TBNListItem* item)
 void
 Tabulon::TurnAll(TBNListItem* item, bool expanded)
 {
+	RowsChangeCheck check(this);
 	int32 begin = 0;
 	int32 end = hierarchical ? fullList.CountItems() : CountItems();
 	if (item != NULL) {
@@ -789,6 +798,18 @@ Tabulon::MouseDown(BPoint where)
 	if (toolTips != NULL)
 		toolTips->Dismiss();
 	int32 index = IndexOf(where);
+	// A press ends an edit; a slow second click on a selected row's text starts
+	// one once the list has handled the press.
+	int32 editColumn = -1;
+	if (editSession != NULL) {
+		int32 clicks = 1;
+		int64 when = system_time();
+		if (BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL) {
+			message->FindInt32("clicks", &clicks);
+			message->FindInt64("when", &when);
+		}
+		editColumn = editSession->ListPressed(index, where, when, clicks);
+	}
 	if (index >= 0) {
 		TBNListItem* row = static_cast<TBNListItem*>(ItemAt(index));
 		if (row->isSuperItem && row->expanderButtonRect.Contains(where)) {
@@ -799,6 +820,8 @@ Tabulon::MouseDown(BPoint where)
 	}
 	BListView::MouseDown(where);
 	RowPressed(index);
+	if (editColumn >= 0 && index < CountItems())
+		EditCell(static_cast<TBNListItem*>(ItemAt(index)), editColumn);
 }
 
 

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "TBNColumnLabelView.h"
+#include "TBNEditSession.h"
 #include "TBNListItem.h"
 
 // The sorted items of one level usually number a few dozen.
@@ -1006,6 +1007,9 @@ Tabulon::SortRows()
 void
 Tabulon::SortEveryRow()
 {
+	// The rows' new places move the edited cell.
+	if (editSession != NULL)
+		editSession->CellMoved();
 	int32 count = hierarchical ? fullList.CountItems() : CountItems();
 	if (count == 0)
 		return;

@@ -5,6 +5,7 @@
 
 #include <View.h>
 
+#include "TBNEditSession.h"
 #include "TBNHeaderMenu.h"
 #include "TBNToolTips.h"
 
@@ -25,6 +26,8 @@ Tabulon::MessageReceived(BMessage* message)
 	if (TBNHeaderMenu::Perform(this, message))
 		return;
 	if (toolTips != NULL && toolTips->HandleMessage(message))
+		return;
+	if (editSession != NULL && editSession->HandleMessage(message))
 		return;
 	BListView::MessageReceived(message);
 }
