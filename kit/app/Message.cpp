@@ -6,6 +6,22 @@
 #include <stdio.h>
 #include <string.h>
 
+BPoint
+BMessage::DropPoint(BPoint* offset) const
+{
+	if (offset != NULL)
+		*offset = fDropOffset;
+	return fDropPoint;
+}
+
+void
+BMessage::SetDropped(BPoint point, BPoint offset)
+{
+	fDropped = true;
+	fDropPoint = point;
+	fDropOffset = offset;
+}
+
 BMessage::BMessage()
 	:
 	what(0)

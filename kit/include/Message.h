@@ -74,6 +74,14 @@ public:
 
 	void PrintToStream() const;
 
+	// A message that a drag dropped on a view: true, with the release point in
+	// the window's coordinates (what BView::ConvertFromScreen takes) and, through
+	// offset, where the pointer was in the dragged picture. Copies keep both.
+	bool WasDropped() const { return fDropped; }
+	BPoint DropPoint(BPoint* offset = NULL) const;
+	// The kit's own, as it delivers the drop.
+	void SetDropped(BPoint point, BPoint offset);
+
 	// The flattened form: the message as bytes that another process or a later run
 	// can read back (the byte format is in docs/kit-interface.md). Pointer fields are
 	// left out, since a pointer means something only in the process that made it.
@@ -109,6 +117,9 @@ private:
 		std::vector<std::string> values;	// raw bytes; strings include their NUL
 	};
 	std::vector<Field> fFields;
+	bool fDropped = false;
+	BPoint fDropPoint;
+	BPoint fDropOffset;
 };
 
 #endif
