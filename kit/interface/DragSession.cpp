@@ -100,22 +100,28 @@ WindowAt(BPoint screen, int32 source)
 	return found;
 }
 
-void
-Post(int32 window, uint32 what, uint64 serial, BPoint screen)
-{
-	BMessage message(what);
-	message.AddInt64("serial", int64(serial));
-	message.AddPoint("where", screen);
-	BLooper::PostToToken(window, message, InputState::kPreferredHandler);
-}
+// What one input of the source tells the windows: at most a leave and an over or
+// a drop. Gathered under the lock and sent after it.
+struct Notices {
+	struct Notice {
+		int32 window;
+		uint32 what;
+	};
+	Notice notices[2];
+	int32 count = 0;
+	uint64 serial = 0;
+	BPoint screen;
+
+	void Add(int32 window, uint32 what) { notices[count++] = {window, what}; }
+};
 
 // Ends the session: the window last under the pointer hears that it left, unless
 // the drop goes to it. Called with sLock held.
 void
-End(Session& session, bool dropped, BPoint screen)
+End(Session& session, bool dropped, Notices* notices)
 {
 	if (session.hovered >= 0)
-		Post(session.hovered, dropped ? kMsgDragDrop : kMsgDragLeave, session.serial, screen);
+		notices->Add(session.hovered, dropped ? kMsgDragDrop : kMsgDragLeave);
 	session.active = false;
 	session.hovered = -1;
 }
@@ -128,6 +134,25 @@ EntryOf(const WindowState* state)
 }
 
 }	// namespace
+
+
+// The source window tells itself at once, in order with its own input; other
+// windows by a message. Called without sLock.
+static void
+Send(WindowState* state, const Notices& notices)
+{
+	for (int32 i = 0; i < notices.count; i++) {
+		BMessage message(notices.notices[i].what);
+		message.AddInt64("serial", int64(notices.serial));
+		message.AddPoint("where", notices.screen);
+		if (notices.notices[i].window == state->window->Token())
+			HandleMessage(state, &message);
+		else {
+			BLooper::PostToToken(notices.notices[i].window, message,
+				InputState::kPreferredHandler);
+		}
+	}
+}
 
 
 bool
@@ -177,17 +202,22 @@ IsDragging(const WindowState* state)
 bool
 PointerMoved(WindowState* state, BPoint where)
 {
-	BPoint screen = state->window->ConvertToScreen(where);
-	std::lock_guard<std::mutex> guard(sLock);
-	Session& session = Current();
-	if (!session.active || session.source != state->window->Token())
-		return false;
-	int32 under = WindowAt(screen, session.source);
-	if (session.hovered >= 0 && session.hovered != under)
-		Post(session.hovered, kMsgDragLeave, session.serial, screen);
-	if (under >= 0)
-		Post(under, kMsgDragOver, session.serial, screen);
-	session.hovered = under;
+	Notices notices;
+	notices.screen = state->window->ConvertToScreen(where);
+	{
+		std::lock_guard<std::mutex> guard(sLock);
+		Session& session = Current();
+		if (!session.active || session.source != state->window->Token())
+			return false;
+		notices.serial = session.serial;
+		int32 under = WindowAt(notices.screen, session.source);
+		if (session.hovered >= 0 && session.hovered != under)
+			notices.Add(session.hovered, kMsgDragLeave);
+		if (under >= 0)
+			notices.Add(under, kMsgDragOver);
+		session.hovered = under;
+	}
+	Send(state, notices);
 	return true;
 }
 
@@ -195,18 +225,23 @@ PointerMoved(WindowState* state, BPoint where)
 bool
 Released(WindowState* state, BPoint where)
 {
-	BPoint screen = state->window->ConvertToScreen(where);
-	std::lock_guard<std::mutex> guard(sLock);
-	Session& session = Current();
-	if (!session.active || session.source != state->window->Token())
-		return false;
-	int32 under = WindowAt(screen, session.source);
-	// The drop goes where the pointer is now; a window it has not told yet that
-	// it was over hears of the drag with the drop.
-	if (session.hovered != under && session.hovered >= 0)
-		Post(session.hovered, kMsgDragLeave, session.serial, screen);
-	session.hovered = under;
-	End(session, under >= 0, screen);
+	Notices notices;
+	notices.screen = state->window->ConvertToScreen(where);
+	{
+		std::lock_guard<std::mutex> guard(sLock);
+		Session& session = Current();
+		if (!session.active || session.source != state->window->Token())
+			return false;
+		notices.serial = session.serial;
+		int32 under = WindowAt(notices.screen, session.source);
+		// The drop goes where the pointer is now; a window it has not told yet
+		// that it was over hears of the drag with the drop.
+		if (session.hovered != under && session.hovered >= 0)
+			notices.Add(session.hovered, kMsgDragLeave);
+		session.hovered = under;
+		End(session, under >= 0, &notices);
+	}
+	Send(state, notices);
 	return true;
 }
 
@@ -216,11 +251,16 @@ KeyPressed(WindowState* state, const char* bytes)
 {
 	if (bytes == NULL || bytes[0] != B_ESCAPE)
 		return false;
-	std::lock_guard<std::mutex> guard(sLock);
-	Session& session = Current();
-	if (!session.active || session.source != state->window->Token())
-		return false;
-	End(session, false, BPoint());
+	Notices notices;
+	{
+		std::lock_guard<std::mutex> guard(sLock);
+		Session& session = Current();
+		if (!session.active || session.source != state->window->Token())
+			return false;
+		notices.serial = session.serial;
+		End(session, false, &notices);
+	}
+	Send(state, notices);
 	return true;
 }
 

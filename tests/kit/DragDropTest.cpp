@@ -54,8 +54,8 @@ public:
 		if (fSource && fPressed && (where.x - fPress.x > 4 || fPress.x - where.x > 4)) {
 			BMessage message(kDragWhat);
 			message.AddString("text", "dragged");
-			DragMessage(&message, BRect(fPress.x - 5, fPress.y - 5, fPress.x + 5, fPress.y + 5));
 			Log("drag asked");
+			DragMessage(&message, BRect(fPress.x - 5, fPress.y - 5, fPress.x + 5, fPress.y + 5));
 		}
 	}
 
@@ -189,9 +189,8 @@ TEST_F(DragDrop, DroppedOnTheSourceItself)
 	Pointer(50, 50);
 	Pointer(60, 50);
 	Pointer(70, 55, 0);
-	// The window tells its views of the drag after the message it handles, so the
-	// release's last move and the drop come after the release itself.
-	EXPECT_EQ((Events{"drag asked", "entered", "up", "inside", "drop dragged at 70,55"}),
+	// The drop comes as a message of its own, after the release.
+	EXPECT_EQ((Events{"drag asked", "entered", "inside", "up", "drop dragged at 70,55"}),
 		source->Events());
 }
 
