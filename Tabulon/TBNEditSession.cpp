@@ -77,6 +77,8 @@ TBNEditSession::TBNEditSession(Tabulon* list)
 	fPendingColumn(NULL),
 	fPressedRow(NULL),
 	fPressedWhen(0),
+	fClickedRow(NULL),
+	fClickedColumn(-1),
 	fOrphan(NULL),
 	fClosing(false)
 {
@@ -302,6 +304,8 @@ TBNEditSession::RowsChanged()
 		fPendingRow = NULL;
 	if (fPressedRow != NULL && fList->IndexOf(fPressedRow) < 0)
 		fPressedRow = NULL;
+	if (fClickedRow != NULL && fList->IndexOf(fClickedRow) < 0)
+		fClickedRow = NULL;
 }
 
 
@@ -353,10 +357,30 @@ TBNEditSession::FieldLostFocus()
 // #pragma mark - the slow second click
 
 
-int32
+void
 TBNEditSession::ListPressed(int32 index, BPoint where, bigtime_t when, int32 clicks)
 {
 	Cancel();
+	fClickedRow = NULL;
+	fClickedColumn = ClickedColumn(index, where, when, clicks);
+	if (fClickedColumn >= 0)
+		fClickedRow = static_cast<TBNListItem*>(fList->ItemAt(index));
+}
+
+
+void
+TBNEditSession::ListReleased(bool dragged)
+{
+	TBNListItem* row = fClickedRow;
+	fClickedRow = NULL;
+	if (row != NULL && !dragged && fList->IndexOf(row) >= 0)
+		Begin(row, fClickedColumn);
+}
+
+
+int32
+TBNEditSession::ClickedColumn(int32 index, BPoint where, bigtime_t when, int32 clicks)
+{
 	TBNListItem* row = static_cast<TBNListItem*>(fList->ItemAt(index));
 	// The row was selected before this press, alone, and the press is no second
 	// press of a double click.

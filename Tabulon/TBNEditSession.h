@@ -72,10 +72,11 @@ public:
 	void ColumnGoing(const TBNColumn* column);
 	void Detached();
 	void FieldLostFocus();
-	// A press on the list, before the list selects: ends an edit, and gives the
-	// column (creation-order index) whose edit the press starts once the list has
-	// handled it (a slow second click on the text of the one selected row), or -1.
-	int32 ListPressed(int32 index, BPoint where, bigtime_t when, int32 clicks);
+	// A press on the list, before the list selects, ends an edit. A slow second
+	// click on the text of the one selected row edits that cell when it is
+	// released without having dragged the rows.
+	void ListPressed(int32 index, BPoint where, bigtime_t when, int32 clicks);
+	void ListReleased(bool dragged);
 	// TBN_EDIT_COMMIT; false for any other message.
 	bool HandleMessage(BMessage* message);
 
@@ -89,6 +90,8 @@ private:
 	// Takes the field away; the text stays with the caller.
 	void Close();
 	void DeleteOrphan();
+	// The column a press edits on its release, or -1.
+	int32 ClickedColumn(int32 index, BPoint where, bigtime_t when, int32 clicks);
 	bool FindCell(TBNListItem* row, const TBNColumn* column, int32* columnIndex) const;
 	// The cell after (before) the one given, in display order, on to the next
 	// (previous) row; false at the list's end.
@@ -106,6 +109,9 @@ private:
 	// The previous press, for the slow second click.
 	TBNListItem* fPressedRow;
 	bigtime_t fPressedWhen;
+	// The cell a slow second click edits on its release.
+	TBNListItem* fClickedRow;
+	int32 fClickedColumn;
 	// The field of an edit that ended as the list left its window.
 	BTextControl* fOrphan;
 	bool fClosing;

@@ -48,6 +48,7 @@
 #include "TBNColumnLabelView.h"
 #include "TBNContainerView.h"
 #include "TBNEditSession.h"
+#include "TBNRowDrag.h"
 #include "TBNListItem.h"
 #include "TBNToolTips.h"
 
@@ -178,6 +179,8 @@ Tabulon::~Tabulon()
 	toolTips = NULL;
 	delete editSession;
 	editSession = NULL;
+	delete rowDrag;
+	rowDrag = NULL;
 
 	// The rows are the caller's and may go into another list.
 	ForgetContent();

@@ -24,6 +24,7 @@ class BTextControl;
 class TBNColumnLabelView;
 class TBNContainerView;
 class TBNEditSession;
+class TBNRowDrag;
 struct TBNHeaderLayout;
 class TBNToolTips;
 class TBNListItem;
@@ -33,7 +34,27 @@ enum {
 	// The header draws a small triangle at the right of each sort key's label,
 	// pointing up for ascending and down for descending, and, when more than one
 	// key is active, the key's priority number beside it.
-	TBN_SHOW_SORT_ORDER = 0x001
+	TBN_SHOW_SORT_ORDER = 0x001,
+	// The selected rows can be dragged: a press on a selected row that moves
+	// past the drag threshold drags them (TBNRowDrag.h). A press on a selected
+	// row then selects only that row when it is released without a drag.
+	TBN_DRAG_ROWS = 0x002
+};
+
+// Where dragged rows would land: before the visible row at an index (an index of
+// CountItems() is after the last row), as siblings of that row; or into the folder
+// row at an index, after what it holds.
+enum drop_position {
+	TBN_DROP_BEFORE,
+	TBN_DROP_INTO
+};
+
+// The message of a drag of rows: "source" (the list, a pointer), for each row
+// "row" (a pointer) and "level" (int32), "columns" (int32, the list's column
+// count) and "text" (the rows' ColumnText, row after row, "" where a row has
+// none), so that another list, or another program's view, can take the texts.
+enum {
+	TBN_ROWS_DRAG = kit_four_char_code("TBrd")
 };
 
 // Compares two rows on one column (its creation-order index): negative when the
@@ -223,6 +244,25 @@ public:
 	virtual bool CellEdited(TBNListItem* row, int32 columnIndex, const char* text);
 	virtual void DetachedFromWindow();
 
+	// Dropping dragged rows (TBNRowDrag.h). AcceptsRowDrop decides whether a drag
+	// may land there; by default a drag of this list's own rows may land anywhere
+	// but in one of the dragged folders or below it, and no other drag may.
+	// RowsDropped does the work; by default it moves this list's own rows there
+	// (MoveRows) and takes nothing from elsewhere. Either hook may remove rows or
+	// delete the list.
+	virtual bool AcceptsRowDrop(const BMessage* drag, int32 index, drop_position position);
+	virtual void RowsDropped(const BMessage* drag, int32 index, drop_position position);
+	// Moves rows of the list, each with what it holds, to the place, in one
+	// change of the visible rows: they keep their order and their selection, and
+	// their levels follow the place. Rows nested under other rows given go with
+	// those. Nothing is sorted: the sort keys put the rows back in order at the
+	// next sort. False, with nothing changed, for a row not in the list, a place
+	// that is not a row (or the end) or not a folder for TBN_DROP_INTO, and a
+	// place in one of the moved rows or below it.
+	bool MoveRows(const BList* rows, int32 index, drop_position position);
+	virtual void MouseUp(BPoint where);
+	virtual void Draw(BRect updateRect);
+
 	// Checks that the full list and the visible rows agree (every visible row is in
 	// the full list, in the same relative order, and exactly the items not hidden
 	// under a collapsed super-item are visible) and that the columns are consistent.
@@ -353,6 +393,19 @@ private:
 	};
 	bool EditKey(const char* bytes);
 	TBNEditSession* editSession = NULL;
+
+	// The press on a row, heard by the edit and the row drag before the list
+	// selects: true when the press keeps the selection for a drag
+	// (TabulonRowDrag.cpp).
+	bool PressBegins(int32 index, BPoint where);
+	TBNRowDrag* RowDrag();
+	// The new order of the rows (the full list's in an outline) and the moved
+	// rows' new levels for MoveRows; false where MoveRows refuses.
+	bool PlanMove(const BList* rows, int32 index, drop_position position,
+		std::vector<TBNListItem*>* order,
+		std::vector<std::pair<TBNListItem*, uint32>>* levels = NULL);
+	TBNRowDrag* rowDrag = NULL;
+	friend class TBNRowDrag;
 	void ClearSortKeys();
 	void AppendSortKey(TBNColumn* column, int32 columnIndex);
 	// What the latest sort sorted by, so that a key operation that would sort

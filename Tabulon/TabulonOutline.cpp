@@ -798,18 +798,9 @@ Tabulon::MouseDown(BPoint where)
 	if (toolTips != NULL)
 		toolTips->Dismiss();
 	int32 index = IndexOf(where);
-	// A press ends an edit; a slow second click on a selected row's text starts
-	// one once the list has handled the press.
-	int32 editColumn = -1;
-	if (editSession != NULL) {
-		int32 clicks = 1;
-		int64 when = system_time();
-		if (BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL) {
-			message->FindInt32("clicks", &clicks);
-			message->FindInt64("when", &when);
-		}
-		editColumn = editSession->ListPressed(index, where, when, clicks);
-	}
+	// The edit and the row drag hear of the press first (TabulonRowDrag.cpp).
+	if (PressBegins(index, where))
+		return;
 	if (index >= 0) {
 		TBNListItem* row = static_cast<TBNListItem*>(ItemAt(index));
 		if (row->isSuperItem && row->expanderButtonRect.Contains(where)) {
@@ -820,8 +811,6 @@ Tabulon::MouseDown(BPoint where)
 	}
 	BListView::MouseDown(where);
 	RowPressed(index);
-	if (editColumn >= 0 && index < CountItems())
-		EditCell(static_cast<TBNListItem*>(ItemAt(index)), editColumn);
 }
 
 

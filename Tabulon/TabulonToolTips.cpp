@@ -3,10 +3,12 @@
 // messages (the header menu's items, the tool tips' pulses) are carried out here.
 #include "Tabulon.h"
 
+#include <Message.h>
 #include <View.h>
 
 #include "TBNEditSession.h"
 #include "TBNHeaderMenu.h"
+#include "TBNRowDrag.h"
 #include "TBNToolTips.h"
 
 
@@ -16,6 +18,8 @@ Tabulon::MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage)
 	if (toolTips != NULL)
 		toolTips->PointerMoved(this, where,
 			transit != B_EXITED_VIEW && transit != B_OUTSIDE_VIEW);
+	if (rowDrag != NULL || dragMessage != NULL)
+		RowDrag()->MouseMoved(where, transit, dragMessage);
 	BListView::MouseMoved(where, transit, dragMessage);
 }
 
@@ -28,6 +32,8 @@ Tabulon::MessageReceived(BMessage* message)
 	if (toolTips != NULL && toolTips->HandleMessage(message))
 		return;
 	if (editSession != NULL && editSession->HandleMessage(message))
+		return;
+	if ((rowDrag != NULL || message->WasDropped()) && RowDrag()->HandleMessage(message))
 		return;
 	BListView::MessageReceived(message);
 }
