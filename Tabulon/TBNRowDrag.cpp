@@ -14,6 +14,7 @@
 
 #include "TBNColumn.h"
 #include "TBNListItem.h"
+#include "TBNListReference.h"
 
 namespace {
 
@@ -177,10 +178,10 @@ TBNRowDrag::Over(BPoint where, const BMessage* drag)
 		fRestSince = system_time();
 	}
 	Landing landing = LandingAtPoint(where);
-	BMessenger alive(fList);
+	TBNListReference alive(fList);
 	Tabulon* list = fList;
 	bool accepted = list->AcceptsRowDrop(fDrag, landing.index, landing.position);
-	if (!alive.IsValid())
+	if (!alive.IsAlive())
 		return;
 	Show(accepted ? landing : Landing());
 }
@@ -279,6 +280,9 @@ TBNRowDrag::Pulse(bigtime_t when)
 			bar->SetValue(bar->Value() - step);
 		else if (fPoint.y > bounds.bottom - kScrollZone)
 			bar->SetValue(bar->Value() + step);
+		// The pointer stays where it is on the screen: over the rows, it moved
+		// by the scroll.
+		fPoint.y += fList->Bounds().top - bounds.top;
 	}
 	if (fRestFolder != NULL && when - fRestSince >= kOpenDelay
 		&& fList->IndexOf(fRestFolder) >= 0) {
@@ -298,11 +302,11 @@ TBNRowDrag::Drop(BMessage* message)
 	BPoint where = fList->ConvertFromScreen(message->DropPoint());
 	Leave();
 	Landing landing = LandingAtPoint(where);
-	BMessenger alive(fList);
+	TBNListReference alive(fList);
 	Tabulon* list = fList;
 	if (!list->AcceptsRowDrop(message, landing.index, landing.position))
 		return;
-	if (!alive.IsValid())
+	if (!alive.IsAlive())
 		return;
 	list->RowsDropped(message, landing.index, landing.position);
 }

@@ -4,10 +4,12 @@
 #include "Tabulon.h"
 
 #include <Message.h>
+#include <Messenger.h>
 #include <View.h>
 
 #include "TBNEditSession.h"
 #include "TBNHeaderMenu.h"
+#include "TBNListReference.h"
 #include "TBNRowDrag.h"
 #include "TBNToolTips.h"
 
@@ -18,8 +20,14 @@ Tabulon::MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage)
 	if (toolTips != NULL)
 		toolTips->PointerMoved(this, where,
 			transit != B_EXITED_VIEW && transit != B_OUTSIDE_VIEW);
-	if (rowDrag != NULL || dragMessage != NULL)
+	if (rowDrag != NULL || dragMessage != NULL) {
+		// A drag it starts, or one over it, asks AcceptsRowDrop, which may
+		// delete the list.
+		TBNListReference alive(this);
 		RowDrag()->MouseMoved(where, transit, dragMessage);
+		if (!alive.IsAlive())
+			return;
+	}
 	BListView::MouseMoved(where, transit, dragMessage);
 }
 
