@@ -400,11 +400,13 @@ TEST_F(Editing, AHookThatDeletesTheRowEndsTheEditCleanly)
 
 TEST_F(Editing, AHookThatDeletesTheListEndsTheEditCleanly)
 {
+	// The hook lives in the list it deletes: it reads nothing of its own after.
 	list->onEdit = [this](TBNListItem*, int32, const char*) {
-		container->RemoveSelf();
-		delete container;
+		BView* doomed = container;
 		container = NULL;
 		list = NULL;
+		doomed->RemoveSelf();
+		delete doomed;
 		return true;
 	};
 	Locked([&] { list->EditCell(Row(3), kName); });

@@ -385,11 +385,13 @@ TEST_F(RowDragInput, PulsesNearTheBottomEdgeScroll)
 
 TEST_F(RowDragInput, AHookThatDeletesTheListOnTheDropEndsCleanly)
 {
+	// The hook lives in the list it deletes: it reads nothing of its own after.
 	rows.list->onDrop = [this](const BMessage*, int32, drop_position) {
-		rows.container->RemoveSelf();
-		delete rows.container;
+		BView* doomed = rows.container;
 		rows.container = NULL;
 		rows.list = NULL;
+		doomed->RemoveSelf();
+		delete doomed;
 	};
 	BPoint d = RowPoint("d");
 	Mouse(d);
@@ -404,10 +406,11 @@ TEST_F(RowDragInput, AHookThatDeletesTheListOnTheDropEndsCleanly)
 TEST_F(RowDragInput, AHookThatDeletesTheListWhileItIsAskedEndsCleanly)
 {
 	rows.list->onAccept = [this](const BMessage*, int32, drop_position) {
-		rows.container->RemoveSelf();
-		delete rows.container;
+		BView* doomed = rows.container;
 		rows.container = NULL;
 		rows.list = NULL;
+		doomed->RemoveSelf();
+		delete doomed;
 		return true;
 	};
 	BPoint d = RowPoint("d");
