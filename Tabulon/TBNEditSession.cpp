@@ -135,14 +135,20 @@ TBNEditSession::Begin(TBNListItem* row, int32 columnIndex)
 	if (row == NULL || column == NULL || !IsEditable(column) || !column->IsShown()
 		|| fList->IndexOf(row) < 0)
 		return false;
-	const char* text = row->ColumnText(columnIndex);
-	if (text == NULL)
-		return false;
+	// The edit under way ends first: its commit may change this very cell, or
+	// take the row or the column away.
+	if (fField != NULL) {
+		if (!Commit())
+			return false;	// refused, or the list is gone
+		if (fList->IndexOf(row) < 0 || fList->ColumnAt(columnIndex) != column)
+			return false;
+	}
 	BRect cell = row->ItemColumnFrame(columnIndex, fList);
 	// The width reports that frame asked for may have taken the row out.
 	if (fList->IndexOf(row) < 0 || cell == kNoRectangle)
 		return false;
-	if (fField != NULL && !Commit())
+	const char* text = row->ColumnText(columnIndex);
+	if (text == NULL)
 		return false;
 
 	DeleteOrphan();
