@@ -7,7 +7,10 @@
 # stays closed and says so; symbolic links, a loop among them, are shown as links
 # and never opened, not even by the Right key; typing "me" selects "medium.dat";
 # clicks on "Size" sort by size (folders first), on "Modified" by time, and again
-# on "Modified" from the newest; closing the window ends the program with status 0.
+# on "Modified" from the newest; F2 and a typed name rename a file on disk, a
+# name that is taken asks first and, refused, leaves both files; a file dragged
+# onto a folder row moves into it; closing the window ends the program with
+# status 0.
 # After every step the screen must show exactly what the program drew (its own
 # framebuffer, written through FILE_BROWSER_DUMP), and the step must have had its
 # effect on the program's state.
@@ -307,6 +310,82 @@ settle by-time-newest sorted_by_time_newest_first
 # Sorting keeps every folder's entries under it.
 alpha_open || fail "sorting took the entries of alpha from under it"
 nested_open || fail "sorting took the entries of nested from under it"
+
+# --- renaming and moving --------------------------------------------------------
+
+# F2 edits the selected row's name; the typed name replaces it, Return renames.
+renamed() {
+	[ -n "$(row renamed.txt top)" ] && [ -z "$(row small.txt top)" ] &&
+		[ -f "$tree/renamed.txt" ] && [ ! -e "$tree/small.txt" ] &&
+		[ "$(cat "$tree/renamed.txt")" = 0000000000 ]
+}
+click_row small.txt
+settle rename-selected selected_is small.txt
+e2e_focus "$window"
+xdotool key F2
+sleep "$click_pause"
+xdotool type --delay 50 renamed.txt
+xdotool key Return
+settle renamed renamed
+
+# A name that is taken asks first; Escape in the question and then in the field
+# leaves both files as they were.
+both_unchanged() {
+	[ "$(stat -c %s "$tree/medium.dat")" = 2000 ] &&
+		[ "$(stat -c %s "$tree/large.bin")" = 300000 ] &&
+		[ -n "$(row medium.dat top)" ] && [ -n "$(row large.bin top)" ]
+}
+click_row medium.dat
+settle refused-selected selected_is medium.dat
+e2e_focus "$window"
+xdotool key F2
+sleep "$click_pause"
+xdotool type --delay 50 large.bin
+xdotool key Return
+e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window Rename >/dev/null ||
+	fail "no question came for a name that is taken"
+question=$(e2e_find_window Rename)
+both_unchanged || fail "a taken name changed the files before the question was answered"
+e2e_focus "$question"
+xdotool key Escape
+question_gone() {
+	! e2e_find_window Rename >/dev/null
+}
+e2e_wait_for "$E2E_STEP_TIMEOUT" question_gone || fail "the question did not close"
+e2e_focus "$window"
+xdotool key Escape
+settle refused both_unchanged
+
+# A file dragged onto a folder row moves into the folder.
+moved_into_alpha() {
+	[ -f "$tree/alpha/run.sh" ] && [ ! -e "$tree/run.sh" ] &&
+		[ "$(children alpha)" = "back inner.txt nested run.sh " ]
+}
+drag_row() {
+	local begin end width shown
+	read -r begin end width shown <<<"$(column 3)"
+	local x from to
+	x=$(int "$(calc "($begin + $end) / 2")")
+	from=$(int "$(calc "($(row "$1" top) + $(row "$1" bottom)) / 2")")
+	to=$(int "$(calc "($(row "$2" top) + $(row "$2" bottom)) / 2")")
+	xdotool mousemove --window "$window" "$x" "$from"
+	sleep "$click_pause"
+	xdotool mousedown 1
+	sleep "$click_pause"
+	local step
+	for step in 3 6 10; do
+		xdotool mousemove --window "$window" "$x" $((from - step))
+		sleep "$click_pause"
+	done
+	xdotool mousemove --window "$window" "$x" "$to"
+	sleep 0.2
+	xdotool mousemove --window "$window" "$((x + 1))" "$to"
+	sleep 0.2
+	xdotool mouseup 1
+	sleep "$click_pause"
+}
+drag_row run.sh alpha
+settle moved moved_into_alpha
 
 program_ended() {
 	! kill -0 "$pid" 2>/dev/null
