@@ -63,7 +63,9 @@ struct Rows {
 	explicit Rows(bool hierarchical = true)
 	{
 		list = new DropList(&container, hierarchical);
-		list->AddColumn(new TBNColumn("", 18, TBN_EXPANDER_COLUMN, 18));
+		// A flat list takes no expander column: its first column is a plain one.
+		EXPECT_TRUE(list->AddColumn(new TBNColumn("", 18,
+			hierarchical ? TBN_EXPANDER_COLUMN : 0, 18)));
 		list->AddColumn(new TBNColumn("Name", 150, TBN_SORTABLE, 20));
 		list->SetSortFunction(TBNTextItem::Compare);
 		list->SetListFlags(TBN_DRAG_ROWS);
