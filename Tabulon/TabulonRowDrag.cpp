@@ -19,6 +19,7 @@
 #include "TBNEditSession.h"
 #include "TBNListItem.h"
 #include "TBNRowDrag.h"
+#include "engines/TabulonEngines.h"
 
 
 TBNRowDrag*
@@ -62,15 +63,6 @@ Tabulon::MouseUp(BPoint where)
 	if (editSession != NULL)
 		editSession->ListReleased(dragged);
 	BListView::MouseUp(where);
-}
-
-
-void
-Tabulon::Draw(BRect updateRect)
-{
-	BListView::Draw(updateRect);
-	if (rowDrag != NULL)
-		rowDrag->Draw(this);
 }
 
 
@@ -170,7 +162,7 @@ Tabulon::PlanMove(const BList* rows, int32 index, drop_position position,
 		found += isGiven ? 1 : 0;
 		if (i >= blockEnd && isGiven) {
 			blockStart = i;
-			blockEnd = i + 1 + (hierarchical ? NestedCount(i) : 0);
+			blockEnd = i + 1 + (hierarchical ? engines->outline.NestedCount(i) : 0);
 			shift = baseLevel - int32(item->outlineLevel);
 		}
 		if (i < blockEnd) {
@@ -227,11 +219,10 @@ Tabulon::MoveRows(const BList* rows, int32 index, drop_position position)
 		return ReorderRows(shown.data(), int32(shown.size()));
 	}
 
-	// The full list in its new order, with the new levels.
-	fullList.ReplaceItems(0, fullList.CountItems(),
-		reinterpret_cast<void* const*>(order.data()), int32(order.size()));
-	fullIndexKnown = 0;
-	openPath.clear();
+	// The full list in its new order, through the outline's bookkeeping, which
+	// numbers the items again; then the new levels.
+	engines->outline.Take(0, fullList.CountItems());
+	engines->outline.InsertRun(order.data(), int32(order.size()), 0);
 	for (const auto& entry : levels) {
 		if (entry.first->outlineLevel != entry.second) {
 			entry.first->outlineLevel = entry.second;
