@@ -1,6 +1,5 @@
 // The text field's way to the clipboard, in one place: cut and copy put a text
-// there, paste takes it. Until the kit has a clipboard of its own, the text is kept
-// for the program; the field calls only these two.
+// there, paste takes it. Both go through be_clipboard, as its "text/plain" data.
 #ifndef KIT_TEXT_CLIPBOARD_H
 #define KIT_TEXT_CLIPBOARD_H
 

@@ -38,13 +38,12 @@ const rgb_color kTextColor = {0, 0, 0, 255};
 const rgb_color kSelectionColor = {178, 178, 178, 255};
 const rgb_color kPanelColor = {216, 216, 216, 255};
 
-// A control letter as the display gives it (1 for A ... 26 for Z) or the letter
-// itself, as lower case; 0 for anything else.
+// The letter of a key pressed with control (the display gives the letter itself,
+// with B_CONTROL_KEY among the modifiers), as lower case; 0 for anything else, so
+// that control with Home, End or an arrow stays that key.
 char
 ShortcutLetter(char byte)
 {
-	if (byte >= 1 && byte <= 26)
-		return char('a' + byte - 1);
 	if (byte >= 'a' && byte <= 'z')
 		return byte;
 	if (byte >= 'A' && byte <= 'Z')
@@ -373,10 +372,8 @@ BTextControl::ApplyKey(const char* bytes, int32 numBytes, uint32 held)
 	bool control = (held & B_CONTROL_KEY) != 0;
 	bool byWord = (held & (B_CONTROL_KEY | B_OPTION_KEY)) != 0;
 	char key = bytes[0];
-	if (control && numBytes == 1 && key != B_LEFT_ARROW && key != B_RIGHT_ARROW
-		&& key != B_BACKSPACE && key != B_DELETE && ShortcutLetter(key) != 0) {
+	if (control && numBytes == 1 && ShortcutLetter(key) != 0)
 		return ApplyShortcut(ShortcutLetter(key), shift);
-	}
 	using namespace kit_text;
 	switch (key) {
 		case B_LEFT_ARROW:

@@ -63,11 +63,12 @@ const char kHome[] = {B_HOME, 0};
 const char kEnd[] = {B_END, 0};
 const char kBackspace[] = {B_BACKSPACE, 0};
 const char kDelete[] = {B_DELETE, 0};
-const char kCtrlA[] = {1, 0};
-const char kCtrlC[] = {3, 0};
-const char kCtrlV[] = {0x16, 0};
-const char kCtrlX[] = {0x18, 0};
-const char kCtrlZ[] = {0x1a, 0};
+// With control held the display gives the letter itself.
+const char* const kCtrlA = "a";
+const char* const kCtrlC = "c";
+const char* const kCtrlV = "v";
+const char* const kCtrlX = "x";
+const char* const kCtrlZ = "z";
 
 const EditCase kEditCases[] = {
 	{"TypingAppends", "", {Key("a"), Key("b"), Key("c")}, "abc", 3, 3, 3},
@@ -91,7 +92,8 @@ const EditCase kEditCases[] = {
 		"", 0, 0, 0},
 	{"RedoPutsItBack", "",
 		{Key("a"), Key("b"), Key(kCtrlZ, B_CONTROL_KEY),
-			Key(kCtrlZ, B_CONTROL_KEY | B_SHIFT_KEY)}, "ab", 2, 2, 2},
+			Key("Z", B_CONTROL_KEY | B_SHIFT_KEY)}, "ab", 2, 2, 2},
+	{"ControlHomeGoesToTheStart", "hello", {Key(kHome, B_CONTROL_KEY)}, "hello", 0, 0, 0},
 	{"UndoGivesBackADeletion", "abc", {Key(kBackspace), Key(kCtrlZ, B_CONTROL_KEY)},
 		"abc", 3, 3, 3},
 	{"CopyAndPaste", "abc",
