@@ -1,7 +1,7 @@
 // BTextControl: a view around a TextEditState. The map:
 // - set-up and the text, selection and messages;
 // - geometry: the text box, the caret's x of an offset and the offset of an x
-//   (graphemes as TextBoundaries.h finds them), the sideways scroll;
+//   (graphemes as FieldBoundaries.h finds them), the sideways scroll;
 // - input: KeyDown parses a key into one request of the edit state and applies it;
 //   the mouse places the caret and selects;
 // - Changed, the one place that follows every change: scroll, caret, redraw,
@@ -16,7 +16,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "TextBoundaries.h"
+#include "FieldBoundaries.h"
 #include "TextClipboard.h"
 #include "TextEditState.h"
 

@@ -4,7 +4,7 @@
 
 #include <string.h>
 
-#include "TextBoundaries.h"
+#include "FieldBoundaries.h"
 
 namespace kit_text {
 

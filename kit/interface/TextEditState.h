@@ -3,7 +3,7 @@
 // keeps one and draws it; the tests drive it directly too.
 //
 // Offsets are byte offsets into the UTF-8 text and always stand on grapheme
-// boundaries (TextBoundaries.h). The selection runs from the anchor to the caret,
+// boundaries (FieldBoundaries.h). The selection runs from the anchor to the caret,
 // either way round; with both at one place nothing is selected.
 //
 // Undo: every change of the text is one step of the history, except that typing

@@ -1,5 +1,5 @@
 // The grapheme and word rules of the text field; the rules are at the header.
-#include "TextBoundaries.h"
+#include "FieldBoundaries.h"
 
 #include <UTF8Characters.h>
 

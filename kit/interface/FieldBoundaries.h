@@ -1,6 +1,7 @@
 // Where the text field's caret may stand and where its words are: the field's one
-// rule for grapheme clusters and words, so that a better one can take its place
-// without touching the field.
+// rule for grapheme clusters and words. The grapheme functions are the place where
+// the kit's own grapheme rule (Unicode's clusters, when the kit has them) takes
+// over; nothing else of the field knows how graphemes are found.
 //
 // A grapheme here is a base character followed by everything that joins it:
 // combining marks (U+0300-036F, U+1AB0-1AFF, U+1DC0-1DFF, U+20D0-20FF,
@@ -12,8 +13,8 @@
 //
 // A word is a run of letters, digits and underscores, where every byte of a
 // multi-byte character counts as a letter; everything else separates words.
-#ifndef KIT_TEXT_BOUNDARIES_H
-#define KIT_TEXT_BOUNDARIES_H
+#ifndef KIT_FIELD_BOUNDARIES_H
+#define KIT_FIELD_BOUNDARIES_H
 
 #include <SupportDefs.h>
 
