@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 
+#include "DragPicture.h"
 #include "InputState.h"
 #include "ViewState.h"
 #include "WindowState.h"
@@ -48,6 +49,8 @@ struct Session {
 	int32 hovered = -1;	// the window the pointer was last over
 	BPoint offset;
 	std::shared_ptr<const BMessage> message;
+	// Shown beside the pointer; only the source window's thread touches it.
+	std::unique_ptr<DragPicture> picture;
 };
 
 std::mutex sLock;
@@ -124,6 +127,7 @@ End(Session& session, bool dropped, Notices* notices)
 		notices->Add(session.hovered, dropped ? kMsgDragDrop : kMsgDragLeave);
 	session.active = false;
 	session.hovered = -1;
+	session.picture.reset();
 }
 
 WindowEntry*
@@ -156,8 +160,10 @@ Send(WindowState* state, const Notices& notices)
 
 
 bool
-Start(BView* source, const BMessage* message, BPoint offset)
+Start(BView* source, const BMessage* message, BBitmap* picture, BPoint offset)
 {
+	// The drag takes the picture over, whether it starts or not.
+	std::unique_ptr<BBitmap> shown(picture);
 	BWindow* window = source != NULL ? source->Window() : NULL;
 	if (window == NULL || message == NULL)
 		return false;
@@ -182,6 +188,8 @@ Start(BView* source, const BMessage* message, BPoint offset)
 		session.offset = offset;
 		session.message = std::make_shared<const BMessage>(*message);
 	}
+	// Made outside the lock: the picture's window publishes itself under it.
+	Current().picture.reset(new DragPicture(shown.release(), offset));
 	// The views under the pointer hear of the drag at once.
 	PointerMoved(state, where);
 	return true;
@@ -217,6 +225,10 @@ PointerMoved(WindowState* state, BPoint where)
 			notices.Add(under, kMsgDragOver);
 		session.hovered = under;
 	}
+	// Only this window's thread touches the picture; its window is locked to be
+	// moved, so not under sLock, which that window takes after its messages.
+	if (Current().picture != NULL)
+		Current().picture->MoveTo(notices.screen);
 	Send(state, notices);
 	return true;
 }
@@ -363,8 +375,10 @@ WindowGone(int32 token)
 	Session& session = Current();
 	if (session.hovered == token)
 		session.hovered = -1;
-	if (session.active && session.source == token)
+	if (session.active && session.source == token) {
 		session.active = false;
+		session.picture.reset();
+	}
 }
 
 

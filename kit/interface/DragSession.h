@@ -14,7 +14,8 @@
 // point in that window's coordinates (what BView::ConvertFromScreen takes), with the
 // pointer's offset in the picture. A release outside every window, and Escape in the
 // source window, cancel: the view last entered is told B_EXITED_VIEW and nothing is
-// dropped. The rest of that press, whatever it does, starts no second drag.
+// dropped. The rest of that press, whatever it does, starts no second drag. The
+// dragged picture follows the pointer meanwhile (DragPicture.h).
 #ifndef KIT_DRAG_SESSION_H
 #define KIT_DRAG_SESSION_H
 
@@ -31,8 +32,9 @@ struct WindowState;
 namespace kit_drag {
 
 // BView::DragMessage; false when no press of the view's window is under way, a drag
-// began with this press already or another drag is on.
-bool Start(BView* source, const BMessage* message, BPoint offset);
+// began with this press already or another drag is on. The drag takes the picture
+// over (NULL: none) and shows it with the pointer at `offset` in it.
+bool Start(BView* source, const BMessage* message, BBitmap* picture, BPoint offset);
 // Whether a drag from this window is on.
 bool IsDragging(const WindowState* state);
 

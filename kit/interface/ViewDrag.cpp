@@ -4,6 +4,7 @@
 #include <View.h>
 #include <Window.h>
 
+#include "DragPicture.h"
 #include "DragSession.h"
 
 
@@ -13,14 +14,14 @@ BView::DragMessage(BMessage* message, BRect dragRect, BHandler*)
 	BPoint where;
 	uint32 buttons;
 	GetMouse(&where, &buttons, false);
-	kit_drag::Start(this, message, where - dragRect.LeftTop());
+	// The picture is what the view shows in the rectangle now.
+	kit_drag::Start(this, message, kit_drag::DragPicture::PictureOf(this, dragRect),
+		where - dragRect.LeftTop());
 }
 
 
 void
 BView::DragMessage(BMessage* message, BBitmap* bitmap, BPoint offset, BHandler*)
 {
-	// The drag takes the picture over; it shows the pointer alone.
-	delete bitmap;
-	kit_drag::Start(this, message, offset);
+	kit_drag::Start(this, message, bitmap, offset);
 }

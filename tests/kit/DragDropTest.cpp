@@ -32,6 +32,15 @@ public:
 	{
 	}
 
+	void Draw(BRect) override
+	{
+		// The source is red, so that its dragged picture can be told.
+		if (fSource) {
+			SetHighColor(255, 0, 0);
+			FillRect(Bounds());
+		}
+	}
+
 	void MouseDown(BPoint where) override
 	{
 		fPressed = true;
@@ -155,6 +164,44 @@ TEST_F(DragDrop, EntersMovesLeavesAndDropsAcrossViewsAndWindows)
 	// The release comes with a last move; the drop point is in the second
 	// window's coordinates.
 	EXPECT_EQ((Events{"entered", "inside", "drop dragged at 60,20"}), far->Events());
+}
+
+// The picture is what the source showed under the dragged rectangle, in a pop-up
+// beside the pointer, which follows it and goes with the drag.
+TEST_F(DragDrop, ThePictureFollowsThePointerAndGoes)
+{
+	Pointer(10, 10);
+	Pointer(20, 10);	// the drag of the 11 x 11 pixels round the press
+	std::vector<BMessenger> pictures = kit_testing::ShownWindows(B_TOOL_TIP_WINDOW);
+	ASSERT_EQ(1u, pictures.size());
+	BLooper* looper = NULL;
+	pictures[0].Target(&looper);
+	BWindow* picture = dynamic_cast<BWindow*>(looper);
+	ASSERT_NE(nullptr, picture);
+	kit_testing::WaitForIdle(picture);
+	ASSERT_TRUE(picture->Lock());
+	BRect frame = picture->Frame();
+	picture->Unlock();
+	EXPECT_FLOAT_EQ(10, frame.Width());
+	// The picture keeps its place to the pointer as the drag began: the press was
+	// its middle, (5, 5), and the pointer had moved 10 to the right since.
+	BPoint screen = first->Window()->ConvertToScreen(BPoint(20, 10));
+	EXPECT_FLOAT_EQ(screen.x - 15, frame.left);
+	EXPECT_FLOAT_EQ(screen.y - 5, frame.top);
+	rgb_color inside = kit_testing::PixelAt(picture, 5, 5);
+	EXPECT_EQ(255, inside.red);
+	EXPECT_EQ(0, inside.green);
+
+	Pointer(150, 40);
+	ASSERT_TRUE(picture->Lock());
+	frame = picture->Frame();
+	picture->Unlock();
+	screen = first->Window()->ConvertToScreen(BPoint(150, 40));
+	EXPECT_FLOAT_EQ(screen.x - 15, frame.left);
+	Pointer(150, 40, 0);
+	for (int i = 0; i < 100 && !kit_testing::ShownWindows(B_TOOL_TIP_WINDOW).empty(); i++)
+		snooze(10000);
+	EXPECT_TRUE(kit_testing::ShownWindows(B_TOOL_TIP_WINDOW).empty());
 }
 
 TEST_F(DragDrop, EscapeCancels)
