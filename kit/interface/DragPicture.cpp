@@ -68,9 +68,14 @@ DragPicture::PictureOf(BView* view, BRect rect)
 }
 
 
-DragPicture::DragPicture(BBitmap* picture, BPoint offset)
-	:
-	fOffset(offset)
+BPoint
+DragPicture::PlaceFor(BPoint screen)
+{
+	return BPoint(screen.x + kPointerGap, screen.y + kPointerGap);
+}
+
+
+DragPicture::DragPicture(BBitmap* picture)
 {
 	if (picture == NULL || !picture->IsValid()) {
 		delete picture;
@@ -98,7 +103,7 @@ DragPicture::MoveTo(BPoint screen)
 		return;
 	fWindow.Target(&looper);
 	if (BWindow* window = dynamic_cast<BWindow*>(looper))
-		window->MoveTo(screen - fOffset);
+		window->MoveTo(PlaceFor(screen));
 	looper->Unlock();
 }
 

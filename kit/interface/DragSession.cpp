@@ -189,7 +189,7 @@ Start(BView* source, const BMessage* message, BBitmap* picture, BPoint offset)
 		session.message = std::make_shared<const BMessage>(*message);
 	}
 	// Made outside the lock: the picture's window publishes itself under it.
-	Current().picture.reset(new DragPicture(shown.release(), offset));
+	Current().picture.reset(new DragPicture(shown.release()));
 	// The views under the pointer hear of the drag at once.
 	PointerMoved(state, where);
 	return true;

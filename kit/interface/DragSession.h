@@ -33,7 +33,8 @@ namespace kit_drag {
 
 // BView::DragMessage; false when no press of the view's window is under way, a drag
 // began with this press already or another drag is on. The drag takes the picture
-// over (NULL: none) and shows it with the pointer at `offset` in it.
+// over (NULL: none) and shows it beside the pointer; `offset` is where the pointer
+// was in it, which the drop tells.
 bool Start(BView* source, const BMessage* message, BBitmap* picture, BPoint offset);
 // Whether a drag from this window is on.
 bool IsDragging(const WindowState* state);

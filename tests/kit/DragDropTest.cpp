@@ -126,6 +126,15 @@ protected:
 	{
 		second.reset();
 		first.reset();
+		// A drag's picture closes by a message of its own: the next test starts
+		// without it.
+		WaitForNoPicture();
+	}
+
+	static void WaitForNoPicture()
+	{
+		for (int i = 0; i < 200 && !kit_testing::ShownWindows(B_TOOL_TIP_WINDOW).empty(); i++)
+			snooze(10000);
 	}
 
 	// The pointer as the first window sees it, holding its press.
@@ -167,7 +176,7 @@ TEST_F(DragDrop, EntersMovesLeavesAndDropsAcrossViewsAndWindows)
 }
 
 // The picture is what the source showed under the dragged rectangle, in a pop-up
-// beside the pointer, which follows it and goes with the drag.
+// beside the pointer and never under it, which follows it and goes with the drag.
 TEST_F(DragDrop, ThePictureFollowsThePointerAndGoes)
 {
 	Pointer(10, 10);
@@ -183,11 +192,10 @@ TEST_F(DragDrop, ThePictureFollowsThePointerAndGoes)
 	BRect frame = picture->Frame();
 	picture->Unlock();
 	EXPECT_FLOAT_EQ(10, frame.Width());
-	// The picture keeps its place to the pointer as the drag began: the press was
-	// its middle, (5, 5), and the pointer had moved 10 to the right since.
+	// Below and right of the pointer, clear of it.
 	BPoint screen = first->Window()->ConvertToScreen(BPoint(20, 10));
-	EXPECT_FLOAT_EQ(screen.x - 15, frame.left);
-	EXPECT_FLOAT_EQ(screen.y - 5, frame.top);
+	EXPECT_FLOAT_EQ(screen.x + 16, frame.left);
+	EXPECT_FLOAT_EQ(screen.y + 16, frame.top);
 	rgb_color inside = kit_testing::PixelAt(picture, 5, 5);
 	EXPECT_EQ(255, inside.red);
 	EXPECT_EQ(0, inside.green);
@@ -197,10 +205,9 @@ TEST_F(DragDrop, ThePictureFollowsThePointerAndGoes)
 	frame = picture->Frame();
 	picture->Unlock();
 	screen = first->Window()->ConvertToScreen(BPoint(150, 40));
-	EXPECT_FLOAT_EQ(screen.x - 15, frame.left);
+	EXPECT_FLOAT_EQ(screen.x + 16, frame.left);
 	Pointer(150, 40, 0);
-	for (int i = 0; i < 100 && !kit_testing::ShownWindows(B_TOOL_TIP_WINDOW).empty(); i++)
-		snooze(10000);
+	WaitForNoPicture();
 	EXPECT_TRUE(kit_testing::ShownWindows(B_TOOL_TIP_WINDOW).empty());
 }
 
