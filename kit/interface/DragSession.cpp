@@ -207,8 +207,12 @@ IsDragging(const WindowState* state)
 // #pragma mark - the source window's input
 
 
-bool
-PointerMoved(WindowState* state, BPoint where)
+// The pointer of the source window at a point: the window it left hears so, and
+// the window under it hears that it is over it, or, on the release, takes the drop
+// (a window it has not told yet that the pointer was over hears of the drag with
+// the drop). False when no drag of this window is on.
+static bool
+FollowPointer(WindowState* state, BPoint where, bool released)
 {
 	Notices notices;
 	notices.screen = state->window->ConvertToScreen(where);
@@ -221,9 +225,11 @@ PointerMoved(WindowState* state, BPoint where)
 		int32 under = WindowAt(notices.screen, session.source);
 		if (session.hovered >= 0 && session.hovered != under)
 			notices.Add(session.hovered, kMsgDragLeave);
-		if (under >= 0)
+		if (under >= 0 && !released)
 			notices.Add(under, kMsgDragOver);
 		session.hovered = under;
+		if (released)
+			End(session, under >= 0, &notices);
 	}
 	// Only this window's thread touches the picture; its window is locked to be
 	// moved, so not under sLock, which that window takes after its messages.
@@ -235,26 +241,16 @@ PointerMoved(WindowState* state, BPoint where)
 
 
 bool
+PointerMoved(WindowState* state, BPoint where)
+{
+	return FollowPointer(state, where, false);
+}
+
+
+bool
 Released(WindowState* state, BPoint where)
 {
-	Notices notices;
-	notices.screen = state->window->ConvertToScreen(where);
-	{
-		std::lock_guard<std::mutex> guard(sLock);
-		Session& session = Current();
-		if (!session.active || session.source != state->window->Token())
-			return false;
-		notices.serial = session.serial;
-		int32 under = WindowAt(notices.screen, session.source);
-		// The drop goes where the pointer is now; a window it has not told yet
-		// that it was over hears of the drag with the drop.
-		if (session.hovered != under && session.hovered >= 0)
-			notices.Add(session.hovered, kMsgDragLeave);
-		session.hovered = under;
-		End(session, under >= 0, &notices);
-	}
-	Send(state, notices);
-	return true;
+	return FollowPointer(state, where, true);
 }
 
 

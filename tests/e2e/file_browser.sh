@@ -319,13 +319,17 @@ renamed() {
 		[ -f "$tree/renamed.txt" ] && [ ! -e "$tree/small.txt" ] &&
 		[ "$(cat "$tree/renamed.txt")" = 0000000000 ]
 }
+# type_name NAME: F2 on the selected row, the name typed over the old one, Return.
+type_name() {
+	e2e_focus "$window"
+	xdotool key F2
+	sleep "$click_pause"
+	xdotool type --delay 50 "$1"
+	xdotool key Return
+}
 click_row small.txt
 settle rename-selected selected_is small.txt
-e2e_focus "$window"
-xdotool key F2
-sleep "$click_pause"
-xdotool type --delay 50 renamed.txt
-xdotool key Return
+type_name renamed.txt
 settle renamed renamed
 
 # A name that is taken asks first; Escape in the question and then in the field
@@ -337,11 +341,7 @@ both_unchanged() {
 }
 click_row medium.dat
 settle refused-selected selected_is medium.dat
-e2e_focus "$window"
-xdotool key F2
-sleep "$click_pause"
-xdotool type --delay 50 large.bin
-xdotool key Return
+type_name large.bin
 e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window Rename >/dev/null ||
 	fail "no question came for a name that is taken"
 question=$(e2e_find_window Rename)

@@ -276,6 +276,17 @@ protected:
 		window->Idle();
 	}
 
+	// Selects the row with a click, presses it again and moves past the drag
+	// threshold: the drag of the row is on.
+	void StartDragOf(const char* name)
+	{
+		BPoint row = RowPoint(name);
+		Mouse(row);
+		Mouse(row, 0);
+		Mouse(row);
+		Mouse(BPoint(row.x, row.y - 6));
+	}
+
 	void Pulse(bigtime_t when)
 	{
 		BMessage pulse(TBNRowDrag::TBN_ROW_DRAG_PULSE);
@@ -337,11 +348,7 @@ TEST_F(RowDragInput, AReleaseWithoutADragSelectsThePressedRowAlone)
 
 TEST_F(RowDragInput, AClosedFolderOpensAfterTheRestAndNotBefore)
 {
-	BPoint d = RowPoint("d");
-	Mouse(d);
-	Mouse(d, 0);
-	Mouse(d);
-	Mouse(BPoint(d.x, d.y - 6));
+	StartDragOf("d");
 	bigtime_t before = system_time();
 	Mouse(RowPoint("B"));	// the folder's middle
 	bigtime_t after = system_time();
@@ -359,11 +366,7 @@ TEST_F(RowDragInput, PulsesNearTheBottomEdgeScroll)
 	for (int i = 0; i < 30; i++)
 		rows.Add(("x" + std::to_string(i)).c_str(), 0);
 	shownWindow->Unlock();
-	BPoint d = RowPoint("d");
-	Mouse(d);
-	Mouse(d, 0);
-	Mouse(d);
-	Mouse(BPoint(d.x, d.y - 6));
+	StartDragOf("d");
 	shownWindow->Lock();
 	BRect bounds = rows.list->Bounds();
 	BPoint nearBottom = rows.list->ConvertToScreen(BPoint(60, bounds.bottom - 3));
@@ -395,11 +398,7 @@ TEST_F(RowDragInput, AHookThatDeletesTheListOnTheDropEndsCleanly)
 		doomed->RemoveSelf();
 		delete doomed;
 	};
-	BPoint d = RowPoint("d");
-	Mouse(d);
-	Mouse(d, 0);
-	Mouse(d);
-	Mouse(BPoint(d.x, d.y - 6));
+	StartDragOf("d");
 	Mouse(RowPoint("c", 0.2f));
 	Mouse(RowPoint("c", 0.2f), 0);
 	EXPECT_EQ(nullptr, rows.list);
@@ -416,10 +415,7 @@ TEST_F(RowDragInput, AHookThatDeletesTheListWhileItIsAskedEndsCleanly)
 		return true;
 	};
 	BPoint d = RowPoint("d");
-	Mouse(d);
-	Mouse(d, 0);
-	Mouse(d);
-	Mouse(BPoint(d.x, d.y - 6));
+	StartDragOf("d");	// the drag's first move asks the hook
 	Mouse(BPoint(d.x, d.y - 8), 0);
 	EXPECT_EQ(nullptr, rows.list);
 }
@@ -442,11 +438,7 @@ TEST_F(RowDragInput, RowsDroppedOnAnotherListArriveWithTheirTexts)
 		}
 	};
 	harness::ShownWindow second(other.container, BRect(400, 0, 699, 199));
-	BPoint d = RowPoint("d");
-	Mouse(d);
-	Mouse(d, 0);
-	Mouse(d);
-	Mouse(BPoint(d.x, d.y - 6));
+	StartDragOf("d");
 	BPoint there(450, 40);	// the second window, in the first one's coordinates
 	Mouse(there);
 	second.Idle();
