@@ -354,6 +354,22 @@ WindowPlaced(WindowState* state)
 {
 	bool shown = state->everShown && !state->hidden && !state->IsPopUp()
 		&& !state->quitting;
+	// Called after every message of the window, in its own thread: what this
+	// thread published last is remembered here, so that an unchanged window costs
+	// no lock. (A window's thread serves that window alone.)
+	struct Published {
+		int32 token = -1;
+		BRect frame;
+		bool shown = false;
+	};
+	static thread_local Published published;
+	int32 token = state->window->Token();
+	if (published.token == token && published.frame == state->frame
+		&& published.shown == shown)
+		return;
+	published.token = token;
+	published.frame = state->frame;
+	published.shown = shown;
 	std::lock_guard<std::mutex> guard(sLock);
 	WindowEntry& entry = Windows()[state->window->Token()];
 	if (shown && !entry.shown)
