@@ -10,13 +10,14 @@
 #include "MouseWatcherClient.h"
 #include "TBNDragGroups.h"
 #include "TBNHeaderGeometry.h"
+#include "TBNLife.h"
 
 class BFont;
 class BMessage;
 class TBNColumn;
 class Tabulon;
 
-class TBNColumnLabelView : public BView, public MouseWatcherClient {
+class KIT_EXPORT TBNColumnLabelView : public BView, public MouseWatcherClient {
 public:
 	TBNColumnLabelView(BRect frame, Tabulon* parent, const BFont* font);
 	virtual ~TBNColumnLabelView();
@@ -70,6 +71,9 @@ public:
 	Tabulon* parent;
 	// Counts the presses; the current press's watcher tags its messages with it.
 	int32 pressSerial;
+	// The header's life: the list's hooks may delete the list and the header with
+	// it, which the header's handlers watch for after each (TBNLife.h).
+	TBNLife life;
 
 private:
 	// How a press ends; each way erases its own feedback.

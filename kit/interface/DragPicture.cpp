@@ -50,7 +50,7 @@ DragPicture::PictureOf(BView* view, BRect rect)
 		return NULL;
 	WindowState* state = window->State();
 	// The rectangle in window pixels, within the framebuffer.
-	PixelArea pixels = PixelArea::Covering(view->ConvertToScreen(rect))
+	PixelArea pixels = PixelArea::Covering(view->ConvertToWindow(rect))
 		.ClippedTo(state->width, state->height);
 	int32 width = pixels.right - pixels.left + 1;
 	int32 height = pixels.bottom - pixels.top + 1;

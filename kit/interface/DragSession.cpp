@@ -324,7 +324,7 @@ HandleMessage(WindowState* state, BMessage* message)
 		if (under == NULL)
 			return true;
 		BMessage drop(*dragged);
-		drop.SetDropped(where, offset);
+		drop.SetDropped(screen, offset);
 		// Through the queue, so that the view's looper has it as the current
 		// message like any other.
 		state->window->PostMessage(&drop, under);
@@ -333,15 +333,15 @@ HandleMessage(WindowState* state, BMessage* message)
 	const BMessage* shown = dragged.get();
 	if (under == last) {
 		if (under != NULL)
-			under->MouseMoved(under->ConvertFromScreen(where), B_INSIDE_VIEW, shown);
+			under->MouseMoved(under->ConvertFromWindow(where), B_INSIDE_VIEW, shown);
 		return true;
 	}
 	remember(under);
 	if (last != NULL)
-		last->MouseMoved(last->ConvertFromScreen(where), B_EXITED_VIEW, shown);
+		last->MouseMoved(last->ConvertFromWindow(where), B_EXITED_VIEW, shown);
 	// The hook may have removed the view the pointer is over now.
 	if (under != NULL && state->ViewAt(where) == under)
-		under->MouseMoved(under->ConvertFromScreen(where), B_ENTERED_VIEW, shown);
+		under->MouseMoved(under->ConvertFromWindow(where), B_ENTERED_VIEW, shown);
 	return true;
 }
 

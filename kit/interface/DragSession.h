@@ -11,7 +11,7 @@
 //
 // The release posts the drop to the window under the pointer, which gives the view
 // there a copy of the message: WasDropped() is true and DropPoint() the release
-// point in that window's coordinates (what BView::ConvertFromScreen takes), with the
+// point on the screen (which BView::ConvertFromScreen takes to the view), with the
 // pointer's offset in the picture. A release outside every window, and Escape in the
 // source window, cancel: the view last entered is told B_EXITED_VIEW and nothing is
 // dropped. The rest of that press, whatever it does, starts no second drag. The

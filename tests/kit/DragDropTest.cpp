@@ -75,7 +75,7 @@ public:
 			return;
 		}
 		BPoint offset;
-		BPoint point = message->DropPoint(&offset);
+		BPoint point = ConvertFromScreen(message->DropPoint(&offset));
 		const char* text = "";
 		message->FindString("text", &text);
 		Log(std::string("drop ") + text + (message->WasDropped() ? " at " : " not dropped ")
@@ -170,8 +170,8 @@ TEST_F(DragDrop, EntersMovesLeavesAndDropsAcrossViewsAndWindows)
 	Pointer(360, 20, 0);
 	EXPECT_EQ((Events{"drag asked", "entered", "exited", "up"}), source->Events());
 	EXPECT_EQ((Events{"entered", "inside", "exited"}), near->Events());
-	// The release comes with a last move; the drop point is in the second
-	// window's coordinates.
+	// The release comes with a last move; the drop point, on the screen, is
+	// (60, 20) in the second window's view.
 	EXPECT_EQ((Events{"entered", "inside", "drop dragged at 60,20"}), far->Events());
 }
 

@@ -342,7 +342,7 @@ TEST_F(TextControlWindow, LongTextScrollsToKeepTheCaretInView)
 	Open("abcdefghijklmnopqrstuvwxyz0123");
 	ASSERT_TRUE(window->Lock());
 	float scroll = field->ScrollOffset();
-	BRect box = field->ConvertToScreen(field->TextRect());
+	BRect box = field->ConvertToWindow(field->TextRect());
 	window->Unlock();
 	EXPECT_FLOAT_EQ(30 * kAdvance - box.Width(), scroll);
 	// The caret stands right of the last character, at the box's right edge; the

@@ -119,7 +119,7 @@ public:
 	// A press and release in list coordinates.
 	void ClickList(BPoint where)
 	{
-		BPoint inWindow = Locked([&] { return list->ConvertToScreen(where); });
+		BPoint inWindow = Locked([&] { return list->ConvertToWindow(where); });
 		kit_testing::InjectMouse(window, inWindow, B_PRIMARY_MOUSE_BUTTON);
 		kit_testing::InjectMouse(window, inWindow, 0);
 		shown->Idle();

@@ -265,7 +265,7 @@ protected:
 		shownWindow->Lock();
 		BRect frame = rows.list->ItemFrame(rows.list->IndexOf(rows.Find(name)));
 		BPoint point(60, frame.top + (frame.Height() + 1) * fraction);
-		point = rows.list->ConvertToScreen(point);
+		point = rows.list->ConvertToWindow(point);
 		shownWindow->Unlock();
 		return point;
 	}
@@ -320,7 +320,7 @@ TEST_F(RowDragInput, DraggingASelectedRowMovesItAndShowsTheLine)
 	Mouse(overC);
 	shownWindow->Lock();
 	int32 cIndex = rows.list->IndexOf(rows.Find("c"));
-	BRect cFrame = rows.list->ConvertToScreen(rows.list->ItemFrame(cIndex));
+	BRect cFrame = rows.list->ConvertToWindow(rows.list->ItemFrame(cIndex));
 	shownWindow->Unlock();
 	// The line lies over the gap above c and c's first pixel row, in focus blue.
 	rgb_color line = window->PixelAt(100, int32(cFrame.top));
@@ -369,8 +369,8 @@ TEST_F(RowDragInput, PulsesNearTheBottomEdgeScroll)
 	StartDragOf("d");
 	shownWindow->Lock();
 	BRect bounds = rows.list->Bounds();
-	BPoint nearBottom = rows.list->ConvertToScreen(BPoint(60, bounds.bottom - 3));
-	BPoint middle = rows.list->ConvertToScreen(BPoint(60, bounds.top + 60));
+	BPoint nearBottom = rows.list->ConvertToWindow(BPoint(60, bounds.bottom - 3));
+	BPoint middle = rows.list->ConvertToWindow(BPoint(60, bounds.top + 60));
 	shownWindow->Unlock();
 	Mouse(nearBottom);
 	Pulse(system_time());
