@@ -11,7 +11,7 @@
 #include "NoRectangle.h"
 #include "TBNColumn.h"
 #include "TBNListItem.h"
-#include "TBNListReference.h"
+#include "TBNLife.h"
 #include "TBNTextItem.h"
 #include "Tabulon.h"
 
@@ -205,10 +205,10 @@ TBNEditSession::Commit()
 	int32 columnIndex = ColumnIndex();
 	// The hook may delete the row, the list or anything else: only what is kept
 	// here on the stack is read until the list is known to be there.
-	TBNListReference alive(fList);
+	TBNLife::Watch alive(fList->life);
 	Tabulon* list = fList;
 	bool taken = list->CellEdited(row, columnIndex, text.c_str());
-	if (!alive.IsAlive())
+	if (!alive.Holds())
 		return false;
 	if (fField == NULL || fRow != row)
 		return taken;	// the hook ended or replaced the edit itself
@@ -224,10 +224,10 @@ TBNEditSession::Step(int32 direction)
 {
 	int32 rowIndex = fList->IndexOf(fRow);
 	int32 displayIndex = fList->displayOrder.IndexOf(const_cast<TBNColumn*>(fColumn));
-	TBNListReference alive(fList);
+	TBNLife::Watch alive(fList->life);
 	if (!Commit())
 		return;
-	if (!alive.IsAlive())
+	if (!alive.Holds())
 		return;
 	// From the cell that was edited, as the list stands after the commit.
 	while (NextCell(&rowIndex, &displayIndex, direction)) {

@@ -14,7 +14,7 @@
 
 #include "TBNColumn.h"
 #include "TBNListItem.h"
-#include "TBNListReference.h"
+#include "TBNLife.h"
 
 namespace {
 
@@ -178,10 +178,10 @@ TBNRowDrag::Over(BPoint where, const BMessage* drag)
 		fRestSince = system_time();
 	}
 	Landing landing = LandingAtPoint(where);
-	TBNListReference alive(fList);
+	TBNLife::Watch alive(fList->life);
 	Tabulon* list = fList;
 	bool accepted = list->AcceptsRowDrop(fDrag, landing.index, landing.position);
-	if (!alive.IsAlive())
+	if (!alive.Holds())
 		return;
 	Show(accepted ? landing : Landing());
 }
@@ -302,11 +302,11 @@ TBNRowDrag::Drop(BMessage* message)
 	BPoint where = fList->ConvertFromScreen(message->DropPoint());
 	Leave();
 	Landing landing = LandingAtPoint(where);
-	TBNListReference alive(fList);
+	TBNLife::Watch alive(fList->life);
 	Tabulon* list = fList;
 	if (!list->AcceptsRowDrop(message, landing.index, landing.position))
 		return;
-	if (!alive.IsAlive())
+	if (!alive.Holds())
 		return;
 	list->RowsDropped(message, landing.index, landing.position);
 }

@@ -4,12 +4,11 @@
 #include "Tabulon.h"
 
 #include <Message.h>
-#include <Messenger.h>
 #include <View.h>
 
 #include "TBNEditSession.h"
 #include "TBNHeaderMenu.h"
-#include "TBNListReference.h"
+#include "TBNLife.h"
 #include "TBNRowDrag.h"
 #include "TBNToolTips.h"
 
@@ -23,9 +22,9 @@ Tabulon::MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage)
 	if (rowDrag != NULL || dragMessage != NULL) {
 		// A drag it starts, or one over it, asks AcceptsRowDrop, which may
 		// delete the list.
-		TBNListReference alive(this);
+		TBNLife::Watch alive(life);
 		RowDrag()->MouseMoved(where, transit, dragMessage);
-		if (!alive.IsAlive())
+		if (!alive.Holds())
 			return;
 	}
 	BListView::MouseMoved(where, transit, dragMessage);
