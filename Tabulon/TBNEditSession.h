@@ -33,7 +33,7 @@ class TBNColumn;
 class TBNListItem;
 class Tabulon;
 
-class TBNEditSession {
+class KIT_EXPORT TBNEditSession {
 public:
 	enum {
 		TBN_EDIT_COMMIT = kit_four_char_code("TBec")

@@ -29,7 +29,7 @@ class BMessage;
 class BMessageRunner;
 class BView;
 
-class TBNRowDrag {
+class KIT_EXPORT TBNRowDrag {
 public:
 	enum {
 		TBN_ROW_DRAG_PULSE = kit_four_char_code("TBrp")

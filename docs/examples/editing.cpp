@@ -2,16 +2,16 @@
 // edited in place, and rows that can be dragged, into folders only. It runs on the
 // headless display (KIT_DISPLAY=headless), makes the calls a user's keys and drags
 // lead to, and exits with status 0 when every check holds.
-#include <AppDefs.h>
-#include <Application.h>
-#include <Font.h>
-#include <TextControl.h>
-#include <Window.h>
+#include <tabulon/AppDefs.h>
+#include <tabulon/Application.h>
+#include <tabulon/Font.h>
+#include <tabulon/TextControl.h>
+#include <tabulon/Window.h>
 
-#include <BetterScrollView.h>
-#include <TBNColumn.h>
-#include <TBNTextItem.h>
-#include <Tabulon.h>
+#include <tabulon/BetterScrollView.h>
+#include <tabulon/TBNColumn.h>
+#include <tabulon/TBNTextItem.h>
+#include <tabulon/Tabulon.h>
 
 #include <stdio.h>
 #include <string.h>

@@ -25,9 +25,12 @@ development=$(ls "$work"/release/libtabulon-dev_*.deb)
 debug=$(ls "$work"/release/libtabulon0-dbgsym_*.ddeb)
 for deb in "$runtime" "$development"; do
 	package=$(dpkg-deb -f "$deb" Package)
-	dpkg-deb -c "$deb" | grep -q "/usr/share/doc/$package/copyright$" \
+	# The listing is read whole first: grep -q stops at its first match, and under
+	# pipefail the listing cut short would count as a failure.
+	contents=$(dpkg-deb -c "$deb")
+	grep -q "/usr/share/doc/$package/copyright$" <<<"$contents" \
 		|| fail "$package has no copyright file"
-	dpkg-deb -c "$deb" | grep -q "/usr/share/doc/$package/changelog.gz$" \
+	grep -q "/usr/share/doc/$package/changelog.gz$" <<<"$contents" \
 		|| fail "$package has no changelog"
 	maintainer=$(dpkg-deb -f "$deb" Maintainer)
 	[[ $maintainer =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] \

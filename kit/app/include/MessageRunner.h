@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class BMessageRunner {
+class KIT_EXPORT BMessageRunner {
 public:
 	// A count of -1 sends until the runner is deleted. Each copy of the message
 	// carries "when" (int64, system_time()) of its sending. InitCheck tells whether

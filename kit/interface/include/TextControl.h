@@ -26,7 +26,7 @@ namespace kit_text {
 class TextEditState;
 }
 
-class BTextControl : public BView {
+class KIT_EXPORT BTextControl : public BView {
 public:
 	// The caret shows and hides once each this long.
 	static constexpr bigtime_t kBlinkInterval = 500000;
