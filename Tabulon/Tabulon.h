@@ -367,11 +367,12 @@ private:
 	// The edit of a cell (TabulonEditing.cpp), made when first needed.
 	TBNEditSession* EditSession();
 	// Rows went or were hidden: tells the edit on the way out of the operation,
-	// while the rows still exist.
+	// while the rows still exist, unless the operation's hooks deleted the list.
 	struct RowsChangeCheck {
-		explicit RowsChangeCheck(Tabulon* list) : list(list) {}
+		explicit RowsChangeCheck(Tabulon* list) : list(list), alive(list->life) {}
 		~RowsChangeCheck();
 		Tabulon* list;
+		TBNLife::Watch alive;
 	};
 	bool EditKey(const char* bytes);
 	TBNEditSession* editSession = NULL;

@@ -22,7 +22,7 @@ Tabulon::EditSession()
 
 Tabulon::RowsChangeCheck::~RowsChangeCheck()
 {
-	if (list->editSession != NULL)
+	if (alive.Holds() && list->editSession != NULL)
 		list->editSession->RowsChanged();
 }
 
