@@ -35,6 +35,10 @@ public:
 	// Ends a press in progress, if any, and repaints the whole strip: the list's
 	// columns changed under it and its column may be gone.
 	void AbandonPress();
+	// Repaints what the end of an edge drag repaints: the column's edge and its
+	// label, whose sort mark moves with the column's right end. A fit of the
+	// column's width ends with it too.
+	void InvalidateResized(const TBNColumn* column);
 
 	// Moves the dragged group in front of the group at position, lays the list out
 	// and reports the new display order to the list.

@@ -30,6 +30,7 @@
 #include "TBNListItem.h"
 #include "TBNEditSession.h"
 #include "TBNToolTips.h"
+#include "engines/TBNTurnAnswers.h"
 #include "engines/TabulonEngines.h"
 
 
@@ -349,9 +350,24 @@ Tabulon::RemoveItems(int32 index, int32 count)
 {
 	RowsChangeCheck check(this);
 	CheckWindowLock(__FILE__, __LINE__);
+	return RemoveRun(index, count, NULL);
+}
+
+
+// The body of the removals: takes the run out (with what is nested under it) and,
+// when the list owns its rows, deletes them all but `kept`.
+bool
+Tabulon::RemoveRun(int32 index, int32 count, const TBNListItem* kept)
+{
 	if (!hierarchical) {
+		std::vector<TBNListItem*> taken;
+		if (index >= 0 && count >= 0 && index + count <= CountItems())
+			CollectRows(index, count, &taken);
 		UncountRows(index, count);
-		return BListView::RemoveItems(index, count);
+		if (!BListView::RemoveItems(index, count))
+			return false;
+		DeleteIfOwned(taken, kept);
+		return true;
 	}
 
 	int32 total = fullList.CountItems();
@@ -392,8 +408,11 @@ Tabulon::RemoveItems(int32 index, int32 count)
 	if (!alive.Holds())
 		return true;
 
+	std::vector<TBNListItem*> taken;
+	CollectRows(index, end - index, &taken);
 	UncountRows(index, end - index);
 	engines->outline.Take(index, end - index);
+	DeleteIfOwned(taken, kept);
 	return true;
 }
 
@@ -408,13 +427,16 @@ Tabulon::RemoveItem(BListItem* item)
 		return false;
 	if (!hierarchical) {
 		UncountContent(row);
-		return BListView::RemoveItem(item);
+		if (!BListView::RemoveItem(item))
+			return false;
+		DeleteIfOwned(std::vector<TBNListItem*>(ownsItems ? 1 : 0, row), NULL);
+		return true;
 	}
 
 	int32 index = engines->outline.IndexOf(row);
 	if (index < 0)
 		return false;
-	return RemoveItems(index, engines->outline.NestedCount(index) + 1);
+	return RemoveRun(index, engines->outline.NestedCount(index) + 1, NULL);
 }
 
 
@@ -431,7 +453,7 @@ Tabulon::RemoveItem(int32 index)
 	TBNListItem* item = static_cast<TBNListItem*>(fullList.ItemAt(index));
 	if (item == NULL)
 		return NULL;
-	return RemoveItems(index, engines->outline.NestedCount(index) + 1) ? item : NULL;
+	return RemoveRun(index, engines->outline.NestedCount(index) + 1, item) ? item : NULL;
 }
 
 
@@ -440,7 +462,10 @@ Tabulon::MakeEmpty()
 {
 	RowsChangeCheck check(this);
 	CheckWindowLock(__FILE__, __LINE__);
+	std::vector<TBNListItem*> taken;
+	CollectRows(0, hierarchical ? fullList.CountItems() : CountItems(), &taken);
 	MakeEmptyPrivate();
+	DeleteIfOwned(taken, NULL);
 }
 
 
@@ -487,6 +512,8 @@ void
 Tabulon::Expand(TBNListItem* item)
 {
 	CheckWindowLock(__FILE__, __LINE__);
+	if (!AskTurnHook(item, true))
+		return;
 	int32 row = TurnExpander(item, true);
 	if (row < 0)
 		return;
@@ -505,6 +532,8 @@ Tabulon::Collapse(TBNListItem* item)
 {
 	RowsChangeCheck check(this);
 	CheckWindowLock(__FILE__, __LINE__);
+	if (!AskTurnHook(item, false))
+		return;
 	int32 row = TurnExpander(item, false);
 	if (row < 0)
 		return;
@@ -546,6 +575,9 @@ void
 Tabulon::TurnAll(TBNListItem* item, bool expanded)
 {
 	RowsChangeCheck check(this);
+	TBNTurnAnswers answers;
+	if (!AskTurnHooks(item, expanded, &answers))
+		return;
 	int32 begin = 0;
 	int32 end = hierarchical ? fullList.CountItems() : CountItems();
 	if (item != NULL) {
@@ -558,6 +590,8 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 		}
 		end = begin + 1 + engines->outline.NestedCount(begin);
 	}
+	if (item != NULL && !answers.MayTurn(item))
+		return;
 	bool itemTurned = item != NULL && item->IsExpanded() != expanded;
 
 	// An item that holds nested items is a super-item, whatever its flag says.
@@ -567,7 +601,8 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 			: static_cast<TBNListItem*>(ItemAt(i));
 		bool holds = order != NULL && i + 1 < fullList.CountItems()
 			&& FullItem(fullList, i + 1)->outlineLevel > entry->outlineLevel;
-		if (holds || entry->isSuperItem || entry == item) {
+		if ((holds || entry->isSuperItem || entry == item)
+			&& (entry->IsExpanded() == expanded || answers.MayTurn(entry))) {
 			entry->isSuperItem = true;
 			entry->SetExpanded(expanded);
 		}
@@ -598,7 +633,10 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 	// Expanded, the whole subtree shows; collapsed, only the items that have no
 	// super-item within it.
 	std::vector<BListItem*> rows;
-	if (expanded) {
+	if (!answers.refused.empty()) {
+		// Some super-items kept their state: the rows follow each one's.
+		engines->outline.ShownIn(begin, end, &rows);
+	} else if (expanded) {
 		rows.reserve(end - begin);
 		for (int32 i = begin; i < end; i++)
 			rows.push_back(FullItem(fullList, i));

@@ -14,6 +14,7 @@
 #include "Display.h"
 #include "DragSession.h"
 #include "InputState.h"
+#include "QuitShortcut.h"
 #include "ViewState.h"
 #include "WindowEvents.h"
 #include "WindowRegistry.h"
@@ -151,6 +152,8 @@ BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			break;
 		case B_KEY_DOWN:
 		case B_KEY_UP:
+			if (QuitShortcut::Handle(message))
+				break;
 			if (!fState->ForwardToPopUp(message))
 				fState->HandleKey(message);
 			break;
