@@ -325,9 +325,9 @@ nested_open || fail "sorting took the entries of nested from under it"
 
 # F2 edits the selected row's name; the typed name replaces it, Return renames.
 renamed() {
-	[ -n "$(row renamed.txt top)" ] && [ -z "$(row small.txt top)" ] &&
-		[ -f "$tree/renamed.txt" ] && [ ! -e "$tree/small.txt" ] &&
-		[ "$(cat "$tree/renamed.txt")" = 0000000000 ]
+	[ -n "$(row renamed.bin top)" ] && [ -z "$(row large.bin top)" ] &&
+		[ -f "$tree/renamed.bin" ] && [ ! -e "$tree/large.bin" ] &&
+		[ "$(stat -c %s "$tree/renamed.bin")" = 300000 ]
 }
 # type_name NAME: F2 on the selected row, the name typed over the old one, Return.
 type_name() {
@@ -337,21 +337,21 @@ type_name() {
 	xdotool type --delay 50 "$1"
 	xdotool key Return
 }
-click_row small.txt
-settle rename-selected selected_is small.txt
-type_name renamed.txt
+click_row large.bin
+settle rename-selected selected_is large.bin
+type_name renamed.bin
 settle renamed renamed
 
 # A name that is taken asks first; Escape in the question and then in the field
 # leaves both files as they were.
 both_unchanged() {
 	[ "$(stat -c %s "$tree/medium.dat")" = 2000 ] &&
-		[ "$(stat -c %s "$tree/large.bin")" = 300000 ] &&
-		[ -n "$(row medium.dat top)" ] && [ -n "$(row large.bin top)" ]
+		[ "$(stat -c %s "$tree/small.txt")" = 10 ] &&
+		[ -n "$(row medium.dat top)" ] && [ -n "$(row small.txt top)" ]
 }
 click_row medium.dat
 settle refused-selected selected_is medium.dat
-type_name large.bin
+type_name small.txt
 e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window Rename >/dev/null ||
 	fail "no question came for a name that is taken"
 question=$(e2e_find_window Rename)
