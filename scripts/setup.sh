@@ -15,6 +15,10 @@ fi
 program_packages=(
 	build-essential cmake pkg-config python3
 	libsdl2-dev libfreetype-dev libfontconfig1-dev fonts-dejavu-core libpng-dev
+	libharfbuzz-dev libicu-dev
+	# Faces the text tests draw with (they skip, saying so, what a missing face
+	# leaves out) and the reference renderer they compare against.
+	fonts-noto-core fonts-noto-color-emoji fonts-noto-cjk pango1.0-tools
 	xvfb xdotool x11-utils imagemagick
 )
 # The tests' and the package checks' too (lintian and dpkg-dev for the Debian

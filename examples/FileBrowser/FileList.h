@@ -14,6 +14,7 @@
 
 #include <OS.h>
 
+#include <memory>
 #include <vector>
 
 #include "FileEntry.h"
@@ -22,6 +23,7 @@
 class BetterScrollView;
 class FileIcons;
 class FileRow;
+namespace kit_support { class TextCollator; }
 
 class FileList : public Tabulon {
 public:
@@ -71,6 +73,8 @@ private:
 	// is the name, so that the sort after they go in finds them in order already
 	// and their rows lie in memory in the order they are compared.
 	void OrderLikeTheList(std::vector<FileEntry>* entries);
+	// A row for an entry, its name sorted by the names' collator.
+	FileRow* NewRow(uint32 level, const FileEntry& entry, const std::string& path);
 
 	// The row is in the full list: found by address, without reading it.
 	bool HasRow(const TBNListItem* row) const;
@@ -82,6 +86,8 @@ private:
 	void Renamed(FileRow* row, const std::string& newPath);
 
 	const FileIcons& icons;
+	// Names sort in the user's language's order, numbers in them by value.
+	std::shared_ptr<const kit_support::TextCollator> nameCollator;
 	// The reading of many folders in a row, for the progress line: when it began,
 	// when a folder was last read and last reported, and what it has read.
 	struct Progress {
