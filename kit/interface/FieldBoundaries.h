@@ -1,15 +1,8 @@
 // Where the text field's caret may stand and where its words are: the field's one
-// rule for grapheme clusters and words. The grapheme functions are the place where
-// the kit's own grapheme rule (Unicode's clusters, when the kit has them) takes
-// over; nothing else of the field knows how graphemes are found.
-//
-// A grapheme here is a base character followed by everything that joins it:
-// combining marks (U+0300-036F, U+1AB0-1AFF, U+1DC0-1DFF, U+20D0-20FF,
-// U+FE20-FE2F), variation selectors (U+FE00-FE0F, U+E0100-E01EF), emoji skin-tone
-// modifiers (U+1F3FB-1F3FF), the zero width joiner (U+200D) together with the
-// character after it, and a second regional indicator after a first (a flag). A mark
-// at the start of the text stands alone as a grapheme of its own. Malformed bytes
-// are characters of their own (UTF8Characters.h) and never join anything.
+// place for both. Graphemes are the kit's (TextBoundaries.h: Unicode's extended
+// grapheme clusters, so a base character with its combining marks, an emoji with
+// its modifiers and joined partners, a flag, each stand as one); offsets outside
+// the text are kept inside it.
 //
 // A word is a run of letters, digits and underscores, where every byte of a
 // multi-byte character counts as a letter; everything else separates words.
