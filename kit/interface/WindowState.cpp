@@ -24,6 +24,7 @@
 #include <View.h>
 
 #include "Display.h"
+#include "DragSession.h"
 #include "InputState.h"
 #include "Painter.h"
 #include "ToolTipOwners.h"
@@ -300,6 +301,8 @@ WindowState::AfterMessage()
 	RunUpdatePass();
 	SyncDisplay();
 	Present();
+	// Where a drag finds the window.
+	kit_drag::WindowPlaced(this);
 }
 
 void
@@ -440,6 +443,8 @@ WindowState::HandleMouse(BMessage* message)
 			BView* target = mouseTarget != NULL ? mouseTarget : ViewAt(where);
 			if (target == NULL)
 				return;
+			if (mouseTarget == NULL)
+				kit_drag::PressBegan(this);
 			mouseTarget = target;
 			targetInside = true;
 			target->MouseDown(Local(target, where));
@@ -447,6 +452,9 @@ WindowState::HandleMouse(BMessage* message)
 		}
 		case B_MOUSE_MOVED:
 		{
+			// A drag under way tells the views under the pointer instead.
+			if (mouseTarget != NULL && kit_drag::PointerMoved(this, where))
+				break;
 			if (mouseTarget != NULL) {
 				bool inside = Geometry(mouseTarget)->area.Contains(where);
 				uint32 transit = inside
@@ -474,8 +482,10 @@ WindowState::HandleMouse(BMessage* message)
 		case B_MOUSE_UP:
 		{
 			BView* target = mouseTarget != NULL ? mouseTarget : ViewAt(where);
-			if (buttons == 0)
+			if (buttons == 0) {
 				mouseTarget = NULL;
+				kit_drag::Released(this, where);
+			}
 			if (target != NULL)
 				target->MouseUp(Local(target, where));
 			break;
@@ -521,7 +531,12 @@ void
 WindowState::HandleKey(BMessage* message)
 {
 	const char* bytes = NULL;
-	if (focus == NULL || message->FindString("bytes", &bytes) != B_OK)
+	if (message->FindString("bytes", &bytes) != B_OK)
+		return;
+	// Escape during a drag cancels it and goes no further.
+	if (message->what == B_KEY_DOWN && kit_drag::KeyPressed(this, bytes))
+		return;
+	if (focus == NULL)
 		return;
 	if (message->what == B_KEY_DOWN)
 		focus->KeyDown(bytes, (int32)strlen(bytes));
@@ -558,6 +573,7 @@ WindowState::ForgetViews(BView* subtree)
 		mouseTarget = NULL;
 	if (IsInSubtree(pointerView, subtree))
 		pointerView = NULL;
+	kit_drag::ViewsGoing(this, subtree);
 }
 
 bool
