@@ -48,8 +48,8 @@ Tabulon::KeyDown(const char* bytes, int32 numBytes)
 		BListView::KeyDown(bytes, numBytes);
 		return;
 	}
-	// Keys with command held are the window's shortcuts, not typing.
-	bool command = (HeldModifiers() & B_COMMAND_KEY) != 0;
+	// Keys with command or control held are shortcuts, not typing.
+	bool command = (HeldModifiers() & (B_COMMAND_KEY | B_CONTROL_KEY)) != 0;
 	char key = bytes[0];
 	if (!command && hierarchical && OutlineKey(key)) {
 		typeAhead.Reset();

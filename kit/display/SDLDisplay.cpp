@@ -757,13 +757,14 @@ SDLDisplay::SetModifiers(uint32 modifiers)
 void
 SDLDisplay::HandleKey(const SDL_Event& event)
 {
-	SetModifiers(ModifiersFor(event.key.keysym.mod));
+	uint32 modifiers;
+	char bytes[kMaxKeyBytes + 1];
+	bool gives = KeyPressFor(event, &modifiers, bytes);
+	SetModifiers(modifiers);
 	if (event.type != SDL_KEYDOWN)
 		return;
 	fLastScancode = event.key.keysym.scancode;
-
-	char bytes[kMaxKeyBytes + 1];
-	if (!KeyBytesFor(event.key.keysym.sym, fModifiers, bytes))
+	if (!gives)
 		return;
 
 	// Without a window manager nothing may hold the keyboard focus; the keys then
@@ -888,6 +889,15 @@ SDLDisplay::ModifiersFor(uint32 sdlKeymod)
 
 
 bool
+SDLDisplay::KeyPressFor(const SDL_Event& event, uint32* modifiers,
+	char bytes[kMaxKeyBytes + 1])
+{
+	*modifiers = ModifiersFor(event.key.keysym.mod);
+	return KeyBytesFor(event.key.keysym.sym, *modifiers, bytes);
+}
+
+
+bool
 SDLDisplay::KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
 	char bytes[kMaxKeyBytes + 1])
 {
@@ -952,32 +962,47 @@ SDLDisplay::KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
 		return true;
 	}
 
-	// SDL names a character key by its unshifted ASCII character.
-	const int32 kFirstPrintable = ' ';
-	const int32 kLastPrintable = '~';
-	if (sdlKeycode < kFirstPrintable || sdlKeycode > kLastPrintable)
+	// With control or command held a character key gives its own character,
+	// never the ASCII control code of its column: the platform's editing and
+	// moving codes share those values (0x01 is Home, 0x0a Return), so Control+A
+	// would read as Home. SDL names a character key by its unshifted character,
+	// as a Unicode code point; keys without one carry the scancode bit.
+	if ((modifiers & (B_CONTROL_KEY | B_COMMAND_KEY)) == 0)
 		return false;
-	char character = char(sdlKeycode);
+	const int32 kFirstPrintable = ' ';
+	const int32 kLastCodePoint = 0x10ffff;
+	if (sdlKeycode < kFirstPrintable || sdlKeycode > kLastCodePoint
+		|| (sdlKeycode & SDLK_SCANCODE_MASK) != 0 || sdlKeycode == SDLK_DELETE
+		|| (sdlKeycode >= 0xd800 && sdlKeycode <= 0xdfff))
+		return false;
+	uint32 character = uint32(sdlKeycode);
 	if ((modifiers & B_SHIFT_KEY) != 0 && character >= 'a' && character <= 'z')
-		character = char(character - 'a' + 'A');
+		character = character - 'a' + 'A';
+	EncodeUTF8(character, bytes);
+	return true;
+}
 
-	if ((modifiers & B_CONTROL_KEY) != 0) {
-		// Control with a letter or one of @ [ \ ] ^ _ gives the control
-		// character of that column of ASCII.
-		const char kControlMask = 0x1f;
-		char upper = character;
-		if (upper >= 'a' && upper <= 'z')
-			upper = char(upper - 'a' + 'A');
-		if (upper >= '@' && upper <= '_')
-			character = char(upper & kControlMask);
-		bytes[0] = character;
-		return true;
+
+void
+SDLDisplay::EncodeUTF8(uint32 character, char bytes[kMaxKeyBytes + 1])
+{
+	uint8* out = reinterpret_cast<uint8*>(bytes);
+	if (character < 0x80) {
+		*out++ = uint8(character);
+	} else if (character < 0x800) {
+		*out++ = uint8(0xc0 | (character >> 6));
+		*out++ = uint8(0x80 | (character & 0x3f));
+	} else if (character < 0x10000) {
+		*out++ = uint8(0xe0 | (character >> 12));
+		*out++ = uint8(0x80 | ((character >> 6) & 0x3f));
+		*out++ = uint8(0x80 | (character & 0x3f));
+	} else {
+		*out++ = uint8(0xf0 | (character >> 18));
+		*out++ = uint8(0x80 | ((character >> 12) & 0x3f));
+		*out++ = uint8(0x80 | ((character >> 6) & 0x3f));
+		*out++ = uint8(0x80 | (character & 0x3f));
 	}
-	if ((modifiers & B_COMMAND_KEY) != 0) {
-		bytes[0] = character;
-		return true;
-	}
-	return false;
+	*out = '\0';
 }
 
 

@@ -65,15 +65,24 @@ public:
 	enum { kMaxKeyBytes = 4 };	// a key gives one byte; text one UTF-8 character
 	// Writes into `bytes` (NUL-terminated) what a press of the key gives, when the
 	// press gives it itself: the platform's codes of the editing and moving keys,
-	// control characters with the control key, the plain character with the
-	// command key. Returns false when the press gives nothing by itself (a
-	// modifier key, or a character that arrives as text input).
+	// and with control or command held the key's own character (upper case with
+	// shift for a-z), so that a shortcut reads as its letter with B_CONTROL_KEY or
+	// B_COMMAND_KEY in the modifiers, never as a moving code. Returns false when
+	// the press gives nothing by itself (a modifier key, or a character that
+	// arrives as text input).
 	static bool KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
+		char bytes[kMaxKeyBytes + 1]);
+	// The whole reading of one SDL key press: its modifiers and, when it gives
+	// any by itself, its bytes (as KeyBytesFor). What HandleKey delivers.
+	static bool KeyPressFor(const SDL_Event& event, uint32* modifiers,
 		char bytes[kMaxKeyBytes + 1]);
 	// The length in bytes of the UTF-8 character that `text` starts with (1 for a
 	// malformed byte, so that splitting always moves on), 0 at the end; the
 	// support kit's one rule of UTF-8.
 	static int32 CharacterLength(const char* text);
+	// Writes the UTF-8 bytes of a code point (below 0x110000, no surrogate)
+	// and a NUL.
+	static void EncodeUTF8(uint32 character, char bytes[kMaxKeyBytes + 1]);
 
 private:
 	struct Record;

@@ -6,6 +6,7 @@
 
 #include <InterfaceDefs.h>
 
+#include <SDL2/SDL_events.h>
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_mouse.h>
 
@@ -99,9 +100,6 @@ struct KeyCase {
 	const char* expected;	// NULL: the press gives nothing by itself
 };
 
-const char kControlA[] = { 0x01, 0 };
-const char kControlC[] = { 0x03, 0 };
-const char kControlBracket[] = { 0x1b, 0 };
 const char kLeftArrow[] = { B_LEFT_ARROW, 0 };
 const char kRightArrow[] = { B_RIGHT_ARROW, 0 };
 const char kUpArrow[] = { B_UP_ARROW, 0 };
@@ -142,10 +140,26 @@ const KeyCase kKeyCases[] = {
 	{ "ShiftedLetterComesAsText", SDLK_a, B_SHIFT_KEY, NULL },
 	{ "SpaceComesAsText", SDLK_SPACE, 0, NULL },
 	{ "ModifierKeyGivesNothing", SDLK_LSHIFT, B_SHIFT_KEY, NULL },
-	{ "ControlLetter", SDLK_a, B_CONTROL_KEY, kControlA },
-	{ "ControlShiftLetter", SDLK_c, B_CONTROL_KEY | B_SHIFT_KEY, kControlC },
-	{ "ControlBracket", SDLK_LEFTBRACKET, B_CONTROL_KEY, kControlBracket },
+	// A control key is a shortcut on its letter, never the ASCII control code
+	// that the moving keys share (Control+A is not Home, Control+J not Return).
+	{ "ControlLetterIsItsLetter", SDLK_a, B_CONTROL_KEY, "a" },
+	{ "ControlDIsNotEnd", SDLK_d, B_CONTROL_KEY, "d" },
+	{ "ControlJIsNotReturn", SDLK_j, B_CONTROL_KEY, "j" },
+	{ "ControlKIsNotPageUp", SDLK_k, B_CONTROL_KEY, "k" },
+	{ "ControlHIsNotBackspace", SDLK_h, B_CONTROL_KEY, "h" },
+	{ "ControlShiftLetter", SDLK_c, B_CONTROL_KEY | B_SHIFT_KEY, "C" },
+	{ "ControlBracketIsNotEscape", SDLK_LEFTBRACKET, B_CONTROL_KEY, "[" },
 	{ "ControlDigitStaysDigit", SDLK_1, B_CONTROL_KEY, "1" },
+	{ "ControlSpace", SDLK_SPACE, B_CONTROL_KEY, " " },
+	{ "ControlAccentedLetter", 0xe9, B_CONTROL_KEY, "\xc3\xa9" },
+	{ "ControlCyrillicLetter", 0x0444, B_CONTROL_KEY, "\xd1\x84" },
+	{ "ControlHomeStaysHome", SDLK_HOME, B_CONTROL_KEY, kHome },
+	{ "ControlReturnStaysReturn", SDLK_RETURN, B_CONTROL_KEY, kReturn },
+	{ "ControlTabStaysTab", SDLK_TAB, B_CONTROL_KEY, kTab },
+	{ "ControlDeleteStaysDelete", SDLK_DELETE, B_CONTROL_KEY, kDelete },
+	{ "ControlF1StaysFunctionKey", SDLK_F1, B_CONTROL_KEY, kFunctionKey },
+	{ "ControlKeyWithoutCharacterGivesNothing", SDLK_CAPSLOCK, B_CONTROL_KEY, NULL },
+	{ "AccentedLetterComesAsText", 0xe9, 0, NULL },
 	{ "CommandLetter", SDLK_a, B_COMMAND_KEY, "a" },
 	{ "CommandShiftLetter", SDLK_a, B_COMMAND_KEY | B_SHIFT_KEY, "A" },
 	{ "CommandDigit", SDLK_1, B_COMMAND_KEY, "1" },
@@ -168,6 +182,59 @@ TEST_P(SDLKeyTest, GivesThePlatformsBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SDLKeyTest, testing::ValuesIn(kKeyCases),
+	harness::CaseName());
+
+
+// The whole press as SDL reports it: the event's modifier bits and key code read
+// together, as the display delivers them to the window.
+struct PressCase {
+	const char* name;
+	int32 sdlKeycode;
+	uint16 sdlKeymod;
+	const char* expected;	// NULL: the press gives nothing by itself
+	uint32 modifiers;
+};
+
+const PressCase kPressCases[] = {
+	{ "LeftControlA", SDLK_a, KMOD_LCTRL, "a", B_CONTROL_KEY | B_LEFT_CONTROL_KEY },
+	{ "RightControlD", SDLK_d, KMOD_RCTRL, "d",
+		B_CONTROL_KEY | B_RIGHT_CONTROL_KEY },
+	{ "ControlShiftE", SDLK_e, KMOD_LCTRL | KMOD_LSHIFT, "E",
+		B_CONTROL_KEY | B_LEFT_CONTROL_KEY | B_SHIFT_KEY | B_LEFT_SHIFT_KEY },
+	{ "ControlWithCapsLockL", SDLK_l, KMOD_LCTRL | KMOD_CAPS, "l",
+		B_CONTROL_KEY | B_LEFT_CONTROL_KEY | B_CAPS_LOCK },
+	{ "ControlHome", SDLK_HOME, KMOD_LCTRL, kHome,
+		B_CONTROL_KEY | B_LEFT_CONTROL_KEY },
+	{ "AltIsTheCommandKey", SDLK_q, KMOD_LALT, "q",
+		B_COMMAND_KEY | B_LEFT_COMMAND_KEY },
+	{ "PlainLetterWaitsForText", SDLK_a, KMOD_NONE, NULL, 0 },
+	{ "ControlAlone", SDLK_LCTRL, KMOD_LCTRL, NULL,
+		B_CONTROL_KEY | B_LEFT_CONTROL_KEY },
+};
+
+class SDLPressTest : public testing::TestWithParam<PressCase> {};
+
+TEST_P(SDLPressTest, GivesTheBytesAndModifiers)
+{
+	const PressCase& press = GetParam();
+	SDL_Event event = {};
+	event.type = SDL_KEYDOWN;
+	event.key.state = SDL_PRESSED;
+	event.key.keysym.sym = press.sdlKeycode;
+	event.key.keysym.mod = press.sdlKeymod;
+	uint32 modifiers = 0;
+	char bytes[SDLDisplay::kMaxKeyBytes + 1];
+	const bool gives = SDLDisplay::KeyPressFor(event, &modifiers, bytes);
+	EXPECT_EQ(press.modifiers, modifiers);
+	if (press.expected == NULL) {
+		EXPECT_FALSE(gives);
+		return;
+	}
+	ASSERT_TRUE(gives);
+	EXPECT_EQ(std::string(press.expected), std::string(bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, SDLPressTest, testing::ValuesIn(kPressCases),
 	harness::CaseName());
 
 

@@ -246,6 +246,42 @@ const KeyCase kKeyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, TabulonOutlineKeys, testing::ValuesIn(kKeyCases),
 	harness::CaseName());
 
+// Letters pressed with control are a program's shortcuts: they neither move the
+// selection as the moving keys whose ASCII codes they share would, nor turn a
+// folder, nor type a prefix.
+struct ControlCase {
+	const char* name;
+	const char* key;
+	uint32 modifiers;
+};
+
+const ControlCase kControlCases[] = {
+	{"ControlAIsNotHome", "a", B_CONTROL_KEY},
+	{"ControlDIsNotEnd", "d", B_CONTROL_KEY},
+	{"ControlJIsNotReturn", "j", B_CONTROL_KEY},
+	{"ControlKIsNotPageUp", "k", B_CONTROL_KEY},
+	{"ControlLIsNotPageDown", "l", B_CONTROL_KEY},
+	{"ControlEIsNotInsert", "e", B_CONTROL_KEY},
+	{"ControlShiftCIsNoPrefix", "C", B_CONTROL_KEY | B_SHIFT_KEY},
+	{"CommandCIsNoPrefix", "c", B_COMMAND_KEY},
+	{"ControlPlusLeavesTheFolder", "+", B_CONTROL_KEY},
+};
+
+class TabulonControlKeys : public TabulonKeys,
+	public testing::WithParamInterface<ControlCase> {
+};
+
+TEST_P(TabulonControlKeys, LeaveTheSelectionAndTheOutline)
+{
+	Select("crate");
+	Key(GetParam().key, GetParam().modifiers);
+	EXPECT_EQ("crate", Selected());
+	EXPECT_EQ(kStartRows, Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TabulonControlKeys, testing::ValuesIn(kControlCases),
+	harness::CaseName());
+
 TEST_F(TabulonKeys, PlusAndStarOnAPlainRowLeaveItPlain)
 {
 	Select("alpha");
