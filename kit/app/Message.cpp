@@ -147,6 +147,64 @@ BMessage::AddPointer(const char* name, const void* pointer)
 	return AddValue(name, B_POINTER_TYPE, &pointer, sizeof(pointer));
 }
 
+// The types with typed calls of their own; AddData leaves them to those calls.
+static bool
+HasTypedCalls(type_code type)
+{
+	switch (type) {
+		case B_BOOL_TYPE:
+		case B_FLOAT_TYPE:
+		case B_INT32_TYPE:
+		case B_INT64_TYPE:
+		case B_POINT_TYPE:
+		case B_RECT_TYPE:
+		case B_STRING_TYPE:
+		case B_POINTER_TYPE:
+		case B_ANY_TYPE:
+			return true;
+		default:
+			return false;
+	}
+}
+
+status_t
+BMessage::AddData(const char* name, type_code type, const void* data,
+	ssize_t numBytes)
+{
+	if (numBytes < 0 || (data == NULL && numBytes > 0))
+		return B_BAD_VALUE;
+	if (HasTypedCalls(type))
+		return B_BAD_TYPE;
+	// An empty value still needs a pointer for AddValue to copy nothing from.
+	static const char kNothing = 0;
+	return AddValue(name, type, numBytes > 0 ? data : &kNothing, size_t(numBytes));
+}
+
+status_t
+BMessage::FindData(const char* name, type_code type, const void** data,
+	ssize_t* numBytes) const
+{
+	return FindData(name, type, 0, data, numBytes);
+}
+
+status_t
+BMessage::FindData(const char* name, type_code type, int32 index, const void** data,
+	ssize_t* numBytes) const
+{
+	if (data == NULL || numBytes == NULL)
+		return B_BAD_VALUE;
+	const Field* field = FindField(name);
+	if (field == NULL)
+		return B_NAME_NOT_FOUND;
+	if (type != B_ANY_TYPE && field->type != type)
+		return B_BAD_TYPE;
+	if (index < 0 || index >= (int32)field->values.size())
+		return B_BAD_INDEX;
+	*data = field->values[index].data();
+	*numBytes = ssize_t(field->values[index].size());
+	return B_OK;
+}
+
 status_t
 BMessage::FindPoint(const char* name, BPoint* point) const
 {
