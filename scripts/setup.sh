@@ -7,7 +7,7 @@ packages=(
 	build-essential cmake pkg-config git python3
 	libgtest-dev googletest
 	libsdl2-dev libfreetype-dev libfontconfig1-dev fonts-dejavu-core libpng-dev
-	xvfb xdotool x11-utils imagemagick
+	xvfb xdotool x11-utils imagemagick xclip
 )
 # The fuzz targets want clang with libFuzzer and the sanitizers' runtime. Nothing
 # else needs them, so a failure to install them is only said.
