@@ -32,7 +32,7 @@ public:
 	// A read waits this long for the pump, which runs every few milliseconds
 	// while the application's loop runs; a desktop program that asks another for
 	// its text waits about as long.
-	static const bigtime_t kReadTimeout = 500000;
+	static constexpr bigtime_t kReadTimeout = 500000;
 
 private:
 	// The pump's side: SDL's calls.
