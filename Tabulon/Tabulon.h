@@ -31,7 +31,16 @@ enum {
 	// The header draws a small triangle at the right of each sort key's label,
 	// pointing up for ascending and down for descending, and, when more than one
 	// key is active, the key's priority number beside it.
-	TBN_SHOW_SORT_ORDER = 0x001
+	TBN_SHOW_SORT_ORDER = 0x001,
+	// A super-item is invoked as any row on a double click or Return, instead of
+	// opening or closing.
+	TBN_INVOKE_SUPERITEMS = 0x002,
+	// The scroll bars are shown only while there is something to scroll in
+	// their direction.
+	TBN_SCROLL_BARS_AS_NEEDED = 0x004,
+	// The last shown column of the display order stretches to the list's right
+	// edge; its own width comes back when the list narrows again.
+	TBN_STRETCH_LAST_COLUMN = 0x008
 };
 
 // Compares two rows on one column (its creation-order index): negative when the
@@ -88,6 +97,28 @@ public:
 	// itself when it closes; a hook that turns that off (SetAsyncAutoDestruct)
 	// takes it over.
 	virtual void HeaderMenuWillOpen(BPopUpMenu* menu);
+
+	// Activation: a double click of a row or Return on the current row opens or
+	// closes a super-item (unless TBN_INVOKE_SUPERITEMS) and invokes every other
+	// row: ItemInvoked first, then, if the list and the row are still there, the
+	// invocation message (BListView::Invoke).
+	virtual void ItemInvoked(int32 index);
+
+	// The rows' menu: a press of the secondary button on a row, Shift+F10 or the
+	// context menu key on the current row selects the row when it is not
+	// selected, then hands the hook an empty menu for the row, which opens at the
+	// pointer (at the row's left-bottom for the keys) unless the hook left it
+	// empty or the row went away. The menu deletes itself when it closes; a hook
+	// that turns that off (SetAsyncAutoDestruct) takes it over.
+	virtual void RowMenuWillOpen(BPopUpMenu* menu, int32 index);
+	// Opens the rows' menu for a row at a point of the list's coordinates, as a
+	// press would; false when no menu opened.
+	bool OpenRowMenu(int32 index, BPoint where);
+
+	// Puts the selected rows on the desktop's clipboard as UTF-8 text, as
+	// TBNClipboardText makes it (Ctrl+C does this); false, with the clipboard
+	// unchanged, when no row is selected.
+	bool CopySelection();
 
 	// The platform's operations, taken over.
 	virtual void MouseDown(BPoint where);
@@ -222,6 +253,8 @@ public:
 	uint32 listFlags;
 
 protected:
+	virtual void RowActivated(int32 index);
+
 	bool AddItemPrivate(TBNListItem* item, int32 index);
 	bool AddListPrivate(BList* list, int32 index);
 	void MakeEmptyPrivate();
@@ -303,8 +336,11 @@ private:
 	// The keyboard and the mouse on rows (TabulonKeys.cpp).
 	// A press on a super-item's arrow: command-click turns its whole subtree.
 	void PressExpander(TBNListItem* row);
-	// After the base's press on a row: a double click on a super-item turns it.
-	void RowPressed(int32 index);
+	// A press of the secondary button on a row, and the keys of the rows' menu.
+	void PressRowMenu(int32 index, BPoint where);
+	bool RowMenuKey(const char* bytes);
+	// The keys open the rows' menu this far right of the row's left end.
+	static constexpr float kRowMenuKeyInset = 20;
 	bool OutlineKey(char key);
 	void TypeAhead(const char* bytes, int32 numBytes, bigtime_t when);
 	const char* TypeAheadText(TBNListItem* row, int32 keyColumn);
@@ -313,6 +349,7 @@ private:
 	// The steps of the horizontal scroll bar, which follow the view's width.
 	void UpdateHorizontalSteps();
 	uint32 HeldModifiers() const;
+	uint32 HeldButtons() const;
 	bigtime_t KeyTime() const;
 
 	// What the user has typed to find a row.

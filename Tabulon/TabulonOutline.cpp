@@ -796,9 +796,14 @@ Tabulon::MouseDown(BPoint where)
 			PressExpander(row);
 			return;
 		}
+		if ((HeldButtons() & B_SECONDARY_MOUSE_BUTTON) != 0) {
+			PressRowMenu(index, where);
+			return;
+		}
 	}
+	// The press may activate the row, whose hooks may delete the list: nothing
+	// follows it.
 	BListView::MouseDown(where);
-	RowPressed(index);
 }
 
 

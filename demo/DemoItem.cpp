@@ -124,7 +124,7 @@ void DemoItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 	}
 
 	bool selected = IsSelected();
-	rgb_color background = selected ? BeListSelectGrey : White;
+	rgb_color background = selected ? TBNListItem::SelectionColor(owner) : White;
 	owner->SetLowColor(background);
 	owner->SetDrawingMode(B_OP_COPY);
 	if (selected || complete) {
