@@ -114,6 +114,9 @@ public:
 	// Opens the rows' menu for a row at a point of the list's coordinates, as a
 	// press would; false when no menu opened.
 	bool OpenRowMenu(int32 index, BPoint where);
+	// The keys open the menu this far right of the row's left end, clear of the
+	// outline's arrows.
+	static constexpr float kRowMenuKeyInset = 20;
 
 	// Puts the selected rows on the desktop's clipboard as UTF-8 text, as
 	// TBNClipboardText makes it (Ctrl+C does this); false, with the clipboard
@@ -339,8 +342,6 @@ private:
 	// A press of the secondary button on a row, and the keys of the rows' menu.
 	void PressRowMenu(int32 index, BPoint where);
 	bool RowMenuKey(const char* bytes);
-	// The keys open the rows' menu this far right of the row's left end.
-	static constexpr float kRowMenuKeyInset = 20;
 	bool OutlineKey(char key);
 	void TypeAhead(const char* bytes, int32 numBytes, bigtime_t when);
 	const char* TypeAheadText(TBNListItem* row, int32 keyColumn);
