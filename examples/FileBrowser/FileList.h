@@ -1,10 +1,15 @@
 // The file browser's list: a hierarchical Tabulon with the expander column, the
-// icon column, "Name", "Size", "Modified" and "Kind", sorted with
-// TBNTextItem::Compare. It shows one folder as its top-level row and reads each
-// folder's entries the first time the folder is opened.
+// icon column, "Name", "Size" (right-aligned), "Modified" and "Kind", sorted with
+// TBNTextItem::Compare, in which several rows can be selected. It shows one folder
+// as its top-level row and reads each folder's entries the first time the folder
+// is opened. Invoking an entry that is not a folder (a double click, Return, or
+// "Open" in the rows' menu) opens a window with its facts; the rows' menu also
+// copies the entry's path and shows the folder that holds it (for a link, the
+// folder of its target, when the list shows it).
 #ifndef FILE_LIST_H
 #define FILE_LIST_H
 
+#include <string>
 #include <vector>
 
 #include "FileEntry.h"
@@ -37,11 +42,32 @@ public:
 	// Takes every row out of the list and deletes it.
 	void DeleteRows();
 
+	virtual void ItemInvoked(int32 index);
+	virtual void RowMenuWillOpen(BPopUpMenu* menu, int32 index);
+	virtual void MessageReceived(BMessage* message);
+
+	// The what codes of the rows' menu's items; each carries the entry's "path".
+	enum {
+		kOpenEntry = 'FBop',
+		kCopyPath = 'FBcp',
+		kShowInFolder = 'FBsf'
+	};
+
+	// The path "Show in folder" looks for: the folder holding the entry, or for a
+	// link the folder holding its target (a relative target is read from the
+	// link's folder).
+	static std::string FolderToShow(const std::string& path);
+
 private:
 	// Puts a folder's entries in the order of the list's first sort key when that
 	// is the name, so that the sort after they go in finds them in order already
 	// and their rows lie in memory in the order they are compared.
 	void OrderLikeTheList(std::vector<FileEntry>* entries);
+
+	FileRow* RowOfPath(const std::string& path) const;
+	void OpenInfo(const std::string& path);
+	void CopyPath(const std::string& path);
+	void ShowInFolder(const std::string& path);
 
 	const FileIcons& icons;
 };

@@ -80,6 +80,13 @@ enum {
 	B_CONTEXT_MENU_KEY = 0x68
 };
 
+// Where a text lies in the room it is given.
+enum alignment {
+	B_ALIGN_LEFT,
+	B_ALIGN_RIGHT,
+	B_ALIGN_CENTER
+};
+
 // The keyboard modifiers held now, as the display reports them.
 uint32 modifiers();
 
