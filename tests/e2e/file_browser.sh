@@ -7,7 +7,10 @@
 # stays closed and says so; symbolic links, a loop among them, are shown as links
 # and never opened, not even by the Right key; typing "me" selects "medium.dat";
 # clicks on "Size" sort by size (folders first), on "Modified" by time, and again
-# on "Modified" from the newest; closing the window ends the program with status 0.
+# on "Modified" from the newest; a click and two control-clicks select three files,
+# Ctrl+C puts them on the clipboard as tab-separated lines, which xclip (a second
+# program) reads back; Return on the current row opens its info window; closing the
+# window ends the program with status 0.
 # After every step the screen must show exactly what the program drew (its own
 # framebuffer, written through FILE_BROWSER_DUMP), and the step must have had its
 # effect on the program's state.
@@ -20,7 +23,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/xsession.sh"
-e2e_require Xvfb xdotool import convert python3 awk
+e2e_require Xvfb xdotool import convert python3 awk xclip
 
 program="$build/FileBrowser"
 if [ ! -x "$program" ]; then
@@ -307,6 +310,42 @@ settle by-time-newest sorted_by_time_newest_first
 # Sorting keeps every folder's entries under it.
 alpha_open || fail "sorting took the entries of alpha from under it"
 nested_open || fail "sorting took the entries of nested from under it"
+
+# Three files, chosen with a click and two control-clicks, copied with Ctrl+C: a
+# second program on the display reads them from the clipboard, one line a row in
+# the rows' order, the shown columns' texts separated by tabs, the outline level
+# as a leading tab.
+click_row small.txt
+xdotool keydown ctrl
+click_row large.bin
+click_row medium.dat
+xdotool keyup ctrl
+three_selected() {
+	local wanted
+	wanted="selection $(row medium.dat index) $(row small.txt index) $(row large.bin index)"
+	[ "$(grep '^selection' "$work/current.state")" = "$wanted" ]
+}
+settle three-selected three_selected
+xdotool key --delay 50 ctrl+c
+expected="$work/expected.clipboard"
+printf '\t%s\t%s\t%s\t%s\n' \
+	medium.dat "2.0 KiB" "2020-03-03 08:00" File \
+	small.txt "10 B" "2010-06-01 12:00" File \
+	large.bin "293.0 KiB" "2001-01-01 10:00" File >"$expected"
+clipboard_holds_them() {
+	xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null &&
+		cmp -s "$work/clipboard" "$expected"
+}
+e2e_wait_for "$E2E_STEP_TIMEOUT" clipboard_holds_them ||
+	fail "the clipboard does not hold the three rows: $(od -c "$work/clipboard" | head -5)"
+echo "file_browser: xclip read the three copied rows from the clipboard"
+
+# Return invokes the current row, the last one clicked: its info window opens.
+xdotool key --delay 50 Return
+e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window medium.dat >/dev/null ||
+	fail "no info window titled \"medium.dat\" appeared"
+e2e_close "$(e2e_find_window medium.dat)"
+echo "file_browser: Return on a file opened its info window"
 
 program_ended() {
 	! kill -0 "$pid" 2>/dev/null
