@@ -17,7 +17,7 @@
 #include "Colors.h"
 #include "NoRectangle.h"
 #include "TBNColumnLabelView.h"
-#include "TBNTextUnits.h"
+#include "engines/TBNTextUnits.h"
 #include "Tabulon.h"
 
 #include <Font.h>
@@ -324,7 +324,7 @@ TBNColumn::SetWidth(float newWidth)
 		}
 		if (header != NULL)
 			ShiftContentsRightOf(header, parent, oldEndX, d);
-		parent->LayOutColumns(false);
+		parent->LayOutColumns(false, TBNLayoutKey());
 	}
 
 	parent->ColumnWidthChanged(parent->IndexOfColumn(this), newWidth);
@@ -354,7 +354,7 @@ TBNColumn::SetShown(bool shown)
 	// Everything from where the column was (or now is) to the right edge moves.
 	float x = beginX;
 	TBNColumnLabelView* header = parent->labelView;
-	parent->LayOutColumns(true);
+	parent->LayOutColumns(true, TBNLayoutKey());
 	if (shown)
 		x = beginX;
 

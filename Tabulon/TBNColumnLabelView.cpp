@@ -18,7 +18,7 @@
 //   keeps it while a resize is under way.
 // - EndPress is the one place where a press ends and the idle state comes back;
 //   AbandonPress is how the list ends one when its columns change.
-// - The drag groups are the TBNDragGroups base: SetSnapMinMax finds the pressed
+// - The drag groups are the header's TBNDragGroups (`groups`): SetSnapMinMax finds the pressed
 //   column's group and its neighbours, ShiftDragGroup swaps the dragged group past
 //   one neighbour and reports the new order to the list.
 // - The geometry (edge zones, the move band, the marker clamp, the thresholds, the
@@ -58,7 +58,17 @@ TBNColumnLabelView::TBNColumnLabelView(BRect frame, Tabulon* parent,
 	:
 	BView(frame, NULL, B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
 		B_WILL_DRAW | B_FRAME_EVENTS),
-	TBNDragGroups(parent != NULL ? &parent->displayOrder : NULL),
+	groups(parent != NULL ? &parent->displayOrder : NULL),
+	dragGroups(groups.dragGroups),
+	draggedGroupIndex(groups.draggedGroupIndex),
+	draggedGroup(groups.draggedGroup),
+	previousGroup(groups.previousGroup),
+	nextGroup(groups.nextGroup),
+	previousGroupIndex(groups.previousGroupIndex),
+	nextGroupIndex(groups.nextGroupIndex),
+	draggedGroupWidth(groups.draggedGroupWidth),
+	snapLeft(groups.snapLeft),
+	snapRight(groups.snapRight),
 	fontAscent(0),
 	pressedColumn(NULL),
 	moving(false),
@@ -95,13 +105,13 @@ TBNColumnLabelView::Draw(BRect updateRect)
 	BRect bounds = Bounds();
 	float lastEnd = kNoPosition;
 	bool prevJoined = false;
-	int32 count = displayOrder != NULL ? displayOrder->CountItems() : 0;
+	int32 count = groups.displayOrder != NULL ? groups.displayOrder->CountItems() : 0;
 	for (int32 i = 0; i < count; i++) {
-		TBNColumn* column = ColumnAt(i);
+		TBNColumn* column = groups.ColumnAt(i);
 		if (column == NULL || !column->IsShown())
 			continue;
 		lastEnd = column->endX;
-		bool joined = JoinsRight(displayOrder, i);
+		bool joined = JoinsRight(groups.displayOrder, i);
 		BRect cell = CellRect(column, bounds.top, bounds.bottom);
 		if (updateRect.Intersects(cell))
 			DrawCell(column, cell, joined, prevJoined);
@@ -169,11 +179,11 @@ TBNColumnLabelView::DrawFiller(BRect filler)
 void
 TBNColumnLabelView::DrawMarker(float top, float bottom)
 {
-	TBNDragGroup* group = GroupAt(draggedGroupIndex);
+	TBNDragGroup* group = groups.GroupAt(draggedGroupIndex);
 	if (group == NULL)
 		return;
 	float left = ClampMarker(lastMousePos.x - grabOffset, group->left,
-		previousGroupIndex != kNoGroup, nextGroupIndex != kNoGroup);
+		previousGroupIndex != TBNDragGroups::kNoGroup, nextGroupIndex != TBNDragGroups::kNoGroup);
 	float right = left + draggedGroupWidth;
 
 	BeginLineArray(kMarkerLines);
@@ -209,7 +219,7 @@ TBNColumnLabelView::MouseDown(BPoint where)
 	if (pressedColumn != NULL)
 		EndPress(END_RESET, 0);
 
-	Press press = ClassifyPress(displayOrder, where.x);
+	Press press = ClassifyPress(groups.displayOrder, where.x);
 	if (press.kind == PRESS_NONE)
 		return;
 	if (press.kind == PRESS_RESIZE && IsDoubleClick()) {
@@ -262,7 +272,7 @@ TBNColumnLabelView::BeginPress(const Press& press, BPoint where)
 		Invalidate(EdgeRect(column, bounds.top, bounds.bottom));
 	} else {
 		SetSnapMinMax();
-		TBNDragGroup* group = GroupAt(draggedGroupIndex);
+		TBNDragGroup* group = groups.GroupAt(draggedGroupIndex);
 		grabOffset = where.x - (group != NULL ? group->left : column->beginX);
 		Invalidate(LabelRect(column, bounds.top, bounds.bottom));
 	}
@@ -292,7 +302,7 @@ TBNColumnLabelView::ShowCursorFor(BPoint where, bool inside)
 	// A resize under way keeps its cursor wherever the pointer goes; otherwise
 	// the cursor tells which edges can be dragged.
 	bool resize = pressedColumn != NULL ? resizing
-		: inside && ClassifyPress(displayOrder, where.x).kind == PRESS_RESIZE;
+		: inside && ClassifyPress(groups.displayOrder, where.x).kind == PRESS_RESIZE;
 	SetViewCursor(resize ? B_CURSOR_RESIZE_EAST_WEST : B_CURSOR_SYSTEM_DEFAULT);
 }
 
@@ -327,8 +337,8 @@ TBNColumnLabelView::IsCurrentPress(int32 serial) const
 bool
 TBNColumnLabelView::IsPressOn(int32 serial) const
 {
-	return IsCurrentPress(serial) && displayOrder != NULL
-		&& displayOrder->HasItem(pressedColumn);
+	return IsCurrentPress(serial) && groups.displayOrder != NULL
+		&& groups.displayOrder->HasItem(pressedColumn);
 }
 
 void
@@ -352,7 +362,7 @@ TBNColumnLabelView::MessageReceived(BMessage* message)
 	if (message->FindInt32(kMouseWatcherSerialField, &serial) == B_OK
 		&& serial != pressSerial)
 		return;
-	if (displayOrder == NULL || !displayOrder->HasItem(pressedColumn)) {
+	if (groups.displayOrder == NULL || !groups.displayOrder->HasItem(pressedColumn)) {
 		// The column went away under the press without the list ending it; the
 		// column may no longer exist, so only the whole strip is repainted.
 		EndPress(END_RESET, 0);
@@ -406,7 +416,7 @@ TBNColumnLabelView::ReleasePress(BPoint where, int32 modifiers)
 bool
 TBNColumnLabelView::BeginMove(int32 modifiers)
 {
-	TBNDragGroup* group = GroupAt(draggedGroupIndex);
+	TBNDragGroup* group = groups.GroupAt(draggedGroupIndex);
 	if (group == NULL || (group->movementFlags & TBN_UNMOVABLE) != 0) {
 		EndPress(END_ABANDONED, modifiers);
 		return false;
@@ -456,11 +466,11 @@ TBNColumnLabelView::MoveStep(BPoint where)
 			break;
 	}
 
-	TBNDragGroup* dragged = GroupAt(draggedGroupIndex);
+	TBNDragGroup* dragged = groups.GroupAt(draggedGroupIndex);
 	if (dragged == NULL)
 		return;
 	float left = ClampMarker(where.x - grabOffset, dragged->left,
-		previousGroupIndex != kNoGroup, nextGroupIndex != kNoGroup);
+		previousGroupIndex != TBNDragGroups::kNoGroup, nextGroupIndex != TBNDragGroups::kNoGroup);
 	BRect rects[kMaxMarkerMoveRects];
 	int32 count = MarkerMoveRects(left, left + draggedGroupWidth, markerLeft,
 		markerRight, bounds.top, bounds.bottom, rects);
@@ -473,8 +483,8 @@ TBNColumnLabelView::SwapPast(SwapSide side, float x, float top, float bottom)
 {
 	bool toLeft = side == SWAP_LEFT;
 	float threshold = toLeft ? snapLeft : snapRight;
-	TBNDragGroup* dragged = GroupAt(draggedGroupIndex);
-	TBNDragGroup* neighbour = GroupAt(toLeft ? previousGroupIndex : nextGroupIndex);
+	TBNDragGroup* dragged = groups.GroupAt(draggedGroupIndex);
+	TBNDragGroup* neighbour = groups.GroupAt(toLeft ? previousGroupIndex : nextGroupIndex);
 	bool crossed = toLeft ? x < threshold : x > threshold;
 	if (threshold == kNoPosition || !crossed || dragged == NULL || neighbour == NULL)
 		return false;
@@ -508,7 +518,7 @@ TBNColumnLabelView::InvalidateSwap(float left, float right, float headerRight,
 	if (parent == NULL)
 		return;
 	BRect listBounds = parent->Bounds();
-	float listRight = SwapListRight(displayOrder, endColumn, right);
+	float listRight = SwapListRight(groups.displayOrder, endColumn, right);
 	parent->Invalidate(BRect(left, listBounds.top, listRight, listBounds.bottom));
 }
 
@@ -534,7 +544,7 @@ TBNColumnLabelView::EndPress(PressEnd how, int32 modifiers)
 			else if (how == END_RELEASED)
 				SortByColumn(column, modifiers);
 			// The sort runs the list's hooks, which may take the column out.
-			if (displayOrder != NULL && displayOrder->HasItem(column))
+			if (groups.displayOrder != NULL && groups.displayOrder->HasItem(column))
 				Invalidate(LabelRect(column, bounds.top, bounds.bottom));
 			else
 				Invalidate();
@@ -585,9 +595,15 @@ TBNColumnLabelView::SortByColumn(TBNColumn* column, int32 modifiers)
 // #pragma mark - Drag groups
 
 void
+TBNColumnLabelView::UpdateDragGroups()
+{
+	groups.UpdateDragGroups();
+}
+
+void
 TBNColumnLabelView::SetSnapMinMax()
 {
-	FindDraggedGroup(pressedColumn);
+	groups.FindDraggedGroup(pressedColumn);
 }
 
 void
@@ -596,11 +612,11 @@ TBNColumnLabelView::ShiftDragGroup(int32 position)
 	if (parent == NULL)
 		return;
 	BList order(kOrderBlockSize);
-	if (!OrderWithDraggedAt(position, &order))
+	if (!groups.OrderWithDraggedAt(position, &order))
 		return;
 
-	*displayOrder = order;
-	parent->LayOutColumns(true);
+	*groups.displayOrder = order;
+	parent->LayOutColumns(true, TBNLayoutKey());
 	SetSnapMinMax();
 
 	int32* newOrder = parent->DisplayOrder();

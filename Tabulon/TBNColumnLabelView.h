@@ -16,8 +16,7 @@ class BMessage;
 class TBNColumn;
 class Tabulon;
 
-class TBNColumnLabelView : public BView, public TBNDragGroups,
-	public MouseWatcherClient {
+class TBNColumnLabelView : public BView, public MouseWatcherClient {
 public:
 	TBNColumnLabelView(BRect frame, Tabulon* parent, const BFont* font);
 	virtual ~TBNColumnLabelView();
@@ -41,6 +40,22 @@ public:
 	void ShiftDragGroup(int32 position);
 	// Finds the pressed column's drag group, its neighbours and thresholds.
 	void SetSnapMinMax();
+	// Forms the drag groups anew from the list's display order.
+	void UpdateDragGroups();
+
+	// The header's drag groups, formed from the list's display order; the members
+	// after it name the groups' state as the header's own.
+	TBNDragGroups groups;
+	BList& dragGroups;
+	int32& draggedGroupIndex;
+	TBNDragGroup*& draggedGroup;
+	TBNDragGroup*& previousGroup;
+	TBNDragGroup*& nextGroup;
+	int32& previousGroupIndex;
+	int32& nextGroupIndex;
+	float& draggedGroupWidth;
+	float& snapLeft;
+	float& snapRight;
 
 	float fontAscent;
 	TBNColumn* pressedColumn;

@@ -9,14 +9,15 @@
 //   expander cell (ExpanderArrowRect), cut with the cell when the indentation limit
 //   cuts the cell. DrawArrow is the one blit of an arrow, which the list's immediate
 //   redraw on expand and collapse uses too.
-// - DrawItem and ItemColumnFrame first let the list tell the row the deferred width
-//   reports it missed (Tabulon::TellPendingWidths).
+// - DrawItem and ItemColumnFrame are pure: they run no hook of the row's. The
+//   deferred width reports a row missed are told by the list's update pass before
+//   any row is drawn (Tabulon::Draw).
 #include "TBNListItem.h"
 
 #include "Colors.h"
 #include "NoRectangle.h"
 #include "PrefilledBitmap.h"
-#include "TBNArrowData.h"
+#include "engines/TBNArrowData.h"
 #include "TBNColumn.h"
 #include "Tabulon.h"
 
@@ -37,14 +38,13 @@ TBNListItem::TBNListItem(uint32 level, bool superitem, bool expanded, float minh
 	:
 	BListItem(level, expanded),
 	isSuperItem(superitem),
-	keepsCellFrames(false),
+	fKeepsCellFrames(false),
 	outlineLevel(level),
 	minHeight(minheight),
 	expanderButtonRect(kNoRectangle),
 	expanderColumnRect(kNoRectangle),
 	sortOrderList(NULL),
-	sortOwner(NULL),
-	widthReportStamp(0)
+	sortOwner(NULL)
 {
 }
 
@@ -70,6 +70,14 @@ TBNListItem::WidthReportSpan(int32, int32* offset, int32* length) const
 {
 	*offset = 0;
 	*length = kWidthReportBytes;
+}
+
+int32
+TBNListItem::KeepsCellFramesOffset() const
+{
+	const char* start
+		= reinterpret_cast<const char*>(static_cast<const BListItem*>(this));
+	return (int32)(reinterpret_cast<const char*>(&fKeepsCellFrames) - start);
 }
 
 void
@@ -194,10 +202,6 @@ TBNListItem::ExpanderShift(int32 columnIndex, Tabulon* list)
 BRect
 TBNListItem::ItemColumnFrame(int32 columnIndex, Tabulon* list)
 {
-	// A row that missed deferred width reports hears of them before its cells are
-	// measured; the hooks may even take it out of the list, which the index below
-	// then finds.
-	list->TellPendingWidths(this);
 	TBNColumn* column = list->ColumnAt(columnIndex);
 	if (column == NULL || !column->IsShown())
 		return kNoRectangle;
@@ -216,10 +220,6 @@ TBNListItem::DrawItem(BView* owner, BRect itemRect, bool complete)
 	Tabulon* list = dynamic_cast<Tabulon*>(owner);
 	if (list == NULL)
 		return;
-	// A row that missed deferred width reports hears of them before it is drawn.
-	if (!list->TellPendingWidths(this))
-		return;
-
 	float top = itemRect.top;
 	float bottom = itemRect.bottom;
 	float shift = OutlineShift(outlineLevel);

@@ -16,6 +16,7 @@ class BFont;
 class BView;
 class TBNColumn;
 class Tabulon;
+struct TBNRowAccess;
 
 class TBNListItem : public BListItem {
 public:
@@ -30,15 +31,6 @@ public:
 	virtual void DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 		bool complete) = 0;
 	virtual void ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list);
-	// The part of the row that ColumnWidthChanged reads for a column besides the
-	// row's first bytes (where its class is found): *length bytes from *offset
-	// bytes after the row's start (its BListItem). A list that tells every row of
-	// a new width fetches that part some rows ahead, so that the rows' reads
-	// overlap; it is a hint only, and no result depends on it. The default names
-	// the row's first kWidthReportBytes bytes, which is also the most the list
-	// fetches of a span.
-	virtual void WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const;
-	static constexpr int32 kWidthReportBytes = 256;
 	virtual void FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list);
 	// The width the row's content in a column needs to show in full: the text's
 	// width plus the row's margins, without the outline indentation, which the
@@ -92,26 +84,66 @@ public:
 	// no padding falls between them: the first, a bool, fills the bytes after
 	// the platform base's flags, and the pointers start on their alignment.
 	bool isSuperItem;
-	// Set by a row class that keeps cell frames of its own once it keeps one
-	// (DemoItem's text rectangles): while it is false a width report has nothing
-	// of the row's to move, and the class's hook can return having read only this
-	// byte, which lies among the row's first bytes, as the call's own read does.
-	bool keepsCellFrames;
+
+protected:
+	// Whether the row keeps cell frames of its own: a row class that does (as
+	// DemoItem keeps its text rectangles) says so once it keeps one. While it
+	// does not, a width report has nothing of the row's to move, and the class's
+	// hook can return having read only this byte, which lies among the row's
+	// first bytes, as the call's own read does.
+	void SetKeepsCellFrames() { fKeepsCellFrames = true; }
+	bool KeepsCellFrames() const { return fKeepsCellFrames; }
+	// Where that byte lies, counted from the row's start (its BListItem), for a
+	// WidthReportSpan that names it.
+	int32 KeepsCellFramesOffset() const;
+
+	// The part of the row that ColumnWidthChanged reads for a column besides the
+	// row's first bytes (where its class is found): *length bytes from *offset
+	// bytes after the row's start (its BListItem). A list that tells every row of
+	// a new width fetches that part some rows ahead, so that the rows' reads
+	// overlap; it is a hint only, and no result depends on it. The default names
+	// the row's first kWidthReportBytes bytes, which is also the most the list
+	// fetches of a span.
+	virtual void WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const;
+
+public:
+	static constexpr int32 kWidthReportBytes = 256;
+
+private:
+	bool fKeepsCellFrames;
+
+public:
 	uint32 outlineLevel;
 	float minHeight;
 	BRect expanderButtonRect;
 	BRect expanderColumnRect;
+
+private:
 	// The outline that holds the row keeps its place in the full list here, so
-	// that it finds the row's full-list index without a table of its own.
-	int32 fullListIndex = -1;	// the row's full-list index, as last recorded
+	// that it finds the row's full-list index without a table of its own; the
+	// row's full-list index as last recorded, -1 for none.
+	int32 fFullListIndex = -1;
+
+public:
 	BList* sortOrderList;
 	Tabulon* sortOwner;
-	// What the list counted of the row's content widths (Tabulon::FitColumn).
-	TBNContentWidths::Row countedContent;
-	uint64 fullListSerial = 0;	// the holding list's serial number, 0 for none
-	// Deferred width reports (Tabulon::SetDeferredWidthReports): the row has heard
-	// of every report made up to this stamp.
-	uint64 widthReportStamp;
+
+private:
+	// The list's own bookkeeping in each row, which only the list's engines reach
+	// (through TBNRowAccess). It follows the fields above, so that the row takes
+	// no more bytes than their sum.
+	struct Bookkeeping {
+		// What the list counted of the row's content widths (Tabulon::FitColumn).
+		TBNContentWidths::Row countedContent;
+		// The holding list's serial number, 0 for none.
+		uint64 fullListSerial = 0;
+		// Deferred width reports (Tabulon::SetDeferredWidthReports): the row has
+		// heard of every report made up to this stamp.
+		uint64 widthReportStamp = 0;
+	};
+	Bookkeeping fBookkeeping;
+
+	friend struct TBNRowAccess;
 };
 
 #endif

@@ -1,25 +1,34 @@
 // Tabulon: the list view that shows every row in several columns.
 //
-// The class is implemented in five sources, one per concern, because together
-// they would be too long to read as one:
-//   Tabulon.cpp         the window-lock rule; the column registry (creation order in
-//                       `columns`, screen order in `displayOrder`), the layout pass
-//                       (with the rows' height sum kept between passes, RowsHeight)
-//                       and the refresh that ends every column change; the two row
-//                       hooks for column geometry, which walk the rows with RowWalk,
-//                       and deferred width reports (TellPendingWidths); the assembly
-//                       with header and scroll container (constructor,
-//                       CreateContainer, ScrollTo, FrameResized, destructor);
-//                       CheckInvariants.
-//   TabulonOutline.cpp  the outline: `fullList` behind the visible rows of the
-//                       BListView base, insertion, removal, expand and collapse, the
-//                       press on an expander arrow and the full-list queries.
-//   TabulonSorting.cpp  the sort keys and modes, the level-by-level exchange sort of
-//                       the outline and the plain sort through BListView::SortItems.
-//   TabulonState.cpp    the header's state saved and restored, and the columns
-//                       put back as they were made.
-//   TabulonKeys.cpp     the keyboard (outline keys, typing to find a row, pages),
-//                       double clicks and command-clicks on rows, the scroll steps.
+// The class is a façade over engines (engines/TabulonEngines.h, reached through the
+// one private pointer `engines`) and is implemented in eight sources, one per
+// concern, because together they would be too long to read as one:
+//   Tabulon.cpp          the window-lock rule; the column registry (creation order in
+//                        `columns`, screen order in `displayOrder`), the layout pass
+//                        (with the rows' height sum kept by TBNRowsHeight) and the
+//                        refresh that ends every column change; the two row hooks
+//                        for column geometry, which walk the rows with TBNRowWalk
+//                        and hand width reports to TBNWidthReports; the update pass
+//                        (Draw), which lets the rows hear the reports they missed
+//                        first; the assembly with header and scroll container
+//                        (constructor, CreateContainer, ScrollTo, FrameResized,
+//                        destructor); CheckInvariants.
+//   TabulonOutline.cpp   the outline: `fullList` behind the visible rows of the
+//                        BListView base (its indexes kept by TBNOutlineIndex),
+//                        insertion, removal, expand and collapse, the press on an
+//                        expander arrow and the full-list queries.
+//   TabulonSorting.cpp   the sort keys and modes, the level-by-level sort of the
+//                        outline in the exchange sort's order (TBNExchangeOrder) and
+//                        the plain sort through BListView::SortItems.
+//   TabulonState.cpp     the header's state saved and restored, and the columns put
+//                        back as they were made.
+//   TabulonKeys.cpp      the keyboard (outline keys, typing to find a row with
+//                        TBNTypeAhead, pages), double clicks and command-clicks on
+//                        rows, the scroll steps.
+//   TabulonFit.cpp       the rows' content widths (TBNContentWidths) and fitting
+//                        columns to them.
+//   TabulonHeaderMenu.cpp  opening the header's menu.
+//   TabulonToolTips.cpp  the pointer for the tool tips, and the list's own messages.
 //
 // How a call flows: a public operation first runs the lock check (CheckWindowLock
 // with its own source position), then changes the registry; every change of the set
@@ -43,12 +52,15 @@
 #include <vector>
 
 #include "PrefilledBitmap.h"
-#include "TBNArrowData.h"
+#include "engines/TBNArrowData.h"
 #include "TBNColumn.h"
 #include "TBNColumnLabelView.h"
 #include "TBNContainerView.h"
 #include "TBNListItem.h"
 #include "TBNToolTips.h"
+#include "engines/TBNRowAccess.h"
+#include "engines/TBNRowWalk.h"
+#include "engines/TabulonEngines.h"
 
 // The platform lists grow in these steps: a list has a handful of columns and keys,
 // but may hold many rows.
@@ -64,13 +76,6 @@ static const float kHeaderSpaceBelow = 3.0f;
 
 static const char* const kLockMessage = "The looper must be locked.";
 
-// Each row takes its height plus this gap: a row's rectangle covers its top and its
-// bottom edge.
-static const float kRowGap = 1.0f;
-
-// Stamps deferred width reports in the order they are made, across all lists, so
-// that a row can tell the reports it has heard from those it has missed.
-static std::atomic<uint64> sReportClock(0);
 
 
 // #pragma mark - the lock rule
@@ -116,12 +121,7 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	expanderColumn(-1),
 	sortFunction(NULL),
 	listFlags(0),
-	rowsHeight(0),
-	rowsHeightKnown(false),
-	rowsHeightRowChanges(0),
-	rowsHeightHeightChanges(0),
-	deferredWidthReports(false),
-	latestDeferredStamp(0)
+	engines(new TabulonEngines(this))
 {
 	// Without a header font the header takes the plain system font.
 	if (headerFont == NULL)
@@ -203,6 +203,20 @@ Tabulon::~Tabulon()
 
 	delete rightArrow;
 	delete downArrow;
+
+	// Last, as the steps above still ask the engines.
+	delete engines;
+	engines = NULL;
+}
+
+
+void
+Tabulon::Draw(BRect updateRect)
+{
+	// The rows' hooks may take rows out of the list, even delete them; what is
+	// drawn is what the list holds after them.
+	engines->widthReports.TellRowsIn(updateRect & Bounds());
+	BListView::Draw(updateRect);
 }
 
 
@@ -259,37 +273,16 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 	}
 
 	if (container != NULL)
-		container->SetDataRect(BRect(0, 0, right, RowsHeight()), scrolling);
+		container->SetDataRect(BRect(0, 0, right, engines->rowsHeight.Of(this)), scrolling);
 	// The container leaves the steps alone; the horizontal ones follow the width.
 	UpdateHorizontalSteps();
 }
 
 
-float
-Tabulon::RowsHeight()
+void
+Tabulon::LayOutColumns(bool scrolling, const TBNLayoutKey&)
 {
-	// The platform counts every change of the rows and of any row height, so an
-	// unchanged pair of counts means the same heights in the same order: the sum
-	// kept is the very float the loop would give again.
-	uint64 rowChanges = RowsChangeCount();
-	uint64 heightChanges = BListItem::HeightChangeCount();
-	if (rowsHeightKnown && rowChanges == rowsHeightRowChanges
-		&& heightChanges == rowsHeightHeightChanges)
-		return rowsHeight;
-
-	// Each row is Height() + 1 pixels tall; the bottom edge is the last row's.
-	float height = 0.0f;
-	int32 rows = CountItems();
-	for (int32 i = 0; i < rows; i++)
-		height += ItemAt(i)->Height() + 1;
-	if (rows > 0)
-		height -= 1;
-
-	rowsHeight = height;
-	rowsHeightKnown = true;
-	rowsHeightRowChanges = rowChanges;
-	rowsHeightHeightChanges = heightChanges;
-	return height;
+	LayOutColumns(scrolling);
 }
 
 
@@ -503,175 +496,6 @@ Tabulon::DisplayOrder() const
 }
 
 
-// Walks the visible rows in order while their hooks are called, and keeps its place
-// when a hook inserts or removes rows: the walk goes on after the row last told
-// while that row is still listed, and otherwise at the place the row had, where the
-// rows that followed it have moved up. The row told is looked for by its pointer
-// alone, among the places the change of the row count lets it have, so a hook may
-// even delete rows; if a hook both inserted and removed rows, some rows may be
-// passed over or told twice, but none is told through a row that has left the list.
-// The rows are read from the list's storage a run at a time (BListView::RowRun),
-// not looked up one by one: a report to every row does little else per row.
-class RowWalk {
-public:
-	RowWalk(Tabulon* list, int32 first)
-		:
-		fList(list),
-		fIndex(first),
-		fRow(NULL)
-	{
-		Refresh();
-	}
-
-	// The row to tell now, or NULL after the last one.
-	TBNListItem* Row()
-	{
-		if (fIndex < 0 || fIndex >= fCount)
-			return fRow = NULL;
-		if (fIndex < fRunStart || fIndex >= fRunEnd)
-			FindRun();
-		BListItem* const* here = fRun + (fIndex - fRunStart);
-		// The hooks of the rows a little further on will read those rows: their
-		// first bytes are fetched while this row is told.
-		if (fIndex + kFetchAhead < fRunEnd) {
-			const char* ahead = reinterpret_cast<const char*>(here[kFetchAhead]);
-			__builtin_prefetch(ahead, kForReading, kReadOnce);
-			if (fSpanLength > 0) {
-				const char* last = ahead + fSpanOffset + fSpanLength - 1;
-				for (const char* at = ahead + fSpanOffset; at < last; at += kCacheLine)
-					__builtin_prefetch(at, kForReading, kReadOnce);
-				__builtin_prefetch(last, kForReading, kReadOnce);
-			}
-		}
-		return fRow = static_cast<TBNListItem*>(*here);
-	}
-
-	int32 Index() const
-	{
-		return fIndex;
-	}
-
-	// Fetches ahead what the current row says its report of a width in that
-	// column reads (TBNListItem::WidthReportSpan), for every row of the walk: the
-	// rows of a list are mostly of one class.
-	void FetchAsReportedTo(int32 columnIndex)
-	{
-		if (fIndex < 0 || fIndex >= fCount)
-			return;
-		int32 offset = 0;
-		int32 length = 0;
-		static_cast<TBNListItem*>(fList->ItemAt(fIndex))->WidthReportSpan(
-			columnIndex, &offset, &length);
-		// A span longer than the default is fetched only that far: fetching more
-		// of each row would take the bandwidth from the rows ahead.
-		fSpanOffset = std::max<int32>(offset, 0);
-		fSpanLength = std::min<int32>(std::max<int32>(length, 0),
-			TBNListItem::kWidthReportBytes);
-	}
-
-	// Whether the current row is still in the list after a hook ran. When it is
-	// not, the walk already stands at the row after it.
-	bool StillListed()
-	{
-		if (fList->RowsChangeCount() == fChanges)
-			return true;
-		int32 now = Locate();
-		Refresh();
-		if (now >= 0)
-			fIndex = now;
-		return now >= 0;
-	}
-
-	// Moves on after the current row has been told.
-	void Told()
-	{
-		if (fList->RowsChangeCount() == fChanges) {
-			fIndex++;
-			return;
-		}
-		int32 now = Locate();
-		Refresh();
-		if (now >= 0)
-			fIndex = now + 1;
-	}
-
-	// Moves on as Told() does, and gives false when the column told of is no longer
-	// the list's column at that index: the rows left are not told of it.
-	bool Told(int32 columnIndex, const TBNColumn* column)
-	{
-		Told();
-		return StillAt(columnIndex, column);
-	}
-
-	// Whether the column told of is still the list's column at that index.
-	bool StillAt(int32 columnIndex, const TBNColumn* column) const
-	{
-		const BList& columns = fList->columns;
-		return columnIndex >= 0 && columnIndex < columns.CountItems()
-			&& columns.ItemAtFast(columnIndex) == column;
-	}
-
-private:
-	// How far ahead, in rows, the walk fetches the part of each row that its hook
-	// will read: the first line (where the row's class is found) and a span, the
-	// row's first bytes unless FetchAsReportedTo names another. A report to rows
-	// that are mostly off screen is bound by memory, and fetching some rows early
-	// lets those reads overlap; fetching only the lines read leaves the memory's
-	// bandwidth to them. The lines are fetched as read once (no temporal
-	// locality), which they are in one report, and so they displace less of what
-	// stays cached. 48 rows ahead was the fastest distance tried, at a hundred
-	// thousand rows and at a million.
-	static const int32 kFetchAhead = 48;
-	static const int32 kCacheLine = 64;
-	static const int kForReading = 0;
-	static const int kReadOnce = 0;
-
-	// The current row's index after the rows changed, or -1 when it is not where
-	// rows removed or inserted in front of it could have taken it.
-	int32 Locate() const
-	{
-		int32 count = fList->CountItems();
-		int32 grown = count - fCount;
-		int32 from = std::max<int32>(0, fIndex + std::min<int32>(grown, 0));
-		int32 to = std::min<int32>(count - 1, fIndex + std::max<int32>(grown, 0));
-		for (int32 i = from; i <= to; i++) {
-			if (fList->ItemAt(i) == fRow)
-				return i;
-		}
-		return -1;
-	}
-
-	void Refresh()
-	{
-		fChanges = fList->RowsChangeCount();
-		fCount = fList->CountItems();
-		fRunStart = fRunEnd = 0;
-	}
-
-	// The stored run of rows that holds the current row.
-	void FindRun()
-	{
-		int32 length = 0;
-		fRun = fList->RowRun(fIndex, &length);
-		fRunStart = fIndex;
-		fRunEnd = fIndex + length;
-	}
-
-	Tabulon* fList;
-	int32 fIndex;
-	uint64 fChanges;
-	int32 fCount;
-	TBNListItem* fRow;
-	// The rows fRunStart .. fRunEnd - 1 lie at fRun one after another.
-	BListItem* const* fRun = NULL;
-	int32 fRunStart = 0;
-	int32 fRunEnd = 0;
-	// The span of each row fetched ahead, from the row's start.
-	int32 fSpanOffset = 0;
-	int32 fSpanLength = TBNListItem::kWidthReportBytes;
-};
-
-
 void
 Tabulon::DisplayOrderChanged(const int32* /*order*/)
 {
@@ -681,11 +505,12 @@ Tabulon::DisplayOrderChanged(const int32* /*order*/)
 			continue;
 		// Every visible row hears of every reporting column: the cost grows with
 		// the number of rows.
-		RowWalk walk(this, 0);
+		TBNRowWalk walk(this, 0);
 		while (TBNListItem* row = walk.Row()) {
-			// Missed width reports come first, as ItemColumnFrame would tell them;
-			// they may take the row out of the list, or the column.
-			bool listed = TellPendingWidths(row, &walk);
+			// Missed width reports come first, so that the row hears of its cell
+			// as it now stands; they may take the row out of the list, or the
+			// column.
+			bool listed = engines->widthReports.TellPending(row, &walk);
 			if (!walk.StillAt(i, column))
 				break;
 			if (!listed)
@@ -706,114 +531,16 @@ Tabulon::ColumnWidthChanged(int32 columnIndex, float newWidth)
 	if (column == NULL || (column->Flags() & TBN_REPORT_WIDTH) == 0)
 		return;
 
-	if (deferredWidthReports)
-		ReportWidthToRowsOnScreen(column, newWidth);
-	else
-		ReportWidthToAllRows(columnIndex, column, newWidth);
-}
-
-
-void
-Tabulon::ReportWidthToAllRows(int32 columnIndex, TBNColumn* column, float newWidth)
-{
-	// Every visible row hears of the width: the cost grows with the number of rows,
-	// so the loop does no more than the call and its checks.
-	RowWalk walk(this, 0);
-	walk.FetchAsReportedTo(columnIndex);
-	while (TBNListItem* row = walk.Row()) {
-		row->ColumnWidthChanged(columnIndex, newWidth, this);
-		if (!walk.Told(columnIndex, column))
-			break;
-	}
-}
-
-
-void
-Tabulon::ReportWidthToRowsOnScreen(TBNColumn* column, float newWidth)
-{
-	// The report becomes the column's latest; the rows on screen hear of it (and
-	// of any other they missed) now, the others when they are drawn or measured.
-	latestDeferredStamp = ++sReportClock;
-	column->deferredWidth = newWidth;
-	column->deferredStamp = latestDeferredStamp;
-
-	RowWalk walk(this, FirstRowOnScreen());
-	while (TBNListItem* row = walk.Row()) {
-		if (ItemFrame(walk.Index()).top > Bounds().bottom)
-			break;
-		bool listed = TellPendingWidths(row, &walk);
-		// A hook may have ended the list's ownership of the column: the rows left
-		// hear of it no more.
-		if (!walk.StillAt(columns.IndexOf(column), column))
-			break;
-		// A row that left the list leaves the walk at the row after it.
-		if (listed)
-			walk.Told();
-	}
-}
-
-
-int32
-Tabulon::FirstRowOnScreen()
-{
-	int32 count = CountItems();
-	float top = Bounds().top;
-	if (count == 0 || top <= 0)
-		return 0;
-	// The row at the top edge, found through the platform's search of the row tops.
-	int32 index = IndexOf(BPoint(Bounds().left, top));
-	if (index >= 0)
-		return index;
-	// The top edge lies in the gap below a row (or below the last row): the first
-	// row on screen is the one after that row.
-	index = IndexOf(BPoint(Bounds().left, top - kRowGap));
-	if (index >= 0)
-		return index + 1;
-	// Rows less than a gap high: search all the row rectangles.
-	int32 low = 0;
-	int32 high = count;
-	while (low < high) {
-		int32 middle = low + (high - low) / 2;
-		if (ItemFrame(middle).bottom < top)
-			low = middle + 1;
-		else
-			high = middle;
-	}
-	return low;
+	engines->widthReports.Report(columnIndex, column, newWidth);
 }
 
 
 bool
 Tabulon::TellPendingWidths(TBNListItem* row)
 {
-	return TellPendingWidths(row, NULL);
-}
-
-
-bool
-Tabulon::TellPendingWidths(TBNListItem* row, RowWalk* walk)
-{
-	if (row->widthReportStamp >= latestDeferredStamp)
-		return true;
-	// The row counts as told before its hooks run, so that a hook that draws or
-	// measures the row does not tell it again.
-	uint64 heard = row->widthReportStamp;
-	row->widthReportStamp = latestDeferredStamp;
-
-	uint64 changes = RowsChangeCount();
-	for (int32 i = 0; i < columns.CountItems(); i++) {
-		TBNColumn* column = static_cast<TBNColumn*>(columns.ItemAtFast(i));
-		if (column->deferredStamp <= heard)
-			continue;
-		row->ColumnWidthChanged(i, column->deferredWidth, this);
-		if (RowsChangeCount() == changes)
-			continue;
-		changes = RowsChangeCount();
-		// Without a walk the row is the caller's, still there to ask.
-		if (walk != NULL ? !walk->StillListed() : !HasItem(row))
-			return false;
-	}
-	return true;
+	if (row == NULL)
+		return false;
+	return engines->widthReports.TellPending(row);
 }
 
 
@@ -821,22 +548,7 @@ void
 Tabulon::SetDeferredWidthReports(bool deferred)
 {
 	CheckWindowLock(__FILE__, __LINE__);
-	if (deferred == deferredWidthReports)
-		return;
-	deferredWidthReports = deferred;
-	if (deferred)
-		return;
-
-	// Every visible row hears what it missed before reports go to all rows again;
-	// after that no row waits for one.
-	RowWalk walk(this, 0);
-	while (TBNListItem* row = walk.Row()) {
-		if (TellPendingWidths(row, &walk))
-			walk.Told();
-	}
-	for (int32 i = 0; i < columns.CountItems(); i++)
-		static_cast<TBNColumn*>(columns.ItemAtFast(i))->deferredStamp = 0;
-	latestDeferredStamp = 0;
+	engines->widthReports.SetDeferred(deferred);
 }
 
 
@@ -844,7 +556,7 @@ bool
 Tabulon::DeferredWidthReports() const
 {
 	CheckWindowLock(__FILE__, __LINE__);
-	return deferredWidthReports;
+	return engines->widthReports.Deferred();
 }
 
 

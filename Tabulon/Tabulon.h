@@ -12,18 +12,16 @@
 #include <vector>
 
 #include "TBNColumn.h"
-#include "TBNContentWidths.h"
-#include "TBNTypeAhead.h"
 
 class BetterScrollView;
 class BMessage;
 class BPopUpMenu;
 class PrefilledBitmap;
-class RowWalk;
 class TBNColumnLabelView;
 class TBNContainerView;
 struct TBNHeaderLayout;
 class TBNToolTips;
+struct TabulonEngines;
 class TBNListItem;
 
 // List flags (SetListFlags); all are off by default.
@@ -47,6 +45,16 @@ enum {
 // first goes before the second in ascending order, positive after, 0 when equal.
 typedef int (*SortFunction)(const TBNListItem* first, const TBNListItem* second,
 	int32 columnIndex);
+
+// The key to Tabulon::LayOutColumns: only the column, the header and the list can
+// make one.
+class TBNLayoutKey {
+	friend class TBNColumn;
+	friend class TBNColumnLabelView;
+	friend class Tabulon;
+
+	TBNLayoutKey() {}
+};
 
 class Tabulon : public BListView {
 public:
@@ -132,6 +140,9 @@ public:
 	virtual void MessageReceived(BMessage* message);
 	// The pointer over the rows, for the tool tips.
 	virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
+	// Rows that missed deferred width reports hear of them before any row of the
+	// area is drawn.
+	virtual void Draw(BRect updateRect);
 	virtual void FrameResized(float width, float height);
 	virtual void ScrollTo(BPoint where);
 	using BView::ScrollTo;
@@ -156,9 +167,10 @@ public:
 	// Deferred width reports, off by default. When on, a width change of a column
 	// with TBN_REPORT_WIDTH is told at once only to the rows on screen (those whose
 	// row rectangle meets the list's bounds); every other visible row is told once,
-	// of the column's latest width, just before it is next drawn or its cell is
-	// asked for (TBNListItem::ItemColumnFrame). So a resize step costs the same
-	// whatever the number of rows. Rows that were not visible at a report (hidden
+	// of the column's latest width, by the update pass that next draws it, before
+	// any row of the area is drawn (Draw). So a resize step costs the same whatever
+	// the number of rows, and asking for a cell (TBNListItem::ItemColumnFrame) or
+	// drawing a row (DrawItem) runs no hook. Rows that were not visible at a report (hidden
 	// under a collapsed super-item, added later) may be told as well, then of the
 	// width the column has. Turning the setting off first tells every visible row
 	// what it has missed; rows hidden then are not told.
@@ -270,27 +282,14 @@ protected:
 	static int HierarchicalBListSortFunc(const void* first, const void* second);
 	static int PlainBListSortFunc(const void* first, const void* second);
 
-private:
-	// The column and the header change widths and order and then lay the list out.
-	friend class TBNColumn;
-	friend class TBNColumnLabelView;
-
+public:
 	// The layout pass followed by the header's drag groups, which are formed from
-	// the columns' new places.
+	// the columns' new places. The column and the header run it after they change
+	// widths and order; only they (and the list) hold the key.
+	void LayOutColumns(bool scrolling, const TBNLayoutKey& key);
+
+private:
 	void LayOutColumns(bool scrolling);
-	// The data rectangle's height: the running sum of the visible rows' heights,
-	// summed again only when the rows or a row height changed since the last sum.
-	float RowsHeight();
-	// The index of the first row whose rectangle reaches down to the top of the
-	// list's bounds, or CountItems() when there is none.
-	int32 FirstRowOnScreen();
-	// Width reports for one column: to every visible row, or, deferred, to the rows
-	// on screen with the others left to TellPendingWidths.
-	void ReportWidthToAllRows(int32 columnIndex, TBNColumn* column, float newWidth);
-	void ReportWidthToRowsOnScreen(TBNColumn* column, float newWidth);
-	// TellPendingWidths for the row a walk of the rows stands at, which learns from
-	// the walk (by pointer alone) whether the hooks left the row in the list.
-	bool TellPendingWidths(TBNListItem* row, RowWalk* walk);
 	// The body of AddColumn and AddColumnList.
 	bool AppendColumns(const BList& added);
 	// Gives the columns new widths, visibility, display order and keys at once.
@@ -309,31 +308,11 @@ private:
 	void SortSegment(int32 start, std::vector<void*>* block);
 	void ShowInFullListOrder();
 
-	int32 NestedCount(int32 fullIndex) const;
 	int32 FullIndexOfRow(int32 rowIndex) const;
-	int32 FullIndexOf(const TBNListItem* item) const;
 	int32 RowsBefore(int32 fullIndex) const;
-	void FindOpenPath();
-	bool OnOpenPath(const TBNListItem* item);
-	TBNListItem* AppendedSuperitem(uint32 level);
-	bool AddToFullList(TBNListItem* item, int32 index);
-	void TakeFromFullList(int32 index, int32 count);
-	void ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) const;
 	void TurnAll(TBNListItem* item, bool expanded);
 	int32 TurnExpander(TBNListItem* item, bool expanded);
 	void RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow);
-	static uint64 NewOutlineSerial();
-
-	// This list's mark in its items (TBNListItem::fullListSerial), unique among
-	// all the lists a program makes.
-	uint64 outlineSerial = NewOutlineSerial();
-	// Items 0 .. fullIndexKnown - 1 of the full list carry their exact index in
-	// fullListIndex; the items after them are numbered again when one of them is
-	// looked up.
-	mutable int32 fullIndexKnown = 0;
-	// The last item of the full list and its super-items, outermost first, so that
-	// an appended item finds its super-item without a scan; empty when not known.
-	std::vector<TBNListItem*> openPath;
 	void InvalidateHeaderCell(const TBNColumn* column);
 
 	// The keyboard and the mouse on rows (TabulonKeys.cpp).
@@ -353,19 +332,8 @@ private:
 	uint32 HeldButtons() const;
 	bigtime_t KeyTime() const;
 
-	// What the user has typed to find a row.
-	TBNTypeAhead typeAhead;
 	void ClearSortKeys();
 	void AppendSortKey(TBNColumn* column, int32 columnIndex);
-	// What the latest sort sorted by, so that a key operation that would sort
-	// again at once, with nothing changed in between, can leave that sort out.
-	void RecordSortedState();
-	bool SortedStateHolds() const;
-	bool sortedStateKnown = false;
-	SortFunction sortedFunction = NULL;
-	uint64 sortedRowsChanges = 0;
-	int32 sortedFullCount = 0;
-	std::vector<std::pair<const TBNColumn*, TBNSortMode>> sortedKeys;
 
 	// The content widths of the rows (TabulonFit.cpp).
 	bool FitColumnTo(int32 index, bool labelOnly);
@@ -377,19 +345,10 @@ private:
 	void ForgetContent();
 	int32 CountFullRows() const;
 	TBNListItem* FullRowAt(int32 index) const;
-	TBNContentWidths contentWidths;
 
-	// The sum of the row heights as RowsHeight last made it, and the two change
-	// counts of the platform it was made at.
-	float rowsHeight;
-	bool rowsHeightKnown;
-	uint64 rowsHeightRowChanges;
-	uint64 rowsHeightHeightChanges;
 
-	bool deferredWidthReports;
-	// The stamp of the latest deferred report; a row whose widthReportStamp is
-	// lower has missed a report. 0 while no row waits for one.
-	uint64 latestDeferredStamp;
+	// The machinery behind the public face (engines/TabulonEngines.h).
+	TabulonEngines* engines;
 };
 
 #endif

@@ -12,6 +12,8 @@
 
 #include "TBNColumnLabelView.h"
 #include "TBNListItem.h"
+#include "engines/TBNRowAccess.h"
+#include "engines/TabulonEngines.h"
 
 #include <math.h>
 
@@ -47,14 +49,14 @@ Tabulon::WidestContent(int32 index) const
 	TBNColumn* column = ColumnAt(index);
 	if (column == NULL)
 		return 0;
-	return contentWidths.Widest(index, column->pushedByExpander);
+	return engines->contentWidths.Widest(index, column->pushedByExpander);
 }
 
 void
 Tabulon::ItemContentChanged(TBNListItem* item)
 {
 	CheckWindowLock(__FILE__, __LINE__);
-	if (item == NULL || item->countedContent.owner != this)
+	if (item == NULL || TBNRowAccess::CountedContent(item).owner != this)
 		return;
 	UncountContent(item);
 	CountContent(item);
@@ -68,7 +70,7 @@ Tabulon::FitColumnTo(int32 index, bool labelOnly)
 		return false;
 	float width = column->LabelFitWidth();
 	if (!labelOnly) {
-		float content = contentWidths.Widest(index, column->pushedByExpander);
+		float content = engines->contentWidths.Widest(index, column->pushedByExpander);
 		if (content > width)
 			width = content;
 	}
@@ -94,7 +96,7 @@ Tabulon::CountContent(TBNListItem* item)
 	}
 	for (int32 i = 0; i < count; i++)
 		widths[i] = item->ColumnContentWidth(i, this);
-	contentWidths.Add(&item->countedContent, this,
+	engines->contentWidths.Add(&TBNRowAccess::CountedContent(item), this,
 		TBNListItem::OutlineShift(item->OutlineLevel()), widths, count);
 }
 
@@ -102,7 +104,7 @@ void
 Tabulon::UncountContent(TBNListItem* item)
 {
 	if (item != NULL)
-		contentWidths.Remove(&item->countedContent, this);
+		engines->contentWidths.Remove(&TBNRowAccess::CountedContent(item), this);
 }
 
 void
@@ -137,9 +139,9 @@ Tabulon::ForgetContent()
 	int32 count = CountFullRows();
 	for (int32 i = 0; i < count; i++) {
 		TBNListItem* row = FullRowAt(i);
-		row->countedContent = TBNContentWidths::Row();
+		TBNRowAccess::CountedContent(row) = TBNContentWidths::Row();
 	}
-	contentWidths.Clear();
+	engines->contentWidths.Clear();
 }
 
 int32

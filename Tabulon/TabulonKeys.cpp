@@ -23,6 +23,7 @@
 #include <string>
 
 #include "TBNListItem.h"
+#include "engines/TabulonEngines.h"
 
 namespace {
 
@@ -62,11 +63,11 @@ Tabulon::KeyDown(const char* bytes, int32 numBytes)
 		return;
 	}
 	if (!command && hierarchical && OutlineKey(key)) {
-		typeAhead.Reset();
+		engines->typeAhead.Reset();
 		return;
 	}
 	if (key == B_PAGE_UP || key == B_PAGE_DOWN) {
-		typeAhead.Reset();
+		engines->typeAhead.Reset();
 		PageBy(key == B_PAGE_UP ? -1 : 1);
 		return;
 	}
@@ -74,11 +75,11 @@ Tabulon::KeyDown(const char* bytes, int32 numBytes)
 	// no one looks for a row by a leading space.
 	bigtime_t when = KeyTime();
 	bool printable = (uint8)key > B_SPACE && key != B_DELETE;
-	if (!command && (printable || (key == B_SPACE && typeAhead.IsTyping(when)))) {
+	if (!command && (printable || (key == B_SPACE && engines->typeAhead.IsTyping(when)))) {
 		TypeAhead(bytes, numBytes, when);
 		return;
 	}
-	typeAhead.Reset();
+	engines->typeAhead.Reset();
 	BListView::KeyDown(bytes, numBytes);
 }
 
@@ -200,7 +201,7 @@ Tabulon::PageBy(int32 pages)
 void
 Tabulon::TypeAhead(const char* bytes, int32 numBytes, bigtime_t when)
 {
-	bool fresh = typeAhead.Type(bytes, numBytes, when);
+	bool fresh = engines->typeAhead.Type(bytes, numBytes, when);
 	int32 count = CountItems();
 	if (count == 0)
 		return;
@@ -213,10 +214,10 @@ Tabulon::TypeAhead(const char* bytes, int32 numBytes, bigtime_t when)
 	// finds the next row; a longer prefix may still fit the selected row.
 	int32 current = CurrentSelection(0);
 	int32 start = current < 0 ? 0 : (fresh ? current + 1 : current);
-	int32 found = FindTypedRow(typeAhead.Prefix(), start, keyColumn);
+	int32 found = FindTypedRow(engines->typeAhead.Prefix(), start, keyColumn);
 	// One letter typed again and again steps through the rows that begin with it.
-	if (found < 0 && typeAhead.RepeatsOneCharacter()) {
-		std::string first = typeAhead.FirstCharacter();
+	if (found < 0 && engines->typeAhead.RepeatsOneCharacter()) {
+		std::string first = engines->typeAhead.FirstCharacter();
 		found = FindTypedRow(first.c_str(), current + 1, keyColumn);
 	}
 	if (found < 0 || found == current)

@@ -4,7 +4,7 @@
 // super-item is a visible, expanded row, in the same order.
 //
 // Every insertion ends in InsertItem, which finds the super-item (an append asks
-// openPath, the path down to the last item; any other insertion scans back for a
+// the path down to the last item, TBNOutlineIndex; any other insertion scans back for a
 // lower level), decides whether the item is visible, and places it among the rows
 // by a binary search over their full-list indexes. Items that come to lie nested
 // under the new one take their visibility from it in the same change of the rows.
@@ -14,10 +14,8 @@
 // arrow at once. A flat list passes every item operation straight to BListView
 // and leaves `fullList` empty.
 //
-// Each item carries the list's serial number and its full-list index as last
-// recorded; the indexes before fullIndexKnown are exact, and a look-up past it
-// numbers the items again up to the one it looks for, so that a look-up costs in
-// proportion to the items that changes moved, once for each of them.
+// Where each item stands in the full list is kept by TBNOutlineIndex
+// (engines/TBNOutlineIndex.h), through which every change of the full list goes.
 #include "Tabulon.h"
 
 #include <View.h>
@@ -29,73 +27,17 @@
 #include "PrefilledBitmap.h"
 #include "TBNListItem.h"
 #include "TBNToolTips.h"
-
-// Serial numbers of outlines; 0 marks an item that is in no outline.
-static std::atomic<uint64> sNextOutlineSerial(1);
-
-
-static inline TBNListItem*
-FullItem(const BList& list, int32 index)
-{
-	return static_cast<TBNListItem*>(list.ItemAtFast(index));
-}
+#include "engines/TabulonEngines.h"
 
 
 // #pragma mark - helpers
-
-
-// The number of items nested under the item at a full-list index, at any depth.
-// It walks the nested items, so its cost grows with the size of the subtree.
-int32
-Tabulon::NestedCount(int32 fullIndex) const
-{
-	int32 count = fullList.CountItems();
-	uint32 level = FullItem(fullList, fullIndex)->outlineLevel;
-	int32 end = fullIndex + 1;
-	while (end < count && FullItem(fullList, end)->outlineLevel > level)
-		end++;
-	return end - fullIndex - 1;
-}
-
-
-uint64
-Tabulon::NewOutlineSerial()
-{
-	return sNextOutlineSerial++;
-}
-
-
-// The full-list index of an item, -1 when it is not in this outline.
-int32
-Tabulon::FullIndexOf(const TBNListItem* item) const
-{
-	if (item == NULL || item->fullListSerial != outlineSerial)
-		return -1;
-	int32 recorded = item->fullListIndex;
-	if (recorded >= 0 && recorded < fullIndexKnown && fullList.ItemAtFast(recorded) == item)
-		return recorded;
-	// The items before fullIndexKnown carry their exact index, so the item is
-	// further on, unless the full list was reordered in place (as a sort does):
-	// then every item is numbered again from the start.
-	int32 count = fullList.CountItems();
-	for (int32 pass = 0; pass < 2; pass++) {
-		while (fullIndexKnown < count) {
-			TBNListItem* candidate = FullItem(fullList, fullIndexKnown);
-			candidate->fullListIndex = fullIndexKnown++;
-			if (candidate == item)
-				return candidate->fullListIndex;
-		}
-		fullIndexKnown = 0;
-	}
-	return -1;
-}
 
 
 // The full-list index of the item at a visible row index, -1 when there is none.
 int32
 Tabulon::FullIndexOfRow(int32 rowIndex) const
 {
-	return FullIndexOf(static_cast<TBNListItem*>(ItemAt(rowIndex)));
+	return engines->outline.IndexOf(static_cast<TBNListItem*>(ItemAt(rowIndex)));
 }
 
 
@@ -114,116 +56,6 @@ Tabulon::RowsBefore(int32 fullIndex) const
 			high = middle;
 	}
 	return low;
-}
-
-
-// Makes openPath the path down to the last item of the full list: the item and its
-// super-items, outermost first.
-void
-Tabulon::FindOpenPath()
-{
-	int32 count = fullList.CountItems();
-	if (count == 0)
-		openPath.clear();
-	else if (openPath.empty() || openPath.back() != fullList.ItemAtFast(count - 1)) {
-		// Gather the path again, scanning back from the last item over the items
-		// nested deeper than the path so far.
-		openPath.clear();
-		TBNListItem* last = FullItem(fullList, count - 1);
-		openPath.push_back(last);
-		uint32 pathLevel = last->outlineLevel;
-		for (int32 i = count - 2; i >= 0 && pathLevel > 0; i--) {
-			TBNListItem* candidate = FullItem(fullList, i);
-			if (candidate->outlineLevel < pathLevel) {
-				openPath.push_back(candidate);
-				pathLevel = candidate->outlineLevel;
-			}
-		}
-		std::reverse(openPath.begin(), openPath.end());
-	}
-}
-
-
-// Whether an item of the outline is on the path down to the last item, so that
-// the items nested under it run to the end of the full list.
-bool
-Tabulon::OnOpenPath(const TBNListItem* item)
-{
-	FindOpenPath();
-	// The levels along the path grow from its start to its end.
-	auto place = std::lower_bound(openPath.begin(), openPath.end(), item->outlineLevel,
-		[](const TBNListItem* entry, uint32 level) {
-			return entry->outlineLevel < level;
-		});
-	return place != openPath.end() && *place == item;
-}
-
-
-// The super-item of an item about to be appended at the given level: the deepest
-// item of the path down to the last item whose level is lower. Leaves the path
-// ending at that super-item, ready for the new item.
-TBNListItem*
-Tabulon::AppendedSuperitem(uint32 level)
-{
-	FindOpenPath();
-	while (!openPath.empty() && openPath.back()->outlineLevel >= level)
-		openPath.pop_back();
-	return openPath.empty() ? NULL : openPath.back();
-}
-
-
-// Inserts an item into the full list and records its place; the items after it
-// are numbered again when they are next looked up.
-bool
-Tabulon::AddToFullList(TBNListItem* item, int32 index)
-{
-	bool appended = index == fullList.CountItems();
-	if (!fullList.AddItem(item, index))
-		return false;
-	item->fullListSerial = outlineSerial;
-	item->fullListIndex = index;
-	if (fullIndexKnown >= index)
-		fullIndexKnown = appended && fullIndexKnown == index ? index + 1 : index;
-	// An append extends the path (InsertItem has cut it back to the super-item);
-	// an item anywhere else may change the super-items of the items after it.
-	if (!appended)
-		openPath.clear();
-	return true;
-}
-
-
-// Takes a run out of the full list.
-void
-Tabulon::TakeFromFullList(int32 index, int32 count)
-{
-	for (int32 i = index; i < index + count; i++)
-		FullItem(fullList, i)->fullListSerial = 0;
-	fullList.RemoveItems(index, count);
-	fullIndexKnown = std::min(fullIndexKnown, index);
-	openPath.clear();
-}
-
-
-// The items nested under the item at a full-list index that show when it is
-// expanded, in order: each collapsed item among them shows only its own row. That
-// holds for an item without the super-item flag too: what is nested under it was
-// hidden when it went in, and stays hidden until the item itself is expanded.
-void
-Tabulon::ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) const
-{
-	int32 count = fullList.CountItems();
-	uint32 level = FullItem(fullList, fullIndex)->outlineLevel;
-	int32 i = fullIndex + 1;
-	while (i < count && FullItem(fullList, i)->outlineLevel > level) {
-		TBNListItem* nested = FullItem(fullList, i);
-		rows->push_back(nested);
-		i++;
-		if (!nested->IsExpanded()) {
-			while (i < count && FullItem(fullList, i)->outlineLevel
-					> nested->outlineLevel)
-				i++;
-		}
-	}
 }
 
 
@@ -274,7 +106,7 @@ Tabulon::InsertRow(TBNListItem* item, int32 index)
 	bool appended = index == count;
 	TBNListItem* superitem = NULL;
 	if (appended)
-		superitem = AppendedSuperitem(level);
+		superitem = engines->outline.AppendedSuperitem(level);
 	else if (level > 0) {
 		for (int32 i = index - 1; i >= 0; i--) {
 			TBNListItem* candidate = FullItem(fullList, i);
@@ -292,10 +124,8 @@ Tabulon::InsertRow(TBNListItem* item, int32 index)
 	if (visible)
 		row = appended ? CountItems() : RowsBefore(index);
 
-	if (!AddToFullList(item, index))
+	if (!engines->outline.Insert(item, index))
 		return false;
-	if (appended)
-		openPath.push_back(item);
 
 	// Items after the new one that are nested deeper come to lie under it: their
 	// rows now show exactly when it is visible and expanded. Their visible rows
@@ -327,12 +157,12 @@ Tabulon::InsertRow(TBNListItem* item, int32 index)
 	std::vector<BListItem*> nested;
 	if (adoptedEnd > index + 1 && item->IsExpanded()) {
 		nested.push_back(item);
-		ShownUnder(index, &nested);
+		engines->outline.ShownUnder(index, &nested);
 		rows = nested.data();
 		rowCount = (int32)nested.size();
 	}
 	if (!ReplaceRows(row, shownBefore, rows, rowCount)) {
-		TakeFromFullList(index, 1);
+		engines->outline.Take(index, 1);
 		return false;
 	}
 	return true;
@@ -424,7 +254,7 @@ Tabulon::AddUnder(BListItem* item, BListItem* superitem)
 	if (row == NULL || superRow == NULL || row == superRow
 		|| superRow->outlineLevel == UINT32_MAX)
 		return false;
-	int32 superIndex = FullIndexOf(superRow);
+	int32 superIndex = engines->outline.IndexOf(superRow);
 	if (superIndex < 0)
 		return false;
 
@@ -433,8 +263,8 @@ Tabulon::AddUnder(BListItem* item, BListItem* superitem)
 
 	// The new item goes after the last item nested under the super-item, which is
 	// the end of the list when the super-item is on the path down to the last item.
-	int32 index = OnOpenPath(superRow) ? fullList.CountItems()
-		: superIndex + 1 + NestedCount(superIndex);
+	int32 index = engines->outline.OnOpenPath(superRow) ? fullList.CountItems()
+		: superIndex + 1 + engines->outline.NestedCount(superIndex);
 	if (!InsertItem(row, index)) {
 		row->outlineLevel = oldLevel;
 		return false;
@@ -450,7 +280,7 @@ Tabulon::AddListUnder(const BList* list, TBNListItem* superitem)
 	if (!hierarchical || list == NULL || superitem == NULL
 		|| superitem->outlineLevel == UINT32_MAX)
 		return false;
-	int32 superIndex = FullIndexOf(superitem);
+	int32 superIndex = engines->outline.IndexOf(superitem);
 	if (superIndex < 0)
 		return false;
 
@@ -461,7 +291,7 @@ Tabulon::AddListUnder(const BList* list, TBNListItem* superitem)
 	for (int32 i = 0; i < count; i++) {
 		rows[i] = dynamic_cast<TBNListItem*>(
 			static_cast<BListItem*>(list->ItemAtFast(i)));
-		if (rows[i] == NULL || rows[i] == superitem || FullIndexOf(rows[i]) >= 0)
+		if (rows[i] == NULL || rows[i] == superitem || engines->outline.IndexOf(rows[i]) >= 0)
 			return false;
 	}
 	std::vector<TBNListItem*> distinct(rows);
@@ -473,7 +303,7 @@ Tabulon::AddListUnder(const BList* list, TBNListItem* superitem)
 
 	// The rows go after the last item nested under the super-item; they show when
 	// it is a visible, expanded row, right after its visible nested rows.
-	int32 index = superIndex + 1 + NestedCount(superIndex);
+	int32 index = superIndex + 1 + engines->outline.NestedCount(superIndex);
 	bool visible = superitem->IsExpanded() && HasItem(superitem);
 	int32 firstRow = visible ? RowsBefore(index) : -1;
 
@@ -482,28 +312,16 @@ Tabulon::AddListUnder(const BList* list, TBNListItem* superitem)
 		oldLevels[i] = rows[i]->outlineLevel;
 		rows[i]->outlineLevel = superitem->outlineLevel + 1;
 	}
-	BList block(count);
-	for (TBNListItem* row : rows)
-		block.AddItem(row);
-	if (!fullList.AddList(&block, index)) {
+	if (!engines->outline.InsertRun(rows.data(), count, index)) {
 		for (int32 i = 0; i < count; i++)
 			rows[i]->outlineLevel = oldLevels[i];
 		return false;
 	}
-	for (int32 i = 0; i < count; i++) {
-		rows[i]->fullListSerial = outlineSerial;
-		rows[i]->fullListIndex = index + i;
-	}
-	// The items before the block keep their indexes and the block's are exact;
-	// those after it are numbered again when they are next looked up.
-	if (fullIndexKnown >= index)
-		fullIndexKnown = index + count;
-	openPath.clear();
 
 	if (visible) {
 		std::vector<BListItem*> shown(rows.begin(), rows.end());
 		if (!ReplaceRows(firstRow, 0, shown.data(), count)) {
-			TakeFromFullList(index, count);
+			engines->outline.Take(index, count);
 			for (int32 i = 0; i < count; i++)
 				rows[i]->outlineLevel = oldLevels[i];
 			return false;
@@ -560,7 +378,7 @@ Tabulon::RemoveItems(int32 index, int32 count)
 		return false;
 
 	UncountRows(index, end - index);
-	TakeFromFullList(index, end - index);
+	engines->outline.Take(index, end - index);
 	return true;
 }
 
@@ -577,10 +395,10 @@ Tabulon::RemoveItem(BListItem* item)
 		return BListView::RemoveItem(item);
 	}
 
-	int32 index = FullIndexOf(row);
+	int32 index = engines->outline.IndexOf(row);
 	if (index < 0)
 		return false;
-	return RemoveItems(index, NestedCount(index) + 1);
+	return RemoveItems(index, engines->outline.NestedCount(index) + 1);
 }
 
 
@@ -596,7 +414,7 @@ Tabulon::RemoveItem(int32 index)
 	TBNListItem* item = static_cast<TBNListItem*>(fullList.ItemAt(index));
 	if (item == NULL)
 		return NULL;
-	return RemoveItems(index, NestedCount(index) + 1) ? item : NULL;
+	return RemoveItems(index, engines->outline.NestedCount(index) + 1) ? item : NULL;
 }
 
 
@@ -612,11 +430,7 @@ void
 Tabulon::MakeEmptyPrivate()
 {
 	ForgetContent();
-	for (int32 i = 0; i < fullList.CountItems(); i++)
-		FullItem(fullList, i)->fullListSerial = 0;
-	fullList.MakeEmpty();
-	fullIndexKnown = 0;
-	openPath.clear();
+	engines->outline.Empty();
 	BListView::MakeEmpty();
 }
 
@@ -660,7 +474,7 @@ Tabulon::Expand(TBNListItem* item)
 	// The nested items come in below the row in outline order, each collapsed
 	// super-item among them showing only its own row, as one block.
 	std::vector<BListItem*> rows;
-	ShownUnder(FullIndexOf(item), &rows);
+	engines->outline.ShownUnder(engines->outline.IndexOf(item), &rows);
 	if (!rows.empty())
 		ReplaceRows(row + 1, 0, rows.data(), (int32)rows.size());
 }
@@ -712,14 +526,14 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 	int32 begin = 0;
 	int32 end = hierarchical ? fullList.CountItems() : CountItems();
 	if (item != NULL) {
-		begin = hierarchical ? FullIndexOf(item) : -1;
+		begin = hierarchical ? engines->outline.IndexOf(item) : -1;
 		// Outside an outline the item has nothing nested: only its flags change.
 		if (begin < 0) {
 			item->isSuperItem = true;
 			item->SetExpanded(expanded);
 			return;
 		}
-		end = begin + 1 + NestedCount(begin);
+		end = begin + 1 + engines->outline.NestedCount(begin);
 	}
 	bool itemTurned = item != NULL && item->IsExpanded() != expanded;
 
@@ -826,7 +640,7 @@ Tabulon::Superitem(const TBNListItem* item) const
 	if (item == NULL || item->outlineLevel == 0)
 		return NULL;
 	// The scan back is linear in the number of items before the item.
-	int32 index = FullIndexOf(item);
+	int32 index = engines->outline.IndexOf(item);
 	for (int32 i = index - 1; i >= 0; i--) {
 		TBNListItem* candidate = FullItem(fullList, i);
 		if (candidate->outlineLevel < item->outlineLevel)
@@ -842,10 +656,10 @@ Tabulon::FullListNumberOfSubitems(const TBNListItem* item) const
 	CheckWindowLock(__FILE__, __LINE__);
 	if (item == NULL || !hierarchical)
 		return 0;
-	int32 index = FullIndexOf(item);
+	int32 index = engines->outline.IndexOf(item);
 	if (index < 0)
 		return 0;
-	return NestedCount(index);
+	return engines->outline.NestedCount(index);
 }
 
 
@@ -895,7 +709,7 @@ int32
 Tabulon::FullListIndexOf(const TBNListItem* item) const
 {
 	CheckWindowLock(__FILE__, __LINE__);
-	return FullIndexOf(item);
+	return engines->outline.IndexOf(item);
 }
 
 
@@ -943,5 +757,5 @@ bool
 Tabulon::FullListHasItem(const TBNListItem* item) const
 {
 	CheckWindowLock(__FILE__, __LINE__);
-	return FullIndexOf(item) >= 0;
+	return engines->outline.IndexOf(item) >= 0;
 }

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "TBNColumnLabelView.h"
-#include "TBNHeaderLayout.h"
+#include "engines/TBNHeaderLayout.h"
 #include "TBNHeaderState.h"
 
 // A saved width beyond the widest a column can be is taken for a damaged state and

@@ -11,7 +11,7 @@ include(CMakePackageConfigHelpers)
 
 set(TABULON_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tabulon)
 
-install(TARGETS tabulon tabulon_kit ${TABULON_KIT_LAYERS}
+install(TARGETS tabulon tabulon_component_support tabulon_kit ${TABULON_KIT_LAYERS}
   EXPORT TabulonTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${TABULON_PUBLIC_HEADERS}

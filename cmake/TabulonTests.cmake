@@ -63,3 +63,17 @@ if(TABULON_INSTALL AND NOT TABULON_SANITIZE)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/consumer/run.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(package.consumer PROPERTIES TIMEOUT 900 LABELS package)
 endif()
+
+# The layers as the build enforces them (tests/layers): scratch copies of kit and
+# support sources with an include that runs up the layers must not compile, and a
+# program of BApplication alone links against Tabulon::kit and runs.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME layers.wrong_way_includes
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/tests/layers/check_layers.py
+    ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+add_executable(tabulon_application_alone tests/layers/ApplicationAlone.cpp)
+set_target_properties(tabulon_application_alone PROPERTIES OUTPUT_NAME application_alone)
+target_link_libraries(tabulon_application_alone Tabulon::kit)
+add_test(NAME layers.application_alone COMMAND tabulon_application_alone)
+set_tests_properties(layers.wrong_way_includes layers.application_alone PROPERTIES
+  LABELS layers ENVIRONMENT "KIT_DISPLAY=headless" TIMEOUT 300)

@@ -120,7 +120,7 @@ void DemoItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 		if (textRect[i] != kNoRectangle && textRect[i].Width() != cellRect.Width())
 			truncationPending[i] = true;
 		textRect[i] = cellRect;
-		keepsCellFrames = true;
+		SetKeepsCellFrames();
 	}
 
 	bool selected = IsSelected();
@@ -177,7 +177,7 @@ void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
 		return;
 	// A row that never kept a text rectangle (most rows of a long list) answers
 	// from its first bytes.
-	if (!keepsCellFrames)
+	if (!KeepsCellFrames())
 		return;
 	int32 i = columnIndex - kFirstTextColumn;
 	if (IsNoRectangle(textRect[i]))
@@ -209,13 +209,10 @@ void DemoItem::WidthReportSpan(int32 columnIndex, int32* offset, int32* length) 
 		*length = 0;
 		return;
 	}
-	// Most rows answer from keepsCellFrames alone; the few that keep a text
+	// Most rows answer from KeepsCellFrames() alone; the few that keep a text
 	// rectangle are the ones drawn, and they are cached.
-	const char* start
-		= reinterpret_cast<const char*>(static_cast<const BListItem*>(this));
-	const char* flag = reinterpret_cast<const char*>(&keepsCellFrames);
-	*offset = (int32)(flag - start);
-	*length = (int32)sizeof(keepsCellFrames);
+	*offset = KeepsCellFramesOffset();
+	*length = (int32)sizeof(bool);
 }
 
 const char* DemoItem::ColumnText(int32 columnIndex)
@@ -233,7 +230,7 @@ void DemoItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
 	if (cellRect == textRect[i])
 		return;
 	textRect[i] = cellRect;
-	keepsCellFrames = true;
+	SetKeepsCellFrames();
 
 	if (cellRect.Intersects(list->Bounds())) {
 		BRect changed = TruncateText(columnIndex, cellRect.Width());

@@ -26,9 +26,6 @@ public:
 	virtual void DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 		bool complete);
 	virtual void ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list);
-	// keepsCellFrames for a text column, which is all the report reads of a row
-	// that never kept a text rectangle; nothing for the other columns.
-	virtual void WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const;
 	virtual void FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list);
 	// The untruncated text's width plus the margin left of it, for the name and
 	// the description; 0 for the other columns.
@@ -45,6 +42,12 @@ public:
 	static int MyCompare(const TBNListItem* first, const TBNListItem* second,
 		int32 keyColumn);
 
+protected:
+	// KeepsCellFrames() for a text column, which is all the report reads of a row
+	// that never kept a text rectangle; nothing for the other columns.
+	virtual void WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const;
+
+public:
 	// Index 0 is the name (column 2), index 1 the description (column 3). The
 	// text rectangles come first: a width report reads them of every visible row,
 	// and so they lie next to the row's base.

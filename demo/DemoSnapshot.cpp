@@ -1,6 +1,6 @@
 #include "DemoSnapshot.h"
 
-#include <KitTesting.h>
+#include <KitTools.h>
 #include <MenuItem.h>
 #include <PopUpMenu.h>
 #include <SafeFileWriter.h>
@@ -30,7 +30,7 @@ void PutRect(std::ostringstream& out, const char* name, BRect r)
 // The first shown window of the type, locked, or NULL.
 BWindow* LockedShownWindow(window_type type, BMessenger* messenger)
 {
-	std::vector<BMessenger> windows = kit_testing::ShownWindows(type);
+	std::vector<BMessenger> windows = kit_tools::ShownWindows(type);
 	if (windows.empty())
 		return NULL;
 	*messenger = windows.front();
@@ -63,7 +63,7 @@ DemoSnapshot::PopUp DemoSnapshot::Menu()
 			menu.shown = true;
 			frame = window->Frame();
 			highlighted = view->HighlightedIndex();
-			menu.pixels = kit_testing::Framebuffer(window, &menu.width, &menu.height);
+			menu.pixels = kit_tools::Framebuffer(window, &menu.width, &menu.height);
 			for (int32 i = 0; i < view->CountItems(); i++) {
 				BMenuItem* item = view->ItemAt(i);
 				BRect itemFrame = view->ItemFrame(i).OffsetByCopy(frame.left, frame.top);
@@ -92,7 +92,7 @@ DemoSnapshot::PopUp DemoSnapshot::ToolTip()
 	if (BWindow* window = LockedShownWindow(B_TOOL_TIP_WINDOW, &messenger)) {
 		tip.shown = true;
 		frame = window->Frame();
-		tip.pixels = kit_testing::Framebuffer(window, &tip.width, &tip.height);
+		tip.pixels = kit_tools::Framebuffer(window, &tip.width, &tip.height);
 		if (BToolTipWindow* toolTip = dynamic_cast<BToolTipWindow*>(window))
 			text = toolTip->Text();
 		window->Unlock();
@@ -185,7 +185,7 @@ void DemoSnapshot::Write(BWindow* window, Tabulon* list)
 	if (prefix.empty() || !window->Lock())
 		return;
 	int32 width, height;
-	std::vector<uint32> pixels = kit_testing::Framebuffer(window, &width, &height);
+	std::vector<uint32> pixels = kit_tools::Framebuffer(window, &width, &height);
 	// The pop-ups are locked under the window's lock, in the order the list takes
 	// them itself when it shows and hides its tool tip.
 	PopUp menu = Menu();
@@ -202,10 +202,10 @@ void DemoSnapshot::Write(BWindow* window, Tabulon* list)
 	std::string tipPNG = prefix + ".tip.png";
 	std::string stateFile = prefix + ".state";
 	// The state goes last: a reader that sees it finds the pictures it names.
-	if (kit_testing::SavePNG(pixels, width, height, png.c_str()) != B_OK
-		|| (menu.shown && kit_testing::SavePNG(menu.pixels, menu.width, menu.height,
+	if (kit_tools::SavePNG(pixels, width, height, png.c_str()) != B_OK
+		|| (menu.shown && kit_tools::SavePNG(menu.pixels, menu.width, menu.height,
 			menuPNG.c_str()) != B_OK)
-		|| (tip.shown && kit_testing::SavePNG(tip.pixels, tip.width, tip.height,
+		|| (tip.shown && kit_tools::SavePNG(tip.pixels, tip.width, tip.height,
 			tipPNG.c_str()) != B_OK)
 		|| SafeFileWriter::WriteFile(stateFile.c_str(), state) != B_OK) {
 		fprintf(stderr, "StringTruncationDemo: cannot write %s.*\n", prefix.c_str());

@@ -2,7 +2,7 @@
 // it, and saves what the window shows as a PNG: DrawExample [file.png].
 #include <Bitmap.h>
 #include <Font.h>
-#include <KitTesting.h>
+#include <KitTools.h>
 #include <View.h>
 #include <Window.h>
 
@@ -97,8 +97,8 @@ main(int argc, char** argv)
 		B_DOCUMENT_WINDOW, 0);
 	window->AddChild(new SampleView(window->Bounds()));
 	window->Show();
-	bool drawn = kit_testing::WaitForIdle(window);
-	status_t saved = drawn ? kit_testing::SavePNG(window, path) : B_TIMED_OUT;
+	bool drawn = kit_tools::WaitForIdle(window);
+	status_t saved = drawn ? kit_tools::SavePNG(window, path) : B_TIMED_OUT;
 	window->Lock();
 	window->Quit();
 	if (saved != B_OK) {

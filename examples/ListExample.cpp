@@ -14,7 +14,7 @@
 // place), so a reader never sees half of one and a planted link is never followed. The end-to-end test compares them with the screen.
 #include <AppDefs.h>
 #include <Application.h>
-#include <KitTesting.h>
+#include <KitTools.h>
 #include <SafeFileWriter.h>
 #include <ListItem.h>
 #include <ListView.h>
@@ -138,7 +138,7 @@ ListWindow::Dump()
 		return;
 	int32 width;
 	int32 height;
-	std::vector<uint32> pixels = kit_testing::Framebuffer(this, &width, &height);
+	std::vector<uint32> pixels = kit_tools::Framebuffer(this, &width, &height);
 	const std::string state = State();
 	Unlock();
 
@@ -146,7 +146,7 @@ ListWindow::Dump()
 		return;
 	const std::string png = fDumpPrefix + ".png";
 	const std::string stateFile = fDumpPrefix + ".state";
-	if (kit_testing::SavePNG(pixels, width, height, png.c_str()) != B_OK
+	if (kit_tools::SavePNG(pixels, width, height, png.c_str()) != B_OK
 		|| SafeFileWriter::WriteFile(stateFile.c_str(), state) != B_OK) {
 		fprintf(stderr, "ListExample: cannot write %s.*\n", fDumpPrefix.c_str());
 		return;

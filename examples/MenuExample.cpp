@@ -20,7 +20,7 @@
 // with the screen.
 #include <AppDefs.h>
 #include <Application.h>
-#include <KitTesting.h>
+#include <KitTools.h>
 #include <MenuItem.h>
 #include <Message.h>
 #include <PopUpMenu.h>
@@ -273,7 +273,7 @@ MenuWindow::Dump()
 	if (!Lock())
 		return;
 	int32 width, height;
-	std::vector<uint32> pixels = kit_testing::Framebuffer(this, &width, &height);
+	std::vector<uint32> pixels = kit_tools::Framebuffer(this, &width, &height);
 	const std::string chosen = fView->chosen;
 	std::vector<uint32> tipPixels;
 	int32 tipWidth = 0, tipHeight = 0;
@@ -283,7 +283,7 @@ MenuWindow::Dump()
 		tipShown = !tip->IsHidden();
 		tipFrame = tip->Frame();
 		if (tipShown)
-			tipPixels = kit_testing::Framebuffer(tip, &tipWidth, &tipHeight);
+			tipPixels = kit_tools::Framebuffer(tip, &tipWidth, &tipHeight);
 		tip->Unlock();
 	}
 	Unlock();
@@ -304,7 +304,7 @@ MenuWindow::Dump()
 			open = true;
 			frame = window->Frame();
 			highlighted = fMenu->HighlightedIndex();
-			menuPixels = kit_testing::Framebuffer(window, &menuWidth, &menuHeight);
+			menuPixels = kit_tools::Framebuffer(window, &menuWidth, &menuHeight);
 			for (int32 i = 0; i < fMenu->CountItems(); i++) {
 				const BRect item = fMenu->ItemFrame(i).OffsetByCopy(frame.left, frame.top);
 				char line[128];
@@ -331,10 +331,10 @@ MenuWindow::Dump()
 	const std::string menuPNG = fDumpPrefix + ".menu.png";
 	const std::string tipPNG = fDumpPrefix + ".tip.png";
 	const std::string stateFile = fDumpPrefix + ".state";
-	if (kit_testing::SavePNG(pixels, width, height, png.c_str()) != B_OK
-		|| (open && kit_testing::SavePNG(menuPixels, menuWidth, menuHeight,
+	if (kit_tools::SavePNG(pixels, width, height, png.c_str()) != B_OK
+		|| (open && kit_tools::SavePNG(menuPixels, menuWidth, menuHeight,
 			menuPNG.c_str()) != B_OK)
-		|| (tipShown && kit_testing::SavePNG(tipPixels, tipWidth, tipHeight,
+		|| (tipShown && kit_tools::SavePNG(tipPixels, tipWidth, tipHeight,
 			tipPNG.c_str()) != B_OK)
 		|| SafeFileWriter::WriteFile(stateFile.c_str(), fullState) != B_OK) {
 		fprintf(stderr, "MenuExample: cannot write %s.*\n", fDumpPrefix.c_str());

@@ -1,17 +1,14 @@
 #include "PrefilledBitmap.h"
 
-#include <math.h>
-
-// B_CMAP8 rows are padded to whole 32-bit words.
-static const int32 kRowAlignment = 4;
-
+// The length a length of 0 stands for is the bitmap's own (BitsLength), so that the
+// row layout, B_CMAP8 rows padded to whole 32-bit words, is BBitmap's alone.
 PrefilledBitmap::PrefilledBitmap(BRect bounds, color_space space, const void* data,
 	int32 length, bool acceptsViews, bool needsContiguous)
 	:
 	BBitmap(bounds, space, acceptsViews, needsContiguous)
 {
 	if (length == 0)
-		length = DefaultLength(bounds, space);
+		length = BitsLength();
 	if (data != NULL && length > 0 && InitCheck() == B_OK)
 		SetBits(data, length, 0, space);
 }
@@ -23,12 +20,5 @@ PrefilledBitmap::~PrefilledBitmap()
 int32
 PrefilledBitmap::DefaultLength(BRect bounds, color_space space)
 {
-	if (!bounds.IsValid())
-		return 0;
-	int32 rowLength = (int32)floorf(bounds.right - bounds.left + 1);
-	int32 rows = (int32)floorf(bounds.bottom - bounds.top + 1);
-	int32 bytesPerPixel = space == B_CMAP8 ? 1 : 4;
-	int32 rowBytes = rowLength * bytesPerPixel;
-	rowBytes = (rowBytes + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
-	return rowBytes * rows;
+	return BBitmap(bounds, space).BitsLength();
 }

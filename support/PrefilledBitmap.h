@@ -13,7 +13,8 @@ public:
 		int32 length = 0, bool acceptsViews = false, bool needsContiguous = false);
 	virtual ~PrefilledBitmap();
 
-	// The length in bytes that a length of 0 stands for.
+	// The length in bytes that a length of 0 stands for: that of the BBitmap made
+	// with the bounds and colour space (0 for bounds it refuses).
 	static int32 DefaultLength(BRect bounds, color_space space);
 };
 

@@ -2,7 +2,7 @@
 
 #include <AppDefs.h>
 #include <Application.h>
-#include <KitTesting.h>
+#include <KitTools.h>
 #include <SafeFileWriter.h>
 
 #include <cstdio>
@@ -133,7 +133,7 @@ void FileBrowserWindow::Dump()
 		return;
 	int32 width;
 	int32 height;
-	std::vector<uint32> pixels = kit_testing::Framebuffer(this, &width, &height);
+	std::vector<uint32> pixels = kit_tools::Framebuffer(this, &width, &height);
 	std::string state = State();
 	Unlock();
 
@@ -141,7 +141,7 @@ void FileBrowserWindow::Dump()
 		return;
 	std::string png = dumpPrefix + ".png";
 	std::string stateFile = dumpPrefix + ".state";
-	if (kit_testing::SavePNG(pixels, width, height, png.c_str()) != B_OK
+	if (kit_tools::SavePNG(pixels, width, height, png.c_str()) != B_OK
 		|| SafeFileWriter::WriteFile(stateFile.c_str(), state) != B_OK) {
 		fprintf(stderr, "FileBrowser: cannot write %s.*\n", dumpPrefix.c_str());
 		return;

@@ -10,10 +10,9 @@
 #include <Application.h>
 
 #include <AppDefs.h>
-#include <Window.h>
 
 #include "Display.h"
-#include "HandlerRegistry.h"
+#include "WindowRegistry.h"
 
 #include <errno.h>
 #include <stdio.h>
@@ -45,20 +44,20 @@ ExitWithoutScreen(const std::string& failure)
 	_exit(kNoScreenExitStatus);
 }
 
-// Every live looper that is a window. Each is checked with its lock held, because
-// a looper is deleted only with its lock held, so its type cannot change under the
-// check.
+// Every live window, as the interface kit registered them. Each is checked with its
+// lock held, because a looper is deleted only with its lock held, so a window
+// cannot go under the check.
 static std::vector<int32>
 WindowTokens(int32 applicationToken)
 {
 	std::vector<int32> windows;
-	for (int32 token : kit_app::LooperTokens()) {
+	for (int32 token : kit_app::RegisteredWindowTokens()) {
 		if (token == applicationToken)
 			continue;
 		BLooper* looper = NULL;
 		if (BLooper::LockLooperByToken(token, B_INFINITE_TIMEOUT, &looper) != B_OK)
 			continue;
-		if (dynamic_cast<BWindow*>(looper) != NULL)
+		if (kit_app::RegisteredWindow(token) != NULL)
 			windows.push_back(token);
 		looper->Unlock();
 	}
@@ -116,11 +115,11 @@ BApplication::QuitRequested()
 		BLooper* looper = NULL;
 		if (BLooper::LockLooperByToken(token, B_INFINITE_TIMEOUT, &looper) != B_OK)
 			continue;
-		BWindow* window = static_cast<BWindow*>(looper);
-		if (window->QuitRequested())
-			window->Quit();
+		// A window's QuitRequested and Quit are the looper's own virtuals.
+		if (looper->QuitRequested())
+			looper->Quit();
 		else {
-			window->Unlock();
+			looper->Unlock();
 			allAgreed = false;
 		}
 	}
@@ -167,7 +166,7 @@ BApplication::WindowAt(int32 index) const
 	BLooper* looper = NULL;
 	if (BLooper::LockLooperByToken(windows[index], B_INFINITE_TIMEOUT, &looper) != B_OK)
 		return NULL;
-	BWindow* window = static_cast<BWindow*>(looper);
+	BWindow* window = kit_app::RegisteredWindow(windows[index]);
 	looper->Unlock();
 	return window;
 }

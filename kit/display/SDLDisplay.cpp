@@ -21,8 +21,7 @@
 
 #include "SDLDisplayFactory.h"
 
-#include <Cursor.h>
-#include <InterfaceDefs.h>
+#include <InputDefs.h>
 #include <PixelArea.h>
 #include <UTF8Characters.h>
 

@@ -28,6 +28,7 @@
 #include <ListView.h>
 
 #include <Message.h>
+#include <Prefetch.h>
 #include <ScrollBar.h>
 #include <Window.h>
 
@@ -422,7 +423,7 @@ bool BListView::ReorderRows(BListItem* const* rows, int32 count)
 	std::vector<bool> given(count, false);
 	for (int32 i = 0; i < count; i++) {
 		if (i + kRowsAhead < count && rows[i + kRowsAhead] != NULL)
-			__builtin_prefetch(rows[i + kRowsAhead]);
+			kit_prefetch(rows[i + kRowsAhead]);
 		int32 at = IndexOf(rows[i]);
 		if (at < 0 || given[at])
 			return false;
@@ -439,7 +440,7 @@ void BListView::PutInOrder(BListItem* const* rows)
 	BListItem* anchor = ItemAt(fAnchor);
 	for (int32 i = 0; i < count; i++) {
 		if (i + kRowsAhead < count)
-			__builtin_prefetch(rows[i + kRowsAhead], 1);
+			kit_prefetch(rows[i + kRowsAhead], KIT_PREFETCH_WRITE);
 		fRows->Set(i, rows[i]);
 		rows[i]->fListIndex = i;
 	}

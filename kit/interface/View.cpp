@@ -7,7 +7,7 @@
 //   handlers, hooks) and invalidate the pixels they cover.
 // - Geometry and coordinate conversion, walking up the parents.
 // - Drawing: each call asks the window for the view's clipping (WindowState::
-//   ClipOf), maps its float coordinates to pixels with BRegion::PixelRect and
+//   ClipOf), maps its float coordinates to pixels with PixelArea::Covering and
 //   PixelOf, paints through a Painter and marks the changed pixels for the
 //   display. A view outside a window draws nothing.
 // - Invalidation, GetMouse, focus and the scroll bars that target the view.
@@ -96,18 +96,18 @@ struct Canvas {
 		return Painter(window->pixels.data(), window->width, window->height, *clip);
 	}
 
-	BRegion::clip_rect Pixels(BRect rect) const
+	PixelArea Pixels(BRect rect) const
 	{
-		return BRegion::PixelRect(rect.OffsetByCopy(offset.x, offset.y));
+		return PixelArea::Covering(rect.OffsetByCopy(offset.x, offset.y));
 	}
 
-	int32 PixelX(float x) const { return BRegion::PixelOf(x + offset.x); }
-	int32 PixelY(float y) const { return BRegion::PixelOf(y + offset.y); }
+	int32 PixelX(float x) const { return PixelArea::PixelOf(x + offset.x); }
+	int32 PixelY(float y) const { return PixelArea::PixelOf(y + offset.y); }
 
 	// The pixels of `box` that drawing may have changed go to the display.
-	void Touched(BRegion::clip_rect box) const
+	void Touched(PixelArea box) const
 	{
-		box = box.Intersect(BRegion::PixelRect(clip->Frame()));
+		box = box.Intersect(PixelArea::Covering(clip->Frame()));
 		if (box.IsValid())
 			window->MarkDirty(box);
 	}
@@ -843,13 +843,6 @@ BView::MovePenTo(BPoint where)
 	fState->pen = where;
 }
 
-void
-BView::MovePenBy(float dx, float dy)
-{
-	fState->pen.x += dx;
-	fState->pen.y += dy;
-}
-
 BPoint
 BView::PenLocation() const
 {
@@ -925,23 +918,23 @@ BView::StrokeRect(BRect rect, const pattern& p)
 	Canvas canvas(this);
 	if (canvas.window == NULL)
 		return;
-	BRegion::clip_rect r = canvas.Pixels(rect);
+	PixelArea r = canvas.Pixels(rect);
 	if (!r.IsValid())
 		return;
 	PaintStyle style = {p, fState->highColor, fState->lowColor, fState->drawingMode};
 	Painter painter = canvas.MakePainter();
 	// Every pixel of the outline once, so that inverting modes stay exact.
-	BRegion::clip_rect topRow = {r.left, r.top, r.right, r.top};
+	PixelArea topRow = {r.left, r.top, r.right, r.top};
 	painter.FillRect(topRow, style);
 	if (r.bottom > r.top) {
-		BRegion::clip_rect bottomRow = {r.left, r.bottom, r.right, r.bottom};
+		PixelArea bottomRow = {r.left, r.bottom, r.right, r.bottom};
 		painter.FillRect(bottomRow, style);
 	}
 	if (r.bottom - r.top >= 2) {
-		BRegion::clip_rect leftColumn = {r.left, r.top + 1, r.left, r.bottom - 1};
+		PixelArea leftColumn = {r.left, r.top + 1, r.left, r.bottom - 1};
 		painter.FillRect(leftColumn, style);
 		if (r.right > r.left) {
-			BRegion::clip_rect rightColumn = {r.right, r.top + 1, r.right, r.bottom - 1};
+			PixelArea rightColumn = {r.right, r.top + 1, r.right, r.bottom - 1};
 			painter.FillRect(rightColumn, style);
 		}
 	}
@@ -954,7 +947,7 @@ BView::FillRect(BRect rect, const pattern& p)
 	Canvas canvas(this);
 	if (canvas.window == NULL)
 		return;
-	BRegion::clip_rect r = canvas.Pixels(rect);
+	PixelArea r = canvas.Pixels(rect);
 	PaintStyle style = {p, fState->highColor, fState->lowColor, fState->drawingMode};
 	canvas.MakePainter().FillRect(r, style);
 	if (r.IsValid())
@@ -971,8 +964,8 @@ BView::FillRegion(BRegion* region, const pattern& p)
 		return;
 	PaintStyle style = {p, fState->highColor, fState->lowColor, fState->drawingMode};
 	Painter painter = canvas.MakePainter();
-	for (const BRegion::clip_rect& rect : region->Rects()) {
-		BRegion::clip_rect r = canvas.Pixels(rect.ToRect());
+	for (const PixelArea& rect : region->Rects()) {
+		PixelArea r = canvas.Pixels(rect.ToRect());
 		painter.FillRect(r, style);
 		if (r.IsValid())
 			canvas.Touched(r);
@@ -1019,7 +1012,7 @@ BView::DrawString(const char* string, int32 length)
 	int32 baseline = canvas.PixelY(start.y + 0.5f);
 	const char* end = FontEngine::TextEnd(string, length);
 	float width = 0;
-	BRegion::clip_rect inked = {0, 0, -1, -1};
+	PixelArea inked = {0, 0, -1, -1};
 	while (string < end) {
 		uint32 codePoint = FontEngine::NextCodePoint(&string, end);
 		const Glyph* glyph = canvas.window->glyphs.Find(*engine, codePoint, size);
@@ -1027,7 +1020,7 @@ BView::DrawString(const char* string, int32 length)
 			int32 x = canvas.PixelX(start.x + width + 0.5f) + glyph->left;
 			int32 y = baseline - glyph->top;
 			painter.DrawGlyph(*glyph, x, y, style);
-			BRegion::clip_rect box = {x, y, x + glyph->width - 1, y + glyph->height - 1};
+			PixelArea box = {x, y, x + glyph->width - 1, y + glyph->height - 1};
 			inked = inked.Union(box);
 		}
 		width += engine->Advance(codePoint, size);
@@ -1047,9 +1040,9 @@ BView::DrawBitmap(const BBitmap* bitmap, BRect srcRect, BRect dstRect)
 		return;
 	// Pixel indices of the bitmap: its bounds' left-top is pixel (0, 0).
 	BRect bounds = bitmap->Bounds();
-	BRegion::clip_rect source = BRegion::PixelRect(
+	PixelArea source = PixelArea::Covering(
 		srcRect.OffsetByCopy(-bounds.left, -bounds.top));
-	BRegion::clip_rect target = canvas.Pixels(dstRect);
+	PixelArea target = canvas.Pixels(dstRect);
 	canvas.MakePainter().DrawBitmap(*bitmap, source, target, fState->drawingMode);
 	if (source.IsValid() && target.IsValid())
 		canvas.Touched(target);
@@ -1084,8 +1077,8 @@ BView::CopyBits(BRect src, BRect dst)
 	Canvas canvas(this);
 	if (canvas.window == NULL)
 		return;
-	BRegion::clip_rect source = canvas.Pixels(src);
-	BRegion::clip_rect target = canvas.Pixels(dst);
+	PixelArea source = canvas.Pixels(src);
+	PixelArea target = canvas.Pixels(dst);
 	if (!source.IsValid() || !target.IsValid())
 		return;
 	WindowState* window = canvas.window;
@@ -1112,7 +1105,7 @@ BView::CopyBits(BRect src, BRect dst)
 
 	// The source is read first, as far as it lies in the framebuffer: source
 	// and target may overlap.
-	BRegion::clip_rect readable = source.ClippedTo(window->width, window->height);
+	PixelArea readable = source.ClippedTo(window->width, window->height);
 	if (!readable.IsValid())
 		return;
 	int32 readableWidth = readable.right - readable.left + 1;
@@ -1122,7 +1115,7 @@ BView::CopyBits(BRect src, BRect dst)
 			&window->pixels[(size_t)y * window->width + readable.left],
 			readableWidth * sizeof(uint32));
 	}
-	for (const BRegion::clip_rect& rect : writable.Rects()) {
+	for (const PixelArea& rect : writable.Rects()) {
 		for (int32 y = rect.top; y <= rect.bottom; y++) {
 			int64 sy = sameSize ? y - dy : source.top
 				+ ((2 * (int64)(y - target.top) + 1) * sourceHeight) / (2 * targetHeight);
@@ -1198,7 +1191,7 @@ BView::Invalidate(const BRegion* region)
 {
 	if (region == NULL)
 		return;
-	for (const BRegion::clip_rect& rect : region->Rects())
+	for (const PixelArea& rect : region->Rects())
 		Invalidate(rect.ToRect());
 }
 
@@ -1245,12 +1238,6 @@ BView::GetMouse(BPoint* location, uint32* buttons, bool checkMessageQueue)
 		*location = where;
 	if (buttons != NULL)
 		*buttons = held;
-}
-
-void
-BView::Sync() const
-{
-	Flush();
 }
 
 void

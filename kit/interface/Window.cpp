@@ -15,6 +15,7 @@
 #include "InputState.h"
 #include "ViewState.h"
 #include "WindowEvents.h"
+#include "WindowRegistry.h"
 #include "WindowState.h"
 
 #include <math.h>
@@ -55,10 +56,12 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 {
 	Display::SetEvents(WindowEvents::Get());
 	Display::AddWindow(Token());
+	kit_app::RegisterWindow(Token(), this);
 }
 
 BWindow::~BWindow()
 {
+	kit_app::UnregisterWindow(Token());
 	fState->quitting = true;
 	fState->ClosePopUp();
 	Display::RemoveWindow(Token());

@@ -48,7 +48,7 @@ IsInSubtree(const BView* view, const BView* root)
 	return false;
 }
 
-const BRegion::clip_rect kNoPixels = {0, 0, -1, -1};
+const PixelArea kNoPixels = {0, 0, -1, -1};
 
 // A frame the window can have: finite, not inverted, not absurdly large.
 BRect
@@ -103,7 +103,7 @@ WindowState::WindowState(BWindow* window, BRect frame, const char* title,
 	cursorDisplay(NULL),
 	idle(std::make_shared<IdleSignal>())
 {
-	BRegion::clip_rect pixelBounds = BRegion::PixelRect(Bounds());
+	PixelArea pixelBounds = PixelArea::Covering(Bounds());
 	ResizeFramebuffer(pixelBounds.right + 1, pixelBounds.bottom + 1);
 	top = new BView(Bounds(), "top view", B_FOLLOW_ALL_SIDES, 0);
 	ViewState* topState = ViewState::Of(top);
@@ -240,7 +240,7 @@ WindowState::ScheduleUpdate()
 }
 
 void
-WindowState::MarkDirty(const BRegion::clip_rect& rect)
+WindowState::MarkDirty(const PixelArea& rect)
 {
 	dirty = dirty.Union(rect);
 	if (!InWindowThread())
@@ -261,7 +261,7 @@ WindowState::RunUpdatePass()
 	DrawTree(top);
 	inUpdate = false;
 	passSerial++;
-	dirty = dirty.Union(BRegion::PixelRect(passRegion.Frame()));
+	dirty = dirty.Union(PixelArea::Covering(passRegion.Frame()));
 	passRegion.MakeEmpty();
 }
 
@@ -280,7 +280,7 @@ WindowState::DrawTree(BView* view)
 		if (state->viewColor != B_TRANSPARENT_COLOR) {
 			PaintStyle style = {B_SOLID_HIGH, state->viewColor, state->viewColor, B_OP_COPY};
 			Painter(pixels.data(), width, height, part).FillRect(
-				BRegion::PixelRect(part.Frame()), style);
+				PixelArea::Covering(part.Frame()), style);
 		}
 		BRect updateRect = part.Frame();
 		updateRect.OffsetBy(-state->offset.x, -state->offset.y);
@@ -321,7 +321,7 @@ WindowState::SyncDisplay()
 		displayShown = false;
 	}
 	bool wanted = everShown && !hidden;
-	BRegion::clip_rect all = {0, 0, width - 1, height - 1};
+	PixelArea all = {0, 0, width - 1, height - 1};
 	if (wanted && !displayShown) {
 		display->WindowStyleSet(window->Token(), type == B_POP_UP_MENU_WINDOW
 			? Display::kPopUpMenuWindow
@@ -383,7 +383,7 @@ WindowState::ResizeFramebuffer(int32 newWidth, int32 newHeight)
 	pixels.swap(fresh);
 	width = newWidth;
 	height = newHeight;
-	BRegion::clip_rect all = {0, 0, width - 1, height - 1};
+	PixelArea all = {0, 0, width - 1, height - 1};
 	dirty = all;
 }
 
@@ -399,7 +399,7 @@ WindowState::Resize(float newWidth, float newHeight, bool fromDisplay)
 		return;
 	frame.right = frame.left + newWidth;
 	frame.bottom = frame.top + newHeight;
-	BRegion::clip_rect pixelBounds = BRegion::PixelRect(Bounds());
+	PixelArea pixelBounds = PixelArea::Covering(Bounds());
 	ResizeFramebuffer(pixelBounds.right + 1, pixelBounds.bottom + 1);
 	if (fromDisplay) {
 		// The display already has this size: it must not be told it back.

@@ -62,7 +62,7 @@ struct WindowState {
 	void InvalidateAll();
 	void ScheduleUpdate();
 	void RunUpdatePass();
-	void MarkDirty(const BRegion::clip_rect& rect);
+	void MarkDirty(const PixelArea& rect);
 	// In the window's thread after each message: update, then show the changes.
 	void AfterMessage();
 	// Shows the changed pixels now in the window's thread, soon from elsewhere.
@@ -108,7 +108,7 @@ struct WindowState {
 	std::vector<uint32> pixels;	// 0xAARRGGBB, rows top to bottom
 	int32 width;
 	int32 height;
-	BRegion::clip_rect dirty;	// changed since the display last saw them
+	PixelArea dirty;	// changed since the display last saw them
 
 	BRegion updateRegion;	// window pixels still to be drawn
 	bool updatePosted;	// an _UPDATE_ message is on its way

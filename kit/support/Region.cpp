@@ -29,10 +29,10 @@ struct Band {
 };
 
 std::vector<Band>
-BandsOf(const std::vector<BRegion::clip_rect>& rects)
+BandsOf(const std::vector<PixelArea>& rects)
 {
 	std::vector<Band> bands;
-	for (const BRegion::clip_rect& r : rects) {
+	for (const PixelArea& r : rects) {
 		if (bands.empty() || bands.back().top != r.top) {
 			Band band;
 			band.top = r.top;
@@ -118,7 +118,7 @@ CombineIntervals(const std::vector<Interval>* a, const std::vector<Interval>* b,
 }
 
 
-typedef std::vector<BRegion::clip_rect> RectVector;
+typedef std::vector<PixelArea> RectVector;
 
 RectVector
 Combine(const RectVector& first, const RectVector& second, Operation operation)
@@ -159,7 +159,7 @@ Combine(const RectVector& first, const RectVector& second, Operation operation)
 		} else {
 			lastBandStart = result.size();
 			for (const Interval& i : intervals)
-				result.push_back(BRegion::clip_rect{i.begin, top, i.end - 1, bottom - 1});
+				result.push_back(PixelArea{i.begin, top, i.end - 1, bottom - 1});
 			lastIntervals = intervals;
 		}
 		lastBandBottom = bottom;
@@ -172,7 +172,7 @@ Combine(const RectVector& first, const RectVector& second, Operation operation)
 void
 CombineWithRect(RectVector* rects, BRect rect, Operation operation)
 {
-	BRegion::clip_rect pixels = BRegion::PixelRect(rect);
+	PixelArea pixels = PixelArea::Covering(rect);
 	if (pixels.IsValid())
 		*rects = Combine(*rects, RectVector(1, pixels), operation);
 }
@@ -183,7 +183,7 @@ CombineWithRect(RectVector* rects, BRect rect, Operation operation)
 // it, extends that band, so the result is the canonical one Combine would give.
 // Writing never overtakes reading: each rectangle read gives at most one.
 void
-ClipToRect(RectVector* rects, const BRegion::clip_rect& clip)
+ClipToRect(RectVector* rects, const PixelArea& clip)
 {
 	RectVector& r = *rects;
 	size_t written = 0;
@@ -201,7 +201,7 @@ ClipToRect(RectVector* rects, const BRegion::clip_rect& clip)
 			int32 left = std::max(r[i].left, clip.left);
 			int32 right = std::min(r[i].right, clip.right);
 			if (left <= right)
-				r[written++] = BRegion::clip_rect{left, top, right, bottom};
+				r[written++] = PixelArea{left, top, right, bottom};
 		}
 		next = bandEnd;
 		if (written == bandStart)
@@ -259,8 +259,8 @@ BRegion::operator==(const BRegion& other) const
 	if (fRects.size() != other.fRects.size())
 		return false;
 	for (size_t i = 0; i < fRects.size(); i++) {
-		const clip_rect& a = fRects[i];
-		const clip_rect& b = other.fRects[i];
+		const PixelArea& a = fRects[i];
+		const PixelArea& b = other.fRects[i];
 		if (a.left != b.left || a.top != b.top || a.right != b.right
 			|| a.bottom != b.bottom)
 			return false;
@@ -272,7 +272,7 @@ void
 BRegion::Set(BRect rect)
 {
 	fRects.clear();
-	clip_rect pixels = PixelRect(rect);
+	PixelArea pixels = PixelArea::Covering(rect);
 	if (pixels.IsValid())
 		fRects.push_back(pixels);
 }
@@ -322,7 +322,7 @@ BRegion::IntersectWith(const BRegion* region)
 	if (region->fRects.size() == 1) {
 		ClipToRect(&fRects, region->fRects[0]);
 	} else if (fRects.size() == 1) {
-		clip_rect only = fRects[0];
+		PixelArea only = fRects[0];
 		fRects = region->fRects;
 		ClipToRect(&fRects, only);
 	} else
@@ -335,21 +335,21 @@ BRegion::OffsetBy(float dx, float dy)
 	if (fRects.empty())
 		return;
 	// Offsets are taken in whole pixels (the nearest). Edges lie within
-	// +-kPixelLimit, so an offset of at most twice that cannot overflow an int32;
+	// +-PixelArea::kLimit, so an offset of at most twice that cannot overflow an int32;
 	// what lands outside the limits is cut off.
-	int32 x = PixelArea::Clamped(round(dx), 2 * kPixelLimit);
-	int32 y = PixelArea::Clamped(round(dy), 2 * kPixelLimit);
+	int32 x = PixelArea::Clamped(round(dx), 2 * PixelArea::kLimit);
+	int32 y = PixelArea::Clamped(round(dy), 2 * PixelArea::kLimit);
 	bool outside = false;
-	for (clip_rect& r : fRects) {
+	for (PixelArea& r : fRects) {
 		r.left += x;
 		r.right += x;
 		r.top += y;
 		r.bottom += y;
-		outside = outside || r.left < -kPixelLimit || r.right > kPixelLimit
-			|| r.top < -kPixelLimit || r.bottom > kPixelLimit;
+		outside = outside || r.left < -PixelArea::kLimit || r.right > PixelArea::kLimit
+			|| r.top < -PixelArea::kLimit || r.bottom > PixelArea::kLimit;
 	}
 	if (outside) {
-		clip_rect limits = {-kPixelLimit, -kPixelLimit, kPixelLimit, kPixelLimit};
+		PixelArea limits = {-PixelArea::kLimit, -PixelArea::kLimit, PixelArea::kLimit, PixelArea::kLimit};
 		fRects = Combine(fRects, RectVector(1, limits), kIntersection);
 	}
 }
@@ -357,10 +357,10 @@ BRegion::OffsetBy(float dx, float dy)
 bool
 BRegion::Intersects(BRect rect) const
 {
-	clip_rect p = PixelRect(rect);
+	PixelArea p = PixelArea::Covering(rect);
 	if (!p.IsValid())
 		return false;
-	for (const clip_rect& r : fRects) {
+	for (const PixelArea& r : fRects) {
 		if (r.Intersect(p).IsValid())
 			return true;
 	}
@@ -370,14 +370,14 @@ BRegion::Intersects(BRect rect) const
 bool
 BRegion::Contains(BRect rect) const
 {
-	clip_rect p = PixelRect(rect);
+	PixelArea p = PixelArea::Covering(rect);
 	if (!p.IsValid())
 		return false;
 	// The region's rectangles do not overlap, so the rectangle is inside exactly
 	// when their parts in it add up to all of it.
 	int64 covered = 0;
-	for (const clip_rect& r : fRects) {
-		clip_rect part = r.Intersect(p);
+	for (const PixelArea& r : fRects) {
+		PixelArea part = r.Intersect(p);
 		if (part.IsValid())
 			covered += (int64)(part.right - part.left + 1) * (part.bottom - part.top + 1);
 	}
@@ -389,9 +389,9 @@ BRegion::Contains(BPoint point) const
 {
 	if (point.x != point.x || point.y != point.y)
 		return false;
-	int32 x = PixelOf(point.x);
-	int32 y = PixelOf(point.y);
-	for (const clip_rect& r : fRects) {
+	int32 x = PixelArea::PixelOf(point.x);
+	int32 y = PixelArea::PixelOf(point.y);
+	for (const PixelArea& r : fRects) {
 		if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom)
 			return true;
 	}
@@ -403,8 +403,8 @@ BRegion::Frame() const
 {
 	if (fRects.empty())
 		return BRect(0, 0, -1, -1);
-	clip_rect frame;
-	for (const clip_rect& r : fRects)
+	PixelArea frame;
+	for (const PixelArea& r : fRects)
 		frame = frame.Union(r);
 	return frame.ToRect();
 }
@@ -429,7 +429,7 @@ BRegion::PrintToStream() const
 	BRect frame = Frame();
 	printf("BRegion(frame l:%.0f t:%.0f r:%.0f b:%.0f, %d rects)\n", frame.left,
 		frame.top, frame.right, frame.bottom, (int)fRects.size());
-	for (const clip_rect& r : fRects)
+	for (const PixelArea& r : fRects)
 		printf("  (%d, %d, %d, %d)\n", (int)r.left, (int)r.top, (int)r.right,
 			(int)r.bottom);
 }

@@ -1,10 +1,12 @@
-// Test seams of the kit, kept small: the project's tests read pixels, inject input,
-// wait for idle windows, watch invalidations and choose font metrics with them.
+// Test seams of the kit, kept small: the project's tests inject input, watch
+// invalidations and choose font metrics with them, and read pixels and wait for
+// idle windows with the kit's tools (KitTools.h).
 #ifndef _KIT_TESTING_H
 #define _KIT_TESTING_H
 
 #include <Font.h>
 #include <GraphicsDefs.h>
+#include <KitTools.h>
 #include <Messenger.h>
 #include <OS.h>
 #include <Rect.h>
@@ -19,21 +21,12 @@ class BWindow;
 
 namespace kit_testing {
 
-// Pixels of a window's framebuffer, in window coordinates (0, 0 is the top left of
-// the content area). Take the window's lock or wait for idle first.
-rgb_color PixelAt(BWindow* window, int32 x, int32 y);
-// A copy of the framebuffer, rows top to bottom, 0xAARRGGBB per pixel.
-std::vector<uint32> Framebuffer(BWindow* window, int32* width, int32* height);
-// Writes the picture as a PNG file through SafeFileWriter: a temporary file renamed
-// into place, never through a link.
-status_t SavePNG(BWindow* window, const char* path);
-status_t SavePNG(const std::vector<uint32>& pixels, int32 width, int32 height,
-	const char* path);
-
-// Messengers to the shown windows of the type (the pop-up menus or tool tips of
-// the program, say), oldest first. A window is reached through its messenger,
-// which stays safe to lock while the window closes.
-std::vector<BMessenger> ShownWindows(window_type type);
+// The tools that read, save and wait for windows, under the seams' names too.
+using kit_tools::Framebuffer;
+using kit_tools::PixelAt;
+using kit_tools::SavePNG;
+using kit_tools::ShownWindows;
+using kit_tools::WaitForIdle;
 
 // Sets the window's pointer (window coordinates), buttons and modifiers as a user
 // would, posting the same messages a real display would: a press, moves, a release.
@@ -50,9 +43,6 @@ void InjectWheel(BWindow* window, float deltaX, float deltaY);
 // The cursor (a BCursorID) the display in use shows for the window; 0 when the
 // window has set none yet.
 int32 CurrentCursor(BWindow* window);
-
-// Waits until the window's queue is empty and no update is pending.
-bool WaitForIdle(BWindow* window, bigtime_t timeout = 5000000);
 
 // Sees every Invalidate (the view and the rectangle in its coordinates). NULL
 // removes the observer.

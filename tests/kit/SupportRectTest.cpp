@@ -62,6 +62,7 @@ TEST(RectTest, DefaultIsInvalidAndExtentsAreDifferences)
 	EXPECT_FLOAT_EQ(9, r.Width());
 	EXPECT_FLOAT_EQ(4, r.Height());
 	EXPECT_EQ(9, r.IntegerWidth());
+	EXPECT_EQ(4, r.IntegerHeight());
 	EXPECT_TRUE(BRect(5, 5, 5, 5).IsValid());
 	EXPECT_FALSE(BRect(5, 5, 4, 5).IsValid());
 	EXPECT_FALSE(BRect(5, 5, 5, 4).IsValid());

@@ -19,7 +19,7 @@ PixelSet
 PixelsOf(const BRegion& region)
 {
 	PixelSet pixels;
-	for (const BRegion::clip_rect& r : region.Rects()) {
+	for (const PixelArea& r : region.Rects()) {
 		for (int y = r.top; y <= r.bottom; y++) {
 			for (int x = r.left; x <= r.right; x++)
 				pixels.insert(std::make_pair(x, y));
@@ -47,19 +47,19 @@ size_t
 StoredArea(const BRegion& region)
 {
 	size_t area = 0;
-	for (const BRegion::clip_rect& r : region.Rects())
+	for (const PixelArea& r : region.Rects())
 		area += (size_t)(r.right - r.left + 1) * (r.bottom - r.top + 1);
 	return area;
 }
 
-struct PixelRectCase {
+struct CoveringCase {
 	const char* name;
 	BRect rect;
 	bool valid;
-	BRegion::clip_rect pixels;
+	PixelArea pixels;
 };
 
-const PixelRectCase kPixelRectCases[] = {
+const CoveringCase kCoveringCases[] = {
 	{"IntegerEdgesAreExact", BRect(0, 0, 9, 9), true, {0, 0, 9, 9}},
 	{"OnePixel", BRect(4, 5, 4, 5), true, {4, 5, 4, 5}},
 	{"FractionalEdgesRoundOutwards", BRect(0.5f, 1.25f, 9.5f, 9.75f), true,
@@ -68,15 +68,15 @@ const PixelRectCase kPixelRectCases[] = {
 	{"InvalidGivesNothing", BRect(5, 5, 4, 4), false, {0, 0, -1, -1}},
 	{"NaNGivesNothing", BRect(NAN, 0, 4, 4), false, {0, 0, -1, -1}},
 	{"HugeEdgesAreLimited", BRect(-1e30f, 0, 1e30f, 1), true,
-		{-BRegion::kPixelLimit, 0, BRegion::kPixelLimit, 1}},
+		{-PixelArea::kLimit, 0, PixelArea::kLimit, 1}},
 };
 
-class PixelRectTest : public testing::TestWithParam<PixelRectCase> {};
+class RegionCoveringTest : public testing::TestWithParam<CoveringCase> {};
 
-TEST_P(PixelRectTest, CoversWhatWasAskedFor)
+TEST_P(RegionCoveringTest, CoversWhatWasAskedFor)
 {
-	const PixelRectCase& c = GetParam();
-	BRegion::clip_rect p = BRegion::PixelRect(c.rect);
+	const CoveringCase& c = GetParam();
+	PixelArea p = PixelArea::Covering(c.rect);
 	ASSERT_EQ(c.valid, p.IsValid());
 	if (c.valid) {
 		EXPECT_EQ(c.pixels.left, p.left);
@@ -88,7 +88,7 @@ TEST_P(PixelRectTest, CoversWhatWasAskedFor)
 		EXPECT_EQ(0, BRegion(c.rect).CountRects());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PixelRectTest, testing::ValuesIn(kPixelRectCases),
+INSTANTIATE_TEST_SUITE_P(Cases, RegionCoveringTest, testing::ValuesIn(kCoveringCases),
 	harness::CaseName());
 
 enum Op { kInclude, kExclude, kIntersect };

@@ -1,6 +1,6 @@
 // Bitmaps made from static pixel data, and the expander arrows made that way.
 #include "PrefilledBitmap.h"
-#include "TBNArrowData.h"
+#include "engines/TBNArrowData.h"
 
 #include <gtest/gtest.h>
 

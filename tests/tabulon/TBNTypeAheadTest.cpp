@@ -2,7 +2,7 @@
 // for the alphabets the table knows, the pause that starts a new prefix.
 #include <gtest/gtest.h>
 
-#include "TBNTypeAhead.h"
+#include "engines/TBNTypeAhead.h"
 #include "TestHarness.h"
 
 #include <string.h>

@@ -8,6 +8,8 @@
 #include <InterfaceDefs.h>
 #include <Message.h>
 
+#include "engines/TBNTypeAhead.h"
+
 using namespace tabulon_test;
 
 namespace {

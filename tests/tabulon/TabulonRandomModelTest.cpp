@@ -10,8 +10,10 @@
 // ColumnWidthChanged and FrameChanged take out and delete columns and rows (the
 // reporting row itself or others) at random, while the run also sorts with keys on
 // those columns, reorders and resizes the columns (extreme widths too), turns the
-// deferred width reports on and off and asks rows for the reports they missed. The
-// model learns of every row a hook took out.
+// deferred width reports on and off, asks rows for the reports they missed, scrolls
+// rows into view and draws them (which tells them what they missed, before they
+// are drawn) and asks the rows on screen for their cells. The model learns of every
+// row a hook took out.
 #include "TabulonFixtures.h"
 
 #include <stdlib.h>
@@ -391,10 +393,12 @@ public:
 			{3, &RandomOutline::InsertListUnder},
 			{5, &RandomOutline::InsertChain},
 			{9, &RandomOutline::Remove},
-			{12, &RandomOutline::Turn},
+			{9, &RandomOutline::Turn},
 			{5, &RandomOutline::TurnAll},
 			{6, &RandomOutline::SetKeys},
 			{4, &RandomOutline::SortAgain},
+			{2, &RandomOutline::DrawOnScreen},
+			{1, &RandomOutline::MeasureOnScreen},
 			{5, &RandomOutline::KeyOnVictim},
 			{5, &RandomOutline::AddVictim},
 			{2, &RandomOutline::RemoveVictim},
@@ -1010,6 +1014,39 @@ private:
 		bool listed = list->TellPendingWidths(row);
 		EXPECT_EQ(fModel.IndexOf(row) >= 0, listed) << name;
 		return "TellPendingWidths " + name;
+	}
+
+	// Rows scrolled into view and drawn: the update pass tells them the deferred
+	// reports they missed first, and their hooks may take them out and delete them.
+	// (The list is in no window, so nothing reaches the screen.)
+	std::string DrawOnScreen()
+	{
+		Tabulon* list = fAssembly.list;
+		float height = list->CountItems() > 0
+			? list->ItemFrame(list->CountItems() - 1).bottom : 0;
+		float top = (float)fRandom.Below((int32)height + 1);
+		list->ScrollTo(BPoint(0, top));
+		list->Draw(list->Bounds());
+		std::ostringstream text;
+		text << "drawn from " << top;
+		return text.str();
+	}
+
+	// Every row on screen asked for its cells, as the tool tips ask for the cell
+	// under the pointer: a query that runs no hook of the row's.
+	std::string MeasureOnScreen()
+	{
+		Tabulon* list = fAssembly.list;
+		uint64 changes = list->RowsChangeCount();
+		for (int32 i = 0; i < list->CountItems(); i++) {
+			if (!list->ItemFrame(i).Intersects(list->Bounds()))
+				continue;
+			TBNListItem* row = static_cast<TBNListItem*>(list->ItemAt(i));
+			for (int32 c = 0; c < list->CountColumns(); c++)
+				row->ItemColumnFrame(c, list);
+		}
+		EXPECT_EQ(changes, list->RowsChangeCount());
+		return "cells of the rows on screen";
 	}
 
 	std::string Empty()

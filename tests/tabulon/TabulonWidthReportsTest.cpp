@@ -3,12 +3,17 @@
 // reports.
 #include "TabulonFixtures.h"
 
+#include <Message.h>
+#include <OS.h>
+
 #include <math.h>
 
 #include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "TBNToolTips.h"
 
 using namespace tabulon_test;
 
@@ -554,7 +559,7 @@ TEST_F(DeferredReports, RowsScrolledIntoViewHearTheLatestWidthOnceBeforeTheirDra
 	EXPECT_GT(shownNow, 0);
 }
 
-TEST_F(DeferredReports, AskingForTheCellOfAnUntoldRowReportsFirst)
+TEST_F(DeferredReports, AskingForTheCellOfAnUntoldRowRunsNoHookAndItsDrawTellsIt)
 {
 	int32 last = kRows - 1;
 	ASSERT_FALSE(OnScreen(last));
@@ -565,8 +570,16 @@ TEST_F(DeferredReports, AskingForTheCellOfAnUntoldRowReportsFirst)
 	BRect cell = rows[last]->ItemColumnFrame(1, list);
 	BRect row = list->ItemFrame(last);
 	EXPECT_EQ(BRect(second->beginX, row.top, second->endX, row.bottom), cell);
-	EXPECT_EQ((Reports{{1, 44}}), LoggingRow::Reports(rows[last]->Take()));
+	EXPECT_TRUE(rows[last]->Take().empty());
 
+	// The update pass that draws the row tells it first, once.
+	list->ScrollTo(BPoint(0, row.bottom - list->Bounds().Height()));
+	Settle();
+	ASSERT_TRUE(OnScreen(last));
+	std::vector<RowEvent> events = rows[last]->Take();
+	EXPECT_EQ((Reports{{1, 44}}), LoggingRow::Reports(events));
+	ASSERT_FALSE(events.empty());
+	EXPECT_FALSE(events[0].draw);
 	rows[last]->ItemColumnFrame(1, list);
 	EXPECT_TRUE(rows[last]->Take().empty());
 }
@@ -594,5 +607,142 @@ TEST_F(DeferredReports, TurningTheSettingOffTellsEveryRowWhatItMissed)
 	rows[kRows - 1]->ItemColumnFrame(1, list);
 	EXPECT_TRUE(rows[kRows - 1]->Take().empty());
 }
+
+// A row with a cut text that takes itself out of its list and deletes itself when
+// it hears of a width, as a program's row may.
+class VanishingRow : public TBNListItem {
+public:
+	explicit VanishingRow(int* alive)
+		:
+		TBNListItem(0, false, true, kRowHeight),
+		fAlive(alive)
+	{
+		(*fAlive)++;
+	}
+
+	~VanishingRow()
+	{
+		(*fAlive)--;
+	}
+
+	virtual void DrawItemColumn(BView* owner, BRect cell, int32, bool)
+	{
+		owner->SetHighColor(kCellFill);
+		owner->FillRect(cell);
+	}
+
+	virtual void ColumnWidthChanged(int32, float, Tabulon* list)
+	{
+		list->RemoveItem(this);
+		delete this;
+	}
+
+	// Always wider than its cell, so that the tool tips look at it.
+	virtual const char* ColumnText(int32)
+	{
+		return "a text far wider than any cell of the list";
+	}
+
+	virtual float ColumnContentWidth(int32, Tabulon*)
+	{
+		return 1e6f;
+	}
+
+private:
+	int* fAlive;
+};
+
+// Rows that delete themselves on a deferred report, off screen while their column
+// is resized, are then scrolled into view and hovered for a tool tip, through the
+// real event path: the update pass tells them before anything of them is drawn or
+// measured, and nothing of them is read after they are gone. The pointer comes
+// either after the update pass or at once with the scroll.
+struct VanishingCase {
+	const char* name;
+	bool hoverBeforeTheUpdate;
+};
+
+class VanishingRows : public testing::TestWithParam<VanishingCase> {
+};
+
+TEST_P(VanishingRows, AreToldByTheUpdatePassAndNeverReadAfterwards)
+{
+	const int32 kRows = 40;
+	int alive = 0;
+	ListAssembly assembly(false);
+	Tabulon* list = assembly.list;
+	TBNColumn* column = new TBNColumn("text", kFirstWidth, TBN_REPORT_WIDTH, 4);
+	ASSERT_TRUE(list->AddColumn(column));
+	std::vector<std::unique_ptr<LoggingRow>> kept;
+	for (int32 i = 0; i < kRows; i++) {
+		if (i % 3 == 2)
+			ASSERT_TRUE(list->AddItem(new VanishingRow(&alive)));
+		else {
+			kept.emplace_back(new LoggingRow);
+			ASSERT_TRUE(list->AddItem(kept.back().get()));
+		}
+	}
+	list->SetDeferredWidthReports(true);
+	ShownWindow window(assembly);
+	ASSERT_TRUE(window.Idle());
+	BWindow* shown = window.Window();
+
+	shown->Lock();
+	int32 onScreen = 0;
+	while (onScreen < list->CountItems()
+		&& list->ItemFrame(onScreen).Intersects(list->Bounds()))
+		onScreen++;
+	ASSERT_LT(onScreen, list->CountItems());
+	// The rows on screen that vanish go at once; the others wait.
+	int aliveBefore = alive;
+	column->SetWidth(kFirstWidth - 10);
+	EXPECT_TRUE(list->CheckInvariants());
+	EXPECT_LT(alive, aliveBefore);
+	EXPECT_GT(alive, 0);
+	float bottom = list->ItemFrame(list->CountItems() - 1).bottom;
+	list->ScrollTo(BPoint(0, bottom - list->Bounds().Height()));
+	BPoint over = list->ConvertToScreen(BPoint(kFirstWidth / 3,
+		list->Bounds().bottom - kRowHeight / 2));
+	over = shown->ConvertFromScreen(over);
+	shown->Unlock();
+
+	if (GetParam().hoverBeforeTheUpdate)
+		kit_testing::InjectMouse(shown, over, 0);
+	ASSERT_TRUE(window.Idle());
+	if (!GetParam().hoverBeforeTheUpdate)
+		kit_testing::InjectMouse(shown, over, 0);
+	ASSERT_TRUE(window.Idle());
+	BMessage pulse(TBNToolTips::TBN_TOOL_TIP_PULSE);
+	pulse.AddInt64("when", system_time() + 10 * 1000 * 1000);
+	shown->PostMessage(&pulse, list);
+	ASSERT_TRUE(window.Idle());
+
+	// Every vanishing row in view heard and went; the rest of the list holds.
+	shown->Lock();
+	EXPECT_TRUE(list->CheckInvariants());
+	for (int32 i = 0; i < list->CountItems(); i++) {
+		if (!list->ItemFrame(i).Intersects(list->Bounds()))
+			continue;
+		EXPECT_NE(nullptr, dynamic_cast<LoggingRow*>(list->ItemAt(i))) << i;
+	}
+	// The rows still in the list when it goes are the test's to delete.
+	std::vector<BListItem*> left;
+	for (int32 i = 0; i < list->CountItems(); i++) {
+		if (dynamic_cast<VanishingRow*>(list->ItemAt(i)) != NULL)
+			left.push_back(list->ItemAt(i));
+	}
+	shown->Unlock();
+	window.Quit();
+	for (BListItem* row : left)
+		delete row;
+	EXPECT_EQ(0, alive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hover, VanishingRows, testing::Values(
+	VanishingCase{"AfterTheUpdate", false},
+	VanishingCase{"AtOnceWithTheScroll", true}),
+	[](const testing::TestParamInfo<VanishingCase>& info) {
+		return std::string(info.param.name);
+	});
 
 }	// namespace

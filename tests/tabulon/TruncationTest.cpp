@@ -1,7 +1,7 @@
 // The ellipsis truncation of texts and the UTF-8 characters it counts in.
 #include "RowsFixtures.h"
 #include "TBNColumn.h"
-#include "TBNTextUnits.h"
+#include "engines/TBNTextUnits.h"
 
 #include <Font.h>
 

@@ -150,10 +150,10 @@ Painter::Painter(uint32* pixels, int32 width, int32 height, const BRegion& clip)
 {
 }
 
-BRegion::clip_rect
+PixelArea
 Painter::LineBox(int32 x0, int32 y0, int32 x1, int32 y1)
 {
-	BRegion::clip_rect box = {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1,
+	PixelArea box = {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1,
 		x0 < x1 ? x1 : x0, y0 < y1 ? y1 : y0};
 	return box;
 }
@@ -187,15 +187,15 @@ Painter::Plot(int32 x, int32 y, const PaintStyle& style)
 }
 
 void
-Painter::FillRect(const BRegion::clip_rect& rect, const PaintStyle& style)
+Painter::FillRect(const PixelArea& rect, const PaintStyle& style)
 {
 	if (rect.left > rect.right || rect.top > rect.bottom)
 		return;
 	bool plainCopy = style.mode == B_OP_COPY || style.mode == B_OP_OVER;
 	bool allHigh = IsSolid(style.stipple, 0xff);
 	bool allLow = IsSolid(style.stipple, 0);
-	for (const BRegion::clip_rect& clip : fClip.Rects()) {
-		BRegion::clip_rect part = rect.Intersect(clip);
+	for (const PixelArea& clip : fClip.Rects()) {
+		PixelArea part = rect.Intersect(clip);
 		if (!part.IsValid())
 			continue;
 		if (plainCopy && (allHigh || (allLow && style.mode == B_OP_COPY))) {
@@ -225,9 +225,9 @@ Painter::StrokeLine(int32 x0, int32 y0, int32 x1, int32 y1, const PaintStyle& st
 	// are walked, so far-away end points cost nothing.
 	int64 dx = (int64)x1 - x0, dy = (int64)y1 - y0;
 	bool alongX = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-	BRegion::clip_rect box = LineBox(x0, y0, x1, y1);
-	for (const BRegion::clip_rect& clip : fClip.Rects()) {
-		BRegion::clip_rect part = box.Intersect(clip);
+	PixelArea box = LineBox(x0, y0, x1, y1);
+	for (const PixelArea& clip : fClip.Rects()) {
+		PixelArea part = box.Intersect(clip);
 		if (!part.IsValid())
 			continue;
 		if (alongX) {
@@ -249,15 +249,15 @@ Painter::StrokeLine(int32 x0, int32 y0, int32 x1, int32 y1, const PaintStyle& st
 void
 Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style)
 {
-	BRegion::clip_rect box = {x, y, x + glyph.width - 1, y + glyph.height - 1};
+	PixelArea box = {x, y, x + glyph.width - 1, y + glyph.height - 1};
 	// In B_OP_COPY the edges blend against the low colour, elsewhere against the
 	// pixels under them: a pixel of the colour the table was made for takes the
 	// table's blend, any other pixel the full one.
 	CoverageBlend& table = tCoverageBlend;
 	bool copy = style.mode == B_OP_COPY;
 	uint32 low = Pack(style.low);
-	for (const BRegion::clip_rect& clip : fClip.Rects()) {
-		BRegion::clip_rect part = box.Intersect(clip);
+	for (const PixelArea& clip : fClip.Rects()) {
+		PixelArea part = box.Intersect(clip);
 		if (!part.IsValid())
 			continue;
 		uint32 first = copy ? low : fPixels[(size_t)part.top * fWidth + part.left];
@@ -288,8 +288,8 @@ Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style
 }
 
 void
-Painter::DrawBitmap(const BBitmap& bitmap, const BRegion::clip_rect& source,
-	const BRegion::clip_rect& target, drawing_mode mode)
+Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
+	const PixelArea& target, drawing_mode mode)
 {
 	if (source.left > source.right || source.top > source.bottom
 		|| target.left > target.right || target.top > target.bottom) {
@@ -311,8 +311,8 @@ Painter::DrawBitmap(const BBitmap& bitmap, const BRegion::clip_rect& source,
 	bool sameWidth = sourceWidth == targetWidth;
 	bool sameHeight = sourceHeight == targetHeight;
 
-	for (const BRegion::clip_rect& clip : fClip.Rects()) {
-		BRegion::clip_rect part = target.Intersect(clip);
+	for (const PixelArea& clip : fClip.Rects()) {
+		PixelArea part = target.Intersect(clip);
 		if (!part.IsValid())
 			continue;
 		for (int32 y = part.top; y <= part.bottom; y++) {

@@ -24,7 +24,6 @@ public:
 	bool operator==(const BMessenger& other) const;
 
 	bool IsValid() const;
-	bool IsTargetLocal() const { return true; }
 
 	// B_BAD_PORT_ID (or B_BAD_VALUE for an empty messenger) once the looper is gone.
 	status_t LockTarget() const;

@@ -1,19 +1,11 @@
-// Keyboard and mouse constants, borders, orientations, and modifiers().
-#ifndef _INTERFACE_DEFS_H
-#define _INTERFACE_DEFS_H
+// The vocabulary of input that the display reports and the interface kit hands to
+// views: mouse buttons, modifier keys, the key bytes of KeyDown, and the ids of the
+// kit's cursor shapes. It lies below both, so that the display needs nothing of the
+// interface kit to translate a screen's events.
+#ifndef _INPUT_DEFS_H
+#define _INPUT_DEFS_H
 
-#include <GraphicsDefs.h>
-
-enum border_style {
-	B_PLAIN_BORDER,
-	B_FANCY_BORDER,
-	B_NO_BORDER
-};
-
-enum orientation {
-	B_HORIZONTAL,
-	B_VERTICAL
-};
+#include <SupportDefs.h>
 
 enum {
 	B_PRIMARY_MOUSE_BUTTON = 0x01,
@@ -80,17 +72,10 @@ enum {
 	B_CONTEXT_MENU_KEY = 0x68
 };
 
-// Where a text lies in the room it is given.
-enum alignment {
-	B_ALIGN_LEFT,
-	B_ALIGN_RIGHT,
-	B_ALIGN_CENTER
+// The kit's cursor shapes, by id; BCursor (Cursor.h) wraps one for a view to set.
+enum BCursorID {
+	B_CURSOR_ID_SYSTEM_DEFAULT = 1,	// the arrow
+	B_CURSOR_ID_RESIZE_EAST_WEST	// a double arrow: something is dragged sideways
 };
-
-// The keyboard modifiers held now, as the display reports them.
-uint32 modifiers();
-
-#define B_V_SCROLL_BAR_WIDTH 14.0f
-#define B_H_SCROLL_BAR_HEIGHT 14.0f
 
 #endif

@@ -162,7 +162,6 @@ public:
 	float StringWidth(const char* string, int32 length) const;
 	void MovePenTo(BPoint where);
 	void MovePenTo(float x, float y) { MovePenTo(BPoint(x, y)); }
-	void MovePenBy(float dx, float dy);
 	BPoint PenLocation() const;
 
 	// Drawing, in the view's coordinates. A line covers both its end points, a
@@ -206,7 +205,6 @@ public:
 	// the next one queued; without it, the pointer's state now.
 	void GetMouse(BPoint* location, uint32* buttons, bool checkMessageQueue = true);
 
-	void Sync() const;
 	void Flush() const;
 
 private:

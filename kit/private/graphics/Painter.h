@@ -24,18 +24,18 @@ public:
 	Painter(uint32* pixels, int32 width, int32 height, const BRegion& clip);
 
 	// Pixel rectangles, both edges included.
-	void FillRect(const BRegion::clip_rect& rect, const PaintStyle& style);
+	void FillRect(const PixelArea& rect, const PaintStyle& style);
 	void StrokeLine(int32 x0, int32 y0, int32 x1, int32 y1, const PaintStyle& style);
 	// A glyph's picture with its top left at (x, y), in the high colour, blended
 	// against the low colour (B_OP_COPY) or the pixels under it (other modes).
 	void DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style);
 	// The bitmap's pixels `source` (in pixel indices of the bitmap) scaled by the
 	// nearest pixel onto `target`.
-	void DrawBitmap(const BBitmap& bitmap, const BRegion::clip_rect& source,
-		const BRegion::clip_rect& target, drawing_mode mode);
+	void DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
+		const PixelArea& target, drawing_mode mode);
 
 	// The smallest pixel rectangle holding both points.
-	static BRegion::clip_rect LineBox(int32 x0, int32 y0, int32 x1, int32 y1);
+	static PixelArea LineBox(int32 x0, int32 y0, int32 x1, int32 y1);
 	static uint32 Pack(rgb_color color);
 	static rgb_color Unpack(uint32 pixel);
 

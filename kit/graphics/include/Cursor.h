@@ -3,12 +3,7 @@
 #ifndef _CURSOR_H
 #define _CURSOR_H
 
-#include <SupportDefs.h>
-
-enum BCursorID {
-	B_CURSOR_ID_SYSTEM_DEFAULT = 1,	// the arrow
-	B_CURSOR_ID_RESIZE_EAST_WEST	// a double arrow: something is dragged sideways
-};
+#include <InputDefs.h>
 
 class BCursor {
 public:
