@@ -34,6 +34,13 @@ public:
 	// Ends a press in progress, if any, and repaints the whole strip: the list's
 	// columns changed under it and its column may be gone.
 	void AbandonPress();
+	// Escape during a label drag: every column goes back where the press found
+	// it, with one DisplayOrderChanged when anything moved, and the press ends.
+	// False when no label is being dragged.
+	bool CancelMove();
+	// While a group is moved, a line two pixels wide at the left edge of the
+	// place it would land in (its slot as the columns lie now).
+	static BRect DropLineRect(float slotLeft, float top, float bottom);
 
 	// Moves the dragged group in front of the group at position, lays the list out
 	// and reports the new display order to the list.
@@ -70,6 +77,8 @@ public:
 	Tabulon* parent;
 	// Counts the presses; the current press's watcher tags its messages with it.
 	int32 pressSerial;
+	// The display order when the press began, for CancelMove.
+	BList pressOrder;
 
 private:
 	// How a press ends; each way erases its own feedback.
@@ -119,6 +128,8 @@ private:
 	void DrawCell(TBNColumn* column, BRect cell, bool joined, bool prevJoined);
 	void DrawFiller(BRect filler);
 	void DrawMarker(float top, float bottom);
+	void DrawDropLine(float top, float bottom);
+	void InvalidateDropLine();
 };
 
 #endif

@@ -271,6 +271,7 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 		if ((columnFlags & TBN_EXPANDER_COLUMN) != 0)
 			pushing = true;
 	}
+	right = StretchLastColumn(right);
 
 	if (container != NULL)
 		container->SetDataRect(BRect(0, 0, right, engines->rowsHeight.Of(this)), scrolling);

@@ -33,12 +33,10 @@ enum {
 	// A super-item is invoked as any row on a double click or Return, instead of
 	// opening or closing.
 	TBN_INVOKE_SUPERITEMS = 0x002,
-	// The scroll bars are shown only while there is something to scroll in
-	// their direction.
-	TBN_SCROLL_BARS_AS_NEEDED = 0x004,
-	// The last shown column of the display order stretches to the list's right
-	// edge; its own width comes back when the list narrows again.
-	TBN_STRETCH_LAST_COLUMN = 0x008
+	// The last shown column of the display order reaches at least to the list's
+	// right edge. Its own width (TBNColumn::Width, what a drag of its edge or a
+	// saved state sets) stays as it was and shows again when the list narrows.
+	TBN_STRETCH_LAST_COLUMN = 0x004
 };
 
 // Compares two rows on one column (its creation-order index): negative when the
@@ -283,6 +281,12 @@ protected:
 	static int PlainBListSortFunc(const void* first, const void* second);
 
 public:
+	// With TBN_STRETCH_LAST_COLUMN, moves the last shown column's end out to the
+	// list's right edge when it lies short of it, repaints what the stretch
+	// changed, and gives the columns' new right end.
+	float StretchLastColumn(float right);
+	float stretchedRight = -1;	// the stretched end last laid out, -1 for none
+
 	// The layout pass followed by the header's drag groups, which are formed from
 	// the columns' new places. The column and the header run it after they change
 	// widths and order; only they (and the list) hold the key.

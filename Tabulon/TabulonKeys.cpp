@@ -22,6 +22,7 @@
 
 #include <string>
 
+#include "TBNColumnLabelView.h"
 #include "TBNListItem.h"
 #include "engines/TabulonEngines.h"
 
@@ -54,12 +55,17 @@ Tabulon::KeyDown(const char* bytes, int32 numBytes)
 	bool command = (HeldModifiers() & (B_COMMAND_KEY | B_CONTROL_KEY)) != 0;
 	char key = bytes[0];
 	if (command && (key == 'c' || key == 'C')) {
-		typeAhead.Reset();
+		engines->typeAhead.Reset();
 		CopySelection();
 		return;
 	}
 	if (RowMenuKey(bytes)) {
-		typeAhead.Reset();
+		engines->typeAhead.Reset();
+		return;
+	}
+	// Escape puts back the columns of a label drag under way.
+	if (key == B_ESCAPE && labelView != NULL && labelView->CancelMove()) {
+		engines->typeAhead.Reset();
 		return;
 	}
 	if (!command && hierarchical && OutlineKey(key)) {
