@@ -326,6 +326,83 @@ INSTANTIATE_TEST_SUITE_P(Steps, ScrollSteps, ::testing::ValuesIn(kStepCases),
 	CaseName());
 
 
+// A list whose SelectionChanged deletes it at the change it is told.
+class SelfDeletingList : public BListView {
+public:
+	SelfDeletingList(int deleteAt, bool* gone)
+		: BListView(BRect(0, 0, 199, kListHeight - 1), "list", kMultiple),
+		  fDeleteAt(deleteAt), fGone(gone) {}
+
+	void SelectionChanged() override
+	{
+		if (++fChanges == fDeleteAt) {
+			*fGone = true;
+			RemoveSelf();
+			delete this;
+		}
+	}
+
+	void RowActivated(int32) override { activatedAfterDeletion = *fGone; }
+
+	bool activatedAfterDeletion = false;
+
+private:
+	int fDeleteAt;
+	int fChanges = 0;
+	bool* fGone;
+};
+
+struct DeletionCase {
+	const char* name;
+	int deleteAt;	// the selection change whose hook deletes the list
+	std::vector<BPoint> presses;	// each a press, then a move to the next point
+};
+
+const DeletionCase kDeletionCases[] = {
+	{"AtThePress", 1, {BPoint(60, 7), BPoint(60, 52)}},
+	{"AtADragStep", 2, {BPoint(60, 7), BPoint(60, 52)}},
+	{"AtTheFirstOfTwoClicks", 1, {BPoint(60, 7), BPoint(60, 7)}},
+	{"AtThePastTheEdgeScrolling", 2, {BPoint(60, 112), BPoint(60, 260)}},
+};
+
+class ListDeletedInItsHook : public ::testing::TestWithParam<DeletionCase> {};
+
+TEST_P(ListDeletedInItsHook, EndsTheGestureCleanly)
+{
+	const DeletionCase& c = GetParam();
+	kit_testing::InstallFixedPlainFont(kAscent, kDescent, kLeading, kAdvance);
+	std::vector<std::unique_ptr<RecordingItem>> rows;
+	bool gone = false;
+	SelfDeletingList* list = new SelfDeletingList(c.deleteAt, &gone);
+	for (int32 i = 0; i < kRows; i++) {
+		rows.emplace_back(new RecordingItem(-1, i));
+		list->AddItem(rows.back().get());
+	}
+	{
+		ShownWindow window(list);
+		BWindow* w = window.Window();
+		for (size_t i = 0; i + 1 < c.presses.size(); i += 2) {
+			kit_testing::InjectMouse(w, c.presses[i], B_PRIMARY_MOUSE_BUTTON);
+			kit_testing::InjectMouse(w, c.presses[i + 1], B_PRIMARY_MOUSE_BUTTON);
+			kit_testing::InjectMouse(w, c.presses[i + 1], 0);
+			kit_testing::InjectMouse(w, c.presses[i + 1], B_PRIMARY_MOUSE_BUTTON);
+			snooze(2 * BListView::DragSelection::kTickInterval);
+			kit_testing::InjectMouse(w, c.presses[i + 1], 0);
+		}
+		ASSERT_TRUE(window.Idle());
+		EXPECT_TRUE(gone);
+		if (!gone) {
+			Locked lock(w);
+			EXPECT_FALSE(list->activatedAfterDeletion);
+		}
+	}
+	kit_testing::RestorePlainFont();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, ListDeletedInItsHook,
+	::testing::ValuesIn(kDeletionCases), CaseName());
+
+
 // #pragma mark - keys with control
 
 
