@@ -328,11 +328,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, Activation, ::testing::ValuesIn(kActivationCases)
 TEST_F(RowActions, AnInvokedHookThatDeletesTheListEndsTheActivation)
 {
 	list->onInvoked = [this](int32) {
-		// The window's own deletion of the container is what quitting does; the
-		// hook does it by hand.
-		container->RemoveSelf();
-		delete container;
+		// The hook is the list's: what it needs is copied out before the list,
+		// and the hook with it, goes. The container's deletion takes the list.
+		BetterScrollView* doomed = container;
 		list = NULL;
+		doomed->RemoveSelf();
+		delete doomed;
 	};
 	DoubleClick("a.txt");
 	EXPECT_TRUE(Received(0).empty());
@@ -451,9 +452,10 @@ TEST_F(RowActions, AMenuHookThatDeletesTheListOrTheRowOpensNothing)
 		menu->AddItem(new BMenuItem("Open", new BMessage('OPEN')));
 		list->menus.back().release();
 		menu->SetAsyncAutoDestruct(true);
-		container->RemoveSelf();
-		delete container;
+		BetterScrollView* doomed = container;
 		list = NULL;
+		doomed->RemoveSelf();
+		delete doomed;
 	};
 	SecondaryClick(NameOf("pics"));
 	EXPECT_TRUE(kit_testing::ShownWindows(B_POP_UP_MENU_WINDOW).empty());
