@@ -10,6 +10,7 @@
 #define TBN_CLIPBOARD_TEXT_H
 
 #include <List.h>
+#include <SupportDefs.h>
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ namespace TBNClipboardText {
 
 // `columns` are the list's columns in creation order, `displayOrder` the same
 // columns in display order.
-std::string Make(const std::vector<TBNListItem*>& rows, const BList& columns,
+KIT_EXPORT std::string Make(const std::vector<TBNListItem*>& rows, const BList& columns,
 	const BList& displayOrder);
 
 }	// namespace TBNClipboardText

@@ -9,7 +9,7 @@
 //   column's place to the right.
 // - DrawColumnHeader draws the label text inside its header cell.
 // - GetTruncatedString cuts a text character by character (UTF-8 characters, see
-//   TBNTextUnits.h) and appends three full stops until it fits a width;
+//   engines/TBNTextUnits.h) and appends three full stops until it fits a width;
 //   RetruncateString redoes a stored truncation and finds the part to repaint, for
 //   the header label (TruncateText) and for any row class's texts alike.
 #include "TBNColumn.h"
@@ -98,7 +98,7 @@ CopyText(const char* text)
 static char*
 NewTruncationBuffer(const char* text)
 {
-	return new char[strlen(text) + kEllipsisLength];
+	return new char[strlen(text) + kTBNTruncationRoom];
 }
 
 // The ellipsis truncation of a text for a width, without the text itself. The

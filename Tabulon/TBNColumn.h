@@ -39,7 +39,7 @@ enum TBNSortMode {
 // far below that, and no screen is anywhere near as wide.
 static const float kTBNMaxColumnWidth = 100000.0f;
 
-class TBNColumn {
+class KIT_EXPORT TBNColumn {
 public:
 	// Widths and minimum widths are kept between the smallest minimum width (4) and
 	// kTBNMaxColumnWidth: a larger value, +infinity too, becomes the maximum, a
@@ -120,16 +120,21 @@ public:
 	alignment textAlignment = B_ALIGN_LEFT;
 };
 
+// The bytes a buffer for a truncated text needs beyond the text's length (strlen):
+// a cut text loses at least one character and gains three full stops and the
+// terminating zero.
+static const size_t kTBNTruncationRoom = 3;
+
 // Shortens a UTF-8 text with a trailing ellipsis of three full stops until it fits
-// the width in be_plain_font. out must hold strlen(full) + 3 bytes.
-void GetTruncatedString(const char* full, char* out, float width);
+// the width in be_plain_font. out must hold strlen(full) + kTBNTruncationRoom bytes.
+KIT_EXPORT void GetTruncatedString(const char* full, char* out, float width);
 
 // Truncates a text anew for a width and stores the result in `truncated` (which
-// holds the text's last truncation and strlen(full) + 3 bytes). Gives the part of
-// drawnRect to repaint, from the first changed character on (the text is drawn
-// textInset right of drawnRect's left edge), or kNoRectangle when nothing changed
-// or the text was never drawn (drawnRect is kNoRectangle).
-BRect RetruncateString(const char* full, char* truncated, float width,
+// holds the text's last truncation and strlen(full) + kTBNTruncationRoom bytes).
+// Gives the part of drawnRect to repaint, from the first changed character on (the
+// text is drawn textInset right of drawnRect's left edge), or kNoRectangle when
+// nothing changed or the text was never drawn (drawnRect is kNoRectangle).
+KIT_EXPORT BRect RetruncateString(const char* full, char* truncated, float width,
 	BRect drawnRect, float textInset);
 
 #endif

@@ -13,7 +13,8 @@
 //   The move step swaps the dragged group past one neighbour a side at a time
 //   (SwapPast).
 // - The list's hooks (the width, display order and sorting reports) may end the
-//   press or take columns out: after each, IsPressOn tells whether to go on.
+//   press, take columns out or delete the list and this header with it: after
+//   each, a watch of the header's life and then IsPressOn tell whether to go on.
 // - MouseMoved shows the resize cursor over an edge that can be dragged, and
 //   keeps it while a resize is under way.
 // - EndPress is the one place where a press ends and the idle state comes back;
@@ -225,9 +226,11 @@ TBNColumnLabelView::MouseDown(BPoint where)
 	if (press.kind == PRESS_NONE)
 		return;
 	if (press.kind == PRESS_RESIZE && IsDoubleClick()) {
+		TBNLife::Watch alive(life);
 		FitColumn(press.column);
 		// The edge has moved away from the pointer, most likely.
-		ShowCursorFor(where, true);
+		if (alive.Holds())
+			ShowCursorFor(where, true);
 		return;
 	}
 	BeginPress(press, where);
@@ -327,7 +330,10 @@ TBNColumnLabelView::MouseUp(BPoint where)
 	}
 	if (buttons != 0)
 		return;
+	TBNLife::Watch alive(life);
 	ReleasePress(where, modifierKeys);
+	if (!alive.Holds())
+		return;
 	lastMousePos = where;
 	ShowCursorFor(where, Bounds().Contains(where));
 }
@@ -381,12 +387,15 @@ TBNColumnLabelView::MessageReceived(BMessage* message)
 	int32 modifiers = 0;
 	message->FindInt32("modifiers", &modifiers);
 
+	TBNLife::Watch alive(life);
 	if (buttons == B_PRIMARY_MOUSE_BUTTON)
 		FollowPress(where, modifiers);
 	else if (buttons == 0)
 		ReleasePress(where, modifiers);
 	else
 		EndPress(END_CANCELLED, modifiers);
+	if (!alive.Holds())
+		return;
 
 	lastMousePos = where;
 }
@@ -409,11 +418,12 @@ void
 TBNColumnLabelView::ReleasePress(BPoint where, int32 modifiers)
 {
 	int32 serial = pressSerial;
+	TBNLife::Watch alive(life);
 	// The release may lie beyond the last sample of a fast drag: the resize or
 	// the move goes there first, and a click released past the move band is a
 	// move.
 	FollowPress(where, modifiers);
-	if (IsPressOn(serial))
+	if (alive.Holds() && IsPressOn(serial))
 		EndPress(END_RELEASED, modifiers);
 }
 
@@ -460,12 +470,13 @@ TBNColumnLabelView::MoveStep(BPoint where)
 	// A swap reports the new order to the list, whose hook may end the press or
 	// take columns out: after each one the press must still be on.
 	int32 serial = pressSerial;
+	TBNLife::Watch alive(life);
 	for (int32 passes = dragGroups.CountItems(); passes > 0; passes--) {
 		bool swappedLeft = SwapPast(SWAP_LEFT, where.x, bounds.top, bounds.bottom);
-		if (!IsPressOn(serial))
+		if (!alive.Holds() || !IsPressOn(serial))
 			return;
 		bool swappedRight = SwapPast(SWAP_RIGHT, where.x, bounds.top, bounds.bottom);
-		if (!IsPressOn(serial))
+		if (!alive.Holds() || !IsPressOn(serial))
 			return;
 		if (!swappedLeft && !swappedRight)
 			break;
@@ -507,9 +518,12 @@ TBNColumnLabelView::SwapPast(SwapSide side, float x, float top, float bottom)
 		headerRight += 1;
 	TBNColumn* endColumn = leftGroup->lastShownColumn;
 	int32 serial = pressSerial;
+	TBNLife::Watch alive(life);
 	ShiftDragGroup(toLeft ? previousGroupIndex : nextGroupIndex + 1);
 	// When the list's hook ended the press, the span's end column may be gone; the
 	// list then repaints itself.
+	if (!alive.Holds())
+		return true;
 	if (IsPressOn(serial))
 		InvalidateSwap(left, right, headerRight, endColumn, top, bottom);
 	return true;
@@ -547,8 +561,12 @@ TBNColumnLabelView::EndPress(PressEnd how, int32 modifiers)
 				}
 			} else if (resizing)
 				Invalidate(EdgeRect(column, bounds.top, bounds.bottom));
-			else if (how == END_RELEASED)
+			else if (how == END_RELEASED) {
+				TBNLife::Watch alive(life);
 				SortByColumn(column, modifiers);
+				if (!alive.Holds())
+					return;
+			}
 			// The sort runs the list's hooks, which may take the column out.
 			if (groups.displayOrder != NULL && groups.displayOrder->HasItem(column))
 				Invalidate(LabelRect(column, bounds.top, bounds.bottom));

@@ -10,13 +10,14 @@
 #include "MouseWatcherClient.h"
 #include "TBNDragGroups.h"
 #include "TBNHeaderGeometry.h"
+#include "TBNLife.h"
 
 class BFont;
 class BMessage;
 class TBNColumn;
 class Tabulon;
 
-class TBNColumnLabelView : public BView, public MouseWatcherClient {
+class KIT_EXPORT TBNColumnLabelView : public BView, public MouseWatcherClient {
 public:
 	TBNColumnLabelView(BRect frame, Tabulon* parent, const BFont* font);
 	virtual ~TBNColumnLabelView();
@@ -38,6 +39,8 @@ public:
 	// it, with one DisplayOrderChanged when anything moved, and the press ends.
 	// False when no label is being dragged.
 	bool CancelMove();
+	// Whether a label is being dragged.
+	bool IsMoving() const { return pressedColumn != NULL && moving; }
 	// While a group is moved, a line two pixels wide at the left edge of the
 	// place it would land in (its slot as the columns lie now).
 	static BRect DropLineRect(float slotLeft, float top, float bottom);
@@ -79,6 +82,9 @@ public:
 	int32 pressSerial;
 	// The display order when the press began, for CancelMove.
 	BList pressOrder;
+	// The header's life: the list's hooks may delete the list and the header with
+	// it, which the header's handlers watch for after each (TBNLife.h).
+	TBNLife life;
 
 private:
 	// How a press ends; each way erases its own feedback.

@@ -4,7 +4,7 @@
 
 #include "BetterScrollView.h"
 
-class TBNContainerView : public BetterScrollView {
+class KIT_EXPORT TBNContainerView : public BetterScrollView {
 public:
 	TBNContainerView(BView* target, uint32 resizingMode, uint32 flags,
 		bool horizontal, bool vertical, bool cornerPiece, border_style border);

@@ -1,5 +1,5 @@
-// TBNContentWidths: per column and indentation the counted widths in a max-heap and
-// the widths taken out in a second one. Every width taken out was counted, so when the two
+// TBNContentWidths: per column the counted widths (as they are, and with the rows'
+// indentations added) in a max-heap and the widths taken out in a second one. Every width taken out was counted, so when the two
 // tops are equal that width is gone and both are dropped; the first heap's top is
 // then always a width some row still has. Unknown widths (0 or less) are not
 // counted: they can never be the widest. A row's record keeps its widths inline
@@ -118,19 +118,6 @@ TBNContentWidths::Row::SetWidths(const float* widths, int32 count)
 	fOnHeap = 1;
 }
 
-TBNContentWidths::Widths*
-TBNContentWidths::GroupOf(Column* column, float shift, bool create)
-{
-	for (ShiftGroup& group : *column) {
-		if (group.shift == shift)
-			return &group.widths;
-	}
-	if (!create)
-		return NULL;
-	column->push_back(ShiftGroup{shift, Widths()});
-	return &column->back().widths;
-}
-
 void
 TBNContentWidths::Add(Row* row, const void* owner, float shift, const float* widths,
 	int32 count)
@@ -141,8 +128,10 @@ TBNContentWidths::Add(Row* row, const void* owner, float shift, const float* wid
 	if ((int32)fColumns.size() < count)
 		fColumns.resize(count);
 	for (int32 i = 0; i < count; i++) {
-		if (widths[i] > 0)
-			GroupOf(&fColumns[i], shift, true)->Add(widths[i]);
+		if (widths[i] > 0) {
+			fColumns[i].plain.Add(widths[i]);
+			fColumns[i].indented.Add(widths[i] + shift);
+		}
 	}
 }
 
@@ -156,21 +145,9 @@ TBNContentWidths::Remove(Row* row, const void* owner)
 		float width = row->WidthAt(i);
 		if (width <= 0)
 			continue;
-		Column& column = fColumns[i];
-		Widths* group = GroupOf(&column, row->shift, false);
-		if (group == NULL)
-			continue;
-		group->Remove(width);
-		// A group whose rows are all gone is dropped, so that the indentations
-		// of rows long gone cost nothing.
-		if (group->Widest() == 0) {
-			for (size_t g = 0; g < column.size(); g++) {
-				if (&column[g].widths == group) {
-					column.erase(column.begin() + g);
-					break;
-				}
-			}
-		}
+		// The sum is made of the same two floats as when the row was counted.
+		fColumns[i].plain.Remove(width);
+		fColumns[i].indented.Remove(width + row->shift);
 	}
 	*row = Row();
 }
@@ -186,18 +163,8 @@ TBNContentWidths::Widest(int32 column, bool indented) const
 {
 	if (column < 0 || (size_t)column >= fColumns.size())
 		return 0;
-	// Every group holds a width (an empty one is dropped); the first one's is
-	// taken as it is, so that an indentation below 0 gives what was counted.
-	const Column& groups = fColumns[column];
-	float widest = 0;
-	for (size_t g = 0; g < groups.size(); g++) {
-		float width = groups[g].widths.Widest();
-		if (indented)
-			width += groups[g].shift;
-		if (g == 0 || width > widest)
-			widest = width;
-	}
-	return widest;
+	const Column& widths = fColumns[column];
+	return indented ? widths.indented.Widest() : widths.plain.Widest();
 }
 
 void
@@ -218,6 +185,7 @@ TBNContentWidths::Widths::Remove(float width)
 		Compact();
 }
 
+// The top as it is, also when an indentation below 0 made it 0 or less.
 float
 TBNContentWidths::Widths::Widest() const
 {

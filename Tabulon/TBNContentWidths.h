@@ -1,9 +1,9 @@
 // The widest content of each column over the rows a list holds, kept up to date as
 // rows come, go and change, so that fitting a column to its content costs no pass
-// over the rows. Per column it keeps every row's width once, among the rows of the
-// same outline indentation, so that both the widest width and the widest width
-// with the indentation added (for a column that the expander pushes) are at hand,
-// and a row's own width can be taken out again.
+// over the rows. Per column it keeps every row's width as it is and with the row's
+// outline indentation added, so that both the widest width and the widest width
+// with the indentation (for a column that the expander pushes) are at hand, and a
+// row's own width can be taken out again.
 #ifndef TBN_CONTENT_WIDTHS_H
 #define TBN_CONTENT_WIDTHS_H
 
@@ -11,7 +11,7 @@
 
 #include <vector>
 
-class TBNContentWidths {
+class KIT_EXPORT TBNContentWidths {
 public:
 	// What a row contributed when it was counted, so that exactly that can be
 	// taken out again: the list that counted it (NULL when none did), its
@@ -81,17 +81,15 @@ private:
 		std::vector<float> fRemoved;
 	};
 
-	// The widths of the rows of one indentation in one column. Adding the same
-	// indentation to every width keeps their order, so the widest of them with
-	// the indentation is their widest plus the indentation.
-	struct ShiftGroup {
-		float shift;
-		Widths widths;
+	// The widths of one column twice: as they are and with each row's indentation
+	// added. The widest with the indentation is the widest of the sums, which is
+	// the very float that the widest of each indentation plus that indentation
+	// gives (adding one number keeps the order), so no width is looked for among
+	// the indentations: a row costs O(log n) however deep the outline.
+	struct Column {
+		Widths plain;
+		Widths indented;
 	};
-	// The groups of one column; a tree has few outline levels, so they are few.
-	typedef std::vector<ShiftGroup> Column;
-
-	static Widths* GroupOf(Column* column, float shift, bool create);
 
 	std::vector<Column> fColumns;
 };

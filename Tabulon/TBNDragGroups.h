@@ -12,7 +12,7 @@
 
 class TBNColumn;
 
-class TBNDragGroups {
+class KIT_EXPORT TBNDragGroups {
 public:
 	explicit TBNDragGroups(BList* displayOrder);
 	virtual ~TBNDragGroups();

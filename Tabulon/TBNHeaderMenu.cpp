@@ -55,10 +55,10 @@ ColumnMessage(uint32 what, int32 index)
 }
 
 
-BPopUpMenu*
+TBNHeaderPopUp*
 TBNHeaderMenu::Build(Tabulon* list, TBNColumn* pressed)
 {
-	BPopUpMenu* menu = new BPopUpMenu("header menu");
+	TBNHeaderPopUp* menu = new TBNHeaderPopUp;
 	for (int32 p = 0; p < list->displayOrder.CountItems(); p++) {
 		TBNColumn* column = static_cast<TBNColumn*>(list->displayOrder.ItemAt(p));
 		if (!Lists(column))
@@ -101,11 +101,15 @@ TBNHeaderMenu::Perform(Tabulon* list, BMessage* message)
 				list->FitColumn(index);
 			return true;
 		case TBN_MENU_FIT_ALL:
-			for (int32 i = 0; i < list->columns.CountItems(); i++) {
+		{
+			// Each fit runs the list's width hook, which may delete the list.
+			TBNLife::Watch alive(list->life);
+			for (int32 i = 0; alive.Holds() && i < list->columns.CountItems(); i++) {
 				if (CanFit(static_cast<TBNColumn*>(list->columns.ItemAt(i))))
 					list->FitColumn(i);
 			}
 			return true;
+		}
 		case TBN_MENU_RESET:
 			list->ResetColumns();
 			return true;

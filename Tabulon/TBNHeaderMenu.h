@@ -7,12 +7,23 @@
 #ifndef TBN_HEADER_MENU_H
 #define TBN_HEADER_MENU_H
 
+#include <PopUpMenu.h>
 #include <SupportDefs.h>
 
+#include "TBNLife.h"
+
 class BMessage;
-class BPopUpMenu;
 class TBNColumn;
 class Tabulon;
+
+// The header's menu as the list builds it: a pop-up menu whose life the list can
+// watch across the program's hook, which may take the menu over and delete it.
+class TBNHeaderPopUp : public BPopUpMenu {
+public:
+	TBNHeaderPopUp() : BPopUpMenu("header menu") {}
+
+	TBNLife life;
+};
 
 class TBNHeaderMenu {
 public:
@@ -27,7 +38,7 @@ public:
 
 	// A new menu for a press on `pressed` (NULL: a press right of the columns),
 	// its items aimed at the list.
-	static BPopUpMenu* Build(Tabulon* list, TBNColumn* pressed);
+	static TBNHeaderPopUp* Build(Tabulon* list, TBNColumn* pressed);
 	// Carries out the message of a chosen item; false for any other message.
 	static bool Perform(Tabulon* list, BMessage* message);
 

@@ -34,6 +34,11 @@ static const float kIndentPerLevel = 20.0f;
 // which leaves three pixels between the arrow and the column's right edge.
 static const float kArrowInsetFromEnd = 13.0f;
 
+// A list may hold a million rows: on a 64-bit system the row base, the list's
+// bookkeeping included, takes 136 bytes, its fields laid out without padding
+// between them.
+static_assert(sizeof(void*) != 8 || sizeof(TBNListItem) == 136, "the row base grew");
+
 TBNListItem::TBNListItem(uint32 level, bool superitem, bool expanded, float minheight)
 	:
 	BListItem(level, expanded),
@@ -84,6 +89,22 @@ void
 TBNListItem::FrameChanged(int32, BRect, Tabulon*)
 {
 }
+
+// The list that counted the row's content widths is the list that holds it: a row
+// that leaves a list is uncounted, and a list that goes forgets its rows' counts.
+void
+TBNListItem::ContentChanged()
+{
+	const void* owner = fBookkeeping.countedContent.owner;
+	Tabulon* list = static_cast<Tabulon*>(const_cast<void*>(owner));
+	if (list == NULL)
+		return;
+	list->ItemContentChanged(this);
+	int32 index = list->IndexOf(this);
+	if (index >= 0)
+		list->InvalidateItem(index);
+}
+
 
 float
 TBNListItem::ColumnContentWidth(int32, Tabulon*)

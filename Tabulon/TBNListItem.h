@@ -18,7 +18,7 @@ class TBNColumn;
 class Tabulon;
 struct TBNRowAccess;
 
-class TBNListItem : public BListItem {
+class KIT_EXPORT TBNListItem : public BListItem {
 public:
 	TBNListItem(uint32 level, bool superitem, bool expanded, float minheight);
 	virtual ~TBNListItem();
@@ -86,6 +86,11 @@ public:
 	bool isSuperItem;
 
 protected:
+	// Tells the list that holds the row, if any, that what the row's
+	// ColumnContentWidth answers changed: the list counts the row anew
+	// (Tabulon::ItemContentChanged) and redraws it.
+	void ContentChanged();
+
 	// Whether the row keeps cell frames of its own: a row class that does (as
 	// DemoItem keeps its text rectangles) says so once it keeps one. While it
 	// does not, a width report has nothing of the row's to move, and the class's

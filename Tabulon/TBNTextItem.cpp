@@ -6,36 +6,29 @@
 // column width (ColumnWidthChanged) or a new cell after a change of the display
 // order (FrameChanged); a report for a cell out of sight leaves the truncation to
 // the cell's next draw. Everything else draws the stored truncated text as it is.
-// The truncation itself and the part to repaint are RetruncateString's.
+// The truncation itself and the part to repaint are RetruncateString's; the cell is
+// drawn by TBNTextCell, as the demonstration's row draws its cells.
 #include "TBNTextItem.h"
 
 #include <Bitmap.h>
 #include <Font.h>
-#include <Region.h>
 #include <View.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "Colors.h"
 #include "NoRectangle.h"
+#include "TBNTextCell.h"
 #include "Tabulon.h"
 
-const float TBNTextItem::kMinHeight = 20.0f;
+const float TBNTextItem::kMinHeight = TBNTextCell::kMinRowHeight;
 
 namespace {
 
-// The text starts this far right of the cell's left edge (or of its icon).
-const float kTextMargin = 2.0f;
-// The icon sits this far in from the cell's left and top edges.
-const float kIconInset = 2.0f;
-// Icons are 16 x 16 pixels: right - left of the icon rectangle is one less.
-const float kIconSize = 16.0f;
-const float kIconExtent = kIconSize - 1.0f;
-// GetTruncatedString needs room for three full stops beyond the text, the
-// terminating zero included.
-const size_t kTruncationRoom = 3;
+using TBNTextCell::kIconInset;
+using TBNTextCell::kIconSize;
+using TBNTextCell::kTextMargin;
 
 char* CopyWithRoom(const char* source, size_t room)
 {
@@ -127,6 +120,7 @@ bool TBNTextItem::SetText(int32 columnIndex, const char* text)
 	cell->text = text != NULL ? CopyWithRoom(text, 1) : NULL;
 	cell->truncated = NULL;
 	cell->truncationPending = true;
+	ContentChanged();
 	return true;
 }
 
@@ -182,11 +176,14 @@ bool TBNTextItem::SetIcon(int32 columnIndex, BBitmap* icon)
 	Cell* cell = icon != NULL ? MakeCell(columnIndex) : CellAt(columnIndex);
 	if (cell == NULL)
 		return true;
-	if (cell->icon != icon && cell->text != NULL) {
+	if (cell->icon == icon)
+		return true;
+	if (cell->text != NULL) {
 		// The text moves with the icon in front of it.
 		cell->truncationPending = true;
 	}
 	cell->icon = icon;
+	ContentChanged();
 	return true;
 }
 
@@ -221,45 +218,22 @@ void TBNTextItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex
 		cell->textRect = cellRect;
 	}
 
-	bool selected = IsSelected();
-	rgb_color background = selected ? TBNListItem::SelectionColor(owner) : White;
-	owner->SetLowColor(background);
-	owner->SetDrawingMode(B_OP_COPY);
-	if (selected || complete) {
-		owner->SetHighColor(background);
-		owner->FillRect(cellRect, B_SOLID_HIGH);
-	}
-	if (cell == NULL)
-		return;
-
-	BRegion clip(cellRect);
-	owner->ConstrainClippingRegion(&clip);
-	owner->SetHighColor(Black);
-
-	if (cell->icon != NULL) {
-		BRect iconRect;
-		iconRect.left = cellRect.left + kIconInset;
-		iconRect.right = iconRect.left + kIconExtent;
-		iconRect.top = cellRect.top + kIconInset;
-		// In a row taller than the minimum the icon sinks to the middle.
-		if (Height() > kMinHeight)
-			iconRect.top += ceilf((Height() - kMinHeight) * 0.5f);
-		iconRect.bottom = iconRect.top + kIconExtent;
-
-		owner->SetDrawingMode(B_OP_OVER);
-		owner->DrawBitmap(cell->icon, BRect(0, 0, kIconExtent, kIconExtent), iconRect);
-		owner->SetDrawingMode(B_OP_COPY);
-	}
-	if (cell->text != NULL) {
-		if (cell->truncationPending) {
-			TruncateText(columnIndex, cellRect.Width());
-			cell->truncationPending = false;
+	TBNTextCell::Content content = {NULL, NULL, 0, textOffset};
+	if (cell != NULL) {
+		content.icon = cell->icon;
+		content.textInset = TextInset(*cell);
+		if (cell->text != NULL) {
+			if (cell->truncationPending) {
+				TruncateText(columnIndex, cellRect.Width());
+				cell->truncationPending = false;
+			}
+			content.text = cell->truncated;
+			// The column's alignment places the text as it was cut.
+			content.textInset = TextLeft(columnIndex, *cell, cellRect, owner)
+				- cellRect.left;
 		}
-		owner->DrawString(cell->truncated, BPoint(TextLeft(columnIndex, *cell,
-			cellRect, owner), cellRect.top + textOffset));
 	}
-
-	owner->ConstrainClippingRegion(NULL);
+	TBNTextCell::Draw(owner, cellRect, IsSelected(), complete, Height(), content);
 }
 
 BRect TBNTextItem::TruncateText(int32 columnIndex, float cellWidth)
@@ -268,7 +242,7 @@ BRect TBNTextItem::TruncateText(int32 columnIndex, float cellWidth)
 	if (cell == NULL || cell->text == NULL)
 		return kNoRectangle;
 	if (cell->truncated == NULL)
-		cell->truncated = CopyWithRoom(cell->text, kTruncationRoom);
+		cell->truncated = CopyWithRoom(cell->text, kTBNTruncationRoom);
 	float inset = TextInset(*cell);
 	return RetruncateString(cell->text, cell->truncated, cellWidth - inset,
 		cell->textRect, inset);

@@ -25,7 +25,7 @@ class BFont;
 class BView;
 class Tabulon;
 
-class TBNTextItem : public TBNListItem {
+class KIT_EXPORT TBNTextItem : public TBNListItem {
 public:
 	// Rows are at least as tall as an icon with a margin above and below it.
 	static const float kMinHeight;
@@ -35,21 +35,25 @@ public:
 	virtual ~TBNTextItem();
 
 	// Sets the text of a column (creation-order index); NULL takes it away. The text
-	// is copied. A row already in a list tells it (Tabulon::ItemContentChanged, for
-	// fitting columns) and, on screen, shows the new text once the list redraws it
-	// (BListView::InvalidateItem). False, with nothing changed, for a negative index.
+	// is copied. A row already in a list tells it at once: the list counts the row's
+	// content widths anew (Tabulon::ItemContentChanged, for fitting columns) and
+	// redraws the row (BListView::InvalidateItem). False, with nothing changed, for
+	// a negative index.
 	bool SetText(int32 columnIndex, const char* text);
 	const char* Text(int32 columnIndex) const;	// NULL when the column has none
 
 	// A number by which the column sorts this row instead of by its text, such as a
-	// size in bytes or a time; see Compare. False for a negative index.
+	// size in bytes or a time; see Compare. The list keeps nothing of it (a sort
+	// compares the rows as they are then), so the row need not tell it; sort again
+	// to put the row in its new place. False for a negative index.
 	bool SetSortValue(int32 columnIndex, int64 value);
 	void ClearSortValue(int32 columnIndex);
 	bool HasSortValue(int32 columnIndex) const;
 	int64 SortValue(int32 columnIndex) const;	// 0 when it has none
 
 	// The icon drawn at the left of a column's cell, before its text; NULL for
-	// none. Not owned (see above). False for a negative index.
+	// none. Not owned (see above). A row in a list tells it of a new icon as of a
+	// new text. False for a negative index.
 	bool SetIcon(int32 columnIndex, BBitmap* icon);
 	BBitmap* Icon(int32 columnIndex) const;
 

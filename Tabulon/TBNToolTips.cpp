@@ -3,9 +3,10 @@
 // pulse messages and shows, moves and hides one BToolTipWindow.
 //
 // A rest begins when the pointer comes over a cut text; moving within its area
-// goes on with the same rest. A one-shot timer thread (it owns a messenger to the
-// list and nothing else, so it may outlive the list) posts a pulse when the rest
-// should be over; a pulse that comes early starts a timer for the time left.
+// goes on with the same rest. The list's one timer thread (it owns a messenger to
+// the list and its shared state, so it may outlive the list) is armed for the time
+// the rest should be over and then posts a pulse; a new rest re-arms it, and a
+// pulse that comes early arms it for the time left.
 #include "TBNToolTips.h"
 
 #include <Font.h>
@@ -16,6 +17,10 @@
 #include <Window.h>
 
 #include <string.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "TBNColumn.h"
 #include "TBNColumnLabelView.h"
@@ -28,25 +33,53 @@ static const char* const kSerialField = "serial";
 // The tip stands below and right of the pointer, clear of its arrow.
 static const BPoint kTipOffset(12, 18);
 
-namespace {
-
-struct TimerRecord {
-	BMessenger* messenger;
-	bigtime_t delay;
-	int32 serial;
+// The list's one timer: a thread that waits until the time it is armed for, posts
+// a pulse to the list and waits to be armed again, so that a pointer crossing many
+// cut texts re-arms it instead of starting a thread for each. It shares this state
+// with the tool tips and owns a messenger to the list and nothing else, so it may
+// outlive both; the tool tips ask it to end when they go.
+struct TBNToolTips::TimerState {
+	std::mutex lock;
+	std::condition_variable changed;
+	BMessenger target;
+	bool running = false;
+	bool armed = false;
+	bool quit = false;
+	bigtime_t deadline = 0;
+	int32 serial = 0;
 };
+
+namespace {
 
 int32
 Timer(void* data)
 {
-	TimerRecord* record = static_cast<TimerRecord*>(data);
-	snooze(record->delay);
-	BMessage pulse(TBNToolTips::TBN_TOOL_TIP_PULSE);
-	pulse.AddInt64(kWhenField, system_time());
-	pulse.AddInt32(kSerialField, record->serial);
-	record->messenger->SendMessage(&pulse);
-	delete record->messenger;
-	delete record;
+	std::shared_ptr<TBNToolTips::TimerState>* shared
+		= static_cast<std::shared_ptr<TBNToolTips::TimerState>*>(data);
+	std::shared_ptr<TBNToolTips::TimerState> state = *shared;
+	delete shared;
+
+	std::unique_lock<std::mutex> guard(state->lock);
+	while (!state->quit) {
+		if (!state->armed) {
+			state->changed.wait(guard);
+			continue;
+		}
+		bigtime_t left = state->deadline - system_time();
+		if (left > 0) {
+			state->changed.wait_for(guard, std::chrono::microseconds(left));
+			continue;
+		}
+		state->armed = false;
+		BMessage pulse(TBNToolTips::TBN_TOOL_TIP_PULSE);
+		pulse.AddInt64(kWhenField, system_time());
+		pulse.AddInt32(kSerialField, state->serial);
+		BMessenger target = state->target;
+		// The list's window may be waiting for this lock to re-arm the timer.
+		guard.unlock();
+		target.SendMessage(&pulse);
+		guard.lock();
+	}
 	return 0;
 }
 
@@ -61,13 +94,19 @@ TBNToolTips::TBNToolTips(Tabulon* list)
 	fRestView(NULL),
 	fRestSince(0),
 	fDismissedView(NULL),
-	fSerial(0)
+	fSerial(0),
+	fTimer(std::make_shared<TimerState>())
 {
 }
 
 
 TBNToolTips::~TBNToolTips()
 {
+	{
+		std::lock_guard<std::mutex> guard(fTimer->lock);
+		fTimer->quit = true;
+	}
+	fTimer->changed.notify_all();
 	if (fTip != NULL && fTip->Lock())
 		fTip->Quit();
 }
@@ -121,9 +160,8 @@ TBNToolTips::PointerMoved(BView* view, BPoint where, bool inside)
 {
 	if (view->Window() == NULL)
 		return;
-	// A view's screen is its window's own space; the window puts that on the
-	// screen the tip is shown on.
-	fScreenWhere = view->Window()->ConvertToScreen(view->ConvertToScreen(where));
+	// The screen the tip is shown on, where the window has its place.
+	fScreenWhere = view->ConvertToScreen(where);
 	if (fDismissedView != NULL
 		&& (fDismissedView != view || !inside || !fDismissedArea.Contains(where))) {
 		fDismissedView = NULL;
@@ -216,11 +254,21 @@ TBNToolTips::Hide()
 void
 TBNToolTips::StartTimer(bigtime_t delay)
 {
-	TimerRecord* record = new TimerRecord{new BMessenger(fList), delay, fSerial};
-	thread_id thread = spawn_thread(Timer, "tool tip timer", B_NORMAL_PRIORITY,
-		record);
-	if (thread < 0 || resume_thread(thread) != B_OK) {
-		delete record->messenger;
-		delete record;
+	std::lock_guard<std::mutex> guard(fTimer->lock);
+	if (!fTimer->running) {
+		fTimer->target = BMessenger(fList);
+		std::shared_ptr<TimerState>* shared = new std::shared_ptr<TimerState>(fTimer);
+		thread_id thread = spawn_thread(Timer, "tool tip timer", B_NORMAL_PRIORITY,
+			shared);
+		if (thread < 0 || resume_thread(thread) != B_OK) {
+			// No pulse comes for this rest; the next one tries again.
+			delete shared;
+			return;
+		}
+		fTimer->running = true;
 	}
+	fTimer->deadline = system_time() + delay;
+	fTimer->serial = fSerial;
+	fTimer->armed = true;
+	fTimer->changed.notify_all();
 }

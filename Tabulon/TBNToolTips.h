@@ -5,9 +5,10 @@
 // TBNListItem::ColumnText; a text shown whole gets no tool tip.
 //
 // The rest is timed by pulse messages (TBN_TOOL_TIP_PULSE) that carry their time
-// as "when" (int64, system_time() units): a short-lived thread posts one when the
-// rest should be over, and the tip shows on the first pulse whose time lies
-// kRestTime after the rest began. A test posts a pulse with the time it wants.
+// as "when" (int64, system_time() units): the list's one timer thread, re-armed
+// for each rest, posts one when the rest should be over, and the tip shows on the
+// first pulse whose time lies kRestTime after the rest began. A test posts a pulse
+// with the time it wants.
 #ifndef TBN_TOOL_TIPS_H
 #define TBN_TOOL_TIPS_H
 
@@ -16,6 +17,7 @@
 #include <Rect.h>
 #include <SupportDefs.h>
 
+#include <memory>
 #include <string>
 
 class BMessage;
@@ -42,6 +44,9 @@ public:
 	void Dismiss();
 	// Handles a pulse; false for any other message.
 	bool HandleMessage(BMessage* message);
+
+	// The timer thread's state, shared with it (TBNToolTips.cpp).
+	struct TimerState;
 
 	// What the tip shows; empty while none is shown. The tip's window, NULL
 	// until a tip was first shown.
@@ -72,6 +77,7 @@ private:
 	BView* fDismissedView;
 	BRect fDismissedArea;
 	int32 fSerial;
+	std::shared_ptr<TimerState> fTimer;
 };
 
 #endif

@@ -497,10 +497,12 @@ Tabulon::DisplayOrder() const
 }
 
 
+// COST: one FrameChanged call per visible row and reporting column.
 void
 Tabulon::DisplayOrderChanged(const int32* /*order*/)
 {
-	for (int32 i = 0; i < columns.CountItems(); i++) {
+	TBNLife::Watch alive(life);
+	for (int32 i = 0; alive.Holds() && i < columns.CountItems(); i++) {
 		TBNColumn* column = static_cast<TBNColumn*>(columns.ItemAtFast(i));
 		if ((column->Flags() & TBN_REPORT_WIDTH) == 0)
 			continue;
@@ -597,6 +599,7 @@ Broken(int line, const char* rule)
 }
 
 
+// COST: passes over the full list and the visible rows.
 bool
 Tabulon::CheckInvariants() const
 {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TBNColumn.h"
+#include "TBNLife.h"
 
 class BetterScrollView;
 class BMessage;
@@ -54,7 +55,7 @@ class TBNLayoutKey {
 	TBNLayoutKey() {}
 };
 
-class Tabulon : public BListView {
+class KIT_EXPORT Tabulon : public BListView {
 public:
 	// Builds the list, its header and its scroll container; the container is
 	// handed back through `container` and is what the caller adds to a window.
@@ -101,7 +102,9 @@ public:
 	// (TBNHeaderMenu). The hook gets the menu before it opens, so that a program
 	// can add items of its own, aimed at targets of its own. The menu deletes
 	// itself when it closes; a hook that turns that off (SetAsyncAutoDestruct)
-	// takes it over.
+	// takes it over, and may then delete it, also at once: a menu deleted in the
+	// hook is not opened. The hook may also delete the list or take it out of its
+	// window; the menu is then not opened and, unless the hook took it over, goes.
 	virtual void HeaderMenuWillOpen(BPopUpMenu* menu);
 
 	// Activation: a double click of a row or Return on the current row opens or
@@ -249,6 +252,8 @@ public:
 	// Reports the first broken rule through _debuggerAssert; true when all hold.
 	bool CheckInvariants() const;
 
+	// The list's life, which the callers of its hooks watch (TBNLife.h).
+	TBNLife life;
 	// The header, the columns and the rows read and write these directly.
 	TBNColumnLabelView* labelView;
 	TBNContainerView* container;
@@ -293,6 +298,7 @@ public:
 	void LayOutColumns(bool scrolling, const TBNLayoutKey& key);
 
 private:
+	// The layout pass as the list runs it itself.
 	void LayOutColumns(bool scrolling);
 	// The body of AddColumn and AddColumnList.
 	bool AppendColumns(const BList& added);
@@ -324,12 +330,16 @@ private:
 	void PressExpander(TBNListItem* row);
 	// A press of the secondary button on a row, and the keys of the rows' menu.
 	void PressRowMenu(int32 index, BPoint where);
-	bool RowMenuKey(const char* bytes);
+	// Shift+F10 or the context menu key, and the menu they open for the current
+	// row.
+	bool IsRowMenuKey(const char* bytes) const;
+	void OpenRowMenuByKey();
 	bool OutlineKey(char key);
 	void TypeAhead(const char* bytes, int32 numBytes, bigtime_t when);
 	const char* TypeAheadText(TBNListItem* row, int32 keyColumn);
 	int32 FindTypedRow(const char* prefix, int32 start, int32 keyColumn);
 	void PageBy(int32 pages);
+	void SelectAndShow(int32 index);
 	// The steps of the horizontal scroll bar, which follow the view's width.
 	void UpdateHorizontalSteps();
 	uint32 HeldModifiers() const;
@@ -349,7 +359,6 @@ private:
 	void ForgetContent();
 	int32 CountFullRows() const;
 	TBNListItem* FullRowAt(int32 index) const;
-
 
 	// The machinery behind the public face (engines/TabulonEngines.h).
 	TabulonEngines* engines;

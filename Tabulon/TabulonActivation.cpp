@@ -1,18 +1,17 @@
 // Tabulon: what a user does with rows beyond selecting them: activating a row
-// (RowActivated, ItemInvoked), the rows' menu (PressRowMenu, RowMenuKey,
-// OpenRowMenu) and copying the selection (CopySelection).
+// (RowActivated, ItemInvoked), the rows' menu (PressRowMenu, IsRowMenuKey,
+// OpenRowMenuByKey, OpenRowMenu) and copying the selection (CopySelection).
 //
 // Each hook of the program (ItemInvoked, RowMenuWillOpen, and SelectionChanged
-// under a Select) may delete the list or take rows out of it; a messenger to the
-// list, made before, tells afterwards whether the list is still there, and the row
-// is looked up again, so that the step after the hook stops cleanly when either is
-// gone.
+// under a Select) may delete the list or take rows out of it; a watch of the list's
+// life (TBNLife), taken before, tells afterwards whether the list is still there,
+// and the row is looked up again, so that the step after the hook stops cleanly
+// when either is gone.
 #include "Tabulon.h"
 
 #include <Clipboard.h>
 #include <InterfaceDefs.h>
 #include <Message.h>
-#include <Messenger.h>
 #include <PopUpMenu.h>
 #include <Window.h>
 
@@ -45,9 +44,9 @@ Tabulon::RowActivated(int32 index)
 			Expand(row);
 		return;
 	}
-	BMessenger self(this);
+	TBNLife::Watch alive(life);
 	ItemInvoked(index);
-	if (!IsStill(self, this) || ItemAt(index) != row)
+	if (!alive.Holds() || ItemAt(index) != row)
 		return;
 	Invoke();
 }
@@ -68,9 +67,9 @@ Tabulon::PressRowMenu(int32 index, BPoint where)
 	MakeFocus(true);
 	TBNListItem* row = static_cast<TBNListItem*>(ItemAt(index));
 	if (!IsItemSelected(index)) {
-		BMessenger self(this);
+		TBNLife::Watch alive(life);
 		Select(index);
-		if (!IsStill(self, this))
+		if (!alive.Holds())
 			return;
 		index = IndexOf(row);
 		if (index < 0)
@@ -84,7 +83,7 @@ Tabulon::PressRowMenu(int32 index, BPoint where)
 // Shift+F10 and the context menu key open the menu of the current row, below its
 // left end, as the keyboard has no pointer.
 bool
-Tabulon::RowMenuKey(const char* bytes)
+Tabulon::IsRowMenuKey(const char* bytes) const
 {
 	if (bytes[0] != B_FUNCTION_KEY)
 		return false;
@@ -93,17 +92,21 @@ Tabulon::RowMenuKey(const char* bytes)
 	if (message == NULL || message->FindInt32("key", &key) != B_OK)
 		return false;
 	bool shift = (HeldModifiers() & B_SHIFT_KEY) != 0;
-	if (key != B_CONTEXT_MENU_KEY && !(key == B_F10_KEY && shift))
-		return false;
+	return key == B_CONTEXT_MENU_KEY || (key == B_F10_KEY && shift);
+}
+
+
+void
+Tabulon::OpenRowMenuByKey()
+{
 	int32 index = CurrentIndex();
 	if (index < 0)
 		index = CurrentSelection(0);
 	if (index < 0)
-		return true;
+		return;
 	SetCurrentIndex(index);
 	BRect frame = ItemFrame(index);
 	PressRowMenu(index, BPoint(frame.left + kRowMenuKeyInset, frame.bottom));
-	return true;
 }
 
 
@@ -117,9 +120,9 @@ Tabulon::OpenRowMenu(int32 index, BPoint where)
 	BPopUpMenu* menu = new BPopUpMenu("row menu");
 	// The menu goes when it closes, unless the hook takes it over.
 	menu->SetAsyncAutoDestruct(true);
-	BMessenger self(this);
+	TBNLife::Watch alive(life);
 	RowMenuWillOpen(menu, index);
-	bool open = IsStill(self, this) && ItemAt(index) == row
+	bool open = alive.Holds() && ItemAt(index) == row
 		&& menu->CountItems() > 0 && menu->Open(this, where) == B_OK;
 	if (!open && menu->AsyncAutoDestruct())
 		delete menu;

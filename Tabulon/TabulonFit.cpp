@@ -107,6 +107,7 @@ Tabulon::UncountContent(TBNListItem* item)
 		engines->contentWidths.Remove(&TBNRowAccess::CountedContent(item), this);
 }
 
+// COST: one ColumnContentWidth call per row counted and column.
 void
 Tabulon::CountRows(int32 first, int32 count)
 {
@@ -114,6 +115,7 @@ Tabulon::CountRows(int32 first, int32 count)
 		CountContent(FullRowAt(i));
 }
 
+// COST: per row taken out.
 void
 Tabulon::UncountRows(int32 first, int32 count)
 {
@@ -124,6 +126,7 @@ Tabulon::UncountRows(int32 first, int32 count)
 		UncountContent(FullRowAt(i));
 }
 
+// COST: one ColumnContentWidth call per row of the full list and column.
 void
 Tabulon::RecountContent()
 {
@@ -133,6 +136,7 @@ Tabulon::RecountContent()
 		CountContent(FullRowAt(i));
 }
 
+// COST: per row of the full list.
 void
 Tabulon::ForgetContent()
 {

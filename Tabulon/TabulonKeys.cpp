@@ -59,17 +59,23 @@ Tabulon::KeyDown(const char* bytes, int32 numBytes)
 		CopySelection();
 		return;
 	}
-	if (RowMenuKey(bytes)) {
+	// The rows' menu and the columns put back run the program's hooks, which may
+	// delete the list: the typed prefix is forgotten first.
+	if (IsRowMenuKey(bytes)) {
 		engines->typeAhead.Reset();
+		OpenRowMenuByKey();
 		return;
 	}
-	// Escape puts back the columns of a label drag under way.
-	if (key == B_ESCAPE && labelView != NULL && labelView->CancelMove()) {
+	if (key == B_ESCAPE && labelView != NULL && labelView->IsMoving()) {
 		engines->typeAhead.Reset();
+		labelView->CancelMove();
 		return;
 	}
+	// The outline's keys run the program's hooks, which may delete the list.
+	TBNLife::Watch alive(life);
 	if (!command && hierarchical && OutlineKey(key)) {
-		engines->typeAhead.Reset();
+		if (alive.Holds())
+			engines->typeAhead.Reset();
 		return;
 	}
 	if (key == B_PAGE_UP || key == B_PAGE_DOWN) {
@@ -119,10 +125,8 @@ Tabulon::OutlineKey(char key)
 			else if (folder) {
 				// An open folder's first nested row follows it when it has any.
 				TBNListItem* next = static_cast<TBNListItem*>(ItemAt(index + 1));
-				if (next != NULL && next->outlineLevel > row->outlineLevel) {
-					Select(index + 1);
-					ScrollToSelection();
-				}
+				if (next != NULL && next->outlineLevel > row->outlineLevel)
+					SelectAndShow(index + 1);
 			}
 			break;
 		case B_LEFT_ARROW:
@@ -131,10 +135,8 @@ Tabulon::OutlineKey(char key)
 			else {
 				TBNListItem* super = hierarchical ? Superitem(row) : NULL;
 				int32 superIndex = super != NULL ? IndexOf(super) : -1;
-				if (superIndex >= 0) {
-					Select(superIndex);
-					ScrollToSelection();
-				}
+				if (superIndex >= 0)
+					SelectAndShow(superIndex);
 			}
 			break;
 		case '+':
@@ -196,8 +198,19 @@ Tabulon::PageBy(int32 pages)
 	int32 target = y < 0 ? 0 : IndexOf(BPoint(bounds.left, y));
 	if (target < 0)
 		target = count - 1;
-	Select(target);
-	ScrollToSelection();
+	SelectAndShow(target);
+}
+
+
+// Selects the row and scrolls it into sight; the selection's hook may delete the
+// list, which then scrolls nothing.
+void
+Tabulon::SelectAndShow(int32 index)
+{
+	TBNLife::Watch alive(life);
+	Select(index);
+	if (alive.Holds())
+		ScrollToSelection();
 }
 
 
@@ -228,13 +241,13 @@ Tabulon::TypeAhead(const char* bytes, int32 numBytes, bigtime_t when)
 	}
 	if (found < 0 || found == current)
 		return;
-	Select(found);
-	ScrollToSelection();
+	SelectAndShow(found);
 }
 
 
 // The first visible row from `start` on, wrapping past the last row, whose text
 // begins with the prefix; -1 when there is none.
+// COST: up to one ColumnText call per visible row.
 int32
 Tabulon::FindTypedRow(const char* prefix, int32 start, int32 keyColumn)
 {

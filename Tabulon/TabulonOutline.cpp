@@ -43,6 +43,7 @@ Tabulon::FullIndexOfRow(int32 rowIndex) const
 
 // The number of visible rows whose full-list index is below fullIndex: the rows
 // stand in full-list order, so a binary search over them finds it.
+// COST: O(log rows) full-list look-ups.
 int32
 Tabulon::RowsBefore(int32 fullIndex) const
 {
@@ -89,6 +90,8 @@ Tabulon::AddItemPrivate(TBNListItem* item, int32 index)
 }
 
 
+// COST: grows with the items that come to lie under the new one, and a scan back to
+// the super-item for an insertion that is not an append.
 bool
 Tabulon::InsertRow(TBNListItem* item, int32 index)
 {
@@ -189,6 +192,7 @@ Tabulon::AddItem(BListItem* item, int32 index)
 }
 
 
+// COST: per row added, and for a flat list one change of the rows.
 bool
 Tabulon::AddListPrivate(BList* list, int32 index)
 {
@@ -273,6 +277,7 @@ Tabulon::AddUnder(BListItem* item, BListItem* superitem)
 }
 
 
+// COST: per row added, and the super-item's subtree once.
 bool
 Tabulon::AddListUnder(const BList* list, TBNListItem* superitem)
 {
@@ -335,6 +340,7 @@ Tabulon::AddListUnder(const BList* list, TBNListItem* superitem)
 // #pragma mark - removal
 
 
+// COST: per item taken out, nested ones included.
 bool
 Tabulon::RemoveItems(int32 index, int32 count)
 {
@@ -374,8 +380,13 @@ Tabulon::RemoveItems(int32 index, int32 count)
 			rowCount++;
 		}
 	}
+	// Taking out a selected row runs the selection's hook, which may delete the
+	// list: the rows are then out of it, and nothing is left to count.
+	TBNLife::Watch alive(life);
 	if (rowCount > 0 && !ReplaceRows(firstRow, rowCount, NULL, 0))
 		return false;
+	if (!alive.Holds())
+		return true;
 
 	UncountRows(index, end - index);
 	engines->outline.Take(index, end - index);
@@ -426,6 +437,7 @@ Tabulon::MakeEmpty()
 }
 
 
+// COST: per item of the full list.
 void
 Tabulon::MakeEmptyPrivate()
 {
@@ -441,6 +453,7 @@ Tabulon::MakeEmptyPrivate()
 // The steps that Expand and Collapse share: the item becomes a super-item and takes
 // the expanded state; a visible row of a hierarchical list then gets its arrow
 // redrawn. Gives the item's row index when its nested rows must follow, else -1.
+// COST: per item nested under the item.
 int32
 Tabulon::TurnExpander(TBNListItem* item, bool expanded)
 {
@@ -520,6 +533,7 @@ Tabulon::CollapseAll(TBNListItem* item)
 // The body of ExpandAll and CollapseAll: every super-item of the item's subtree
 // (or of the whole list) takes the state, and the rows of the subtree become what
 // the outline then shows, in one change of the rows.
+// COST: per item of the subtree (of the full list when item is NULL).
 void
 Tabulon::TurnAll(TBNListItem* item, bool expanded)
 {
@@ -633,6 +647,7 @@ Tabulon::IsExpanded(int32 fullListIndex) const
 }
 
 
+// COST: a scan back over the items between the item and its super-item.
 TBNListItem*
 Tabulon::Superitem(const TBNListItem* item) const
 {
@@ -663,6 +678,7 @@ Tabulon::FullListNumberOfSubitems(const TBNListItem* item) const
 }
 
 
+// COST: one call per item until one returns true.
 void
 Tabulon::FullListDoForEach(bool (*func)(TBNListItem* item))
 {
@@ -676,6 +692,7 @@ Tabulon::FullListDoForEach(bool (*func)(TBNListItem* item))
 }
 
 
+// COST: one call per item until one returns true.
 void
 Tabulon::FullListDoForEach(bool (*func)(TBNListItem* item, void* data), void* data)
 {

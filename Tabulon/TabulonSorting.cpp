@@ -30,6 +30,8 @@
 // tournament of their heads, asking for each block's rows ahead of their turn.
 #include "Tabulon.h"
 
+#include <Prefetch.h>
+
 #include <limits.h>
 #include <stdint.h>
 
@@ -174,8 +176,9 @@ Tabulon::AppendSortKey(TBNColumn* column, int32 columnIndex)
 	bool sortedAlready = false;
 	if (column->sortMode == TBN_SORT_NONE) {
 		engines->sortedState.Forget();
+		TBNLife::Watch alive(life);
 		SetSortMode(columnIndex, TBN_SORT_ASCENDING);
-		if (!columns.HasItem(column))
+		if (!alive.Holds() || !columns.HasItem(column))
 			return;
 		sortedAlready = engines->sortedState.Holds(this);
 	}
@@ -238,12 +241,14 @@ Tabulon::SetSortKey(int32 columnIndex)
 		return;
 
 	// Making the first key the only key again keeps the other keys.
+	TBNLife::Watch alive(life);
 	if (column == NULL || sortKeys.FirstItem() != column) {
 		ClearSortKeys();
 		if (column != NULL)
 			AppendSortKey(column, columnIndex);
 	}
-	SortingChanged();
+	if (alive.Holds())
+		SortingChanged();
 }
 
 
@@ -255,9 +260,11 @@ Tabulon::AddSortKey(int32 columnIndex)
 	if (!KeyColumn(columns, columnIndex, &column))
 		return;
 
+	TBNLife::Watch alive(life);
 	if (column != NULL && !sortKeys.HasItem(column))
 		AppendSortKey(column, columnIndex);
-	SortingChanged();
+	if (alive.Holds())
+		SortingChanged();
 }
 
 
@@ -320,14 +327,18 @@ Tabulon::SetSorting(int32 count, int32* indexes, TBNSortMode* modes)
 		return;
 
 	ClearSortKeys();
-	for (int32 i = 0; i < count; i++) {
+	// Each step runs the hooks, which may delete the list.
+	TBNLife::Watch alive(life);
+	for (int32 i = 0; i < count && alive.Holds(); i++) {
 		if (i == 0)
 			SetSortKey(indexes[0]);
 		else
 			AddSortKey(indexes[i]);
-		SetSortMode(indexes[i], modes[i]);
+		if (alive.Holds())
+			SetSortMode(indexes[i], modes[i]);
 	}
-	SortingChanged();
+	if (alive.Holds())
+		SortingChanged();
 }
 
 
@@ -408,8 +419,6 @@ static const int32 kRowsAhead = TBNExchangeOrderTuning::kRowsAhead;
 // The sort of an outline asks for the rows of the levels to come this many rows
 // ahead of the level it sorts.
 static const int32 kLevelRowsAhead = 32;
-// The size of the processor's cache line, the unit in which rows come from memory.
-static const size_t kCacheLine = 64;
 
 
 // Asks the processor to start bringing in what a comparison will most likely read
@@ -419,8 +428,8 @@ static inline void
 PrefetchRow(const TBNListItem* row)
 {
 	const char* fields = reinterpret_cast<const char*>(row) + sizeof(TBNListItem);
-	__builtin_prefetch(fields);
-	__builtin_prefetch(fields + kCacheLine);
+	kit_prefetch(fields);
+	kit_prefetch(fields + kit_cache_line_size);
 }
 
 
@@ -514,6 +523,7 @@ Tabulon::SortRows()
 }
 
 
+// COST: O(n log n) SortFunction calls for n rows, and passes over the full list.
 void
 Tabulon::SortEveryRow()
 {
@@ -548,6 +558,7 @@ Tabulon::SortEveryRow()
 // repainted, even when no item moved: a sort always repaints the rows and leaves
 // the selection as the platform's sort leaves it. The new order comes from one walk
 // of the full list, which also numbers its items again; no SortFunction is called.
+// COST: one pass over the full list and one reorder of the visible rows.
 void
 Tabulon::ShowInFullListOrder()
 {
@@ -594,6 +605,7 @@ struct OutlineLevels {
 // shallower item and passes over deeper ones; a carried super-item that is followed
 // at once by a deeper item opens a level at that item's depth. An item that no open
 // level takes is not carried, nor is what is nested under it.
+// COST: one pass over the segment.
 static void
 FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
 {
@@ -610,7 +622,7 @@ FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
 	for (; start + count < fullCount; count++) {
 		int32 i = count;
 		if (start + i + kRowsAhead < fullCount)
-			__builtin_prefetch(&FullItem(fullList, start + i + kRowsAhead)->outlineLevel);
+			kit_prefetch(&FullItem(fullList, start + i + kRowsAhead)->outlineLevel);
 		const TBNListItem* item = FullItem(fullList, start + i);
 		uint32 depth = item->outlineLevel;
 		if (depth < firstDepth)
@@ -663,6 +675,8 @@ Tabulon::SortFullListSegment(int32 start, int32 position, BList* output)
 // one at `start`, each of its levels in the exchange sort's order, written out in
 // pre-order to `block`: each super-item followed at once by its nested items. Items
 // that no level carries are left out.
+// COST: O(k log k) SortFunction calls per level of k items, and passes over the
+// segment.
 void
 Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 {
@@ -722,6 +736,7 @@ Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 }
 
 
+// COST: a pass over the segment and the level's sort.
 BList*
 Tabulon::SortItemsInThisLevel(int32 start)
 {

@@ -344,16 +344,21 @@ Tabulon::ApplyHeaderLayout(const TBNHeaderLayout& layout)
 		labelView->AbandonPress();
 	LayOutColumns(true);
 
-	// The hooks may change the list; each column is looked up again before it is
-	// reported.
+	// The hooks may change the list or delete it; each column is looked up again
+	// before it is reported.
+	TBNLife::Watch alive(life);
 	for (TBNColumn* column : resized) {
 		int32 index = columns.IndexOf(column);
 		if (index >= 0)
 			ColumnWidthChanged(index, column->width);
+		if (!alive.Holds())
+			return;
 	}
 	if (reordered) {
 		std::vector<int32> order = CurrentOrder(columns, displayOrder);
 		DisplayOrderChanged(order.data());
+		if (!alive.Holds())
+			return;
 	}
 	if (resorted)
 		SortRows();

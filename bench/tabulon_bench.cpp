@@ -13,6 +13,7 @@
 // children.
 //
 // usage: tabulon_bench DATA_FILE [--skip workload,workload,...]
+#include <SafeFileReader.h>
 #include <Window.h>
 
 #include <poll.h>
@@ -26,7 +27,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -52,6 +52,9 @@ const int kTimeoutMs = 60 * 1000;
 const int kLargeTimeoutMs = 120 * 1000;
 // The largest size the workloads are run at, where the longer limit holds.
 const size_t kLargeRowCount = 1000000;
+// A data file of a million rows takes some tens of megabytes; one far larger is
+// not one.
+const size_t kLargestDataFile = size_t(1) << 31;
 // Untimed set-up (building and filling the list) gets this long per repeat.
 const int kSetupLimitMs = 30 * 60 * 1000;
 
@@ -375,11 +378,13 @@ int main(int argc, char** argv)
 				skip.insert(name);
 		}
 	}
-	std::ifstream in(argv[1]);
-	if (!in) {
+	std::string text;
+	if (SafeFileReader::ReadFile(argv[1], kLargestDataFile, &text) != B_OK) {
 		fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
 		return 1;
 	}
+	std::istringstream in(text);
+	text = std::string();
 	BenchData data;
 	if (!data.Read(in)) {
 		fprintf(stderr, "%s: %s: line %zu is malformed\n", argv[0], argv[1],

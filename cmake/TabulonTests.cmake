@@ -62,6 +62,11 @@ if(TABULON_INSTALL AND NOT TABULON_SANITIZE)
   add_test(NAME package.consumer
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/consumer/run.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(package.consumer PROPERTIES TIMEOUT 900 LABELS package)
+  # The Debian packages, checked by lintian, unpacked and built against
+  # (tests/package/run.sh); they come from a Release build of their own.
+  add_test(NAME package.debian
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/package/run.sh)
+  set_tests_properties(package.debian PROPERTIES TIMEOUT 900 LABELS package)
 endif()
 
 # The layers as the build enforces them (tests/layers): scratch copies of kit and

@@ -10,16 +10,15 @@
 
 #include <Bitmap.h>
 #include <Font.h>
-#include <Region.h>
 #include <View.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "Colors.h"
 #include "DemoList.h"
 #include "NoRectangle.h"
+#include "TBNTextCell.h"
 #include "TBNTextItem.h"
 #include "Tabulon.h"
 
@@ -29,18 +28,9 @@ namespace {
 const int32 kFirstTextColumn = kDemoNameColumn;
 const int32 kTextCount = 2;
 
-// Rows are at least as tall as an icon with a margin above and below it.
-const float kMinRowHeight = 20.0f;
 // The texts start this far right of the cell's left edge; GetTruncatedString is
 // given the cell's extent less this margin.
-const float kTextMargin = 2.0f;
-// The icon sits this far in from the cell's left and top edges.
-const float kIconInset = 2.0f;
-// Icons are 16 x 16 pixels: right - left of the icon rectangle.
-const float kIconExtent = 15.0f;
-// GetTruncatedString needs room for three full stops beyond the text; the
-// terminating zero is counted in here as well.
-const size_t kTruncationRoom = 3;
+const float kTextMargin = TBNTextCell::kTextMargin;
 
 // Whether a stored text rectangle is kNoRectangle, the mark of a text never drawn.
 // The width report asks this of every visible row, so it is answered here, inline,
@@ -69,7 +59,7 @@ int tolower(char c)
 DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
 	const char* name, const char* description)
 	:
-	TBNListItem(level, superitem, expanded, kMinRowHeight),
+	TBNListItem(level, superitem, expanded, TBNTextCell::kMinRowHeight),
 	icon(icon),
 	textOffset(0.0f)
 {
@@ -81,7 +71,7 @@ DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
 	size_t total = 0;
 	for (int32 i = 0; i < kTextCount; i++) {
 		lengths[i] = strlen(texts[i]);
-		total += 2 * lengths[i] + 1 + kTruncationRoom;
+		total += 2 * lengths[i] + 1 + kTBNTruncationRoom;
 	}
 	char* buffer = static_cast<char*>(malloc(total));
 	for (int32 i = 0; i < kTextCount; i++) {
@@ -92,7 +82,7 @@ DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
 	for (int32 i = 0; i < kTextCount; i++) {
 		truncatedText[i] = buffer;
 		memcpy(buffer, texts[i], lengths[i] + 1);
-		buffer += lengths[i] + kTruncationRoom;
+		buffer += lengths[i] + kTBNTruncationRoom;
 		truncationPending[i] = true;
 		textRect[i] = kNoRectangle;
 	}
@@ -123,43 +113,18 @@ void DemoItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 		SetKeepsCellFrames();
 	}
 
-	bool selected = IsSelected();
-	rgb_color background = selected ? TBNListItem::SelectionColor(owner) : White;
-	owner->SetLowColor(background);
-	owner->SetDrawingMode(B_OP_COPY);
-	if (selected || complete) {
-		owner->SetHighColor(background);
-		owner->FillRect(cellRect, B_SOLID_HIGH);
-	}
-
-	BRegion clip(cellRect);
-	owner->ConstrainClippingRegion(&clip);
-	owner->SetHighColor(Black);
-
-	if (columnIndex == kDemoIconColumn) {
-		BRect iconRect;
-		iconRect.left = cellRect.left + kIconInset;
-		iconRect.right = iconRect.left + kIconExtent;
-		iconRect.top = cellRect.top + kIconInset;
-		// In a row taller than the minimum the icon sinks to the middle.
-		if (Height() > kMinRowHeight)
-			iconRect.top += ceilf((Height() - kMinRowHeight) * 0.5f);
-		iconRect.bottom = iconRect.top + kIconExtent;
-
-		owner->SetDrawingMode(B_OP_OVER);
-		owner->DrawBitmap(icon, BRect(0, 0, kIconExtent, kIconExtent), iconRect);
-		owner->SetDrawingMode(B_OP_COPY);
-	} else if (IsTextColumn(columnIndex)) {
+	TBNTextCell::Content content = {NULL, NULL, kTextMargin, textOffset};
+	if (columnIndex == kDemoIconColumn)
+		content.icon = icon;
+	else if (IsTextColumn(columnIndex)) {
 		int32 i = columnIndex - kFirstTextColumn;
 		if (truncationPending[i]) {
 			TruncateText(columnIndex, cellRect.Width());
 			truncationPending[i] = false;
 		}
-		owner->DrawString(truncatedText[i],
-			BPoint(cellRect.left + kTextMargin, cellRect.top + textOffset));
+		content.text = truncatedText[i];
 	}
-
-	owner->ConstrainClippingRegion(NULL);
+	TBNTextCell::Draw(owner, cellRect, IsSelected(), complete, Height(), content);
 }
 
 BRect DemoItem::TruncateText(int32 columnIndex, float columnWidth)

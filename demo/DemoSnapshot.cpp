@@ -122,8 +122,8 @@ std::string DemoSnapshot::ListState(BWindow* window, Tabulon* list)
 	std::ostringstream out;
 	BRect bounds = window->Bounds();
 	out << "window " << bounds.Width() + 1 << ' ' << bounds.Height() + 1 << '\n';
-	PutRect(out, "header", list->labelView->ConvertToScreen(list->labelView->Bounds()));
-	PutRect(out, "list", list->ConvertToScreen(list->Bounds()));
+	PutRect(out, "header", list->labelView->ConvertToWindow(list->labelView->Bounds()));
+	PutRect(out, "list", list->ConvertToWindow(list->Bounds()));
 	out << "scroll " << list->Bounds().left << ' ' << list->Bounds().top << '\n';
 	out << "header_scroll " << list->labelView->Bounds().left << ' '
 		<< list->labelView->Bounds().top << '\n';
@@ -160,17 +160,17 @@ std::string DemoSnapshot::ListState(BWindow* window, Tabulon* list)
 		float min, max;
 		bar->GetRange(&min, &max);
 		out << b.name << ' ' << bar->Value() << ' ' << min << ' ' << max << '\n';
-		PutRect(out, b.frameName, bar->ConvertToScreen(bar->Bounds()));
+		PutRect(out, b.frameName, bar->ConvertToWindow(bar->Bounds()));
 	}
 
 	out << "selected " << list->CurrentSelection() << '\n';
 	out << "rows " << list->CountItems() << '\n';
 	for (int32 i = 0; i < list->CountItems(); i++) {
 		DemoItem* row = static_cast<DemoItem*>(list->ItemAt(i));
-		BRect frame = list->ConvertToScreen(list->ItemFrame(i));
+		BRect frame = list->ConvertToWindow(list->ItemFrame(i));
 		BRect arrow = row->expanderButtonRect;
 		if (arrow != kNoRectangle)
-			arrow = list->ConvertToScreen(arrow);
+			arrow = list->ConvertToWindow(arrow);
 		out << "row " << i << ' ' << row->OutlineLevel() << ' '
 			<< (row->IsExpanded() ? 1 : 0) << ' ' << frame.top << ' ' << frame.bottom
 			<< ' ' << arrow.left << ' ' << arrow.top << ' ' << arrow.right << ' '

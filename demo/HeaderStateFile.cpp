@@ -3,6 +3,7 @@
 #include "HeaderStateFile.h"
 
 #include <Message.h>
+#include <SafeFileReader.h>
 #include <SafeFileWriter.h>
 
 #include <errno.h>
@@ -31,7 +32,7 @@ const size_t kFrameSize = kMagicSize + 2 * kWordSize;
 const int kBitsPerByte = 8;
 // A header state of a few columns takes some hundred bytes; a file far larger is
 // not one, and is not read whole into memory.
-const long kLargestFile = 1 << 20;
+const size_t kLargestFile = 1 << 20;
 // The folders are the user's own.
 const mode_t kFolderMode = 0700;
 
@@ -128,22 +129,12 @@ bool HeaderStateFile::Restore(Tabulon* list) const
 {
 	if (!IsEnabled())
 		return false;
-	FILE* file = fopen(fPath.c_str(), "rb");
-	if (file == NULL) {
-		Tell(fPath, errno == ENOENT ? "does not exist yet" : "cannot be read");
-		return false;
-	}
 	std::string bytes;
-	char buffer[4096];
-	size_t got;
-	while ((long)bytes.size() <= kLargestFile
-		&& (got = fread(buffer, 1, sizeof(buffer), file)) > 0) {
-		bytes.append(buffer, got);
-	}
-	bool failed = ferror(file) != 0;
-	fclose(file);
-	if (failed) {
-		Tell(fPath, "cannot be read");
+	status_t read = SafeFileReader::ReadFile(fPath.c_str(), kLargestFile, &bytes);
+	if (read != B_OK) {
+		Tell(fPath, read == B_NAME_NOT_FOUND ? "does not exist yet"
+			: read == B_NOT_ALLOWED ? "is not a regular file"
+			: read == B_NO_MEMORY ? "is damaged" : "cannot be read");
 		return false;
 	}
 	if (bytes.empty()) {
@@ -151,7 +142,7 @@ bool HeaderStateFile::Restore(Tabulon* list) const
 		return false;
 	}
 	BMessage state;
-	if ((long)bytes.size() > kLargestFile || Decode(bytes, &state) != B_OK) {
+	if (Decode(bytes, &state) != B_OK) {
 		Tell(fPath, "is damaged");
 		return false;
 	}

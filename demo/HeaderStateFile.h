@@ -6,9 +6,11 @@
 // The file holds a short frame around the flattened message: four bytes "TBNH",
 // the message's length and an FNV-1a checksum of it (both 32 bits, little-endian),
 // then the message (BMessage::Flatten). A file that is missing, empty, cut short
-// or changed in any byte is ignored with one line on stderr, and the list keeps
-// its defaults. The file is written through SafeFileWriter, so a reader never sees
-// half of one.
+// or changed in any byte, and anything but a regular file at its name (a FIFO, a
+// link, a folder), is ignored with one line on stderr, and the list keeps its
+// defaults. The file is read through SafeFileReader, so nothing at the name can
+// hold the program at its start, and written through SafeFileWriter, so a reader
+// never sees half of one.
 #ifndef HEADER_STATE_FILE_H
 #define HEADER_STATE_FILE_H
 

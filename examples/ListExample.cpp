@@ -113,9 +113,9 @@ ListWindow::MessageLoopIdle()
 std::string
 ListWindow::State() const
 {
-	const BRect list = fList->ConvertToScreen(fList->Bounds());
+	const BRect list = fList->ConvertToWindow(fList->Bounds());
 	BScrollBar* bar = fScrollView->ScrollBar(B_VERTICAL);
-	const BRect barFrame = bar->ConvertToScreen(bar->Bounds());
+	const BRect barFrame = bar->ConvertToWindow(bar->Bounds());
 	const int32 top = fList->IndexOf(fList->Bounds().LeftTop());
 	const float rowHeight = fList->ItemFrame(0).Height() + 1;
 

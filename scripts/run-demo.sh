@@ -8,9 +8,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-bash scripts/setup.sh
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-program="$root/build/StringTruncationDemo"
+bash scripts/setup.sh --programs
+# Only the programs: the demonstration and the examples, without tests, benchmarks
+# or what the package installs, in a build folder of their own (build/ is the test
+# command's).
+bash scripts/build.sh build-demo -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	-DTABULON_BUILD_TESTS=OFF -DTABULON_BUILD_BENCHMARKS=OFF -DTABULON_INSTALL=OFF
+program="$root/build-demo/StringTruncationDemo"
 if [ ! -x "$program" ]; then
 	echo "The demonstration is not built." >&2
 	exit 1

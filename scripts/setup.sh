@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks to build, test and run the project.
-# Quick and harmless when everything is there: it only asks apt for missing packages.
+# Installs what a fresh Debian machine lacks to build, test and run the project;
+# with --programs, only what building and starting the demonstration and the
+# examples takes (their virtual-display session included), without the tests'
+# and the fuzz targets' packages. Quick and harmless when everything is there: it
+# only asks apt for missing packages.
 set -euo pipefail
 
-packages=(
-	build-essential cmake pkg-config git python3
-	libgtest-dev googletest
+programs_only=false
+if [ "${1:-}" = "--programs" ]; then
+	programs_only=true
+fi
+
+# The programs' build and their session on a virtual display.
+program_packages=(
+	build-essential cmake pkg-config python3
 	libsdl2-dev libfreetype-dev libfontconfig1-dev fonts-dejavu-core libpng-dev
 	xvfb xdotool x11-utils imagemagick xclip
 )
+# The tests' and the package checks' too (lintian and dpkg-dev for the Debian
+# packages, file and binutils to look into their libraries).
+packages=("${program_packages[@]}" git libgtest-dev googletest lintian dpkg-dev file
+	binutils)
 # The fuzz targets want clang with libFuzzer and the sanitizers' runtime. Nothing
 # else needs them, so a failure to install them is only said.
 fuzz_packages=(clang libclang-rt-14-dev)
@@ -33,6 +45,10 @@ install() {
 		apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+if $programs_only; then
+	install "${program_packages[@]}"
+	exit 0
+fi
 install "${packages[@]}"
 if ! install "${fuzz_packages[@]}"; then
 	echo "setup: the fuzz toolchain did not install; the fuzz targets are skipped"

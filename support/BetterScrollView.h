@@ -9,7 +9,7 @@
 
 class ScrollViewCorner;
 
-class BetterScrollView : public BScrollView {
+class KIT_EXPORT BetterScrollView : public BScrollView {
 public:
 	BetterScrollView(const char* name, BView* target, uint32 resizingMode,
 		uint32 flags, bool horizontal, bool vertical, bool cornerPiece,

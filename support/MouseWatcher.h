@@ -18,7 +18,7 @@ enum {
 };
 
 // The field of a press watcher's messages that names the press they belong to.
-extern const char* const kMouseWatcherSerialField;
+KIT_EXPORT extern const char* const kMouseWatcherSerialField;
 
 // The press a watcher follows: the pointer's position (in the view's coordinates)
 // and buttons at the press, which the first tick compares with, so that a movement
@@ -34,15 +34,15 @@ struct MouseWatcherPress {
 // window and the caller must run in that window's thread. Returns the thread's id,
 // or spawn_thread's error code when no thread could be made. The first tick only
 // takes the pointer's state as the one later ticks compare with.
-thread_id StartMouseWatcher(BView* view);
+KIT_EXPORT thread_id StartMouseWatcher(BView* view);
 
 // Starts a watcher for a press. Its first tick compares with the press itself.
 // When the view is a MouseWatcherClient, the watcher asks it at every tick whether
 // the press is still current, and ends without posting when it is not.
-thread_id StartMouseWatcher(BView* view, const MouseWatcherPress& press);
+KIT_EXPORT thread_id StartMouseWatcher(BView* view, const MouseWatcherPress& press);
 
 // The body of the thread that StartMouseWatcher(view) starts; data is the
 // BMessenger that it made.
-int32 MouseWatcher(void* data);
+KIT_EXPORT int32 MouseWatcher(void* data);
 
 #endif

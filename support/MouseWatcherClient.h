@@ -6,7 +6,7 @@
 
 #include <SupportDefs.h>
 
-class MouseWatcherClient {
+class KIT_EXPORT MouseWatcherClient {
 public:
 	virtual ~MouseWatcherClient() {}
 

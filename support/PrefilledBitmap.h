@@ -4,7 +4,7 @@
 
 #include <Bitmap.h>
 
-class PrefilledBitmap : public BBitmap {
+class KIT_EXPORT PrefilledBitmap : public BBitmap {
 public:
 	// A length of 0 means the whole bitmap: for B_CMAP8 the row length rounded up to
 	// a multiple of 4 bytes, times the number of rows. The data is copied in at

@@ -5,7 +5,7 @@
 
 #include <View.h>
 
-class ScrollViewCorner : public BView {
+class KIT_EXPORT ScrollViewCorner : public BView {
 public:
 	// The corner is 15 x 15 pixels: its last row and column are this far from its
 	// left and top edges.

@@ -17,6 +17,7 @@
 #ifndef TBN_EXCHANGE_ORDER_H
 #define TBN_EXCHANGE_ORDER_H
 
+#include <Prefetch.h>
 #include <SupportDefs.h>
 
 #include <algorithm>
@@ -376,7 +377,7 @@ private:
 			if (fHead[champion] + kRowsAhead < fEnd[champion])
 				fCompare.Fetch(fEntries[fHead[champion] + kRowsAhead].row);
 			if (fHead[champion] + kEntriesAhead < fEnd[champion])
-				__builtin_prefetch(&fEntries[fHead[champion] + kEntriesAhead]);
+				kit_prefetch(&fEntries[fHead[champion] + kEntriesAhead]);
 
 			// The successor starts out equal to the entry written when its block
 			// says so; a head that beats it carries its own relation to that entry.

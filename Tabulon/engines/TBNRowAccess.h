@@ -4,6 +4,8 @@
 #ifndef TBN_ROW_ACCESS_H
 #define TBN_ROW_ACCESS_H
 
+#include <Prefetch.h>
+
 #include "TBNListItem.h"
 
 struct TBNRowAccess {
@@ -50,9 +52,9 @@ struct TBNRowAccess {
 	// when they put it in a new place. A hint only: no result depends on it.
 	static void FetchListFields(const TBNListItem* row)
 	{
-		__builtin_prefetch(static_cast<const BListItem*>(row), 1);
-		__builtin_prefetch(&row->sortOrderList, 1);
-		__builtin_prefetch(&row->fFullListIndex, 1);
+		kit_prefetch(static_cast<const BListItem*>(row), KIT_PREFETCH_WRITE);
+		kit_prefetch(&row->sortOrderList, KIT_PREFETCH_WRITE);
+		kit_prefetch(&row->fFullListIndex, KIT_PREFETCH_WRITE);
 	}
 
 	static void WidthReportSpan(const TBNListItem* row, int32 columnIndex,

@@ -3,6 +3,8 @@
 #ifndef TBN_ROW_WALK_H
 #define TBN_ROW_WALK_H
 
+#include <Prefetch.h>
+
 #include <algorithm>
 
 #include "TBNColumn.h"
@@ -18,12 +20,15 @@
 // even delete rows; if a hook both inserted and removed rows, some rows may be
 // passed over or told twice, but none is told through a row that has left the list.
 // The rows are read from the list's storage a run at a time (BListView::RowRun),
-// not looked up one by one: a report to every row does little else per row.
+// not looked up one by one: a report to every row does little else per row. A hook
+// that deletes the list ends the walk: the checks after a hook then fail, and Row
+// gives NULL, without touching the list.
 class TBNRowWalk {
 public:
 	TBNRowWalk(Tabulon* list, int32 first)
 		:
 		fList(list),
+		fAlive(list->life),
 		fIndex(first),
 		fRow(NULL)
 	{
@@ -33,7 +38,7 @@ public:
 	// The row to tell now, or NULL after the last one.
 	TBNListItem* Row()
 	{
-		if (fIndex < 0 || fIndex >= fCount)
+		if (fIndex < 0 || fIndex >= fCount || !fAlive.Holds())
 			return fRow = NULL;
 		if (fIndex < fRunStart || fIndex >= fRunEnd)
 			FindRun();
@@ -42,12 +47,13 @@ public:
 		// first bytes are fetched while this row is told.
 		if (fIndex + kFetchAhead < fRunEnd) {
 			const char* ahead = reinterpret_cast<const char*>(here[kFetchAhead]);
-			__builtin_prefetch(ahead, kForReading, kReadOnce);
+			kit_prefetch(ahead, KIT_PREFETCH_READ_ONCE);
 			if (fSpanLength > 0) {
 				const char* last = ahead + fSpanOffset + fSpanLength - 1;
-				for (const char* at = ahead + fSpanOffset; at < last; at += kCacheLine)
-					__builtin_prefetch(at, kForReading, kReadOnce);
-				__builtin_prefetch(last, kForReading, kReadOnce);
+				for (const char* at = ahead + fSpanOffset; at < last;
+						at += kit_cache_line_size)
+					kit_prefetch(at, KIT_PREFETCH_READ_ONCE);
+				kit_prefetch(last, KIT_PREFETCH_READ_ONCE);
 			}
 		}
 		return fRow = static_cast<TBNListItem*>(*here);
@@ -80,6 +86,10 @@ public:
 	// not, the walk already stands at the row after it.
 	bool StillListed()
 	{
+		if (!fAlive.Holds()) {
+			fIndex = -1;
+			return false;
+		}
 		if (fList->RowsChangeCount() == fChanges)
 			return true;
 		int32 now = Locate();
@@ -92,6 +102,10 @@ public:
 	// Moves on after the current row has been told.
 	void Told()
 	{
+		if (!fAlive.Holds()) {
+			fIndex = -1;
+			return;
+		}
 		if (fList->RowsChangeCount() == fChanges) {
 			fIndex++;
 			return;
@@ -113,6 +127,8 @@ public:
 	// Whether the column told of is still the list's column at that index.
 	bool StillAt(int32 columnIndex, const TBNColumn* column) const
 	{
+		if (!fAlive.Holds())
+			return false;
 		const BList& columns = fList->columns;
 		return columnIndex >= 0 && columnIndex < columns.CountItems()
 			&& columns.ItemAtFast(columnIndex) == column;
@@ -129,9 +145,6 @@ private:
 	// stays cached. 48 rows ahead was the fastest distance tried, at a hundred
 	// thousand rows and at a million.
 	static const int32 kFetchAhead = 48;
-	static const int32 kCacheLine = 64;
-	static const int kForReading = 0;
-	static const int kReadOnce = 0;
 
 	// The current row's index after the rows changed, or -1 when it is not where
 	// rows removed or inserted in front of it could have taken it.
@@ -165,6 +178,7 @@ private:
 	}
 
 	Tabulon* fList;
+	TBNLife::Watch fAlive;
 	int32 fIndex;
 	uint64 fChanges;
 	int32 fCount;

@@ -38,11 +38,15 @@ TBNWidthReports::SetDeferred(bool deferred)
 
 	// Every visible row hears what it missed before reports go to all rows again;
 	// after that no row waits for one.
+	// A row's hook may delete the list, and this engine with it.
+	TBNLife::Watch alive(fList->life);
 	TBNRowWalk walk(fList, 0);
 	while (TBNListItem* row = walk.Row()) {
 		if (TellPending(row, &walk))
 			walk.Told();
 	}
+	if (!alive.Holds())
+		return;
 	for (int32 i = 0; i < fList->columns.CountItems(); i++)
 		static_cast<TBNColumn*>(fList->columns.ItemAtFast(i))->deferredStamp = 0;
 	fLatestStamp = 0;
@@ -64,10 +68,12 @@ TBNWidthReports::ReportToAllRows(int32 columnIndex, TBNColumn* column, float wid
 {
 	// COST: every visible row hears of the width, so the loop does no more than
 	// the call and its checks.
-	TBNRowWalk walk(fList, 0);
+	// The list is read once, so that the loop keeps it at hand.
+	Tabulon* list = fList;
+	TBNRowWalk walk(list, 0);
 	walk.FetchAsReportedTo(columnIndex);
 	while (TBNListItem* row = walk.Row()) {
-		row->ColumnWidthChanged(columnIndex, width, fList);
+		row->ColumnWidthChanged(columnIndex, width, list);
 		if (!walk.Told(columnIndex, column))
 			break;
 	}
@@ -83,14 +89,15 @@ TBNWidthReports::ReportToRowsOnScreen(TBNColumn* column, float width)
 	column->deferredWidth = width;
 	column->deferredStamp = fLatestStamp;
 
+	TBNLife::Watch alive(fList->life);
 	TBNRowWalk walk(fList, FirstRowReaching(fList->Bounds().top));
 	while (TBNListItem* row = walk.Row()) {
 		if (fList->ItemFrame(walk.Index()).top > fList->Bounds().bottom)
 			break;
 		bool listed = TellPending(row, &walk);
-		// A hook may have ended the list's ownership of the column: the rows left
-		// hear of it no more.
-		if (!walk.StillAt(fList->columns.IndexOf(column), column))
+		// A hook may have deleted the list or ended its ownership of the column:
+		// the rows left hear of it no more.
+		if (!alive.Holds() || !walk.StillAt(fList->columns.IndexOf(column), column))
 			break;
 		// A row that left the list leaves the walk at the row after it.
 		if (listed)
@@ -158,11 +165,15 @@ TBNWidthReports::TellPending(TBNListItem* row, TBNRowWalk* walk)
 	const BList& columns = fList->columns;
 	uint64 changes = fList->RowsChangeCount();
 	int32 fullCount = fList->fullList.CountItems();
+	TBNLife::Watch alive(fList->life);
 	for (int32 i = 0; i < columns.CountItems(); i++) {
 		TBNColumn* column = static_cast<TBNColumn*>(columns.ItemAtFast(i));
 		if (column->deferredStamp <= heard)
 			continue;
 		row->ColumnWidthChanged(i, column->deferredWidth, fList);
+		// The hook may have deleted the list, and this engine with it.
+		if (!alive.Holds())
+			return false;
 		// The row may be gone now, even deleted: it is looked for, not asked.
 		if (fList->RowsChangeCount() == changes
 			&& fList->fullList.CountItems() == fullCount)

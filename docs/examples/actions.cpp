@@ -3,19 +3,19 @@
 // the invocation message, the rows' menu, the aligned "Size" column and copying the
 // selection. It runs on the headless display (KIT_DISPLAY=headless) and exits with
 // status 0 when every check holds.
-#include <AppDefs.h>
-#include <Application.h>
-#include <Clipboard.h>
-#include <Font.h>
-#include <MenuItem.h>
-#include <Message.h>
-#include <PopUpMenu.h>
-#include <Window.h>
+#include <tabulon/AppDefs.h>
+#include <tabulon/Application.h>
+#include <tabulon/Clipboard.h>
+#include <tabulon/Font.h>
+#include <tabulon/MenuItem.h>
+#include <tabulon/Message.h>
+#include <tabulon/PopUpMenu.h>
+#include <tabulon/Window.h>
 
-#include <BetterScrollView.h>
-#include <TBNColumn.h>
-#include <TBNTextItem.h>
-#include <Tabulon.h>
+#include <tabulon/BetterScrollView.h>
+#include <tabulon/TBNColumn.h>
+#include <tabulon/TBNTextItem.h>
+#include <tabulon/Tabulon.h>
 
 #include <stdio.h>
 

@@ -2,15 +2,15 @@
 // two columns, "Name" and "Size". Clicking a label sorts by it; closing the window
 // ends the program. Run with KIT_DISPLAY=headless it has no screen and nobody to
 // close the window, so it asks to quit as soon as it runs.
-#include <AppDefs.h>	// B_QUIT_REQUESTED
-#include <Application.h>
-#include <Font.h>
-#include <Window.h>
+#include <tabulon/AppDefs.h>	// B_QUIT_REQUESTED
+#include <tabulon/Application.h>
+#include <tabulon/Font.h>
+#include <tabulon/Window.h>
 
-#include <BetterScrollView.h>
-#include <TBNColumn.h>
-#include <TBNListItem.h>
-#include <Tabulon.h>
+#include <tabulon/BetterScrollView.h>
+#include <tabulon/TBNColumn.h>
+#include <tabulon/TBNListItem.h>
+#include <tabulon/Tabulon.h>
 
 #include <stdlib.h>
 #include <string.h>

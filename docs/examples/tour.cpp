@@ -3,16 +3,16 @@
 // the window lock. It runs
 // on the headless display (KIT_DISPLAY=headless) and exits with status 0 when every
 // check holds.
-#include <AppDefs.h>
-#include <Application.h>
-#include <Font.h>
-#include <Message.h>
-#include <Window.h>
+#include <tabulon/AppDefs.h>
+#include <tabulon/Application.h>
+#include <tabulon/Font.h>
+#include <tabulon/Message.h>
+#include <tabulon/Window.h>
 
-#include <BetterScrollView.h>
-#include <TBNColumn.h>
-#include <TBNListItem.h>
-#include <Tabulon.h>
+#include <tabulon/BetterScrollView.h>
+#include <tabulon/TBNColumn.h>
+#include <tabulon/TBNListItem.h>
+#include <tabulon/Tabulon.h>
 
 #include <stdio.h>
 

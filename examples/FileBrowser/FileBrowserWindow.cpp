@@ -89,8 +89,8 @@ std::string FileBrowserWindow::State() const
 	std::ostringstream out;
 	BRect bounds = Bounds();
 	out << "window " << bounds.Width() + 1 << ' ' << bounds.Height() + 1 << '\n';
-	PutRect(out, "header", list->labelView->ConvertToScreen(list->labelView->Bounds()));
-	PutRect(out, "list", list->ConvertToScreen(list->Bounds()));
+	PutRect(out, "header", list->labelView->ConvertToWindow(list->labelView->Bounds()));
+	PutRect(out, "list", list->ConvertToWindow(list->Bounds()));
 	out << "scroll " << list->Bounds().left << ' ' << list->Bounds().top << '\n';
 	for (int32 i = 0; i < list->CountColumns(); i++) {
 		TBNColumn* column = list->ColumnAt(i);
@@ -112,10 +112,10 @@ std::string FileBrowserWindow::State() const
 	out << "rows " << list->CountItems() << '\n';
 	for (int32 i = 0; i < list->CountItems(); i++) {
 		FileRow* row = static_cast<FileRow*>(list->ItemAt(i));
-		BRect frame = list->ConvertToScreen(list->ItemFrame(i));
+		BRect frame = list->ConvertToWindow(list->ItemFrame(i));
 		BRect arrow = row->expanderButtonRect;
 		if (arrow != kNoRectangle)
-			arrow = list->ConvertToScreen(arrow);
+			arrow = list->ConvertToWindow(arrow);
 		out << "row\t" << i << '\t' << row->OutlineLevel() << '\t'
 			<< (row->IsExpanded() ? 1 : 0) << '\t' << (row->IsSuperItem() ? 1 : 0)
 			<< '\t' << frame.top << '\t' << frame.bottom << '\t' << arrow.left << '\t'

@@ -103,11 +103,8 @@ bool FileList::ReadEntries(FileRow* row)
 		return true;
 	std::vector<FileEntry> entries;
 	if (!ReadFolder(row->Path(), &entries)) {
+		// The row tells the list of its new text itself.
 		row->SetUnreadable();
-		ItemContentChanged(row);
-		int32 index = IndexOf(row);
-		if (index >= 0)
-			InvalidateItem(index);
 		return false;
 	}
 

@@ -1,10 +1,14 @@
 // BMessage: a what code and named fields, each holding one or more values of one
-// type. Values are kept as raw bytes (strings with their NUL), so one Add, Find and
-// Replace path serves every type; the typed calls only fix the type and size.
+// type. Values are kept as raw bytes (strings with their NUL), one buffer a field,
+// so one Add, Find and Replace path serves every type; the typed calls only fix the
+// type and size. A message of many fields finds its names through a hash table.
 #include <Message.h>
 
 #include <stdio.h>
 #include <string.h>
+
+#include <functional>
+#include <string_view>
 
 BMessage::BMessage()
 	:
@@ -18,13 +22,50 @@ BMessage::BMessage(uint32 what)
 {
 }
 
+namespace {
+
+// Below this many fields a scan of the names is as fast as the table.
+const size_t kIndexedFields = 16;
+const int32 kFreeSlot = -1;
+
+size_t
+NameHash(const char* name, size_t size)
+{
+	return std::hash<std::string_view>()(std::string_view(name, size));
+}
+
+}	// namespace
+
+const char*
+BMessage::Field::Value(int32 index, size_t* size) const
+{
+	if (valueSize != 0) {
+		*size = valueSize;
+		return bytes.data() + size_t(index) * valueSize;
+	}
+	uint32 start = index > 0 ? ends[index - 1] : 0;
+	*size = ends[index] - start;
+	return bytes.data() + start;
+}
+
 BMessage::Field*
 BMessage::FindField(const char* name)
 {
 	if (name == NULL)
 		return NULL;
-	for (Field& field : fFields) {
-		if (field.name == name)
+	if (fIndex.empty()) {
+		for (Field& field : fFields) {
+			if (field.name == name)
+				return &field;
+		}
+		return NULL;
+	}
+	size_t size = strlen(name);
+	size_t mask = fIndex.size() - 1;
+	for (size_t slot = NameHash(name, size) & mask; fIndex[slot] != kFreeSlot;
+			slot = (slot + 1) & mask) {
+		Field& field = fFields[fIndex[slot]];
+		if (field.name.size() == size && memcmp(field.name.data(), name, size) == 0)
 			return &field;
 	}
 	return NULL;
@@ -36,6 +77,80 @@ BMessage::FindField(const char* name) const
 	return const_cast<BMessage*>(this)->FindField(name);
 }
 
+// Enters the field at a position into the table, which has a free slot for it.
+void
+BMessage::IndexField(int32 position)
+{
+	const std::string& name = fFields[position].name;
+	size_t mask = fIndex.size() - 1;
+	size_t slot = NameHash(name.data(), name.size()) & mask;
+	while (fIndex[slot] != kFreeSlot)
+		slot = (slot + 1) & mask;
+	fIndex[slot] = position;
+}
+
+// The table anew for the fields there are: at least twice as many slots as fields,
+// a power of two, or no table for a few fields.
+void
+BMessage::RebuildIndex()
+{
+	fIndex.clear();
+	if (fFields.size() < kIndexedFields)
+		return;
+	size_t slots = 1;
+	while (slots < 2 * fFields.size())
+		slots *= 2;
+	fIndex.assign(slots, kFreeSlot);
+	for (size_t i = 0; i < fFields.size(); i++)
+		IndexField(int32(i));
+}
+
+// A new field at the end, entered into the table (which grows, keeping its slots
+// at least twice the fields).
+BMessage::Field*
+BMessage::AppendField(const char* name, size_t nameSize, type_code type)
+{
+	fFields.emplace_back();
+	Field* field = &fFields.back();
+	field->name.assign(name, nameSize);
+	field->type = type;
+	field->count = 0;
+	field->valueSize = 0;
+	if (fIndex.size() < 2 * fFields.size())
+		RebuildIndex();
+	else
+		IndexField(int32(fFields.size() - 1));
+	return field;
+}
+
+// The types with typed calls of their own; AddData leaves them to those calls.
+static bool
+HasTypedCalls(type_code type)
+{
+	switch (type) {
+		case B_BOOL_TYPE:
+		case B_FLOAT_TYPE:
+		case B_INT32_TYPE:
+		case B_INT64_TYPE:
+		case B_POINT_TYPE:
+		case B_RECT_TYPE:
+		case B_STRING_TYPE:
+		case B_POINTER_TYPE:
+		case B_ANY_TYPE:
+			return true;
+		default:
+			return false;
+	}
+}
+
+// Strings and data keep values of any size, listed by their ends; the other types
+// one size for all.
+static bool
+HasVariableSize(type_code type)
+{
+	return type == B_STRING_TYPE || !HasTypedCalls(type);
+}
+
 status_t
 BMessage::AddValue(const char* name, type_code type, const void* data, size_t size)
 {
@@ -45,12 +160,13 @@ BMessage::AddValue(const char* name, type_code type, const void* data, size_t si
 	if (field != NULL && field->type != type)
 		return B_BAD_TYPE;
 	if (field == NULL) {
-		fFields.push_back(Field());
-		field = &fFields.back();
-		field->name = name;
-		field->type = type;
+		field = AppendField(name, strlen(name), type);
+		field->valueSize = HasVariableSize(type) ? 0 : uint32(size);
 	}
-	field->values.push_back(std::string((const char*)data, size));
+	field->bytes.append((const char*)data, size);
+	if (field->valueSize == 0)
+		field->ends.push_back(uint32(field->bytes.size()));
+	field->count++;
 	return B_OK;
 }
 
@@ -65,12 +181,14 @@ BMessage::FindValue(const char* name, type_code type, int32 index, void* out,
 		return B_NAME_NOT_FOUND;
 	if (field->type != type)
 		return B_BAD_TYPE;
-	if (index < 0 || index >= (int32)field->values.size())
+	if (index < 0 || uint32(index) >= field->count)
 		return B_BAD_INDEX;
+	size_t valueSize;
+	const char* value = field->Value(index, &valueSize);
 	if (type == B_STRING_TYPE)
-		*(const char**)out = field->values[index].c_str();
+		*(const char**)out = value;
 	else
-		memcpy(out, field->values[index].data(), size);
+		memcpy(out, value, size);
 	return B_OK;
 }
 
@@ -85,9 +203,14 @@ BMessage::ReplaceValue(const char* name, type_code type, int32 index,
 		return B_NAME_NOT_FOUND;
 	if (field->type != type)
 		return B_BAD_TYPE;
-	if (index < 0 || index >= (int32)field->values.size())
+	if (index < 0 || uint32(index) >= field->count)
 		return B_BAD_INDEX;
-	field->values[index].assign((const char*)data, size);
+	size_t oldSize;
+	size_t start = field->Value(index, &oldSize) - field->bytes.data();
+	field->bytes.replace(start, oldSize, (const char*)data, size);
+	// A string of another length moves the ends of the strings after it.
+	for (uint32 i = uint32(index); i < field->ends.size(); i++)
+		field->ends[i] = uint32(field->ends[i] - oldSize + size);
 	return B_OK;
 }
 
@@ -147,26 +270,6 @@ BMessage::AddPointer(const char* name, const void* pointer)
 	return AddValue(name, B_POINTER_TYPE, &pointer, sizeof(pointer));
 }
 
-// The types with typed calls of their own; AddData leaves them to those calls.
-static bool
-HasTypedCalls(type_code type)
-{
-	switch (type) {
-		case B_BOOL_TYPE:
-		case B_FLOAT_TYPE:
-		case B_INT32_TYPE:
-		case B_INT64_TYPE:
-		case B_POINT_TYPE:
-		case B_RECT_TYPE:
-		case B_STRING_TYPE:
-		case B_POINTER_TYPE:
-		case B_ANY_TYPE:
-			return true;
-		default:
-			return false;
-	}
-}
-
 status_t
 BMessage::AddData(const char* name, type_code type, const void* data,
 	ssize_t numBytes)
@@ -198,10 +301,11 @@ BMessage::FindData(const char* name, type_code type, int32 index, const void** d
 		return B_NAME_NOT_FOUND;
 	if (type != B_ANY_TYPE && field->type != type)
 		return B_BAD_TYPE;
-	if (index < 0 || index >= (int32)field->values.size())
+	if (index < 0 || uint32(index) >= field->count)
 		return B_BAD_INDEX;
-	*data = field->values[index].data();
-	*numBytes = ssize_t(field->values[index].size());
+	size_t size;
+	*data = field->Value(index, &size);
+	*numBytes = ssize_t(size);
 	return B_OK;
 }
 
@@ -370,7 +474,7 @@ BMessage::GetInfo(const char* name, type_code* type, int32* count) const
 	if (type != NULL)
 		*type = field->type;
 	if (count != NULL)
-		*count = (int32)field->values.size();
+		*count = (int32)field->count;
 	return B_OK;
 }
 
@@ -387,6 +491,7 @@ BMessage::RemoveName(const char* name)
 	if (field == NULL)
 		return B_NAME_NOT_FOUND;
 	fFields.erase(fFields.begin() + (field - fFields.data()));
+	RebuildIndex();
 	return B_OK;
 }
 
@@ -394,6 +499,7 @@ status_t
 BMessage::MakeEmpty()
 {
 	fFields.clear();
+	fIndex.clear();
 	return B_OK;
 }
 
@@ -424,7 +530,7 @@ BMessage::PrintToStream() const
 	for (const Field& field : fFields) {
 		printf("  %s: type '%c%c%c%c', %d value(s)\n", field.name.c_str(),
 			(char)(field.type >> 24), (char)(field.type >> 16), (char)(field.type >> 8),
-			(char)field.type, (int)field.values.size());
+			(char)field.type, (int)field.count);
 	}
 	printf("}\n");
 }

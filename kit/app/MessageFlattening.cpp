@@ -13,7 +13,7 @@
 
 #include <string.h>
 
-#include <unordered_set>
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +25,10 @@ const uint32 kFlattenedVersion = 1;
 const size_t kHeaderSize = 5 * sizeof(uint32);
 // The total size is stored in one word.
 const size_t kMaxFlattenedSize = UINT32_MAX;
+// The fewest bytes a field takes: type, name length (of an empty name), value
+// count and one value of a byte; and the fewest a string value takes, its length.
+const size_t kSmallestField = 3 * sizeof(uint32) + 1;
+const size_t kSmallestString = sizeof(uint32);
 
 // The stored size of one value of a fixed-size type, 0 for strings (a length word
 // and the bytes) and for types that are never flattened.
@@ -56,18 +60,19 @@ IsFlattened(type_code type)
 // A value of the field's raw bytes (see Message.h), and the raw bytes of a value.
 template<typename Value>
 Value
-RawValue(const std::string& raw)
+RawValue(const char* raw)
 {
 	Value value;
-	memcpy(&value, raw.data(), sizeof(value));
+	memcpy(&value, raw, sizeof(value));
 	return value;
 }
 
+// Appends a value's raw bytes to its field's buffer.
 template<typename Value>
 bool
-KeepRaw(std::string* raw, const Value& value)
+KeepRaw(std::string* bytes, const Value& value)
 {
-	raw->assign((const char*)&value, sizeof(value));
+	bytes->append((const char*)&value, sizeof(value));
 	return true;
 }
 
@@ -113,7 +118,7 @@ private:
 
 // Writes one value kept as the field's raw bytes (see Message.h) in its stored form.
 void
-WriteValue(Writer& writer, type_code type, const std::string& raw)
+WriteValue(Writer& writer, type_code type, const char* raw, size_t size)
 {
 	switch (type) {
 		case B_BOOL_TYPE:
@@ -150,9 +155,9 @@ WriteValue(Writer& writer, type_code type, const std::string& raw)
 		case B_STRING_TYPE:
 		{
 			// Kept with its NUL, stored without it.
-			size_t length = raw.size() > 0 ? raw.size() - 1 : 0;
+			size_t length = size > 0 ? size - 1 : 0;
 			writer.Word(uint32(length));
-			writer.Bytes(raw.data(), length);
+			writer.Bytes(raw, length);
 			break;
 		}
 	}
@@ -203,7 +208,8 @@ public:
 		return true;
 	}
 
-	// A length-prefixed text without NUL bytes, which a C string could not hold.
+	// A length-prefixed text without NUL bytes, which a C string could not hold,
+	// appended to the string.
 	bool Text(std::string* text)
 	{
 		uint32 length;
@@ -211,7 +217,7 @@ public:
 			return Fail();
 		if (memchr(fData, '\0', length) != NULL)
 			return Fail();
-		text->assign(fData, length);
+		text->append(fData, length);
 		fData += length;
 		fLeft -= length;
 		return true;
@@ -226,7 +232,7 @@ private:
 	bool fFailed;
 };
 
-// Reads one value of the type and keeps it as the field's raw bytes.
+// Reads one value of the type and appends its raw bytes to the field's buffer.
 bool
 ReadValue(Reader& reader, type_code type, std::string* raw)
 {
@@ -279,9 +285,12 @@ BMessage::FlattenedSize() const
 		counter.Word(field.type);
 		counter.Word(uint32(field.name.size()));
 		counter.Bytes(NULL, field.name.size());
-		counter.Word(uint32(field.values.size()));
-		for (const std::string& raw : field.values)
-			WriteValue(counter, field.type, raw);
+		counter.Word(field.count);
+		for (uint32 i = 0; i < field.count; i++) {
+			size_t size;
+			const char* raw = field.Value(int32(i), &size);
+			WriteValue(counter, field.type, raw, size);
+		}
 	}
 	if (counter.Size() > kMaxFlattenedSize)
 		return B_BAD_VALUE;
@@ -315,9 +324,12 @@ BMessage::Flatten(std::string* buffer) const
 		writer.Word(field.type);
 		writer.Word(uint32(field.name.size()));
 		writer.Bytes(field.name.data(), field.name.size());
-		writer.Word(uint32(field.values.size()));
-		for (const std::string& raw : field.values)
-			WriteValue(writer, field.type, raw);
+		writer.Word(field.count);
+		for (uint32 i = 0; i < field.count; i++) {
+			size_t size;
+			const char* raw = field.Value(int32(i), &size);
+			WriteValue(writer, field.type, raw, size);
+		}
 	}
 	buffer->swap(out);
 	return B_OK;
@@ -343,6 +355,7 @@ BMessage::Unflatten(const char* buffer, ssize_t size)
 {
 	what = 0;
 	fFields.clear();
+	fIndex.clear();
 	if (buffer == NULL || size < ssize_t(kHeaderSize))
 		return B_BAD_VALUE;
 
@@ -355,35 +368,49 @@ BMessage::Unflatten(const char* buffer, ssize_t size)
 	reader.Word(&fieldCount);
 	if (magic != kFlattenedMagic)
 		return B_BAD_VALUE;
-	if (version != kFlattenedVersion)
+	// A later version may be read by a later kit; there was none before the first.
+	if (version > kFlattenedVersion)
 		return B_UNSUPPORTED;
-	if (totalSize != uint64(size))
+	if (version != kFlattenedVersion || totalSize != uint64(size))
 		return B_BAD_VALUE;
 
-	// Filled field by field as the bytes prove each one, so nothing is allocated
-	// that the input does not hold.
-	std::vector<Field> fields;
-	std::unordered_set<std::string> names;
+	// Filled field by field as the bytes prove each one, into a message of its own
+	// that replaces this one's fields only when all is well. Every count is held
+	// against the bytes left before room is made for it, so the fields and their
+	// values take no more room than the input could hold.
+	BMessage read;
+	read.fFields.reserve(std::min<size_t>(fieldCount, reader.Left() / kSmallestField));
+	std::string name;
 	for (uint32 i = 0; i < fieldCount; i++) {
-		Field field;
+		type_code type;
 		uint32 valueCount;
-		if (!reader.Word(&field.type) || !IsFlattened(field.type)
-			|| !reader.Text(&field.name) || !reader.Word(&valueCount)
-			|| valueCount == 0)
+		name.clear();
+		if (!reader.Word(&type) || !IsFlattened(type) || !reader.Text(&name)
+			|| !reader.Word(&valueCount) || valueCount == 0)
 			return B_BAD_VALUE;
-		if (!names.insert(field.name).second)
+		size_t valueSize = FixedValueSize(type);
+		if (valueCount > reader.Left() / (valueSize != 0 ? valueSize : kSmallestString))
 			return B_BAD_VALUE;
+		if (read.FindField(name.c_str()) != NULL)
+			return B_BAD_VALUE;
+		Field* field = read.AppendField(name.data(), name.size(), type);
+		field->valueSize = uint32(valueSize);
+		if (valueSize != 0)
+			field->bytes.reserve(size_t(valueCount) * valueSize);
+		else
+			field->ends.reserve(valueCount);
 		for (uint32 v = 0; v < valueCount; v++) {
-			std::string raw;
-			if (!ReadValue(reader, field.type, &raw))
+			if (!ReadValue(reader, type, &field->bytes))
 				return B_BAD_VALUE;
-			field.values.push_back(raw);
+			if (valueSize == 0)
+				field->ends.push_back(uint32(field->bytes.size()));
 		}
-		fields.push_back(field);
+		field->count = valueCount;
 	}
 	if (reader.Left() != 0)
 		return B_BAD_VALUE;
 	what = newWhat;
-	fFields.swap(fields);
+	fFields.swap(read.fFields);
+	fIndex.swap(read.fIndex);
 	return B_OK;
 }

@@ -573,13 +573,45 @@ BView::ConvertFromParent(BRect rect) const
 	return rect;
 }
 
-void
-BView::ConvertToScreen(BPoint* point) const
+BPoint
+BView::ConvertToWindow(BPoint point) const
 {
 	for (const BView* v = this; v != NULL && !ViewState::Of(v)->isTop;
 			v = ViewState::Of(v)->parent) {
-		v->ConvertToParent(point);
+		v->ConvertToParent(&point);
 	}
+	return point;
+}
+
+BPoint
+BView::ConvertFromWindow(BPoint point) const
+{
+	BPoint origin = ConvertToWindow(B_ORIGIN);
+	return BPoint(point.x - origin.x, point.y - origin.y);
+}
+
+BRect
+BView::ConvertToWindow(BRect rect) const
+{
+	BPoint origin = ConvertToWindow(B_ORIGIN);
+	return rect.OffsetByCopy(origin.x, origin.y);
+}
+
+BRect
+BView::ConvertFromWindow(BRect rect) const
+{
+	BPoint origin = ConvertToWindow(B_ORIGIN);
+	return rect.OffsetByCopy(-origin.x, -origin.y);
+}
+
+// The screen is the display's: a window stands at its frame's left-top on it, on
+// the headless display as on a real one.
+void
+BView::ConvertToScreen(BPoint* point) const
+{
+	*point = ConvertToWindow(*point);
+	if (Window() != NULL)
+		*point = Window()->ConvertToScreen(*point);
 }
 
 BPoint

@@ -5,7 +5,7 @@
 # guide's own CMakeLists.txt, through pkg-config, and with Tabulon's source added
 # by add_subdirectory (whose ctest must list no test of Tabulon's). Every warning
 # is an error. Then checks that the guide shows the compiled files as they are and
-# that the Debian package holds what the install puts under the prefix.
+# that the Debian packages hold what the install puts under the prefix.
 # Usage: run.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -44,7 +44,8 @@ mkdir "$work/pc"
 cp "$root/docs/examples/minimal.cpp" "$work/pc/"
 # The guide's command as it stands, with warnings made errors.
 c++() { command c++ -Werror "$@"; }
-(cd "$work/pc" && source "$root/docs/examples/build-with-pkg-config.sh" && DISPLAY=:987 ./files)
+(cd "$work/pc" && source "$root/docs/examples/build-with-pkg-config.sh" \
+	&& LD_LIBRARY_PATH="$prefix/lib" DISPLAY=:987 ./files)
 unset -f c++
 echo "files ran and ended with status 0"
 
@@ -62,12 +63,14 @@ fi
 
 step "Debian package"
 (cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null)
-deb=$(ls "$work"/deb/*.deb)
-dpkg-deb -f "$deb" Package Version Depends
-(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/installed"
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort >"$work/packaged"
+# The packages' files and links together are the install's.
+(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) >"$work/installed"
+for deb in "$work"/deb/*.deb; do
+	dpkg-deb -f "$deb" Package Version Depends >&2
+	dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||'
+done | sort >"$work/packaged"
 if ! diff -u "$work/installed" "$work/packaged"; then
-	echo "the Debian package holds other files than the install" >&2
+	echo "the Debian packages hold other files than the install" >&2
 	exit 1
 fi
-echo "the package holds the $(wc -l <"$work/packaged") installed files under /usr"
+echo "the packages hold the $(wc -l <"$work/packaged") installed files and links under /usr"

@@ -58,7 +58,7 @@ TEST_F(DemoWindowTest, AClickOnTheArrowOfBeOpensIt)
 	DemoItem* be = VisibleRow("be");
 	BRect arrow = be->expanderButtonRect;
 	BPoint where((arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2);
-	where = list->ConvertToScreen(where);
+	where = list->ConvertToWindow(where);
 	window->Unlock();
 	ASSERT_TRUE(arrow.IsValid());
 

@@ -10,6 +10,7 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -275,6 +276,31 @@ TEST_F(HeaderStateFileTest, AFolderInPlaceOfTheFileIsIgnored)
 	Quit();
 	said = testing::internal::GetCapturedStderr();
 	EXPECT_EQ(Lines(said), 1) << said;
+}
+
+// A FIFO at the file's name, or a link to one, would hold a reader that waits for a
+// writer for ever: the window starts at once with the defaults and says why.
+TEST_F(HeaderStateFileTest, AFifoOrALinkToOneInPlaceOfTheFileIsIgnored)
+{
+	for (bool link : {false, true}) {
+		SCOPED_TRACE(link ? "a link to a FIFO" : "a FIFO");
+		std::string fifo = link ? config.Path("fifo") : file;
+		mkdir(config.Path("tabulon-demo").c_str(), 0700);
+		ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+		if (link) {
+			ASSERT_EQ(symlink(fifo.c_str(), file.c_str()), 0);
+		}
+		std::string said = Start();
+		EXPECT_EQ(Lines(said), 1) << said;
+		EXPECT_NE(said.find("is not a regular file"), std::string::npos) << said;
+		window->Lock();
+		EXPECT_EQ(list->ColumnAt(kDemoNameColumn)->Width(), 108);
+		window->Unlock();
+		// Quitting writes the header over the name, which the next round reuses.
+		Quit();
+		unlink(file.c_str());
+		unlink(fifo.c_str());
+	}
 }
 
 // Every cut and every changed bit of a good file is found by the frame alone.

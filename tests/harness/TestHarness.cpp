@@ -47,7 +47,7 @@ IsColor(rgb_color actual, uint8 red, uint8 green, uint8 blue)
 rgb_color
 PixelIn(BView* view, BPoint point)
 {
-	BPoint where = view->ConvertToScreen(point);
+	BPoint where = view->ConvertToWindow(point);
 	return kit_testing::PixelAt(view->Window(), (int32)where.x, (int32)where.y);
 }
 

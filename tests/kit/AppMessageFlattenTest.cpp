@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <math.h>
 #include <string.h>
 
@@ -280,6 +281,7 @@ const MalformedCase kMalformedCases[] = {
 		Bytes().Word(B_INT32_TYPE).Text("n").Word(1).Word(5).WithHeader('OKAY', 1), B_OK},
 	{"WrongMagic", "XXXX" + Bytes().WithHeader('OKAY', 0).substr(4), B_BAD_VALUE},
 	{"LaterVersion", Bytes().WithHeader('OKAY', 0, 2), B_UNSUPPORTED},
+	{"VersionZero", Bytes().WithHeader('OKAY', 0, 0), B_BAD_VALUE},
 	{"TotalSizeDisagrees", Bytes().WithHeader('OKAY', 0) + "x", B_BAD_VALUE},
 	{"HugeFieldCount", Bytes().WithHeader('OKAY', kHugeLength), B_BAD_VALUE},
 	{"HugeNameLength",
@@ -345,5 +347,78 @@ TEST(MessageFlattenTest, ANullBufferIsRefused)
 	EXPECT_TRUE(IsLeftEmpty(message));
 	EXPECT_EQ(B_BAD_VALUE, message.Flatten((std::string*)NULL));
 }
+
+// The bytes the allocator hands out now, through the sanitizers' own allocator when
+// one is built in.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+size_t
+HeldBytes()
+{
+	return __sanitizer_get_current_allocated_bytes();
+}
+#else
+size_t
+HeldBytes()
+{
+	struct mallinfo2 info = mallinfo2();
+	return info.uordblks + info.hblkhd;
+}
+#endif
+
+struct HeldBytesCase {
+	const char* name;
+	std::function<void(BMessage*)> fill;
+	// What the message read back may hold for each byte of its flattened form.
+	double bytesPerInputByte;
+};
+
+const int32 kManyValues = 1 << 20;
+const int32 kManyFields = 1 << 16;
+
+const HeldBytesCase kHeldBytesCases[] = {
+	{"OneFieldOfBools",
+		[](BMessage* m) {
+			for (int32 i = 0; i < kManyValues; i++)
+				m->AddBool("b", (i & 1) != 0);
+		},
+		1.5},
+	{"OneFieldOfOneCharacterStrings",
+		[](BMessage* m) {
+			for (int32 i = 0; i < kManyValues / 4; i++)
+				m->AddString("s", "x");
+		},
+		2},
+	{"ManyFieldsOfOneBool",
+		[](BMessage* m) {
+			for (int32 i = 0; i < kManyFields; i++)
+				m->AddBool(std::to_string(i).c_str(), true);
+		},
+		8},
+};
+
+class MessageHeldBytesTest : public testing::TestWithParam<HeldBytesCase> {};
+
+TEST_P(MessageHeldBytesTest, ARestoredMessageHoldsASmallMultipleOfItsBytes)
+{
+	const HeldBytesCase& c = GetParam();
+	std::string bytes;
+	{
+		BMessage original('MANY');
+		c.fill(&original);
+		bytes = Flat(original);
+	}
+	size_t before = HeldBytes();
+	BMessage* copy = new BMessage;
+	ASSERT_EQ(B_OK, copy->Unflatten(bytes.data(), bytes.size()));
+	size_t held = HeldBytes() - before;
+	EXPECT_LE(double(held), c.bytesPerInputByte * double(bytes.size()))
+		<< held << " bytes held for " << bytes.size() << " bytes read";
+	EXPECT_EQ(bytes, Flat(*copy));
+	delete copy;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MessageHeldBytesTest, testing::ValuesIn(kHeldBytesCases),
+	harness::CaseName());
 
 }	// namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <string.h>
 
 namespace {
@@ -170,6 +171,47 @@ TEST(MessageTest, RemoveNameAndMakeEmpty)
 	message.MakeEmpty();
 	EXPECT_TRUE(message.IsEmpty());
 	EXPECT_EQ(B_NAME_NOT_FOUND, message.GetInfo("b", NULL, NULL));
+}
+
+// A message of many fields finds every name, also after names are removed, strings
+// replaced by longer and shorter ones and the message copied; and finding each of
+// them is not a scan of the others (a quarter of a million fields, each looked up,
+// would take minutes if it were).
+TEST(MessageTest, AMessageOfManyFieldsFindsEveryName)
+{
+	const int32 kFields = 1 << 18;
+	BMessage message;
+	for (int32 i = 0; i < kFields; i++) {
+		std::string name = "field " + std::to_string(i);
+		ASSERT_EQ(B_OK, message.AddInt32(name.c_str(), i));
+		ASSERT_EQ(B_OK, message.AddString(name.c_str() + 1, "x"));
+		ASSERT_EQ(B_OK, message.AddString(name.c_str() + 1, "y"));
+	}
+	ASSERT_EQ(B_OK, message.RemoveName("field 7"));
+	ASSERT_EQ(B_OK, message.ReplaceString("ield 9", "a longer text"));
+	ASSERT_EQ(B_OK, message.ReplaceString("ield 9", ""));
+	BMessage copy(message);
+	EXPECT_EQ(2 * kFields - 1, copy.CountNames());
+	for (int32 i = 0; i < kFields; i++) {
+		std::string name = "field " + std::to_string(i);
+		int32 value = -1;
+		const char* text = NULL;
+		if (i == 7) {
+			EXPECT_EQ(B_NAME_NOT_FOUND, copy.FindInt32(name.c_str(), &value));
+			EXPECT_EQ(B_OK, copy.FindString(name.c_str() + 1, &text));
+			continue;
+		}
+		ASSERT_EQ(B_OK, copy.FindInt32(name.c_str(), &value)) << name;
+		EXPECT_EQ(i, value);
+		ASSERT_EQ(B_BAD_INDEX, copy.FindInt32(name.c_str(), 1, &value)) << name;
+		ASSERT_EQ(B_OK, copy.FindString(name.c_str() + 1, 0, &text)) << name;
+		EXPECT_STREQ(i == 9 ? "" : "x", text);
+		ASSERT_EQ(B_OK, copy.FindString(name.c_str() + 1, 1, &text)) << name;
+		EXPECT_STREQ("y", text);
+	}
+	EXPECT_FALSE(copy.HasName("field"));
+	EXPECT_EQ(B_OK, copy.AddBool("field 7", true));
+	EXPECT_TRUE(copy.HasName("field 7"));
 }
 
 }	// namespace

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -109,6 +112,49 @@ TEST_F(SafeFileWriterTest, AnAbandonedWriteLeavesTheOldFileAndNoTemporary)
 	}
 	EXPECT_EQ(ReadFile(folder.Path("out")), "old");
 	EXPECT_EQ(folder.Names(), std::set<std::string>{"out"});
+}
+
+// Makes a file or a link look as if it was last changed two minutes ago.
+void
+AgeBy2Minutes(const std::string& path)
+{
+	struct timespec times[2];
+	clock_gettime(CLOCK_REALTIME, &times[0]);
+	times[0].tv_sec -= 120;
+	times[1] = times[0];
+	ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// A writer killed between its temporary file and the rename leaves the file; the
+// next write of that target removes it once it is old, and nothing else: a fresh
+// one (a writer may be at work), a link, another target's, names of another shape.
+TEST_F(SafeFileWriterTest, TheNextWriteRemovesOldLeftoversOfItsTargetAlone)
+{
+	const char* const oldOnes[] = {"out.a1B2c3", "out.ZZZZZZ"};
+	for (const char* name : oldOnes) {
+		ASSERT_TRUE(PutFile(folder.Path(name), "half"));
+		AgeBy2Minutes(folder.Path(name));
+	}
+	const char* const kept[] = {"out.Fresh1", "other.a1B2c3", "out.a1B2c", "out.a1B2c3d",
+		"out.a1-2c3", "out.link12"};
+	for (const char* name : kept) {
+		if (std::string(name) == "out.link12") {
+			ASSERT_EQ(symlink(folder.Path("other.a1B2c3").c_str(),
+				folder.Path(name).c_str()), 0);
+		} else {
+			ASSERT_TRUE(PutFile(folder.Path(name), "keep"));
+		}
+		if (std::string(name) != "out.Fresh1")
+			AgeBy2Minutes(folder.Path(name));
+	}
+
+	ASSERT_EQ(SafeFileWriter::WriteFile(folder.Path("out").c_str(), "new"), B_OK);
+
+	std::set<std::string> expected(std::begin(kept), std::end(kept));
+	expected.insert("out");
+	EXPECT_EQ(folder.Names(), expected);
+	EXPECT_EQ(ReadFile(folder.Path("out")), "new");
+	EXPECT_EQ(ReadFile(folder.Path("other.a1B2c3")), "keep");
 }
 
 TEST_F(SafeFileWriterTest, ARenameThatFailsKeepsTheTargetAndRemovesTheTemporary)

@@ -26,7 +26,8 @@ protected:
 
 	void Build(const std::vector<uint32>& flags, const std::vector<float>& widths = {})
 	{
-		list = new RecordingList(BRect(0, 0, 399, 99), &container, false);
+		list = new HookSpyList(BRect(0, 0, 399, 99), &container, false, true,
+			B_FANCY_BORDER, be_plain_font);
 		header = list->labelView;
 		std::vector<ColumnSpec> specs;
 		for (size_t i = 0; i < flags.size(); i++) {
@@ -42,7 +43,7 @@ protected:
 	}
 
 	BetterScrollView* container = NULL;
-	RecordingList* list = NULL;
+	HookSpyList* list = NULL;
 	TBNColumnLabelView* header = NULL;
 	std::vector<TBNColumn*> columns;
 };

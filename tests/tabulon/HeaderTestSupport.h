@@ -11,6 +11,7 @@
 #include "TBNColumn.h"
 #include "TBNColumnLabelView.h"
 #include "TBNListItem.h"
+#include "HookSpyList.h"
 #include "Tabulon.h"
 #include "TestHarness.h"
 
@@ -44,63 +45,6 @@ const rgb_color kShadow = {152, 152, 152, 255};
 const rgb_color kBlue = {0, 0, 229, 255};
 const rgb_color kBlack = {0, 0, 0, 255};
 const rgb_color kGrey = {216, 216, 216, 255};
-
-// A list that records what the header asks of it, and otherwise does what the
-// list does.
-class RecordingList : public Tabulon {
-public:
-	RecordingList(BRect frame, BetterScrollView** container, bool hierarchical)
-		:
-		Tabulon(frame, container, "list", B_FOLLOW_ALL, B_WILL_DRAW | B_FRAME_EVENTS,
-			B_SINGLE_SELECTION_LIST, hierarchical, true, true, true, B_FANCY_BORDER,
-			be_plain_font)
-	{
-	}
-
-	virtual void SetSortKey(int32 columnIndex)
-	{
-		calls.push_back("SetSortKey " + std::to_string(columnIndex));
-		Tabulon::SetSortKey(columnIndex);
-	}
-
-	virtual void AddSortKey(int32 columnIndex)
-	{
-		calls.push_back("AddSortKey " + std::to_string(columnIndex));
-		Tabulon::AddSortKey(columnIndex);
-	}
-
-	virtual void SetSortMode(int32 columnIndex, TBNSortMode mode)
-	{
-		calls.push_back("SetSortMode " + std::to_string(columnIndex) + " "
-			+ std::to_string((int)mode));
-		Tabulon::SetSortMode(columnIndex, mode);
-	}
-
-	virtual void DisplayOrderChanged(const int32* order)
-	{
-		std::vector<int32> copy(order, order + CountColumns());
-		orders.push_back(copy);
-		Tabulon::DisplayOrderChanged(order);
-		if (onOrderChanged)
-			onOrderChanged(order);
-	}
-
-	virtual void ColumnWidthChanged(int32 columnIndex, float newWidth)
-	{
-		Tabulon::ColumnWidthChanged(columnIndex, newWidth);
-		if (onWidthChanged)
-			onWidthChanged(columnIndex, newWidth);
-	}
-
-	// What a test's hooks do after the list's own (they may change the list).
-	std::function<void(const int32* order)> onOrderChanged;
-	std::function<void(int32 columnIndex, float newWidth)> onWidthChanged;
-
-	// The calls into sorting, in order, as "SetSortKey 2" and the like.
-	std::vector<std::string> calls;
-	// Every order passed to DisplayOrderChanged.
-	std::vector<std::vector<int32> > orders;
-};
 
 // The colour a row draws the text of a column in: one per creation-order index, so
 // a pixel tells which column's cell lies there.
@@ -257,8 +201,9 @@ protected:
 		shown.reset(new ShownWindow(BRect(0, 0, width - 1, kWindowHeight - 1)));
 		window = shown->Window();
 		BetterScrollView* container = NULL;
-		list = new RecordingList(BRect(0, 0, width - 1 - B_V_SCROLL_BAR_WIDTH - 2,
-			kWindowHeight - 1 - B_H_SCROLL_BAR_HEIGHT - 2), &container, hierarchical);
+		list = new HookSpyList(BRect(0, 0, width - 1 - B_V_SCROLL_BAR_WIDTH - 2,
+			kWindowHeight - 1 - B_H_SCROLL_BAR_HEIGHT - 2), &container, hierarchical,
+			true, B_FANCY_BORDER, be_plain_font);
 		header = list->labelView;
 		columns = AddColumns(list, entries);
 		for (const std::vector<std::string>& texts : rows) {
@@ -285,7 +230,7 @@ protected:
 	BPoint ToWindow(BView* view, BPoint where)
 	{
 		window->Lock();
-		BPoint point = view->ConvertToScreen(where);
+		BPoint point = view->ConvertToWindow(where);
 		window->Unlock();
 		return point;
 	}
@@ -394,7 +339,7 @@ protected:
 
 	std::unique_ptr<ShownWindow> shown;
 	BWindow* window = NULL;
-	RecordingList* list = NULL;
+	HookSpyList* list = NULL;
 	TBNColumnLabelView* header = NULL;
 	std::vector<TBNColumn*> columns;
 	std::vector<TextRow*> textRows;

@@ -7,6 +7,7 @@
 #include "RowsFixtures.h"
 #include "TBNColumn.h"
 #include "TBNListItem.h"
+#include "HookSpyList.h"
 #include "Tabulon.h"
 
 #include <Font.h>
@@ -95,41 +96,6 @@ private:
 	std::vector<CellCall> calls;
 };
 
-// A list that records the hooks and requests the columns send it.
-class RecordingList : public Tabulon {
-public:
-	RecordingList(BRect frame, BetterScrollView** container, bool hierarchical,
-		const BFont* font)
-		:
-		Tabulon(frame, container, "list", B_FOLLOW_ALL, B_WILL_DRAW | B_FRAME_EVENTS,
-			B_SINGLE_SELECTION_LIST, hierarchical, false, false, false, B_NO_BORDER,
-			font)
-	{
-	}
-
-	virtual void ColumnWidthChanged(int32 columnIndex, float newWidth)
-	{
-		widthChanges.push_back(std::make_pair(columnIndex, newWidth));
-		Tabulon::ColumnWidthChanged(columnIndex, newWidth);
-	}
-
-	virtual void SetSortMode(int32 columnIndex, TBNSortMode mode)
-	{
-		sortModeRequests.push_back(std::make_pair(columnIndex, mode));
-		Tabulon::SetSortMode(columnIndex, mode);
-	}
-
-	virtual bool RemoveColumn(TBNColumn* column)
-	{
-		removed.push_back(column);
-		return Tabulon::RemoveColumn(column);
-	}
-
-	std::vector<std::pair<int32, float>> widthChanges;
-	std::vector<std::pair<int32, TBNSortMode>> sortModeRequests;
-	std::vector<TBNColumn*> removed;
-};
-
 // The demonstration's columns in a list in a window: the expander column (0 to
 // 20), the icon column (21 to 41, passing the indentation on), "Name" (42 to 150)
 // and "Description" (151 to 271). The fixed font is 8 pixels high, so rows take
@@ -143,8 +109,8 @@ public:
 	{
 		BFont headerFont(be_plain_font);
 		BetterScrollView* container = NULL;
-		list = new RecordingList(BRect(0, 0, width - 1, 199), &container, true,
-			&headerFont);
+		list = new HookSpyList(BRect(0, 0, width - 1, 199), &container, true,
+			false, B_NO_BORDER, &headerFont);
 		this->container = container;
 		test.Window()->AddChild(container);
 		if (withColumns) {
@@ -189,7 +155,7 @@ public:
 
 	FixedPlainFont font;
 	ShownWindow test;
-	RecordingList* list;
+	HookSpyList* list;
 	BetterScrollView* container;
 	TBNColumn* expander = NULL;
 	TBNColumn* icon = NULL;

@@ -26,7 +26,7 @@ public:
 
 	uint32 At(BView* view, float x, float y) const
 	{
-		BPoint point = view->ConvertToScreen(BPoint(x, y));
+		BPoint point = view->ConvertToWindow(BPoint(x, y));
 		int32 px = (int32)point.x;
 		int32 py = (int32)point.y;
 		if (px < 0 || py < 0 || px >= width || py >= height)

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "FixedPlainFont.h"
+#include "TabulonFixtures.h"
 #include "TestHarness.h"
 
 namespace {
@@ -89,5 +91,37 @@ INSTANTIATE_TEST_SUITE_P(Cells, TBNTextItemContentTest, testing::Values(
 	ContentCase{"Nothing", NULL, false, 0},
 	ContentCase{"UTF8CountsCharacters", "\xC3\xA9t\xC3\xA9", false, 2 + 3 * kAdvance}),
 	harness::CaseName());
+
+// A row in a list tells it of every change of what it needs: the list's widest
+// content, and so a fit, follows the row's new text and its icon coming and going;
+// a row out of the list tells nobody.
+TEST(TBNTextItemInAList, TellsTheListOfANewTextOrIcon)
+{
+	harness::FixedPlainFont font;
+	tabulon_test::ListAssembly assembly(false);
+	Tabulon* list = assembly.list;
+	ASSERT_TRUE(list->AddColumn(new TBNColumn("N", 40, 0, 10)));
+	BBitmap icon(BRect(0, 0, 15, 15), B_CMAP8);
+	TBNTextItem row;
+	row.SetText(0, "ab");
+	ASSERT_TRUE(list->AddItem(&row));
+	EXPECT_EQ(2 + 2 * kAdvance, list->WidestContent(0));
+
+	row.SetText(0, "abcdefghij");
+	EXPECT_EQ(2 + 10 * kAdvance, list->WidestContent(0));
+	ASSERT_TRUE(list->FitColumn(0));
+	EXPECT_EQ(ceilf(2 + 10 * kAdvance), list->ColumnAt(0)->Width());
+	row.SetIcon(0, &icon);
+	EXPECT_EQ(2 + 16 + 2 + 10 * kAdvance, list->WidestContent(0));
+	row.SetIcon(0, NULL);
+	row.SetText(0, "abc");
+	EXPECT_EQ(2 + 3 * kAdvance, list->WidestContent(0));
+	EXPECT_TRUE(list->CheckInvariants());
+
+	ASSERT_TRUE(list->RemoveItem(&row));
+	row.SetText(0, "a text no list hears of");
+	EXPECT_EQ(0, list->WidestContent(0));
+	EXPECT_TRUE(list->CheckInvariants());
+}
 
 }	// namespace

@@ -267,6 +267,12 @@ public:
 	// The platform's sorting callbacks, for the tests of their contract.
 	using Tabulon::PlainBListSortFunc;
 	using Tabulon::HierarchicalBListSortFunc;
+	// The operations a subclass builds on, for the tests of what they do.
+	using Tabulon::AddItemPrivate;
+	using Tabulon::AddListPrivate;
+	using Tabulon::MakeEmptyPrivate;
+	using Tabulon::SortItemsInThisLevel;
+	using Tabulon::SortFullListSegment;
 
 	int32 sortingChanged;
 	int32 displayOrderChanged;

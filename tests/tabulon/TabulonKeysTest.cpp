@@ -160,7 +160,7 @@ protected:
 	{
 		EXPECT_TRUE(w->Lock());
 		BRect frame = list->ItemFrame(list->IndexOf(Row(name)));
-		BPoint point = list->ConvertToScreen(BPoint(60, frame.top + 5));
+		BPoint point = list->ConvertToWindow(BPoint(60, frame.top + 5));
 		w->Unlock();
 		return point;
 	}
@@ -169,7 +169,7 @@ protected:
 	{
 		EXPECT_TRUE(w->Lock());
 		BRect button = Row(name)->expanderButtonRect;
-		BPoint point = list->ConvertToScreen(BPoint(button.left + 5, button.top + 5));
+		BPoint point = list->ConvertToWindow(BPoint(button.left + 5, button.top + 5));
 		w->Unlock();
 		return point;
 	}

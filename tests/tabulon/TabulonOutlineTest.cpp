@@ -680,9 +680,9 @@ TEST_F(TabulonOutlineOnScreen, APressOnTheArrowTurnsItAndKeepsTheSelection)
 {
 	ASSERT_TRUE(w->Lock());
 	BRect button = top->expanderButtonRect;
-	BPoint arrow = list->ConvertToScreen(BPoint(button.left + 5, button.top + 5));
+	BPoint arrow = list->ConvertToWindow(BPoint(button.left + 5, button.top + 5));
 	BRect row = list->ItemFrame(0);
-	BPoint name = list->ConvertToScreen(BPoint(60, row.top + 5));
+	BPoint name = list->ConvertToWindow(BPoint(60, row.top + 5));
 	w->Unlock();
 
 	window->Click(arrow);

@@ -14,7 +14,18 @@
 // rows into view and draws them (which tells them what they missed, before they
 // are drawn) and asks the rows on screen for their cells. The model learns of every
 // row a hook took out.
+//
+// A third run gives the hooks the harshest powers: the list's hooks (the width,
+// order and sorting reports, Expand and Collapse, the header menu's hook) and the
+// rows' width reports delete the whole list at random, the menu's hook takes the
+// menu over and deletes it, and rows take themselves out, while deep chains of
+// rows that report content widths come and go. After every step a list that lives
+// keeps its invariants and its widest contents agree with the rows' own widths;
+// a list that went is built anew.
 #include "TabulonFixtures.h"
+
+#include <Message.h>
+#include <PopUpMenu.h>
 
 #include <stdlib.h>
 
@@ -1077,17 +1088,19 @@ private:
 	bool fClosing;
 };
 
+// Runs the steps of a random run (Step, then Check), and on the first failure
+// prints the steps that led to it.
+template<typename Run>
 void
-RunSteps(bool hooks)
+RunStepsOf(Run& run, uint64 seed)
 {
-	SCOPED_TRACE(testing::Message() << "seed 0x" << std::hex << kSeed);
-	RandomOutline outline(hooks);
+	SCOPED_TRACE(testing::Message() << "seed 0x" << std::hex << seed);
 	std::vector<std::string> recent;
 	int steps = Steps();
 	for (int step = 0; step < steps; step++) {
-		std::string what = outline.Step();
+		std::string what = run.Step();
 		SCOPED_TRACE(testing::Message() << "step " << step << ": " << what);
-		outline.Check();
+		run.Check();
 		if (testing::Test::HasFailure()) {
 			for (const std::string& earlier : recent)
 				std::cout << "  before: " << earlier << "\n";
@@ -1099,6 +1112,13 @@ RunSteps(bool hooks)
 	}
 }
 
+void
+RunSteps(bool hooks)
+{
+	RandomOutline outline(hooks);
+	RunStepsOf(outline, kSeed);
+}
+
 TEST(TabulonRandomModel, ListFollowsAPlainModelOfTheOutline)
 {
 	RunSteps(false);
@@ -1107,6 +1127,372 @@ TEST(TabulonRandomModel, ListFollowsAPlainModelOfTheOutline)
 TEST(TabulonRandomModel, ListFollowsTheModelWhileHooksTakeOutColumnsAndRows)
 {
 	RunSteps(true);
+}
+
+// The third run: hooks that delete the list or take the menu, and deep chains.
+
+// The hook that strikes, and what it does.
+enum LifeHook {
+	kLifeWidth,
+	kLifeOrder,
+	kLifeSorting,
+	kLifeExpand,
+	kLifeCollapse,
+	kLifeMenu,
+	kLifeRowWidth,
+	kLifeHooks
+};
+
+const int32 kLifeColumns = 3;	// the expander, and two columns that report widths
+const int32 kLifeMostRows = 3000;
+const int32 kLifeLongestChain = 600;
+const uint64 kLifeSeed = kSeed ^ 0x1fe;
+// The chance, in percent, that a step arms a hook, which strikes once.
+const int32 kLifeArmPercent = 15;
+
+class LifeList;
+
+// A row that reports a content width per column, which the run changes; its width
+// report may strike.
+class LifeRow : public TBNListItem {
+public:
+	LifeRow(uint32 level, bool superitem)
+		:
+		TBNListItem(level, superitem, true, 0)
+	{
+	}
+
+	virtual void DrawItemColumn(BView*, BRect, int32, bool)
+	{
+	}
+
+	virtual float ColumnContentWidth(int32 column, Tabulon*)
+	{
+		return column >= 0 && column < kLifeColumns ? widths[column] : 0;
+	}
+
+	virtual void ColumnWidthChanged(int32 column, float width, Tabulon* list);
+
+	float widths[kLifeColumns] = {0, 0, 0};
+};
+
+class LifeList : public Tabulon {
+public:
+	LifeList(BetterScrollView** container, bool* gone)
+		:
+		Tabulon(kListFrame, container, "list", B_FOLLOW_ALL_SIDES, B_WILL_DRAW,
+			B_SINGLE_SELECTION_LIST, true, true, true, true, B_NO_BORDER,
+			be_plain_font),
+		gone(gone)
+	{
+	}
+
+	bool Strikes(LifeHook here)
+	{
+		if (armed != here)
+			return false;
+		armed = kLifeHooks;
+		return true;
+	}
+
+	// What a hook that strikes does, but for the menu's hook with `takeMenu` and
+	// a row's report with `removeRow` set.
+	void DeleteSelf()
+	{
+		*gone = true;
+		delete this;
+	}
+
+	virtual void ColumnWidthChanged(int32 column, float width)
+	{
+		TBNLife::Watch alive(life);
+		Tabulon::ColumnWidthChanged(column, width);
+		if (alive.Holds() && Strikes(kLifeWidth))
+			DeleteSelf();
+	}
+
+	virtual void DisplayOrderChanged(const int32* order)
+	{
+		TBNLife::Watch alive(life);
+		Tabulon::DisplayOrderChanged(order);
+		if (alive.Holds() && Strikes(kLifeOrder))
+			DeleteSelf();
+	}
+
+	virtual void SortingChanged()
+	{
+		if (Strikes(kLifeSorting))
+			DeleteSelf();
+	}
+
+	virtual void Expand(TBNListItem* item)
+	{
+		TBNLife::Watch alive(life);
+		Tabulon::Expand(item);
+		if (alive.Holds() && Strikes(kLifeExpand))
+			DeleteSelf();
+	}
+
+	virtual void Collapse(TBNListItem* item)
+	{
+		TBNLife::Watch alive(life);
+		Tabulon::Collapse(item);
+		if (alive.Holds() && Strikes(kLifeCollapse))
+			DeleteSelf();
+	}
+
+	virtual void HeaderMenuWillOpen(BPopUpMenu* menu)
+	{
+		menu->AddItem(new BMenuItem("Own item", new BMessage('OWNi')));
+		// The menu never opens in this run: the hook takes it over and deletes it
+		// or deletes the list, which takes the menu down with it.
+		if (Strikes(kLifeMenu) && !takeMenu) {
+			DeleteSelf();
+			return;
+		}
+		menu->SetAsyncAutoDestruct(false);
+		delete menu;
+	}
+
+	bool* gone;
+	LifeHook armed = kLifeHooks;
+	bool takeMenu = false;
+	bool removeRow = false;
+};
+
+void
+LifeRow::ColumnWidthChanged(int32, float, Tabulon* list)
+{
+	LifeList* life = static_cast<LifeList*>(list);
+	// A deferred report may come while the row is drawn, where the list's drawing
+	// goes on after it: the rows that change the list then are another run's.
+	if (list->DeferredWidthReports() || !life->Strikes(kLifeRowWidth))
+		return;
+	if (life->removeRow)
+		list->RemoveItem(this);
+	else
+		life->DeleteSelf();
+}
+
+class RandomLife {
+public:
+	RandomLife() : fRandom(kLifeSeed) {}
+
+	~RandomLife()
+	{
+		EndRound();
+	}
+
+	// One random operation; what it was.
+	std::string Step()
+	{
+		if (fList == NULL)
+			NewRound();
+		if (fRandom.Chance(kLifeArmPercent)) {
+			fList->armed = static_cast<LifeHook>(fRandom.Below(kLifeHooks));
+			fList->takeMenu = fRandom.Chance(50);
+			fList->removeRow = fRandom.Chance(50);
+		}
+		std::string what = Operate();
+		if (fGone) {
+			what += ", which deleted the list";
+			fList = NULL;
+		}
+		return what;
+	}
+
+	// A list that lives keeps its invariants, and its widest contents are those of
+	// its rows.
+	void Check()
+	{
+		if (fList == NULL)
+			return;
+		ASSERT_TRUE(fList->CheckInvariants());
+		for (int32 c = 1; c < kLifeColumns; c++) {
+			bool pushed = fList->ColumnAt(c)->pushedByExpander;
+			float widest = 0;
+			bool any = false;
+			for (int32 i = 0; i < fList->FullListCountItems(); i++) {
+				LifeRow* row = static_cast<LifeRow*>(fList->FullListItemAt(i));
+				if (row->widths[c] <= 0)
+					continue;
+				float width = row->widths[c]
+					+ (pushed ? TBNListItem::OutlineShift(row->OutlineLevel()) : 0);
+				if (!any || width > widest)
+					widest = width;
+				any = true;
+			}
+			ASSERT_EQ(widest, fList->WidestContent(c)) << "column " << c;
+		}
+	}
+
+	int32 Rounds() const { return fRounds; }
+
+private:
+	void NewRound()
+	{
+		EndRound();
+		fGone = false;
+		fRounds++;
+		BetterScrollView* container = NULL;
+		fList = new LifeList(&container, &fGone);
+		fList->AddColumn(new TBNColumn(NULL, 20, TBN_EXPANDER_COLUMN | TBN_STICK_FIRST
+			| TBN_UNMOVABLE, 20));
+		fList->AddColumn(new TBNColumn("Name", 100, TBN_SORTABLE | TBN_REPORT_WIDTH
+			| TBN_CLIP_LABEL, 20));
+		fList->AddColumn(new TBNColumn("Size", 60, TBN_SORTABLE | TBN_REPORT_WIDTH,
+			20));
+		fList->SetSortFunction(CompareWidths);
+		// A window that is never shown: the header's menu needs one, and the
+		// test's thread holds its lock throughout.
+		fWindow.reset(new harness::ShownWindow(kListFrame));
+		fWindow->Window()->AddChild(container);
+	}
+
+	void EndRound()
+	{
+		// The window takes a list that lives down with it; the rows go after.
+		fWindow.reset();
+		fList = NULL;
+		fRows.clear();
+	}
+
+	static int CompareWidths(const TBNListItem* first, const TBNListItem* second,
+		int32 column)
+	{
+		float a = static_cast<const LifeRow*>(first)->widths[column];
+		float b = static_cast<const LifeRow*>(second)->widths[column];
+		return a < b ? -1 : a > b ? 1 : 0;
+	}
+
+	float RandomWidth()
+	{
+		return fRandom.Chance(20) ? 0 : float(fRandom.Below(400)) + 0.5f;
+	}
+
+	LifeRow* NewRow(uint32 level, bool superitem)
+	{
+		fRows.emplace_back(new LifeRow(level, superitem));
+		LifeRow* row = fRows.back().get();
+		for (int32 c = 1; c < kLifeColumns; c++)
+			row->widths[c] = RandomWidth();
+		return row;
+	}
+
+	LifeRow* AnyRow()
+	{
+		int32 count = fList->FullListCountItems();
+		return count == 0 ? NULL
+			: static_cast<LifeRow*>(fList->FullListItemAt(fRandom.Below(count)));
+	}
+
+	std::string Operate()
+	{
+		std::ostringstream what;
+		LifeRow* row = AnyRow();
+		switch (fRandom.Below(12)) {
+			case 0:
+			case 1:
+			{
+				// A chain of nested folders at the end, each reporting widths.
+				int32 depth = 1 + fRandom.Below(kLifeLongestChain);
+				if (fList->FullListCountItems() + depth > kLifeMostRows) {
+					fList->MakeEmpty();
+					what << "MakeEmpty, then ";
+				}
+				for (int32 d = 0; d < depth; d++)
+					fList->AddItem(NewRow(uint32(d), true));
+				what << "a chain " << depth << " deep";
+				break;
+			}
+			case 2:
+			{
+				int32 column = 1 + fRandom.Below(kLifeColumns - 1);
+				float width = float(20 + fRandom.Below(300));
+				fList->ColumnAt(column)->SetWidth(width);
+				what << "SetWidth of " << column << " to " << width;
+				break;
+			}
+			case 3:
+			{
+				const int32 order[kLifeColumns] = {0, 2, 1};
+				const int32 back[kLifeColumns] = {0, 1, 2};
+				fList->SetDisplayOrder(fRandom.Chance(50) ? order : back);
+				what << "SetDisplayOrder";
+				break;
+			}
+			case 4:
+				if (fRandom.Chance(50))
+					fList->SetSortKey(1 + fRandom.Below(kLifeColumns - 1));
+				else
+					fList->ReverseSortMode(1 + fRandom.Below(kLifeColumns - 1));
+				what << "a sort key";
+				break;
+			case 5:
+				fList->SetDeferredWidthReports(!fList->DeferredWidthReports());
+				what << "deferred reports turned";
+				break;
+			case 6:
+				if (row != NULL && fList->HasItem(row)) {
+					fList->TellPendingWidths(row);
+					what << "TellPendingWidths";
+				}
+				break;
+			case 7:
+				if (row != NULL && row->IsExpanded())
+					fList->Collapse(row);
+				else if (row != NULL)
+					fList->Expand(row);
+				what << "Expand or Collapse";
+				break;
+			case 8:
+				if (row != NULL) {
+					// The row's widths change, and it says so.
+					for (int32 c = 1; c < kLifeColumns; c++)
+						row->widths[c] = RandomWidth();
+					fList->ItemContentChanged(row);
+					what << "ItemContentChanged";
+				}
+				break;
+			case 9:
+				fList->FitColumn(1 + fRandom.Below(kLifeColumns - 1));
+				what << "FitColumn";
+				break;
+			case 10:
+				fList->OpenHeaderMenu(BPoint(float(fRandom.Below(200)), 5));
+				what << "OpenHeaderMenu";
+				break;
+			case 11:
+				if (row != NULL) {
+					int32 index = fList->FullListIndexOf(row);
+					int32 count = 1 + fRandom.Below(50);
+					count = std::min(count, fList->FullListCountItems() - index);
+					int32 visible = fList->IndexOf(row);
+					if (visible >= 0) {
+						fList->RemoveItems(visible, std::min(count,
+							fList->CountItems() - visible));
+					}
+					what << "RemoveItems";
+				}
+				break;
+		}
+		return what.str();
+	}
+
+	Random fRandom;
+	std::vector<std::unique_ptr<LifeRow>> fRows;
+	std::unique_ptr<harness::ShownWindow> fWindow;
+	LifeList* fList = NULL;
+	bool fGone = false;
+	int32 fRounds = 0;
+};
+
+TEST(TabulonRandomModel, HooksThatDeleteTheListOrTakeTheMenuAmongDeepChains)
+{
+	RandomLife life;
+	RunStepsOf(life, kLifeSeed);
+	// Hooks struck often enough that the run built many lists.
+	EXPECT_GT(life.Rounds(), 10);
 }
 
 }	// namespace

@@ -51,7 +51,7 @@ protected:
 	BPoint InBar(BScrollBar* bar, BPoint where)
 	{
 		EXPECT_TRUE(w->Lock());
-		BPoint point = bar->ConvertToScreen(where);
+		BPoint point = bar->ConvertToWindow(where);
 		w->Unlock();
 		return point;
 	}
@@ -60,7 +60,7 @@ protected:
 	BPoint OverList()
 	{
 		EXPECT_TRUE(w->Lock());
-		BPoint point = list->ConvertToScreen(list->Bounds().LeftTop() + BPoint(30, 30));
+		BPoint point = list->ConvertToWindow(list->Bounds().LeftTop() + BPoint(30, 30));
 		w->Unlock();
 		return point;
 	}
@@ -260,12 +260,12 @@ KnobPixels(BWindow* window, BScrollBar* bar, BPoint trackPoint)
 {
 	BRect bounds = bar->Bounds();
 	float arrow = bounds.Width() + 1;
-	BPoint middle = bar->ConvertToScreen(BPoint(bounds.left + 6, 0));
+	BPoint middle = bar->ConvertToWindow(BPoint(bounds.left + 6, 0));
 	rgb_color track = kit_testing::PixelAt(window, (int32)middle.x,
-		(int32)bar->ConvertToScreen(trackPoint).y);
+		(int32)bar->ConvertToWindow(trackPoint).y);
 	int32 length = 0;
 	for (float y = bounds.top + arrow; y <= bounds.bottom - arrow; y++) {
-		BPoint at = bar->ConvertToScreen(BPoint(bounds.left + 6, y));
+		BPoint at = bar->ConvertToWindow(BPoint(bounds.left + 6, y));
 		if (!harness::SameColor(track, kit_testing::PixelAt(window, (int32)at.x,
 				(int32)at.y)))
 			length++;
@@ -291,9 +291,9 @@ TEST_F(TabulonScrollSteps, TheKnobOverManyRowsIsStillLongEnoughToGrab)
 	ASSERT_TRUE(w->Lock());
 	EXPECT_EQ(kMinKnobLength, KnobPixels(w, vertical,
 		BPoint(0, bounds.top + bounds.Width() + 2)));
-	BPoint last = vertical->ConvertToScreen(BPoint(bounds.left + 6,
+	BPoint last = vertical->ConvertToWindow(BPoint(bounds.left + 6,
 		bounds.bottom - bounds.Width() - 1));
-	BPoint before = vertical->ConvertToScreen(BPoint(bounds.left + 6,
+	BPoint before = vertical->ConvertToWindow(BPoint(bounds.left + 6,
 		bounds.bottom - bounds.Width() - kMinKnobLength - 1));
 	rgb_color knobEdge = kit_testing::PixelAt(w, (int32)last.x, (int32)last.y);
 	rgb_color track = kit_testing::PixelAt(w, (int32)before.x, (int32)before.y);

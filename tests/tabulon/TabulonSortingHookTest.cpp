@@ -113,7 +113,7 @@ TEST(TabulonSortingHook, AClickOnALabelUsesNothingOfAColumnTheHookDeleted)
 	ASSERT_TRUE(window->Lock());
 	TBNColumn* a = list->ColumnAt(kA);
 	list->doomed = a;
-	BPoint label = list->labelView->ConvertToScreen(
+	BPoint label = list->labelView->ConvertToWindow(
 		BPoint((a->beginX + a->endX) / 2, list->labelView->Bounds().Height() / 2));
 	window->Unlock();
 

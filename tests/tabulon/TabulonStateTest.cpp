@@ -229,6 +229,61 @@ TEST_F(TabulonStateTest, RestoreBringsBackEverythingInOneStep)
 	EXPECT_TRUE(log.Rects(list()->labelView).empty());
 }
 
+// A state read back from bytes with a great many fields before its own and entries
+// for columns long gone is restored as the short one is, and in one pass over it:
+// a restore that looked each entry up by a scan of the fields would not end.
+TEST_F(TabulonStateTest, AStateOfManyFieldsAndEntriesRestoresAsTheShortOne)
+{
+	const int32 kUnrelatedFields = 200000;
+	const int32 kGoneColumns = 40000;
+	BMessage state = ChangedState();
+	BMessage large(state.what);
+	for (int32 f = 0; f < kUnrelatedFields; f++)
+		large.AddInt32(("other:" + std::to_string(f)).c_str(), f);
+	int32 version = 0;
+	ASSERT_EQ(state.FindInt32(TBN_STATE_VERSION, &version), B_OK);
+	large.AddInt32(TBN_STATE_VERSION, version);
+	int32 saved = 0;
+	ASSERT_EQ(state.GetInfo(TBN_STATE_COLUMN_ID, NULL, &saved), B_OK);
+	for (int32 e = 0; e < saved + kGoneColumns; e++) {
+		const char* name = NULL;
+		float width = 50;
+		bool shown = true;
+		int32 position = e;
+		std::string gone = "gone:" + std::to_string(e);
+		if (e < saved) {
+			state.FindString(TBN_STATE_COLUMN_ID, e, &name);
+			state.FindFloat(TBN_STATE_COLUMN_WIDTH, e, &width);
+			state.FindBool(TBN_STATE_COLUMN_SHOWN, e, &shown);
+			state.FindInt32(TBN_STATE_COLUMN_POSITION, e, &position);
+		}
+		large.AddString(TBN_STATE_COLUMN_ID, e < saved ? name : gone.c_str());
+		large.AddFloat(TBN_STATE_COLUMN_WIDTH, width);
+		large.AddBool(TBN_STATE_COLUMN_SHOWN, shown);
+		large.AddInt32(TBN_STATE_COLUMN_POSITION, position);
+	}
+	int32 keys = 0;
+	ASSERT_EQ(state.GetInfo(TBN_STATE_KEY_ID, NULL, &keys), B_OK);
+	for (int32 k = 0; k < keys; k++) {
+		const char* name = NULL;
+		int32 mode = 0;
+		state.FindString(TBN_STATE_KEY_ID, k, &name);
+		state.FindInt32(TBN_STATE_KEY_MODE, k, &mode);
+		large.AddString(TBN_STATE_KEY_ID, name);
+		large.AddInt32(TBN_STATE_KEY_MODE, mode);
+	}
+	std::string bytes;
+	ASSERT_EQ(large.Flatten(&bytes), B_OK);
+	BMessage read;
+	ASSERT_EQ(read.Unflatten(bytes.data(), bytes.size()), B_OK);
+
+	ASSERT_EQ(list()->RestoreState(&read), B_OK);
+
+	EXPECT_TRUE(list()->CheckInvariants());
+	EXPECT_EQ(Describe(list()), changed);
+	EXPECT_EQ(VisibleNames(list()), changedRows);
+}
+
 TEST_F(TabulonStateTest, RestoreIntoChangedColumnsAppliesWhatMatches)
 {
 	BMessage state = ChangedState();

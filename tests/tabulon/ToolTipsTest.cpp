@@ -267,4 +267,39 @@ TEST_F(ToolTipsTest, TheTimerShowsTheTipByItself)
 	EXPECT_EQ(Shown(), "A rather long name of a file");
 }
 
+// The threads alive under a name: each found is renamed so that the next look
+// finds another.
+int32
+CountThreadsNamed(const char* name)
+{
+	int32 count = 0;
+	for (thread_id thread; (thread = find_thread(name)) >= B_OK; count++)
+		rename_thread(thread, "counted tool tip timer");
+	return count;
+}
+
+// A pointer that crosses cut texts one after another, faster than the rest time,
+// starts a rest at each; the list times them all with its one timer, and the tip of
+// the last rest still shows by itself.
+TEST_F(ToolTipsTest, APointerCrossingManyCutTextsLeavesOneTimer)
+{
+	const int32 kCrossings = 100;
+	BPoint cell = CellPoint(0);
+	Window()->Lock();
+	BRect bounds = list()->labelView->Bounds();
+	Window()->Unlock();
+	BPoint label = InWindow(list()->labelView, BPoint(kNameWidth / 2,
+		(bounds.top + bounds.bottom) / 2));
+	// The timers of lists gone before may still be ending: they count for nothing.
+	CountThreadsNamed("tool tip timer");
+	for (int32 i = 0; i < kCrossings; i++)
+		MoveTo(i % 2 == 0 ? cell : label);
+	EXPECT_LE(CountThreadsNamed("tool tip timer"), 1);
+
+	bigtime_t deadline = system_time() + 20 * TBNToolTips::kRestTime;
+	while (Shown().empty() && system_time() < deadline)
+		snooze(TBNToolTips::kRestTime / 10);
+	EXPECT_EQ(Shown(), "A long column label");
+}
+
 }	// namespace

@@ -8,7 +8,7 @@
 
 class BWindow;
 
-class BApplication : public BLooper {
+class KIT_EXPORT BApplication : public BLooper {
 public:
 	BApplication(const char* signature);
 	virtual ~BApplication();
@@ -40,7 +40,7 @@ private:
 	bigtime_t fLastPump;
 };
 
-extern BApplication* be_app;
-extern BMessenger be_app_messenger;
+KIT_EXPORT extern BApplication* be_app;
+KIT_EXPORT extern BMessenger be_app_messenger;
 
 #endif

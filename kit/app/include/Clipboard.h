@@ -20,7 +20,7 @@
 #include <string>
 #include <thread>
 
-class BClipboard {
+class KIT_EXPORT BClipboard {
 public:
 	explicit BClipboard(const char* name, bool transient = false);
 	virtual ~BClipboard();
@@ -62,6 +62,6 @@ private:
 };
 
 // The desktop's clipboard, there from the start of the program to its end.
-extern BClipboard* be_clipboard;
+KIT_EXPORT extern BClipboard* be_clipboard;
 
 #endif

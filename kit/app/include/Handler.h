@@ -7,7 +7,7 @@
 class BLooper;
 class BMessage;
 
-class BHandler {
+class KIT_EXPORT BHandler {
 public:
 	BHandler(const char* name = NULL);
 	virtual ~BHandler();

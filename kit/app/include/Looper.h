@@ -11,7 +11,7 @@
 class BMessage;
 struct LooperState;
 
-class BLooper : public BHandler {
+class KIT_EXPORT BLooper : public BHandler {
 public:
 	BLooper(const char* name = NULL, int32 priority = B_NORMAL_PRIORITY);
 	virtual ~BLooper();

@@ -1,5 +1,6 @@
 // A message: a 32-bit what code and named, typed fields. A name may hold several
-// values of one type; the forms without an index address the first one.
+// values of one type; the forms without an index address the first one. Finding a
+// name costs the same however many fields the message has.
 #ifndef _MESSAGE_H
 #define _MESSAGE_H
 
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class BMessage {
+class KIT_EXPORT BMessage {
 public:
 	uint32 what;
 
@@ -101,9 +102,12 @@ public:
 	status_t Flatten(std::string* buffer) const;
 	// Makes the message the one flattened in exactly `size` bytes. Anything but one
 	// complete, well-formed flattened message is refused with B_BAD_VALUE (or
-	// B_UNSUPPORTED for a later version of the format), and the message is then
+	// B_UNSUPPORTED for a later version of the format; an earlier version, which
+	// never existed, is B_BAD_VALUE), and the message is then
 	// empty with a what code of 0. Never reads outside the bytes given, and never
-	// allocates more than they can hold.
+	// allocates more than a small multiple of their size: one-byte values take a
+	// byte each, and what a value, a field or the look-up of names costs is bounded
+	// by the bytes the flattened form needs for it.
 	status_t Unflatten(const char* buffer, ssize_t size);
 
 private:
@@ -115,13 +119,28 @@ private:
 		size_t size) const;
 	status_t ReplaceValue(const char* name, type_code type, int32 index,
 		const void* data, size_t size);
+	Field* AppendField(const char* name, size_t nameSize, type_code type);
+	void IndexField(int32 position);
+	void RebuildIndex();
 
+	// A field keeps its values one after another in one buffer, so that a value
+	// costs its own bytes and no allocation of its own: values of a fixed size at
+	// multiples of it, strings (with their NUL) up to the ends listed.
 	struct Field {
 		std::string name;
 		type_code type;
-		std::vector<std::string> values;	// raw bytes; strings include their NUL
+		uint32 count;
+		uint32 valueSize;			// 0 for strings
+		std::string bytes;
+		std::vector<uint32> ends;	// strings only: where each one ends in bytes
+
+		const char* Value(int32 index, size_t* size) const;
 	};
 	std::vector<Field> fFields;
+	// A message of many fields finds a name through this table: open addressing
+	// over the fields' positions, twice as many slots as fields, -1 for a free slot.
+	// Empty while the message has few fields, which a scan finds as fast.
+	std::vector<int32> fIndex;
 };
 
 #endif

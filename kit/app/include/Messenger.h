@@ -10,7 +10,7 @@ class BHandler;
 class BLooper;
 class BMessage;
 
-class BMessenger {
+class KIT_EXPORT BMessenger {
 public:
 	BMessenger();
 	// The looper defaults to the handler's; result gets B_BAD_HANDLER when the

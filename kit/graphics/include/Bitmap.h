@@ -13,7 +13,7 @@ enum {
 
 #define B_ANY_BYTES_PER_ROW (-1)
 
-class BBitmap {
+class KIT_EXPORT BBitmap {
 public:
 	BBitmap(BRect bounds, uint32 flags, color_space space,
 		int32 bytesPerRow = B_ANY_BYTES_PER_ROW);

@@ -5,7 +5,7 @@
 
 #include <InputDefs.h>
 
-class BCursor {
+class KIT_EXPORT BCursor {
 public:
 	explicit BCursor(BCursorID id);
 
@@ -16,7 +16,7 @@ private:
 };
 
 // The cursors of the kit's shapes, for views to set.
-extern const BCursor* const B_CURSOR_SYSTEM_DEFAULT;
-extern const BCursor* const B_CURSOR_RESIZE_EAST_WEST;
+KIT_EXPORT extern const BCursor* const B_CURSOR_SYSTEM_DEFAULT;
+KIT_EXPORT extern const BCursor* const B_CURSOR_RESIZE_EAST_WEST;
 
 #endif

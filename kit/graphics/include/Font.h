@@ -32,7 +32,7 @@ enum {
 
 class FontEngine;	// the kit's glyph source: a FreeType face, or fixed metrics for tests
 
-class BFont {
+class KIT_EXPORT BFont {
 public:
 	BFont();
 	BFont(const BFont& font);
@@ -71,8 +71,8 @@ private:
 	float fSize;
 };
 
-extern const BFont* be_plain_font;
-extern const BFont* be_bold_font;
-extern const BFont* be_fixed_font;
+KIT_EXPORT extern const BFont* be_plain_font;
+KIT_EXPORT extern const BFont* be_bold_font;
+KIT_EXPORT extern const BFont* be_fixed_font;
 
 #endif

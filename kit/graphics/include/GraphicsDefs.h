@@ -24,8 +24,8 @@ inline rgb_color make_color(uint8 r, uint8 g, uint8 b, uint8 a = 255)
 }
 
 // A view colour of B_TRANSPARENT_COLOR means: do not erase before Draw.
-extern const rgb_color B_TRANSPARENT_COLOR;
-extern const uint8 B_TRANSPARENT_MAGIC_CMAP8;	// 255
+KIT_EXPORT extern const rgb_color B_TRANSPARENT_COLOR;
+KIT_EXPORT extern const uint8 B_TRANSPARENT_MAGIC_CMAP8;	// 255
 
 enum color_space {
 	B_NO_COLOR_SPACE = 0,
@@ -39,7 +39,7 @@ enum color_space {
 struct color_map {
 	rgb_color color_list[256];
 };
-const color_map* system_colors();
+KIT_EXPORT const color_map* system_colors();
 
 enum drawing_mode {
 	B_OP_COPY,
@@ -58,8 +58,8 @@ enum drawing_mode {
 struct pattern {
 	uint8 data[8];
 };
-extern const pattern B_SOLID_HIGH;
-extern const pattern B_SOLID_LOW;
-extern const pattern B_MIXED_COLORS;
+KIT_EXPORT extern const pattern B_SOLID_HIGH;
+KIT_EXPORT extern const pattern B_SOLID_LOW;
+KIT_EXPORT extern const pattern B_MIXED_COLORS;
 
 #endif

@@ -25,7 +25,7 @@ enum alignment {
 };
 
 // The keyboard modifiers held now, as the display reports them.
-uint32 modifiers();
+KIT_EXPORT uint32 modifiers();
 
 #define B_V_SCROLL_BAR_WIDTH 14.0f
 #define B_H_SCROLL_BAR_HEIGHT 14.0f

@@ -8,7 +8,7 @@
 class BFont;
 class BView;
 
-class BListItem {
+class KIT_EXPORT BListItem {
 public:
 	BListItem(uint32 outlineLevel = 0, bool expanded = true);
 	virtual ~BListItem();
@@ -60,7 +60,7 @@ private:
 };
 
 // A row that shows one line of text.
-class BStringItem : public BListItem {
+class KIT_EXPORT BStringItem : public BListItem {
 public:
 	BStringItem(const char* text, uint32 outlineLevel = 0, bool expanded = true);
 	virtual ~BStringItem();

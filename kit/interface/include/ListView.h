@@ -19,7 +19,7 @@ enum list_view_type {
 
 class RowArray;
 
-class BListView : public BView {
+class KIT_EXPORT BListView : public BView {
 public:
 	BListView(BRect frame, const char* name,
 		list_view_type type = B_SINGLE_SELECTION_LIST,

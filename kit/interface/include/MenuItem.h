@@ -14,7 +14,7 @@ class BMessage;
 class BPopUpMenu;
 class BView;
 
-class BMenuItem {
+class KIT_EXPORT BMenuItem {
 public:
 	// The item takes the message; NULL: choosing the item sends nothing.
 	BMenuItem(const char* label, BMessage* message);

@@ -27,7 +27,7 @@
 #include <atomic>
 #include <vector>
 
-class BPopUpMenu : public BView {
+class KIT_EXPORT BPopUpMenu : public BView {
 public:
 	explicit BPopUpMenu(const char* name);
 	// Closes the menu first when it is open (from any thread; from outside the

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class BScrollBar : public BView {
+class KIT_EXPORT BScrollBar : public BView {
 public:
 	BScrollBar(BRect frame, const char* name, BView* target, float min, float max,
 		orientation direction);

@@ -6,7 +6,7 @@
 #include <ScrollBar.h>
 #include <View.h>
 
-class BScrollView : public BView {
+class KIT_EXPORT BScrollView : public BView {
 public:
 	BScrollView(const char* name, BView* target,
 		uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP, uint32 flags = 0,

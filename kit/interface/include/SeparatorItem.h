@@ -5,7 +5,7 @@
 
 #include <MenuItem.h>
 
-class BSeparatorItem : public BMenuItem {
+class KIT_EXPORT BSeparatorItem : public BMenuItem {
 public:
 	BSeparatorItem();
 	virtual ~BSeparatorItem();

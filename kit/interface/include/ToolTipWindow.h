@@ -13,7 +13,7 @@
 
 class ToolTipView;
 
-class BToolTipWindow : public BWindow {
+class KIT_EXPORT BToolTipWindow : public BWindow {
 public:
 	explicit BToolTipWindow(const char* text = NULL);
 	virtual ~BToolTipWindow();

@@ -65,7 +65,7 @@ enum {
 	B_OUTSIDE_VIEW
 };
 
-class BView : public BHandler {
+class KIT_EXPORT BView : public BHandler {
 public:
 	BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags);
 	virtual ~BView();
@@ -117,8 +117,17 @@ public:
 	BRect ConvertToParent(BRect rect) const;
 	void ConvertFromParent(BRect* rect) const;
 	BRect ConvertFromParent(BRect rect) const;
-	// "Screen" is the window's own coordinate space: the window has no position of
-	// its own on the headless display.
+	// Between the view's coordinates and its window's (the window's content area
+	// from its left-top); a view outside a window counts its topmost parent's as
+	// the window's.
+	BPoint ConvertToWindow(BPoint point) const;
+	BPoint ConvertFromWindow(BPoint point) const;
+	BRect ConvertToWindow(BRect rect) const;
+	BRect ConvertFromWindow(BRect rect) const;
+	// Between the view's coordinates and the screen's: the screen is the
+	// display's, and a window has its place on it (BWindow::Frame), on the headless
+	// display as on a real one; BWindow::ConvertFromScreen takes a screen point
+	// back to the window's coordinates.
 	void ConvertToScreen(BPoint* point) const;
 	BPoint ConvertToScreen(BPoint point) const;
 	void ConvertFromScreen(BPoint* point) const;

@@ -7,7 +7,7 @@
 
 #include <Rect.h>
 
-struct PixelArea {
+struct KIT_EXPORT PixelArea {
 	int32 left = 0;
 	int32 top = 0;
 	int32 right = -1;

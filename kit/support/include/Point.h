@@ -6,7 +6,7 @@
 
 class BRect;
 
-class BPoint {
+class KIT_EXPORT BPoint {
 public:
 	float x;
 	float y;
@@ -26,6 +26,6 @@ public:
 	bool operator!=(const BPoint& p) const { return !(*this == p); }
 };
 
-extern const BPoint B_ORIGIN;
+KIT_EXPORT extern const BPoint B_ORIGIN;
 
 #endif

@@ -5,7 +5,7 @@
 
 #include <Point.h>
 
-class BRect {
+class KIT_EXPORT BRect {
 public:
 	float left;
 	float top;

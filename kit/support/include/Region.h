@@ -10,7 +10,7 @@
 
 #include <vector>
 
-class BRegion {
+class KIT_EXPORT BRegion {
 public:
 	BRegion();
 	BRegion(const BRegion& other);

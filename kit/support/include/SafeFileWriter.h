@@ -6,7 +6,9 @@
 // renames it over the target. A link standing at the target's name is replaced
 // itself; the file it pointed to is left untouched. The new file is readable and
 // writable by its owner alone. A writer that is not committed removes its
-// temporary file.
+// temporary file; one killed before it could leaves the file behind, and the next
+// writer of the same target removes such leftovers (the target's name, a dot and
+// six letters or digits; regular files of the user's, unchanged for a minute).
 #ifndef _SAFE_FILE_WRITER_H
 #define _SAFE_FILE_WRITER_H
 
@@ -16,7 +18,7 @@
 
 #include <string>
 
-class SafeFileWriter {
+class KIT_EXPORT SafeFileWriter {
 public:
 	explicit SafeFileWriter(const char* path);
 	~SafeFileWriter();

@@ -57,6 +57,11 @@ enum {
 #define NULL 0
 #endif
 
+// Marks what the shared libraries export: the public classes, functions and
+// objects. The package's libraries are built with every other symbol hidden, so a
+// program sees the public API and nothing of the libraries' insides.
+#define KIT_EXPORT __attribute__((visibility("default")))
+
 // A four-character code as a number, the first character in the highest byte: the
 // value the compilers give a multi-character constant such as 'abcd'. The public
 // headers spell their codes with it so that a program including them compiles

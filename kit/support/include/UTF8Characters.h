@@ -22,15 +22,15 @@ const uint32 kUTF8ReplacementChar = 0xfffd;
 
 // The length in bytes of the character that a NUL-terminated text starts with; 0
 // at the terminating NUL.
-int32 UTF8CharLength(const char* text);
+KIT_EXPORT int32 UTF8CharLength(const char* text);
 // The same for text that ends at `end` (not past it); 0 when text >= end.
-int32 UTF8CharLength(const char* text, const char* end);
+KIT_EXPORT int32 UTF8CharLength(const char* text, const char* end);
 // True when exactly the `length` bytes at `text` form one well-formed multi-byte
 // character (so never for a length below 2).
-bool UTF8IsWholeChar(const char* text, int32 length);
+KIT_EXPORT bool UTF8IsWholeChar(const char* text, int32 length);
 // Decodes the character at *cursor (before `end`) and moves past it; a malformed
 // byte gives kUTF8ReplacementChar. Nothing is read at or past `end`.
-uint32 UTF8NextCodePoint(const char** cursor, const char* end);
+KIT_EXPORT uint32 UTF8NextCodePoint(const char** cursor, const char* end);
 
 }	// namespace kit_support
 
