@@ -161,7 +161,8 @@ protected:
 		inbox->Run();
 		list->SetInvocationMessage(new BMessage('INVK'));
 		list->SetTarget(BMessenger(inbox));
-		window.reset(new harness::ShownWindow(container, BRect(0, 0, 299, 199)));
+		// Away from the screen's origin, so that window and screen points differ.
+		window.reset(new harness::ShownWindow(container, BRect(30, 40, 329, 239)));
 		window->OnQuit([this] { list = NULL; });
 	}
 
@@ -203,7 +204,7 @@ protected:
 		int32 index = IndexOf(name);
 		EXPECT_TRUE(w()->Lock());
 		BRect frame = list->ItemFrame(index);
-		BPoint point = list->ConvertToScreen(BPoint(60, frame.top + 5));
+		BPoint point = list->ConvertToWindow(BPoint(60, frame.top + 5));
 		w()->Unlock();
 		return point;
 	}
@@ -428,7 +429,7 @@ TEST_P(RowMenuKeys, OpenTheCurrentRowsMenuBelowIt)
 	EXPECT_EQ(std::vector<int32>{2}, list->menuRows);
 	ASSERT_EQ(1u, list->menus.size());
 	BRect row = list->ItemFrame(2);
-	BPoint expected = w()->ConvertToScreen(list->ConvertToScreen(
+	BPoint expected = w()->ConvertToScreen(list->ConvertToWindow(
 		BPoint(row.left + Tabulon::kRowMenuKeyInset, row.bottom)));
 	EXPECT_EQ(expected, list->menus[0]->MenuFrame().LeftTop());
 	w()->Unlock();
