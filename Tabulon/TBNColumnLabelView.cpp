@@ -560,7 +560,7 @@ TBNColumnLabelView::EndPress(PressEnd how, int32 modifiers)
 						Invalidate(rects[i]);
 				}
 			} else if (resizing)
-				Invalidate(EdgeRect(column, bounds.top, bounds.bottom));
+				InvalidateResized(column);
 			else if (how == END_RELEASED) {
 				TBNLife::Watch alive(life);
 				SortByColumn(column, modifiers);
@@ -586,6 +586,14 @@ TBNColumnLabelView::EndPress(PressEnd how, int32 modifiers)
 	pressedColumn = NULL;
 	moving = false;
 	resizing = false;
+}
+
+void
+TBNColumnLabelView::InvalidateResized(const TBNColumn* column)
+{
+	const BRect bounds = Bounds();
+	Invalidate(EdgeRect(column, bounds.top, bounds.bottom));
+	Invalidate(LabelRect(column, bounds.top, bounds.bottom));
 }
 
 void

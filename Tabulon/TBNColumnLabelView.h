@@ -44,6 +44,10 @@ public:
 	// While a group is moved, a line two pixels wide at the left edge of the
 	// place it would land in (its slot as the columns lie now).
 	static BRect DropLineRect(float slotLeft, float top, float bottom);
+	// Repaints what the end of an edge drag repaints: the column's edge and its
+	// label, whose sort mark moves with the column's right end. A fit of the
+	// column's width ends with it too.
+	void InvalidateResized(const TBNColumn* column);
 
 	// Moves the dragged group in front of the group at position, lays the list out
 	// and reports the new display order to the list.

@@ -30,8 +30,6 @@
 
 static const char* const kWhenField = "when";
 static const char* const kSerialField = "serial";
-// The tip stands below and right of the pointer, clear of its arrow.
-static const BPoint kTipOffset(12, 18);
 
 // The list's one timer: a thread that waits until the time it is armed for, posts
 // a pulse to the list and waits to be armed again, so that a pointer crossing many
@@ -168,10 +166,8 @@ TBNToolTips::PointerMoved(BView* view, BPoint where, bool inside)
 	}
 	if (fRestView == view && inside && fRestArea.Contains(where)) {
 		// The tip follows the pointer over its text.
-		if (fShowing && fTip->Lock()) {
-			fTip->MoveTo(fScreenWhere + kTipOffset);
-			fTip->Unlock();
-		}
+		if (fShowing)
+			fTip->ShowNear(fScreenWhere);
 		return;
 	}
 
@@ -219,13 +215,11 @@ TBNToolTips::HandleMessage(BMessage* message)
 		return true;
 	}
 
-	if (fTip == NULL) {
+	if (fTip == NULL)
 		fTip = new BToolTipWindow(fRestText.c_str());
-		fTip->ShowAt(fScreenWhere + kTipOffset);
-	} else {
+	else
 		fTip->SetText(fRestText.c_str());
-		fTip->ShowAt(fScreenWhere + kTipOffset);
-	}
+	fTip->ShowNear(fScreenWhere);
 	fShowing = true;
 	return true;
 }

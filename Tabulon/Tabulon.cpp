@@ -173,8 +173,25 @@ Tabulon::CreateContainer(bool horizontal, bool vertical, bool cornerPiece,
 }
 
 
+Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
+	bool hierarchical)
+	:
+	Tabulon(ListFrameInside(frame), containerOut, name, B_FOLLOW_ALL_SIDES,
+		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_SINGLE_SELECTION_LIST,
+		hierarchical, true, true, false, B_NO_BORDER, be_plain_font)
+{
+}
+
+
 Tabulon::~Tabulon()
 {
+	// Owned rows go first, while every part of the list is there to let them go.
+	std::vector<TBNListItem*> owned;
+	CollectRows(0, hierarchical ? fullList.CountItems() : CountItems(), &owned);
+	if (!owned.empty())
+		MakeEmptyPrivate();
+	DeleteIfOwned(owned, NULL);
+
 	delete toolTips;
 	toolTips = NULL;
 
@@ -227,6 +244,11 @@ Tabulon::ScrollTo(BPoint where)
 	if (toolTips != NULL)
 		toolTips->Dismiss();
 	BListView::ScrollTo(where);
+	// A scroll far down a long list moves the list's coordinate base; the data
+	// rectangle is given in the new coordinates.
+	if (container != NULL
+		&& container->GetDataRect().top != (float)(0 - (double)CoordinateBase()))
+		UpdateColumnSizesDataRectSizeScrollBars(false);
 	// The header follows horizontal scrolling and never scrolls vertically.
 	if (labelView != NULL)
 		labelView->ScrollTo(BPoint(where.x, 0));
@@ -273,8 +295,13 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 	}
 	right = StretchLastColumn(right);
 
-	if (container != NULL)
-		container->SetDataRect(BRect(0, 0, right, engines->rowsHeight.Of(this)), scrolling);
+	if (container != NULL) {
+		// In the list's coordinates, which are the exact positions less the base:
+		// near the rows in sight the rectangle's edges are exact floats.
+		double base = (double)CoordinateBase();
+		container->SetDataRect(BRect(0, (float)(0 - base), right,
+			(float)(engines->rowsHeight.Of(this) - base)), scrolling);
+	}
 	// The container leaves the steps alone; the horizontal ones follow the width.
 	UpdateHorizontalSteps();
 }

@@ -23,6 +23,7 @@ class TBNContainerView;
 struct TBNHeaderLayout;
 class TBNToolTips;
 struct TabulonEngines;
+struct TBNTurnAnswers;
 class TBNListItem;
 
 // List flags (SetListFlags); all are off by default.
@@ -63,7 +64,28 @@ public:
 		uint32 resizingMode, uint32 flags, list_view_type type, bool hierarchical,
 		bool horizontal, bool vertical, bool cornerPiece, border_style border,
 		const BFont* headerFont);
+	// The short way: a single-selection list whose container, scroll bars and
+	// all, fills `frame` (a window's Bounds(), say) and follows every side of its
+	// parent; both scroll bars, no corner, no border, the header in the plain font.
+	// The constructor above keeps its own rule: its frame is the list's, and the
+	// scroll bars lie outside it.
+	Tabulon(BRect frame, BetterScrollView** container, const char* name,
+		bool hierarchical = false);
+	// The list's frame that leaves the short constructor's scroll bars room
+	// inside a container frame.
+	static BRect ListFrameInside(BRect containerFrame);
+	// Deletes the columns, and the rows when the list owns them.
 	virtual ~Tabulon();
+
+	// Whether the list owns its rows, off by default: then every row that leaves
+	// it by RemoveItem(item), RemoveItems, MakeEmpty or the list's destruction is
+	// deleted, with the rows nested under it; RemoveItem(index), which hands its
+	// row back, hands it over to the caller and deletes only the rows nested under
+	// it. The rows are deleted once the list is consistent again, last in the
+	// operation; a row's destructor must not touch the list. Turning it on takes
+	// over the rows the list holds.
+	void SetOwnsItems(bool owns);
+	bool OwnsItems() const;
 
 	// Columns.
 	virtual bool AddColumn(TBNColumn* column);
@@ -95,8 +117,21 @@ public:
 	// every super-item of the list when item is NULL, in one change of the visible
 	// rows. An item that holds nested items counts as a super-item and becomes one.
 	// A collapse that hides the selected row selects the collapsed row above it.
+	// WillExpand (WillCollapse) is asked first for each super-item of the subtree
+	// that is about to change, in outline order, once each.
 	void ExpandAll(TBNListItem* item = NULL);
 	void CollapseAll(TBNListItem* item = NULL);
+	// Hooks called just before a super-item opens (closes): by Expand (Collapse)
+	// and for every super-item ExpandAll (CollapseAll) turns, so that a list that
+	// fills its folders lazily can fill each before it is shown. The hook may
+	// change the list: add or remove rows (nested under the item too: what it adds
+	// under the item is asked about in turn), even delete the list; the operation
+	// looks again at what is left and stops cleanly when the list or its item is
+	// gone. Returning false keeps the item as it is; ExpandAll and CollapseAll go
+	// on asking the others (a hook that wants the walk to end refuses them all)
+	// unless it was their own item. Both return true by default.
+	virtual bool WillExpand(TBNListItem* item);
+	virtual bool WillCollapse(TBNListItem* item);
 
 	// The header's menu: a press of the secondary button in the header opens it
 	// (TBNHeaderMenu). The hook gets the menu before it opens, so that a program
@@ -321,6 +356,17 @@ private:
 	int32 FullIndexOfRow(int32 rowIndex) const;
 	int32 RowsBefore(int32 fullIndex) const;
 	void TurnAll(TBNListItem* item, bool expanded);
+	// TurnAll's first step: asks the hooks; see TabulonTurnHooks.cpp.
+	bool AskTurnHooks(TBNListItem* item, bool expanded, TBNTurnAnswers* answers);
+	bool AskTurnHook(TBNListItem* item, bool expanded);
+	// Ownership (TabulonOwnership.cpp): the rows of a run of the full list, or of
+	// the visible rows of a flat list; and the deletion of rows that left the
+	// list, when it owns them.
+	void CollectRows(int32 index, int32 count, std::vector<TBNListItem*>* rows) const;
+	void DeleteIfOwned(const std::vector<TBNListItem*>& rows, const TBNListItem* kept);
+	bool RemoveRun(int32 index, int32 count, const TBNListItem* kept);
+	bool ownsItems = false;
+	bool Holds(TBNListItem* item);
 	int32 TurnExpander(TBNListItem* item, bool expanded);
 	void RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow);
 	void InvalidateHeaderCell(const TBNColumn* column);

@@ -77,7 +77,12 @@ Tabulon::FitColumnTo(int32 index, bool labelOnly)
 	if (width <= 0)
 		return false;
 	// Whole pixels, so that the content is never cut by a fraction.
+	const float before = column->Width();
 	column->SetWidth(ceilf(width));
+	// The width hook may have taken the column out.
+	if (labelView != NULL && ColumnAt(index) == column && column->IsShown()
+		&& column->Width() != before)
+		labelView->InvalidateResized(column);
 	return true;
 }
 

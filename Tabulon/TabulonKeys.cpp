@@ -182,13 +182,15 @@ Tabulon::PageBy(int32 pages)
 	if (bar != NULL)
 		bar->SetValue(bar->Value() + distance);
 	else {
-		BRect last = ItemFrame(count - 1);
-		float top = bounds.top + distance;
-		if (top > last.bottom - bounds.Height())
-			top = last.bottom - bounds.Height();
+		// In exact positions: the last row may lie far from the coordinate base.
+		double base = (double)CoordinateBase();
+		double top = base + bounds.top + distance;
+		double lastBottom = ExactRowTop(count) - 1;
+		if (top > lastBottom - bounds.Height())
+			top = lastBottom - bounds.Height();
 		if (top < 0)
 			top = 0;
-		ScrollTo(BPoint(bounds.left, top));
+		ScrollTo(BPoint(bounds.left, (float)(top - base)));
 	}
 
 	int32 current = CurrentSelection(0);

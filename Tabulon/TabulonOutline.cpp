@@ -27,6 +27,7 @@
 #include "PrefilledBitmap.h"
 #include "TBNListItem.h"
 #include "TBNToolTips.h"
+#include "engines/TBNTurnAnswers.h"
 #include "engines/TabulonEngines.h"
 
 
@@ -345,9 +346,24 @@ bool
 Tabulon::RemoveItems(int32 index, int32 count)
 {
 	CheckWindowLock(__FILE__, __LINE__);
+	return RemoveRun(index, count, NULL);
+}
+
+
+// The body of the removals: takes the run out (with what is nested under it) and,
+// when the list owns its rows, deletes them all but `kept`.
+bool
+Tabulon::RemoveRun(int32 index, int32 count, const TBNListItem* kept)
+{
 	if (!hierarchical) {
+		std::vector<TBNListItem*> taken;
+		if (index >= 0 && count >= 0 && index + count <= CountItems())
+			CollectRows(index, count, &taken);
 		UncountRows(index, count);
-		return BListView::RemoveItems(index, count);
+		if (!BListView::RemoveItems(index, count))
+			return false;
+		DeleteIfOwned(taken, kept);
+		return true;
 	}
 
 	int32 total = fullList.CountItems();
@@ -388,8 +404,11 @@ Tabulon::RemoveItems(int32 index, int32 count)
 	if (!alive.Holds())
 		return true;
 
+	std::vector<TBNListItem*> taken;
+	CollectRows(index, end - index, &taken);
 	UncountRows(index, end - index);
 	engines->outline.Take(index, end - index);
+	DeleteIfOwned(taken, kept);
 	return true;
 }
 
@@ -403,13 +422,16 @@ Tabulon::RemoveItem(BListItem* item)
 		return false;
 	if (!hierarchical) {
 		UncountContent(row);
-		return BListView::RemoveItem(item);
+		if (!BListView::RemoveItem(item))
+			return false;
+		DeleteIfOwned(std::vector<TBNListItem*>(ownsItems ? 1 : 0, row), NULL);
+		return true;
 	}
 
 	int32 index = engines->outline.IndexOf(row);
 	if (index < 0)
 		return false;
-	return RemoveItems(index, engines->outline.NestedCount(index) + 1);
+	return RemoveRun(index, engines->outline.NestedCount(index) + 1, NULL);
 }
 
 
@@ -425,7 +447,7 @@ Tabulon::RemoveItem(int32 index)
 	TBNListItem* item = static_cast<TBNListItem*>(fullList.ItemAt(index));
 	if (item == NULL)
 		return NULL;
-	return RemoveItems(index, engines->outline.NestedCount(index) + 1) ? item : NULL;
+	return RemoveRun(index, engines->outline.NestedCount(index) + 1, item) ? item : NULL;
 }
 
 
@@ -433,7 +455,10 @@ void
 Tabulon::MakeEmpty()
 {
 	CheckWindowLock(__FILE__, __LINE__);
+	std::vector<TBNListItem*> taken;
+	CollectRows(0, hierarchical ? fullList.CountItems() : CountItems(), &taken);
 	MakeEmptyPrivate();
+	DeleteIfOwned(taken, NULL);
 }
 
 
@@ -480,6 +505,8 @@ void
 Tabulon::Expand(TBNListItem* item)
 {
 	CheckWindowLock(__FILE__, __LINE__);
+	if (!AskTurnHook(item, true))
+		return;
 	int32 row = TurnExpander(item, true);
 	if (row < 0)
 		return;
@@ -497,6 +524,8 @@ void
 Tabulon::Collapse(TBNListItem* item)
 {
 	CheckWindowLock(__FILE__, __LINE__);
+	if (!AskTurnHook(item, false))
+		return;
 	int32 row = TurnExpander(item, false);
 	if (row < 0)
 		return;
@@ -537,6 +566,9 @@ Tabulon::CollapseAll(TBNListItem* item)
 void
 Tabulon::TurnAll(TBNListItem* item, bool expanded)
 {
+	TBNTurnAnswers answers;
+	if (!AskTurnHooks(item, expanded, &answers))
+		return;
 	int32 begin = 0;
 	int32 end = hierarchical ? fullList.CountItems() : CountItems();
 	if (item != NULL) {
@@ -549,6 +581,8 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 		}
 		end = begin + 1 + engines->outline.NestedCount(begin);
 	}
+	if (item != NULL && !answers.MayTurn(item))
+		return;
 	bool itemTurned = item != NULL && item->IsExpanded() != expanded;
 
 	// An item that holds nested items is a super-item, whatever its flag says.
@@ -558,7 +592,8 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 			: static_cast<TBNListItem*>(ItemAt(i));
 		bool holds = order != NULL && i + 1 < fullList.CountItems()
 			&& FullItem(fullList, i + 1)->outlineLevel > entry->outlineLevel;
-		if (holds || entry->isSuperItem || entry == item) {
+		if ((holds || entry->isSuperItem || entry == item)
+			&& (entry->IsExpanded() == expanded || answers.MayTurn(entry))) {
 			entry->isSuperItem = true;
 			entry->SetExpanded(expanded);
 		}
@@ -589,7 +624,10 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 	// Expanded, the whole subtree shows; collapsed, only the items that have no
 	// super-item within it.
 	std::vector<BListItem*> rows;
-	if (expanded) {
+	if (!answers.refused.empty()) {
+		// Some super-items kept their state: the rows follow each one's.
+		engines->outline.ShownIn(begin, end, &rows);
+	} else if (expanded) {
 		rows.reserve(end - begin);
 		for (int32 i = begin; i < end; i++)
 			rows.push_back(FullItem(fullList, i));

@@ -1,7 +1,10 @@
 // tabulon_bench: runs the list workloads on one data file and prints
 // "<workload> <n> <milliseconds>" per workload (the median of its repeats), or
-// "<workload> <n> timeout" when one repeat took longer than the limit (60 s, or 120 s
-// from a million rows on), and then "peak_rss_kb <kilobytes>".
+// "<workload> <n> timeout" when one repeat took longer than the limit (60 s, 120 s
+// from a million rows on, 180 s from ten million on). A workload made of steps (the
+// resize drags, the page scrolls) also prints "<workload>_step <n> <milliseconds>",
+// the median step (the median of each repeat's median step). Then
+// "peak_rss_kb <kilobytes>" and "bytes_per_row <bytes>", the peak over the rows.
 //
 // How a run flows: the parent process reads the data file (not timed) and, for each
 // workload, forks a child that builds a fresh window with the demonstration's list
@@ -50,10 +53,12 @@ const int kRepeats = 3;
 // are still measured there rather than all reported as timeouts.
 const int kTimeoutMs = 60 * 1000;
 const int kLargeTimeoutMs = 120 * 1000;
-// The largest size the workloads are run at, where the longer limit holds.
+const int kHugeTimeoutMs = 180 * 1000;
+// The sizes from which the longer limits hold.
 const size_t kLargeRowCount = 1000000;
-// A data file of a million rows takes some tens of megabytes; one far larger is
-// not one.
+const size_t kHugeRowCount = 10000000;
+// A data file of a million rows takes some tens of megabytes (of ten million, some
+// hundreds); one far larger is not one.
 const size_t kLargestDataFile = size_t(1) << 31;
 // Untimed set-up (building and filling the list) gets this long per repeat.
 const int kSetupLimitMs = 30 * 60 * 1000;
@@ -184,14 +189,19 @@ public:
 	void ResizeDrag()
 	{
 		TBNColumn* name = list->ColumnAt(kDemoNameColumn);
-		for (int step = 1; step <= kResizeSteps; step++) {
-			name->SetWidth(kNameWidth - step);
-			Repaint();
-		}
-		for (int step = kResizeSteps - 1; step >= 0; step--) {
-			name->SetWidth(kNameWidth - step);
-			Repaint();
-		}
+		for (int step = 1; step <= kResizeSteps; step++)
+			Step([&] { name->SetWidth(kNameWidth - step); Repaint(); });
+		for (int step = kResizeSteps - 1; step >= 0; step--)
+			Step([&] { name->SetWidth(kNameWidth - step); Repaint(); });
+	}
+
+	// Runs one step of a stepped workload and keeps its time.
+	void Step(const std::function<void()>& step)
+	{
+		auto start = std::chrono::steady_clock::now();
+		step();
+		auto end = std::chrono::steady_clock::now();
+		steps.push_back(std::chrono::duration<double, std::milli>(end - start).count());
 	}
 
 	// The window's pending drawing, done now.
@@ -207,6 +217,7 @@ public:
 		SetUp();
 		setUp();
 		Repaint();
+		steps.clear();
 		Report(kTimedStart);
 		auto start = std::chrono::steady_clock::now();
 		work();
@@ -216,7 +227,9 @@ public:
 		return std::chrono::duration<double, std::milli>(end - start).count();
 	}
 
-	double Run(const std::string& workload)
+	// The median of the workload's repeats; *stepMs the median of the repeats'
+	// median steps, or -1 for a workload without steps.
+	double Run(const std::string& workload, double* stepMs)
 	{
 		std::function<void()> setUp;
 		std::function<void()> work;
@@ -255,18 +268,30 @@ public:
 			work = [this] {
 				BScrollBar* bar = VerticalBar();
 				for (int i = 0; i < kPageScrolls; i++) {
-					bar->SetValue(bar->Value() + list->Bounds().Height());
-					Repaint();
+					Step([&] {
+						bar->SetValue(bar->Value() + list->Bounds().Height());
+						Repaint();
+					});
 				}
 			};
 		} else
 			return -1;
 
 		std::vector<double> times;
-		for (int i = 0; i < kRepeats; i++)
+		std::vector<double> stepMedians;
+		for (int i = 0; i < kRepeats; i++) {
 			times.push_back(Measure(setUp, work));
-		std::sort(times.begin(), times.end());
-		return times[times.size() / 2];
+			if (!steps.empty())
+				stepMedians.push_back(Median(&steps));
+		}
+		*stepMs = stepMedians.empty() ? -1 : Median(&stepMedians);
+		return Median(&times);
+	}
+
+	static double Median(std::vector<double>* values)
+	{
+		std::sort(values->begin(), values->end());
+		return (*values)[values->size() / 2];
 	}
 
 private:
@@ -282,6 +307,7 @@ private:
 	Tabulon* list = NULL;
 	BetterScrollView* scrollView = NULL;
 	std::vector<TBNListItem*> supers;	// in outline order
+	std::vector<double> steps;	// of the repeat being timed, in milliseconds
 };
 
 enum Outcome {
@@ -293,12 +319,14 @@ enum Outcome {
 // The limit of one timed repeat on that many rows.
 int TimeoutMsFor(size_t rowCount)
 {
+	if (rowCount >= kHugeRowCount)
+		return kHugeTimeoutMs;
 	return rowCount >= kLargeRowCount ? kLargeTimeoutMs : kTimeoutMs;
 }
 
 // Runs one workload in a child and gives the median of its repeats.
 Outcome RunInChild(const std::string& workload,
-	const std::vector<BenchData::Row>& data, double* milliseconds)
+	const std::vector<BenchData::Row>& data, double* milliseconds, double* stepMs)
 {
 	const int timeoutMs = TimeoutMsFor(data.size());
 	int report[2];
@@ -314,8 +342,9 @@ Outcome RunInChild(const std::string& workload,
 		close(result[0]);
 		CreateDemoIcons();
 		Bench bench(data, report[1]);
-		double ms = bench.Run(workload);
-		if (write(result[1], &ms, sizeof(ms)) != sizeof(ms))
+		double figures[2];
+		figures[0] = bench.Run(workload, &figures[1]);
+		if (write(result[1], figures, sizeof(figures)) != sizeof(figures))
 			_exit(EXIT_FAILURE);
 		// The kit's threads and the rows need no orderly end in a measuring child.
 		_exit(EXIT_SUCCESS);
@@ -341,8 +370,11 @@ Outcome RunInChild(const std::string& workload,
 	}
 	int status = 0;
 	waitpid(child, &status, 0);
-	bool gotResult = !timedOut && read(result[0], milliseconds, sizeof(*milliseconds))
-		== static_cast<ssize_t>(sizeof(*milliseconds));
+	double figures[2] = {-1, -1};
+	bool gotResult = !timedOut && read(result[0], figures, sizeof(figures))
+		== static_cast<ssize_t>(sizeof(figures));
+	*milliseconds = figures[0];
+	*stepMs = figures[1];
 	close(report[0]);
 	close(result[0]);
 	if (timedOut)
@@ -403,9 +435,12 @@ int main(int argc, char** argv)
 		if (skip.count(workload) != 0)
 			continue;
 		double ms = 0;
-		switch (RunInChild(workload, rows, &ms)) {
+		double stepMs = -1;
+		switch (RunInChild(workload, rows, &ms, &stepMs)) {
 			case kMeasured:
 				printf("%s %zu %.2f\n", workload, rows.size(), ms);
+				if (stepMs >= 0)
+					printf("%s_step %zu %.4f\n", workload, rows.size(), stepMs);
 				break;
 			case kTimedOut:
 				printf("%s %zu timeout\n", workload, rows.size());
@@ -420,6 +455,9 @@ int main(int argc, char** argv)
 		}
 		fflush(stdout);
 	}
-	printf("peak_rss_kb %ld\n", PeakRssKb());
+	long peakKb = PeakRssKb();
+	printf("peak_rss_kb %ld\n", peakKb);
+	if (!rows.empty())
+		printf("bytes_per_row %.0f\n", peakKb * 1024.0 / rows.size());
 	return failures == 0 ? 0 : 1;
 }

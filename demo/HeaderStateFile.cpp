@@ -64,16 +64,28 @@ uint32 GetWord(const std::string& bytes, size_t offset)
 	return value;
 }
 
-void Tell(const std::string& path, const char* what)
+void Tell(const std::string& path, const std::string& what)
 {
 	fprintf(stderr, "%s: the saved header %s %s; starting with the default columns\n",
-		kProgramName, path.c_str(), what);
+		kProgramName, path.c_str(), what.c_str());
 }
 
-// Makes every missing folder of a path that ends in a folder.
-bool MakeFolders(const std::string& folder)
+// "cannot be read (Permission denied)": what failed, with the system's reason.
+std::string Because(const char* what, int error)
 {
-	for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+	return std::string(what) + " (" + strerror(error) + ")";
+}
+
+// Makes every missing folder of a path that ends in a folder, below `base`, which
+// must be there already: a home folder that is missing is never made. False with
+// errno set when a folder cannot be made.
+bool MakeFolders(const std::string& folder, const std::string& base)
+{
+	struct stat info;
+	if (!base.empty() && stat(base.c_str(), &info) != 0)
+		return false;
+	for (size_t slash = folder.find('/', base.empty() ? 1 : base.size() + 1); ;
+			slash = folder.find('/', slash + 1)) {
 		std::string part = folder.substr(0, slash);
 		if (mkdir(part.c_str(), kFolderMode) != 0 && errno != EEXIST)
 			return false;
@@ -96,7 +108,10 @@ HeaderStateFile::HeaderStateFile()
 		const char* home = getenv("HOME");
 		if (home == NULL || home[0] != '/')
 			return;
-		fPath = std::string(home) + kDefaultConfigFolder;
+		fBase = home;
+		while (fBase.size() > 1 && fBase.back() == '/')
+			fBase.pop_back();
+		fPath = fBase + kDefaultConfigFolder;
 	}
 	fPath += std::string(kOwnFolder) + kFileName;
 }
@@ -130,11 +145,16 @@ bool HeaderStateFile::Restore(Tabulon* list) const
 	if (!IsEnabled())
 		return false;
 	std::string bytes;
+	errno = 0;
 	status_t read = SafeFileReader::ReadFile(fPath.c_str(), kLargestFile, &bytes);
+	if (read == B_NAME_NOT_FOUND)
+		return false;	// on the first start there is nothing to tell
 	if (read != B_OK) {
-		Tell(fPath, read == B_NAME_NOT_FOUND ? "does not exist yet"
-			: read == B_NOT_ALLOWED ? "is not a regular file"
-			: read == B_NO_MEMORY ? "is damaged" : "cannot be read");
+		const int error = read == B_PERMISSION_DENIED ? EACCES : errno;
+		Tell(fPath, read == B_NOT_ALLOWED ? std::string("is not a regular file")
+			: read == B_NO_MEMORY ? std::string("is damaged")
+			: error != 0 ? Because("cannot be read", error)
+			: std::string("cannot be read"));
 		return false;
 	}
 	if (bytes.empty()) {
@@ -164,10 +184,19 @@ bool HeaderStateFile::Save(Tabulon* list) const
 	if (list->SaveState(&state) == B_OK)
 		bytes = Encode(state);
 	std::string folder = fPath.substr(0, fPath.rfind('/'));
-	if (bytes.empty() || !MakeFolders(folder)
+	struct stat info;
+	if (!fBase.empty() && stat(fBase.c_str(), &info) != 0) {
+		fprintf(stderr, "%s: the home folder %s is missing (%s); the header is not"
+			" saved\n", kProgramName, fBase.c_str(), strerror(errno));
+		return false;
+	}
+	// The writer leaves errno as the failing call set it.
+	errno = 0;
+	if (bytes.empty() || !MakeFolders(folder, fBase)
 		|| SafeFileWriter::WriteFile(fPath.c_str(), bytes) != B_OK) {
-		fprintf(stderr, "%s: cannot save the header in %s\n", kProgramName,
-			fPath.c_str());
+		const int error = errno;
+		fprintf(stderr, "%s: cannot save the header in %s (%s)\n", kProgramName,
+			fPath.c_str(), error != 0 ? strerror(error) : "no state to write");
 		return false;
 	}
 	return true;

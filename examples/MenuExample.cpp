@@ -2,7 +2,8 @@
 // column is chosen. A press anywhere in it opens a pop-up menu at the pointer with
 // the columns Name, Size, Kind (disabled) and Date; the chosen one is marked and
 // named in the window. The key T shows a tool tip with the chosen column below the
-// text, and hides it again. Closing the window ends the program.
+// text, and hides it again; moving the window hides it too. Closing the window
+// ends the program.
 //
 // Test hook: when the environment variable MENU_EXAMPLE_DUMP names a path prefix,
 // whenever the window's queue has run empty (and at least every tenth of a second)
@@ -187,6 +188,8 @@ public:
 
 	virtual bool QuitRequested();
 	virtual void MessageReceived(BMessage* message);
+	// The tool tip stands by the text it belongs to: it goes when the window moves.
+	virtual void FrameMoved(BPoint where);
 
 protected:
 	virtual void MessageLoopIdle();
@@ -203,6 +206,18 @@ private:
 	std::vector<uint32> fDumpedTipPixels;
 	std::string fDumpedState;
 };
+
+
+void
+MenuWindow::FrameMoved(BPoint where)
+{
+	if (BToolTipWindow* tip = fView->LockedToolTip()) {
+		if (!tip->IsHidden())
+			tip->Hide();
+		tip->Unlock();
+	}
+	BWindow::FrameMoved(where);
+}
 
 
 MenuWindow::MenuWindow(const char* dumpPrefix)

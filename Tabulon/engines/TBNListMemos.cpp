@@ -4,19 +4,19 @@
 #include <typeinfo>
 
 
-float
+double
 TBNRowsHeight::Of(const Tabulon* list)
 {
 	// The platform counts every change of the rows and of any row height, so an
 	// unchanged pair of counts means the same heights in the same order: the sum
-	// kept is the very float the loop would give again.
+	// kept is the very sum the loop would give again.
 	uint64 rowChanges = list->RowsChangeCount();
 	uint64 heightChanges = BListItem::HeightChangeCount();
 	if (fKnown && rowChanges == fRowChanges && heightChanges == fHeightChanges)
 		return fHeight;
 
 	// Each row is Height() + 1 pixels tall; the bottom edge is the last row's.
-	float height = 0.0f;
+	double height = 0.0;
 	int32 rows = list->CountItems();
 	for (int32 i = 0; i < rows; i++)
 		height += list->ItemAt(i)->Height() + 1;

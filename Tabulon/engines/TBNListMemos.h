@@ -17,11 +17,13 @@
 class TBNRowsHeight {
 public:
 	// The sum for the list, summed again only when the rows or a row height
-	// changed since the last sum. COST: one pass over the visible rows then.
-	float Of(const Tabulon* list);
+	// changed since the last sum. COST: one pass over the visible rows then. A
+	// double, exact for whole pixels at any number of rows, where a float would
+	// lose pixels past 2^24.
+	double Of(const Tabulon* list);
 
 private:
-	float fHeight = 0;
+	double fHeight = 0;
 	bool fKnown = false;
 	// The two change counts of the platform the sum was made at.
 	uint64 fRowChanges = 0;

@@ -67,6 +67,23 @@ TBNOutlineIndex::NestedCount(int32 fullIndex) const
 
 
 void
+TBNOutlineIndex::ShownIn(int32 begin, int32 end, std::vector<BListItem*>* rows) const
+{
+	const BList& fullList = *fFullList;
+	int32 i = begin;
+	while (i < end) {
+		TBNListItem* entry = FullItem(fullList, i);
+		rows->push_back(entry);
+		i++;
+		if (!entry->IsExpanded()) {
+			while (i < end && FullItem(fullList, i)->outlineLevel > entry->outlineLevel)
+				i++;
+		}
+	}
+}
+
+
+void
 TBNOutlineIndex::ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) const
 {
 	const BList& fullList = *fFullList;

@@ -44,6 +44,10 @@ public:
 	// what is nested under it was hidden when it went in, and stays hidden until
 	// the item itself is expanded. COST: grows with the size of the subtree.
 	void ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) const;
+	// The items of a run of the full list, [begin, end), that show when the run's
+	// own level shows: each item, less what lies nested under a collapsed one.
+	// COST: grows with the length of the run.
+	void ShownIn(int32 begin, int32 end, std::vector<BListItem*>* rows) const;
 
 	// Whether an item of the outline is on the path down to the last item, so that
 	// the items nested under it run to the end of the full list.

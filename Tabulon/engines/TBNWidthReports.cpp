@@ -125,7 +125,8 @@ int32
 TBNWidthReports::FirstRowReaching(float top) const
 {
 	int32 count = fList->CountItems();
-	if (count == 0 || top <= 0)
+	// The list's coordinates are exact positions less its base.
+	if (count == 0 || fList->CoordinateBase() + (double)top <= 0)
 		return 0;
 	float left = fList->Bounds().left;
 	// The row at the top edge, found through the platform's search of the row tops.

@@ -45,12 +45,12 @@ public:
 		owner->SetHighColor(kBlack);
 		font_height height;
 		owner->GetFontHeight(&height);
-		const std::string& text = column == 0 ? fName : fSize;
-		owner->DrawString(text.c_str(),
+		owner->DrawString(Text(column).c_str(),
 			BPoint(cell.left + kTextInset, cell.bottom - height.descent));
 	}
 
-	const std::string& Name() const { return fName; }
+	// The text of a column: the name in column 0, the size in column 1.
+	const std::string& Text(int32 column) const { return column == 0 ? fName : fSize; }
 
 private:
 	static constexpr float kTextInset = 2.0f;
@@ -66,9 +66,8 @@ private:
 static int
 CompareFiles(const TBNListItem* first, const TBNListItem* second, int32 column)
 {
-	(void)column;
-	return static_cast<const FileRow*>(first)->Name().compare(
-		static_cast<const FileRow*>(second)->Name());
+	return static_cast<const FileRow*>(first)->Text(column).compare(
+		static_cast<const FileRow*>(second)->Text(column));
 }
 
 class FileWindow : public BWindow {

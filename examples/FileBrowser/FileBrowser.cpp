@@ -1,47 +1,54 @@
 // A file browser: the tree of a folder (the first argument, or the user's home
-// folder) in a Tabulon, with each entry's icon, name, size, modification time and
-// kind. Folders are read when they are first opened; links are shown as links and
+// folder; for a file, the folder holding it, with the file selected) in a Tabulon,
+// with each entry's icon, name, size, modification time and kind; a path that
+// cannot be shown ends it at once with status 2 and the reason on stderr. Folders are read when they are first opened; links are shown as links and
 // never followed. Clicking a label sorts by that column.
 #include <Application.h>
 
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "FileBrowserWindow.h"
 #include "FileIcons.h"
+#include "StartPath.h"
 
 namespace {
 
 const char* const kSignature = "application/x-vnd.Tabulon-FileBrowser";
 
-// The folder to show: the argument, else $HOME, else the user's entry in the
-// password database, else the root folder.
-std::string StartFolder(int argc, char** argv)
+// The user's home folder: $HOME, else the user's entry in the password database;
+// NULL when neither names one.
+const char* HomeFolder()
 {
-	if (argc > 1)
-		return argv[1];
 	const char* home = getenv("HOME");
 	if (home != NULL && home[0] != '\0')
 		return home;
 	const passwd* user = getpwuid(getuid());
 	if (user != NULL && user->pw_dir != NULL)
 		return user->pw_dir;
-	return "/";
+	return NULL;
 }
 
 }	// namespace
 
 int main(int argc, char** argv)
 {
-	std::string folder = StartFolder(argc, argv);
+	// Resolved before the display is opened: a bad path opens no window.
+	const StartRequest start = ResolveStartPath(argc > 1 ? argv[1] : NULL,
+		HomeFolder());
+	if (!start.failure.empty()) {
+		fprintf(stderr, "%s\n", start.failure.c_str());
+		return start.status;
+	}
 	BApplication* application = new BApplication(kSignature);
 	{
 		// The icons outlive the window, whose rows show them.
 		FileIcons icons;
-		new FileBrowserWindow(folder.c_str(), icons);
+		new FileBrowserWindow(start.folder.c_str(), start.selected.c_str(), icons);
 		application->Run();
 	}
 	delete application;

@@ -38,7 +38,8 @@ const char* TextOf(FileRow* row, int32 column)
 
 }	// namespace
 
-FileBrowserWindow::FileBrowserWindow(const char* path, const FileIcons& icons)
+FileBrowserWindow::FileBrowserWindow(const char* path, const char* selected,
+	const FileIcons& icons)
 	:
 	BWindow(kWindowFrame, kWindowTitle, B_DOCUMENT_WINDOW, 0, B_CURRENT_WORKSPACE)
 {
@@ -54,6 +55,7 @@ FileBrowserWindow::FileBrowserWindow(const char* path, const FileIcons& icons)
 	AddChild(container);
 	if (!list->ShowFolder(path))
 		fprintf(stderr, "FileBrowser: cannot read the folder %s\n", path);
+	list->SelectEntry(selected);
 	list->MakeFocus(true);
 	Show();
 }

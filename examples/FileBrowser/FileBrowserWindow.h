@@ -24,7 +24,9 @@ class FileList;
 
 class FileBrowserWindow : public BWindow {
 public:
-	FileBrowserWindow(const char* path, const FileIcons& icons);
+	// Shows the folder at the path with the entry named `selected` in it selected
+	// (none for an empty name).
+	FileBrowserWindow(const char* path, const char* selected, const FileIcons& icons);
 	virtual ~FileBrowserWindow();
 
 	// Deletes every row, shown or hidden, then quits the window.

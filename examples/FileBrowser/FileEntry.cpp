@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -26,9 +27,30 @@ FileKind KindOf(mode_t mode)
 		return kFileKindLink;
 	if (S_ISDIR(mode))
 		return kFileKindFolder;
+	if (S_ISFIFO(mode))
+		return kFileKindFifo;
+	if (S_ISSOCK(mode))
+		return kFileKindSocket;
+	if (S_ISBLK(mode))
+		return kFileKindBlockDevice;
+	if (S_ISCHR(mode))
+		return kFileKindCharacterDevice;
 	if (S_ISREG(mode) && (mode & kExecuteBits) != 0)
 		return kFileKindExecutable;
 	return kFileKindFile;
+}
+
+// Follows a link of the folder to learn where it leads.
+void FollowLink(int folder, const char* name, FileEntry* entry)
+{
+	struct stat target;
+	if (fstatat(folder, name, &target, 0) == 0) {
+		entry->target = kLinkToEntry;
+		entry->targetSize = S_ISREG(target.st_mode) ? int64(target.st_size) : -1;
+		return;
+	}
+	entry->target = errno == ENOENT || errno == ENOTDIR ? kLinkDangling
+		: errno == ELOOP ? kLinkLooping : kLinkUnreachable;
 }
 
 int64 ModifiedTime(const struct stat& info)
@@ -55,12 +77,15 @@ bool ReadEntry(const std::string& path, FileEntry* entry)
 	return true;
 }
 
-bool ReadFolder(const std::string& path, std::vector<FileEntry>* entries)
+bool ReadFolder(const std::string& path, std::vector<FileEntry>* entries, int* error)
 {
 	entries->clear();
 	DIR* folder = opendir(path.c_str());
-	if (folder == NULL)
+	if (folder == NULL) {
+		if (error != NULL)
+			*error = errno;
 		return false;
+	}
 	int descriptor = dirfd(folder);
 	while (dirent* entry = readdir(folder)) {
 		const char* name = entry->d_name;
@@ -71,6 +96,8 @@ bool ReadFolder(const std::string& path, std::vector<FileEntry>* entries)
 			continue;
 		entries->emplace_back();
 		Describe(name, info, &entries->back());
+		if (S_ISLNK(info.st_mode))
+			FollowLink(descriptor, name, &entries->back());
 	}
 	closedir(folder);
 	return true;
@@ -116,8 +143,33 @@ const char* KindName(FileKind kind)
 			return "Executable";
 		case kFileKindLink:
 			return "Link";
+		case kFileKindFifo:
+			return "FIFO";
+		case kFileKindSocket:
+			return "Socket";
+		case kFileKindBlockDevice:
+			return "Block device";
+		case kFileKindCharacterDevice:
+			return "Character device";
 		case kFileKindFile:
 			break;
 	}
 	return "File";
+}
+
+const char* KindText(const FileEntry& entry)
+{
+	if (entry.kind != kFileKindLink)
+		return KindName(entry.kind);
+	switch (entry.target) {
+		case kLinkDangling:
+			return "Dangling link";
+		case kLinkLooping:
+			return "Looping link";
+		case kLinkUnreachable:
+			return "Unreachable link";
+		case kLinkToEntry:
+			break;
+	}
+	return KindName(entry.kind);
 }

@@ -152,6 +152,11 @@ BBitmap* FileIcons::IconFor(FileKind kind) const
 			return executable;
 		case kFileKindLink:
 			return link;
+		// Pipes, sockets and devices are read and written as files are.
+		case kFileKindFifo:
+		case kFileKindSocket:
+		case kFileKindBlockDevice:
+		case kFileKindCharacterDevice:
 		case kFileKindFile:
 			break;
 	}

@@ -1,12 +1,16 @@
 #include "FileList.h"
 
+#include <AppDefs.h>
 #include <Clipboard.h>
+#include <InterfaceDefs.h>
 #include <MenuItem.h>
 #include <Message.h>
 #include <PopUpMenu.h>
 #include <Window.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <stdlib.h>
@@ -26,6 +30,9 @@ struct ColumnSpec {
 	uint32 flags;
 	float minWidth;
 };
+
+// How often the reading of a large subtree reports its progress.
+const bigtime_t kProgressInterval = 1000000;
 
 // The texts truncate as their columns narrow; every labelled column sorts.
 const uint32 kTextColumnFlags = TBN_REPORT_WIDTH | TBN_CLIP_LABEL | TBN_SORTABLE;
@@ -87,14 +94,58 @@ bool FileList::ShowFolder(const char* path)
 	return root->IsRead();
 }
 
-void FileList::Expand(TBNListItem* item)
+// guide: lazy-folder
+bool FileList::WillExpand(TBNListItem* item)
 {
 	FileRow* row = dynamic_cast<FileRow*>(item);
 	if (row == NULL || !row->IsFolder())
+		return false;
+	// false: a folder that cannot be read stays closed.
+	return row->IsRead() || (!StopAsked() && ReadEntries(row));
+}
+// guide: end
+
+bool FileList::StopAsked()
+{
+	if (stopped || Window() == NULL)
+		return stopped;
+	stopped = Window()->IsMessageWaiting([](const BMessage* message, void*) {
+		const char* bytes = NULL;
+		return message->what == B_KEY_DOWN
+			&& message->FindString("bytes", &bytes) == B_OK
+			&& bytes[0] == B_ESCAPE && bytes[1] == '\0';
+	}, NULL);
+	if (stopped) {
+		fprintf(stderr, "FileBrowser: stopped after reading %lld folders\n",
+			(long long)progress.folders);
+	}
+	return stopped;
+}
+
+void FileList::KeyDown(const char* bytes, int32 numBytes)
+{
+	if (numBytes == 1 && bytes[0] == B_ESCAPE && stopped) {
+		stopped = false;
 		return;
-	if (!row->IsRead() && !ReadEntries(row))
+	}
+	Tabulon::KeyDown(bytes, numBytes);
+}
+
+void FileList::CountRead(int64 entries)
+{
+	const bigtime_t now = system_time();
+	// Folders read further apart than a report's interval are separate readings.
+	if (now - progress.lastRead > kProgressInterval)
+		progress = Progress{now, now, now, 0, 0};
+	progress.lastRead = now;
+	progress.folders++;
+	progress.entries += entries;
+	if (now - progress.lastReport < kProgressInterval)
 		return;
-	Tabulon::Expand(row);
+	progress.lastReport = now;
+	fprintf(stderr, "FileBrowser: %lld folders read, %lld entries, %.0f s\n",
+		(long long)progress.folders, (long long)progress.entries,
+		(now - progress.began) / 1e6);
 }
 
 bool FileList::ReadEntries(FileRow* row)
@@ -102,9 +153,10 @@ bool FileList::ReadEntries(FileRow* row)
 	if (row->IsRead())
 		return true;
 	std::vector<FileEntry> entries;
-	if (!ReadFolder(row->Path(), &entries)) {
+	int error = 0;
+	if (!ReadFolder(row->Path(), &entries, &error)) {
 		// The row tells the list of its new text itself.
-		row->SetUnreadable();
+		row->SetUnreadable(error);
 		return false;
 	}
 
@@ -124,6 +176,7 @@ bool FileList::ReadEntries(FileRow* row)
 		return false;
 	}
 	row->SetRead();
+	CountRead(rows.CountItems());
 	if (sortKeys.CountItems() > 0)
 		SortItems();
 	return true;
@@ -141,6 +194,21 @@ void FileList::OrderLikeTheList(std::vector<FileEntry>* entries)
 			int order = TBNTextItem::CompareTexts(a.name.c_str(), b.name.c_str());
 			return descending ? order > 0 : order < 0;
 		});
+}
+
+bool FileList::SelectEntry(const char* name)
+{
+	if (name == NULL || name[0] == '\0')
+		return false;
+	for (int32 i = 1; i < CountItems(); i++) {
+		FileRow* row = static_cast<FileRow*>(ItemAt(i));
+		if (row->OutlineLevel() == 1 && strcmp(row->Text(kFileNameColumn), name) == 0) {
+			Select(i);
+			ScrollToSelection();
+			return true;
+		}
+	}
+	return false;
 }
 
 void FileList::DeleteRows()

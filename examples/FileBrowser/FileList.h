@@ -9,6 +9,8 @@
 #ifndef FILE_LIST_H
 #define FILE_LIST_H
 
+#include <OS.h>
+
 #include <string>
 #include <vector>
 
@@ -29,15 +31,24 @@ public:
 	// entries under it. False when it cannot be read: the row then stays closed.
 	bool ShowFolder(const char* path);
 
-	// Opens a folder row, reading its entries first if that has not been done. A
-	// folder that cannot be read stays closed and empty and says so in "Kind"; a
-	// row that is not a folder (a link to one included) is never opened.
-	virtual void Expand(TBNListItem* item);
+	// Before a folder row opens (by itself or with its whole subtree), reads its
+	// entries if that has not been done. A folder that cannot be read stays closed
+	// and empty and says so in "Kind"; a row that is not a folder (a link to one
+	// included) is never opened. While a subtree is being read, a line on stderr
+	// tells every second how far it has got; Escape, typed meanwhile, stops it
+	// before the next folder is read (the folders read so far open).
+	virtual bool WillExpand(TBNListItem* item);
+	// Escape ends a stopped reading; the other keys are the list's.
+	virtual void KeyDown(const char* bytes, int32 numBytes);
 
 	// Puts the entries of a folder row into the list under it, in the order of
 	// the sort keys, unless they are there already. False when the folder cannot
 	// be read.
 	bool ReadEntries(FileRow* row);
+
+	// Selects the entry of the shown folder with the name and scrolls it into
+	// view; false when there is none.
+	bool SelectEntry(const char* name);
 
 	// Takes every row out of the list and deletes it.
 	void DeleteRows();
@@ -70,6 +81,20 @@ private:
 	void ShowInFolder(const std::string& path);
 
 	const FileIcons& icons;
+	// The reading of many folders in a row, for the progress line: when it began,
+	// when a folder was last read and last reported, and what it has read.
+	struct Progress {
+		bigtime_t began = 0;
+		bigtime_t lastRead = 0;
+		bigtime_t lastReport = 0;
+		int64 folders = 0;
+		int64 entries = 0;
+	} progress;
+	void CountRead(int64 entries);
+	// An Escape waits in the window's queue: no folder is read until it has been
+	// handled.
+	bool stopped = false;
+	bool StopAsked();
 };
 
 #endif

@@ -2,12 +2,16 @@
 
 #include "FileIcons.h"
 
+#include <cstring>
+#include <string>
+
 namespace {
 
-// A folder has no size of its own to show; folders sort before every file by size.
-const char* const kFolderSizeText = "--";
-const int64 kFolderSizeValue = -1;
-const char* const kUnreadableKind = "Unreadable folder";
+// A folder has no size of its own to show; what has none sorts before every file
+// by size.
+const char* const kNoSizeText = "--";
+const int64 kNoSizeValue = -1;
+const char* const kUnreadableKind = "Unreadable folder: ";
 
 }	// namespace
 
@@ -22,16 +26,20 @@ FileRow::FileRow(uint32 level, const FileEntry& entry, const std::string& path,
 	// guide: text-row
 	SetIcon(kFileIconColumn, icons.IconFor(entry.kind));
 	SetText(kFileNameColumn, entry.name.c_str());
-	if (folder) {
-		SetText(kFileSizeColumn, kFolderSizeText);
-		SetSortValue(kFileSizeColumn, kFolderSizeValue);
+	// A link shows the size of the file it leads to; what has no size of its own
+	// to show (a folder, a link to one or to nothing) shows "--".
+	const int64 size = entry.kind == kFileKindLink ? entry.targetSize
+		: folder ? kNoSizeValue : entry.size;
+	if (size < 0) {
+		SetText(kFileSizeColumn, kNoSizeText);
+		SetSortValue(kFileSizeColumn, kNoSizeValue);
 	} else {
-		SetText(kFileSizeColumn, FormatSize(entry.size).c_str());
-		SetSortValue(kFileSizeColumn, entry.size);
+		SetText(kFileSizeColumn, FormatSize(size).c_str());
+		SetSortValue(kFileSizeColumn, size);
 	}
 	SetText(kFileModifiedColumn, FormatTime(entry.modified).c_str());
 	SetSortValue(kFileModifiedColumn, entry.modified);
-	SetText(kFileKindColumn, KindName(entry.kind));
+	SetText(kFileKindColumn, KindText(entry));
 	// guide: end
 }
 
@@ -55,7 +63,7 @@ void FileRow::SetRead()
 	read = true;
 }
 
-void FileRow::SetUnreadable()
+void FileRow::SetUnreadable(int error)
 {
-	SetText(kFileKindColumn, kUnreadableKind);
+	SetText(kFileKindColumn, (kUnreadableKind + std::string(strerror(error))).c_str());
 }

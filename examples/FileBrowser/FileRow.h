@@ -32,8 +32,9 @@ public:
 	// Whether the folder's entries are in the list; false for anything else.
 	bool IsRead() const;
 	void SetRead();
-	// Shows that the folder could not be read when it was opened.
-	void SetUnreadable();
+	// Shows that the folder could not be read when it was opened, and why (an
+	// errno value), in "Kind": "Unreadable folder: Permission denied".
+	void SetUnreadable(int error);
 
 private:
 	std::string path;

@@ -205,6 +205,18 @@ LooperState::HasQueuedMessages()
 	return !fQueue.empty();
 }
 
+bool
+LooperState::HasQueuedMessage(bool (*accepts)(const BMessage* message, void* data),
+	void* data)
+{
+	std::lock_guard<std::mutex> guard(fQueueMutex);
+	for (const Entry& entry : fQueue) {
+		if (accepts(entry.message, data))
+			return true;
+	}
+	return false;
+}
+
 void
 LooperState::DropQueue()
 {
@@ -580,6 +592,13 @@ bool
 BLooper::IsMessageWaiting() const
 {
 	return fState->HasQueuedMessages();
+}
+
+bool
+BLooper::IsMessageWaiting(bool (*accepts)(const BMessage* message, void* data),
+	void* data) const
+{
+	return accepts != NULL && fState->HasQueuedMessage(accepts, data);
 }
 
 void

@@ -42,6 +42,8 @@ struct LooperState {
 	void RequestQuit();
 	bool IsQuitting();
 	bool HasQueuedMessages();
+	bool HasQueuedMessage(bool (*accepts)(const BMessage* message, void* data),
+		void* data);
 	// Stops accepting messages and deletes the queued ones.
 	void DropQueue();
 	void SetIdleTimeout(bigtime_t timeout);

@@ -118,6 +118,15 @@ Display::RemoveWindow(int32 window)
 	}
 }
 
+// A common laptop screen: wide enough for the programs' windows, small enough that
+// a test reaches its edges.
+const BRect Display::kHeadlessScreen(0, 0, 1279, 799);
+
+BRect Display::ScreenFrame() const
+{
+	return kHeadlessScreen;
+}
+
 // A display without a screen keeps nothing of the windows' calls.
 void Display::WindowShown(int32, const char*, int32, int32, BPoint, bool) {}
 void Display::WindowStyleSet(int32, WindowStyle) {}

@@ -19,6 +19,7 @@
 // is exactly the framebuffer.
 #include "SDLDisplay.h"
 
+#include "DisplaySocket.h"
 #include "SDLDisplayFactory.h"
 
 #include <InputDefs.h>
@@ -156,9 +157,13 @@ SDLDisplay::Open(std::string& failure)
 	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
 	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+		// The system's reason when the display's socket tells it; SDL's words
+		// otherwise.
+		std::string reason = DisplaySocketFailure(hasX11 ? x11 : NULL,
+			hasWayland ? wayland : NULL);
 		failure = std::string("cannot open the display ")
 			+ DisplayNames(hasX11 ? x11 : NULL, hasWayland ? wayland : NULL)
-			+ " (" + SDL_GetError() + ")";
+			+ " (" + (reason.empty() ? SDL_GetError() : reason.c_str()) + ")";
 		return NULL;
 	}
 	const uint32 wakeEvent = SDL_RegisterEvents(1);
@@ -189,6 +194,29 @@ SDLDisplay::SDLDisplay(uint32 wakeEvent)
 	fModifiers(0),
 	fLastScancode(0)
 {
+	ReadScreenFrame();
+}
+
+
+// The usable part of the first screen (without the desktop's panels), else the
+// whole of it; the headless screen when SDL can tell neither.
+void
+SDLDisplay::ReadScreenFrame()
+{
+	SDL_Rect bounds;
+	BRect frame = kHeadlessScreen;
+	if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 || SDL_GetDisplayBounds(0, &bounds) == 0)
+		frame = BRect(bounds.x, bounds.y, bounds.x + bounds.w - 1, bounds.y + bounds.h - 1);
+	std::lock_guard<std::mutex> guard(fScreenLock);
+	fScreenFrame = frame;
+}
+
+
+BRect
+SDLDisplay::ScreenFrame() const
+{
+	std::lock_guard<std::mutex> guard(fScreenLock);
+	return fScreenFrame;
 }
 
 
@@ -644,6 +672,10 @@ SDLDisplay::HandleEvent(const SDL_Event& event)
 	switch (event.type) {
 		case SDL_WINDOWEVENT:
 			HandleWindowEvent(event);
+			break;
+
+		case SDL_DISPLAYEVENT:
+			ReadScreenFrame();
 			break;
 
 		case SDL_MOUSEMOTION:

@@ -53,6 +53,7 @@ public:
 	virtual bool ClipboardText(std::string* text);
 	virtual int32 Cursor(int32 window) const;
 	virtual void Pump(bigtime_t timeout);
+	virtual BRect ScreenFrame() const;
 
 	// How SDL's input codes read on this platform; pure, so that they can be
 	// checked without a screen.
@@ -114,6 +115,7 @@ private:
 	void HandleText(const SDL_Event& event);
 	void HandleWheel(const SDL_Event& event);
 	void SetModifiers(uint32 modifiers);
+	void ReadScreenFrame();
 	// Shows the SDL system cursor of a BCursorID (the arrow for any other).
 	void ShowCursor(int32 cursor);
 
@@ -134,6 +136,9 @@ private:
 
 	// The desktop's clipboard; its requests are carried out with the windows'.
 	SDLClipboard fClipboard;
+	// The screen's usable frame, read by the pump, asked for by any thread.
+	mutable std::mutex fScreenLock;
+	BRect fScreenFrame;
 
 	uint32 fButtons;
 	uint32 fModifiers;

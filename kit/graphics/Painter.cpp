@@ -7,8 +7,11 @@
 
 #include <Bitmap.h>
 
+#include "CoverageBlend.h"
 #include "FontEngine.h"
+#include "PackedIcon.h"
 
+#include <string.h>
 #include <wchar.h>
 
 #include <algorithm>
@@ -16,7 +19,7 @@
 
 namespace {
 
-const uint32 kOpaque = 0xff000000u;
+using coverage_blend::kOpaque;
 const uint32 kHalfCoverage = 128;	// B_OP_BLEND: the colour and the pixel evenly
 
 inline bool
@@ -35,20 +38,7 @@ IsSolid(const pattern& stipple, uint8 value)
 	return true;
 }
 
-// a: 0 gives `under`, 255 gives `over`.
-inline uint8
-Mix(uint8 over, uint8 under, uint32 a)
-{
-	return (uint8)((over * a + under * (255 - a) + 127) / 255);
-}
-
-inline uint32
-Blend(rgb_color over, uint32 under, uint32 a)
-{
-	return kOpaque | (Mix(over.red, (under >> 16) & 0xff, a) << 16)
-		| (Mix(over.green, (under >> 8) & 0xff, a) << 8)
-		| Mix(over.blue, under & 0xff, a);
-}
+using coverage_blend::Blend;
 
 // A run of pixels set to one value, at the speed of the C library's fill (its wide
 // character fill writes 32-bit units, which pixels are).
@@ -58,54 +48,6 @@ inline void
 FillPixels(uint32* pixels, int32 count, uint32 value)
 {
 	wmemset((wchar_t*)pixels, (wchar_t)value, count);
-}
-
-// The blends of one colour over one pixel value at every coverage, Blend's own
-// results. Text is mostly drawn in one colour over one background, so the table of
-// the last pair serves glyph after glyph and the blend of a glyph's pixel becomes a
-// look-up; each thread has its own table.
-struct CoverageBlend {
-	static const uint32 kCoverageLevels = 256;
-	static const uint32 kColorBits = 0x00ffffffu;	// Blend ignores the under alpha
-
-	bool valid = false;
-	uint32 over = 0;
-	uint32 under = 0;
-	uint32 blended[kCoverageLevels];
-
-	bool Serves(rgb_color color, uint32 pixel) const
-	{
-		return valid && over == (Painter::Pack(color) & kColorBits)
-			&& under == (pixel & kColorBits);
-	}
-
-	void MakeFor(rgb_color color, uint32 pixel)
-	{
-		for (uint32 a = 0; a < kCoverageLevels; a++)
-			blended[a] = Blend(color, pixel, a);
-		over = Painter::Pack(color) & kColorBits;
-		under = pixel & kColorBits;
-		valid = true;
-	}
-};
-
-thread_local CoverageBlend tCoverageBlend;
-
-// The system colours as pixels, made once.
-const uint32*
-PackedSystemColors()
-{
-	struct Table {
-		uint32 pixels[256];
-		Table()
-		{
-			const color_map* map = system_colors();
-			for (int i = 0; i < 256; i++)
-				pixels[i] = Painter::Pack(map->color_list[i]);
-		}
-	};
-	static const Table sTable;
-	return sTable.pixels;
 }
 
 // numerator / denominator rounded to the nearest whole number, halves upwards.
@@ -251,37 +193,32 @@ Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style
 {
 	PixelArea box = {x, y, x + glyph.width - 1, y + glyph.height - 1};
 	// In B_OP_COPY the edges blend against the low colour, elsewhere against the
-	// pixels under them: a pixel of the colour the table was made for takes the
-	// table's blend, any other pixel the full one.
-	CoverageBlend& table = tCoverageBlend;
+	// pixels under them; B_OP_ALPHA scales the coverage by the colour's alpha.
 	bool copy = style.mode == B_OP_COPY;
+	bool alpha = style.mode == B_OP_ALPHA;
 	uint32 low = Pack(style.low);
 	for (const PixelArea& clip : fClip.Rects()) {
 		PixelArea part = box.Intersect(clip);
 		if (!part.IsValid())
 			continue;
-		uint32 first = copy ? low : fPixels[(size_t)part.top * fWidth + part.left];
-		if (!table.Serves(style.high, first))
-			table.MakeFor(style.high, first);
-		for (int32 py = part.top; py <= part.bottom; py++) {
-			const uint8* coverage = glyph.coverage.data() + (py - y) * glyph.width - x;
-			uint32* row = fPixels + (size_t)py * fWidth;
-			if (copy) {
-				// Without a branch: a pixel without coverage keeps its value.
-				for (int32 px = part.left; px <= part.right; px++) {
-					uint32 a = coverage[px];
-					row[px] = a != 0 ? table.blended[a] : row[px];
+		CoverageMask mask = {
+			glyph.coverage.data() + (part.top - y) * glyph.width + (part.left - x),
+			glyph.width, part.right - part.left + 1, part.bottom - part.top + 1};
+		uint32* pixels = fPixels + (size_t)part.top * fWidth + part.left;
+		if (copy)
+			BlendCoverageOn(mask, style.high, low, pixels, fWidth);
+		else if (!alpha)
+			BlendCoverage(mask, style.high, pixels, fWidth);
+		else {
+			for (int32 py = 0; py < mask.height; py++) {
+				const uint8* coverage = mask.coverage + py * mask.coverageStride;
+				uint32* row = pixels + (size_t)py * fWidth;
+				for (int32 i = 0; i < mask.width; i++) {
+					if (coverage[i] != 0) {
+						row[i] = Blend(style.high, row[i],
+							coverage[i] * style.high.alpha / 255);
+					}
 				}
-				continue;
-			}
-			for (int32 px = part.left; px <= part.right; px++) {
-				uint32 a = coverage[px];
-				if (a == 0)
-					continue;
-				if (style.mode == B_OP_ALPHA)
-					a = a * style.high.alpha / 255;
-				row[px] = (row[px] & CoverageBlend::kColorBits) == table.under
-					? table.blended[a] : Blend(style.high, row[px], a);
 			}
 		}
 	}
@@ -310,6 +247,9 @@ Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
 	bool over = mode != B_OP_COPY;
 	bool sameWidth = sourceWidth == targetWidth;
 	bool sameHeight = sourceHeight == targetHeight;
+	// At the same width each target column reads the source column at the same
+	// place, so an icon's rows are copies from its packed form.
+	const PackedIcon* icon = sameWidth ? PackedIcon::Of(bitmap) : NULL;
 
 	for (const PixelArea& clip : fClip.Rects()) {
 		PixelArea part = target.Intersect(clip);
@@ -325,18 +265,29 @@ Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
 				continue;
 			const uint8* sourceRow = bits + sy * bytesPerRow;
 			uint32* row = fPixels + (size_t)y * fWidth;
-			if (sameWidth && space == B_CMAP8) {
-				// At the same width each target column reads the source column at
-				// the same place: the columns that lie in the bitmap are found once,
-				// and each pixel is one look-up of the packed colour.
+			if (icon != NULL) {
+				// The columns that lie in the bitmap are found once; B_OP_COPY
+				// copies them, the other modes the runs that are not transparent.
 				int64 shift = (int64)target.left - source.left;
-				int64 first = std::max<int64>(part.left, shift);
-				int64 last = std::min<int64>(part.right, shift + bitmapWidth - 1);
-				const uint32* packed = PackedSystemColors();
-				for (int64 x = first; x <= last; x++) {
-					uint8 index = sourceRow[x - shift];
-					if (!over || index != B_TRANSPARENT_MAGIC_CMAP8)
-						row[x] = packed[index];
+				int64 first = std::max<int64>(part.left, shift) - shift;
+				int64 end = std::min<int64>(part.right, shift + bitmapWidth - 1) + 1
+					- shift;
+				const uint32* packed = icon->Row((int32)sy);
+				if (!over) {
+					if (end > first) {
+						memcpy(row + first + shift, packed + first,
+							(end - first) * sizeof(uint32));
+					}
+					continue;
+				}
+				for (const PackedIcon::Run* run = icon->RunsBegin((int32)sy);
+						run != icon->RunsEnd((int32)sy); run++) {
+					int64 from = std::max<int64>(run->start, first);
+					int64 to = std::min<int64>(run->end, end);
+					if (to > from) {
+						memcpy(row + from + shift, packed + from,
+							(to - from) * sizeof(uint32));
+					}
 				}
 				continue;
 			}

@@ -6,10 +6,14 @@
 //   (the public operations are virtual and subclasses give them other meanings, so
 //   the base never calls them itself). It keeps the caches below in step, repaints
 //   the rows that moved on screen and fixes the vertical scroll bar, once a change.
-// - Row tops: fTops[i] is the top of row i. Tops are known for rows 0 .. fTopsKnown
-//   and computed on demand past that, so a change only forgets the tops from the
-//   changed row on. Hit-testing (IndexOf by point) and Draw find rows by a binary
-//   search over them.
+// - Row tops: fTops[i] is the exact top of row i (a double: a float holds every
+//   whole pixel only up to 2^24, some 800,000 rows). Tops are known for rows
+//   0 .. fTopsKnown and computed on demand past that, so a change only forgets the
+//   tops from the changed row on. Hit-testing (IndexOf by point) and Draw find rows
+//   by a binary search over them.
+// - The view's coordinates are the exact positions less fBase (CoordinateBase),
+//   which ScrollTo moves near the rows in sight once the view goes far from it;
+//   every exact position becomes a float only relative to the base.
 // - Each row carries the list's serial number and its index as last recorded
 //   (BListItem::fListSerial, fListIndex). The indexes of rows 0 .. fIndexKnown - 1
 //   are exact; a change forgets them from the changed row on, and a look-up past
@@ -31,6 +35,8 @@
 #include <Prefetch.h>
 #include <ScrollBar.h>
 #include <Window.h>
+
+#include <math.h>
 
 #include <algorithm>
 #include <atomic>
@@ -58,6 +64,13 @@ const int32 kRowsAhead = 8;
 // A notch of the mouse wheel scrolls a list by this many rows: far enough to move
 // through a long list, short enough to keep the reader's place.
 const float kRowsPerWheelNotch = 3;
+
+// The view's coordinates stay within this distance of the base: floats there are
+// half a pixel apart, so every whole and half pixel of the view is exact. A scroll
+// further than this moves the base.
+const double kRebaseDistance = 4194304;	// 2^22
+// A base is a multiple of this, so that it is itself an exact float up to 2^40.
+const double kBaseQuantum = 65536;	// 2^16
 
 // A row's height as the list lays it out. A negative or undefined height counts as
 // 0, so that the tops never go backwards and the binary search stays sound.
@@ -100,9 +113,10 @@ BListView::BListView(BRect frame, const char* name, list_view_type type,
 	fIndexKnown(0),
 	fType(type),
 	fAnchor(-1),
-	fTops(1, 0.0f),
+	fTops(1, 0.0),
 	fTopsKnown(0),
 	fRowsHeight(0),
+	fBase(0),
 	fRowsChanges(0),
 	fSelection(new SelectionCache),
 	fDrag(new DragSelection),
@@ -182,9 +196,14 @@ void BListView::MakeEmpty()
 	fRows->Clear();
 	fRowsChanges++;
 	fIndexKnown = 0;
-	fTops.assign(1, 0.0f);
+	fTops.assign(1, 0.0);
 	fTopsKnown = 0;
 	fRowsHeight = 0;
+	// No row is left to keep the coordinates near.
+	if (fBase != 0) {
+		fBase = 0;
+		Invalidate();
+	}
 	fAnchor = -1;
 	InvalidateRows(0);
 	FixScrollBar();
@@ -241,7 +260,12 @@ bool BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items,
 	// The rows of the run that do not stay, and whether one of them was selected.
 	// A kept row still carries its old index; a new row carries kBeingAdded.
 	std::vector<BListItem*> taken;
-	if (kept < count) {
+	if (kept == 0 && count > 0) {
+		// No row stays (a collapse, a removal): the run is taken whole.
+		taken.reserve(count);
+		for (int32 i = 0; i < count; i++)
+			taken.push_back(ItemAt(index + i));
+	} else if (kept < count) {
 		std::vector<bool> stays(count, false);
 		for (int32 i = 0; i < newCount; i++) {
 			if (items[i]->fListIndex != kBeingAdded)
@@ -262,10 +286,12 @@ bool BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items,
 	}
 
 	bool selectionChanged = false;
+	// With nothing selected, no taken row has to leave the selection.
+	bool anySelected = !fSelection->rows.empty();
 	for (BListItem* item : taken) {
 		item->fListSerial = 0;
 		fRowsHeight -= RowPitch(item);
-		if (fSelection->rows.erase(item) != 0)
+		if (anySelected && fSelection->rows.erase(item) != 0)
 			selectionChanged = true;
 		// A row that comes back later starts unselected, like any new row.
 		item->Deselect();
@@ -494,13 +520,20 @@ void BListView::EnsureTopsThrough(int32 index) const
 		fTopsKnown = index;
 }
 
-float BListView::RowTop(int32 index) const
+double BListView::RowTop(int32 index) const
 {
 	EnsureTopsThrough(index);
 	return fTops[std::min(index, fTopsKnown)];
 }
 
-int32 BListView::RowAtY(float y) const
+double BListView::ExactRowTop(int32 index) const
+{
+	if (index < 0 || index > CountItems())
+		return 0;
+	return RowTop(index);
+}
+
+int32 BListView::RowAtY(double y) const
 {
 	int32 count = CountItems();
 	if (count == 0 || !(y >= 0))
@@ -516,8 +549,9 @@ int32 BListView::RowAtY(float y) const
 
 int32 BListView::IndexOf(BPoint point) const
 {
-	int32 row = RowAtY(point.y);
-	if (row < 0 || point.y > fTops[row] + RowHeight(ItemAt(row)))
+	double y = fBase + (double)point.y;
+	int32 row = RowAtY(y);
+	if (row < 0 || y > fTops[row] + RowHeight(ItemAt(row)))
 		return -1;
 	return row;
 }
@@ -527,9 +561,10 @@ BRect BListView::ItemFrame(int32 index)
 	BListItem* item = ItemAt(index);
 	if (item == NULL)
 		return BRect(0, 0, -1, -1);
-	float top = RowTop(index);
+	double top = RowTop(index) - fBase;
 	BRect bounds = Bounds();
-	return BRect(bounds.left, top, bounds.right, top + RowHeight(item));
+	return BRect(bounds.left, (float)top, bounds.right,
+		(float)(top + RowHeight(item)));
 }
 
 void BListView::InvalidateItem(int32 index)
@@ -546,10 +581,10 @@ void BListView::InvalidateRows(int32 fromIndex)
 	if (Window() == NULL)
 		return;
 	BRect bounds = Bounds();
-	float top = RowTop(fromIndex);
+	double top = RowTop(fromIndex) - fBase;
 	if (top > bounds.bottom)
 		return;
-	Invalidate(BRect(bounds.left, std::max(top, bounds.top), bounds.right,
+	Invalidate(BRect(bounds.left, std::max((float)top, bounds.top), bounds.right,
 		bounds.bottom));
 }
 
@@ -567,7 +602,8 @@ void BListView::UpdateRowHeights()
 }
 
 // The vertical bar shows the rows from the top of the first to the bottom of the
-// last, measured as bottom minus top like the view's own height. It steps by rows,
+// last, measured as bottom minus top like the view's own height, in the view's
+// coordinates (from -fBase). It steps by rows,
 // measured by the first one: an arrow by one row, the track by the view's height
 // less one row (so that a row of the last view stays in sight), a notch of the wheel
 // by kRowsPerWheelNotch rows. An empty list keeps the steps it had.
@@ -579,14 +615,14 @@ void BListView::FixScrollBar()
 	int32 count = CountItems();
 	if (fTopsKnown == count)
 		fRowsHeight = fTops[count];
-	float dataHeight = count > 0 ? (float)fRowsHeight - 1 : 0;
+	double dataHeight = count > 0 ? fRowsHeight - 1 : 0;
 	float viewHeight = Bounds().Height();
-	dataHeight = std::max(dataHeight, viewHeight);
-	float proportion = dataHeight > 0 ? viewHeight / dataHeight : 1;
+	dataHeight = std::max(dataHeight, (double)viewHeight);
+	float proportion = dataHeight > 0 ? (float)(viewHeight / dataHeight) : 1;
 	if (proportion >= 1)
 		bar->SetRange(0, 0);
 	else
-		bar->SetRange(0, dataHeight - viewHeight);
+		bar->SetRange((float)-fBase, (float)(dataHeight - viewHeight - fBase));
 	bar->SetProportion(proportion);
 	if (count > 0) {
 		float row = RowPitch(ItemAt(0));
@@ -595,20 +631,59 @@ void BListView::FixScrollBar()
 	}
 }
 
+// Works in exact positions, so that a row far from the base is reached exactly.
 void BListView::ScrollToRow(int32 index)
 {
-	BRect frame = ItemFrame(index);
-	if (!frame.IsValid())
+	BListItem* item = ItemAt(index);
+	if (item == NULL)
 		return;
+	double rowTop = RowTop(index);
+	double rowBottom = rowTop + RowHeight(item);
 	BRect bounds = Bounds();
-	float top = bounds.top;
-	if (frame.bottom > bounds.bottom)
-		top = frame.bottom - bounds.Height();
+	double viewTop = fBase + (double)bounds.top;
+	double top = viewTop;
+	if (rowBottom > viewTop + bounds.Height())
+		top = rowBottom - bounds.Height();
 	// A row taller than the view shows its top.
-	if (frame.top < top)
-		top = frame.top;
-	if (top != bounds.top)
-		ScrollTo(BPoint(bounds.left, top));
+	if (rowTop < top)
+		top = rowTop;
+	if (top == viewTop)
+		return;
+	MoveBaseNear(top);
+	ScrollTo(BPoint(bounds.left, (float)(top - fBase)));
+}
+
+// A scroll far from the base, or back near the top of the rows, moves the base
+// first; the view then goes to the same exact position in the new coordinates.
+void BListView::ScrollTo(BPoint where)
+{
+	if (isfinite(where.y)) {
+		double y = fBase + (double)where.y;
+		if (fabs(where.y) > kRebaseDistance || (fBase != 0 && y < kRebaseDistance)) {
+			MoveBaseNear(y);
+			where.y = (float)(y - fBase);
+		}
+	}
+	BView::ScrollTo(where);
+}
+
+// The base is the position rounded down to a multiple of kBaseQuantum, taken
+// within the rows (a scroll past either end is brought back by the scroll bar or
+// the program); 0 while that is nearer the top than kRebaseDistance, so a list of
+// fewer pixels never moves its base. The view's own coordinates are left as they
+// are: the caller scrolls to the new ones.
+void BListView::MoveBaseNear(double y)
+{
+	double within = std::max(0.0, std::min(y, fRowsHeight));
+	int64 base = within < kRebaseDistance
+		? 0 : (int64)(floor(within / kBaseQuantum) * kBaseQuantum);
+	if (base == fBase)
+		return;
+	fBase = base;
+	// Every coordinate of the view changed meaning; what is on screen is drawn
+	// again in the new ones.
+	Invalidate();
+	FixScrollBar();
 }
 
 void BListView::ScrollToSelection()
@@ -633,12 +708,12 @@ void BListView::Draw(BRect updateRect)
 	std::vector<std::pair<int32, int32>> runs;
 	for (int32 i = 0; i < clipping.CountRects(); i++) {
 		BRect area = clipping.RectAt(i) & updateRect;
-		if (!area.IsValid() || area.bottom < 0)
+		if (!area.IsValid() || fBase + (double)area.bottom < 0)
 			continue;
-		int32 first = RowAtY(std::max(area.top, 0.0f));
+		int32 first = RowAtY(std::max(fBase + (double)area.top, 0.0));
 		if (first < 0)
 			continue;
-		int32 last = RowAtY(area.bottom);
+		int32 last = RowAtY(fBase + (double)area.bottom);
 		runs.push_back(std::make_pair(first, last < 0 ? count - 1 : last));
 	}
 	std::sort(runs.begin(), runs.end());
@@ -762,7 +837,7 @@ void BListView::KeyDown(const char* bytes, int32 numBytes)
 			if (current < 0)
 				target = 0;
 			else {
-				float y = RowTop(current) - page;
+				double y = RowTop(current) - page;
 				target = y > 0 ? RowAtY(y) : 0;
 				if (target >= current)
 					target = current - 1;

@@ -10,7 +10,8 @@
 //                      window's end reach it from elsewhere
 //   input              the pointer and the keys, from the pop-up window itself or
 //                      passed on by the owner (MessageReceived), move the
-//                      highlight and choose
+//                      highlight and choose; in a menu cut to the screen they
+//                      scroll it too (PopUpMenuScrolling.cpp)
 #include <PopUpMenu.h>
 
 #include <AppDefs.h>
@@ -220,6 +221,16 @@ BPopUpMenu::PreferredBounds()
 BRect
 BPopUpMenu::ItemFrame(int32 index)
 {
+	BRect frame = LaidOutFrame(index);
+	if (fScrolls && frame.IsValid())
+		frame.OffsetBy(0, kScrollArrowHeight - fScroll);
+	return frame;
+}
+
+// Where the item lies in a menu that shows every item.
+BRect
+BPopUpMenu::LaidOutFrame(int32 index)
+{
 	if (index < 0 || index >= CountItems())
 		return BRect();
 	const BRect bounds = PreferredBounds();
@@ -244,10 +255,8 @@ BPopUpMenu::Open(BView* owner, BPoint where)
 		return B_BUSY;
 	BWindow* ownerWindow = owner->Window();
 	BPoint screen = ownerWindow->ConvertToScreen(InWindow(owner, where));
-	// The window lies on whole pixels.
-	screen = BPoint(floorf(screen.x), floorf(screen.y));
-	const BRect bounds = PreferredBounds();
-	const BRect frame = bounds.OffsetByCopy(screen.x, screen.y);
+	const BRect frame = FrameOnScreen(screen, PreferredBounds(), BWindow::ScreenFrame());
+	const BRect bounds = frame.OffsetByCopy(-frame.left, -frame.top);
 
 	BWindow* window = new (std::nothrow) PopUpMenuWindow(frame, Name());
 	if (window == NULL)
@@ -255,6 +264,10 @@ BPopUpMenu::Open(BView* owner, BPoint where)
 	MoveTo(0, 0);
 	ResizeTo(bounds.Width(), bounds.Height());
 	fHighlighted = kNone;
+	// Cut to the screen, the menu scrolls its items between two arrows.
+	fScrolls = bounds.Height() < PreferredBounds().Height();
+	fScroll = 0;
+	fArrowUnderPointer = 0;
 	window->AddChild(this);
 	fOwnerWindow = BMessenger(ownerWindow);
 	fSelf = BMessenger(this, window);
@@ -331,11 +344,15 @@ BPopUpMenu::Draw(BRect updateRect)
 {
 	SetHighColor(PopUpLook::Color(PopUpLook::kBorder));
 	StrokeRect(Bounds());
+	const BRect area = ItemsArea();
 	for (int32 i = 0; i < CountItems(); i++) {
 		const BRect frame = ItemFrame(i);
-		if (frame.Intersects(updateRect))
+		if (frame.Intersects(updateRect) && frame.Intersects(area))
 			fItems[i]->Draw(this, frame, i == fHighlighted);
 	}
+	// Over the items that reach under them.
+	if (fScrolls)
+		DrawArrows();
 }
 
 bool
@@ -348,6 +365,8 @@ BPopUpMenu::IsChoosable(int32 index) const
 int32
 BPopUpMenu::ChoosableAt(BPoint where)
 {
+	if (!ItemsArea().Contains(where))
+		return kNone;
 	for (int32 i = 0; i < CountItems(); i++) {
 		if (ItemFrame(i).Contains(where))
 			return IsChoosable(i) ? i : kNone;
@@ -404,15 +423,23 @@ BPopUpMenu::Choose(int32 index)
 void
 BPopUpMenu::MouseDown(BPoint where)
 {
-	if (fOpen)
-		Highlight(ChoosableAt(where));
+	if (!fOpen)
+		return;
+	// A press on an arrow scrolls a step.
+	if (const int32 arrow = ArrowAt(where)) {
+		ScrollItemsBy(arrow * ScrollStep());
+		return;
+	}
+	Highlight(ChoosableAt(where));
 }
 
 void
 BPopUpMenu::MouseMoved(BPoint where, uint32, const BMessage*)
 {
-	if (fOpen)
-		Highlight(ChoosableAt(where));
+	if (!fOpen)
+		return;
+	FollowArrow(where);
+	Highlight(ChoosableAt(where));
 }
 
 void
@@ -433,9 +460,11 @@ BPopUpMenu::KeyDown(const char* bytes, int32 numBytes)
 	switch (bytes[0]) {
 		case B_UP_ARROW:
 			Highlight(NextChoosable(fHighlighted, -1));
+			Reveal(fHighlighted);
 			break;
 		case B_DOWN_ARROW:
 			Highlight(NextChoosable(fHighlighted, 1));
+			Reveal(fHighlighted);
 			break;
 		case B_RETURN:
 			if (fHighlighted != kNone)
@@ -464,6 +493,13 @@ BPopUpMenu::MessageReceived(BMessage* message)
 			break;
 		case B_KEY_UP:
 			break;
+		case B_MOUSE_WHEEL_CHANGED:
+		{
+			float dy = 0;
+			if (message->FindFloat("be:wheel_delta_y", &dy) == B_OK)
+				ScrollItemsBy(dy * ScrollStep());
+			break;
+		}
 		case B_MOUSE_DOWN:
 			if (message->FindPoint("where", &where) == B_OK)
 				MouseDown(where);

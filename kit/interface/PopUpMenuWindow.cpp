@@ -1,6 +1,8 @@
 // PopUpMenuWindow: a pop-up window whose menus close before it goes.
 #include "PopUpMenuWindow.h"
 
+#include <AppDefs.h>
+#include <Message.h>
 #include <PopUpMenu.h>
 
 namespace {
@@ -8,6 +10,9 @@ namespace {
 // The menu's window: no border, title or controls of its own.
 const uint32 kPopUpWindowFlags = B_NOT_MOVABLE | B_NOT_RESIZABLE | B_NOT_CLOSABLE
 	| B_NOT_ZOOMABLE | B_NOT_MINIMIZABLE;
+
+// How often a menu scrolls a step while the pointer rests on one of its arrows.
+const bigtime_t kAutoScrollInterval = 60000;
 
 }	// namespace
 
@@ -27,4 +32,43 @@ PopUpMenuWindow::~PopUpMenuWindow()
 		if (menu != NULL)
 			menu->CloseHere();
 	}
+}
+
+BPopUpMenu*
+PopUpMenuWindow::Menu() const
+{
+	for (int32 i = 0; i < CountChildren(); i++) {
+		if (BPopUpMenu* menu = dynamic_cast<BPopUpMenu*>(ChildAt(i)))
+			return menu;
+	}
+	return NULL;
+}
+
+void
+PopUpMenuWindow::DispatchMessage(BMessage* message, BHandler* handler)
+{
+	BPopUpMenu* menu = message != NULL && message->what == B_MOUSE_WHEEL_CHANGED
+		? Menu() : NULL;
+	if (menu != NULL) {
+		menu->MessageReceived(message);
+		UpdateIfNeeded();
+		return;
+	}
+	BWindow::DispatchMessage(message, handler);
+}
+
+void
+PopUpMenuWindow::SetAutoScroll(bool on)
+{
+	SetIdleTimeout(on ? kAutoScrollInterval : B_INFINITE_TIMEOUT);
+}
+
+void
+PopUpMenuWindow::MessageLoopIdle()
+{
+	if (BPopUpMenu* menu = Menu()) {
+		menu->AutoScroll();
+		UpdateIfNeeded();
+	}
+	BWindow::MessageLoopIdle();
 }

@@ -7,10 +7,25 @@
 
 #include <Window.h>
 
+class BPopUpMenu;
+
 class PopUpMenuWindow : public BWindow {
 public:
 	PopUpMenuWindow(BRect frame, const char* name);
 	virtual ~PopUpMenuWindow();
+
+	// The wheel turned over the window goes to its menu, which scrolls.
+	virtual void DispatchMessage(BMessage* message, BHandler* handler);
+
+	// While on, the window's idle timer ticks and each tick scrolls the menu
+	// (BPopUpMenu::AutoScroll): the pointer rests on one of its arrows.
+	void SetAutoScroll(bool on);
+
+protected:
+	virtual void MessageLoopIdle();
+
+private:
+	BPopUpMenu* Menu() const;
 };
 
 #endif

@@ -13,6 +13,7 @@
 
 #include "Display.h"
 #include "InputState.h"
+#include "QuitShortcut.h"
 #include "ViewState.h"
 #include "WindowEvents.h"
 #include "WindowRegistry.h"
@@ -168,6 +169,8 @@ BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			break;
 		case B_KEY_DOWN:
 		case B_KEY_UP:
+			if (QuitShortcut::Handle(message))
+				break;
 			if (!fState->ForwardToPopUp(message))
 				fState->HandleKey(message);
 			break;

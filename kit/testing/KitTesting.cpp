@@ -8,6 +8,7 @@
 #include <Message.h>
 #include <Window.h>
 
+#include "CoverageBlend.h"
 #include "Display.h"
 #include "FixedFontEngine.h"
 #include "FontEngine.h"
@@ -115,6 +116,19 @@ FontGlyphCacheLimit(const BFont& font)
 {
 	std::shared_ptr<FontEngine> engine = font.Engine();
 	return engine != NULL ? engine->GlyphCacheLimit() : 0;
+}
+
+void
+BlendCoverage(const uint8* coverage, int32 count, rgb_color color,
+	const uint32* background, uint32* pixels, bool wide)
+{
+	CoverageMask mask = {coverage, count, count, 1};
+	if (!wide)
+		BlendCoverageReference(mask, color, background, pixels, count);
+	else if (background != NULL)
+		::BlendCoverageOn(mask, color, *background, pixels, count);
+	else
+		::BlendCoverage(mask, color, pixels, count);
 }
 
 }	// namespace kit_testing

@@ -66,6 +66,12 @@ size_t FontAdvanceCacheLimit(const BFont& font);
 size_t FontGlyphCacheCount(const BFont& font);
 size_t FontGlyphCacheLimit(const BFont& font);
 
+// Blends glyph coverage into pixels as text drawing does: over the pixels themselves
+// or, with a background, against it (as B_OP_COPY does). `wide` takes the path of
+// sixteen pixels at a time, otherwise the pixel-at-a-time path it must match.
+void BlendCoverage(const uint8* coverage, int32 count, rgb_color color,
+	const uint32* background, uint32* pixels, bool wide);
+
 // Makes the next `count` calls of spawn_thread fail with the code.
 void FailSpawnThread(int32 count, status_t code);
 

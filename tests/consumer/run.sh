@@ -2,8 +2,9 @@
 # Uses Tabulon as its users do. Installs the build into a temporary prefix, then
 # builds and runs (headless) the guide's programs, a program of the kit alone and
 # each public header alone against it: through the CMake package, through the
-# guide's own CMakeLists.txt, through pkg-config, and with Tabulon's source added
-# by add_subdirectory (whose ctest must list no test of Tabulon's). Every warning
+# guide's own CMakeLists.txt, through pkg-config, against the static libraries
+# (a build with TABULON_SHARED_LIBS=OFF) and with Tabulon's source added by
+# add_subdirectory (whose ctest must list no test of Tabulon's). Every warning
 # is an error. Then checks that the guide shows the compiled files as they are and
 # that the Debian packages hold what the install puts under the prefix.
 # Usage: run.sh BUILD_DIR
@@ -48,6 +49,29 @@ c++() { command c++ -Werror "$@"; }
 	&& LD_LIBRARY_PATH="$prefix/lib" DISPLAY=:987 ./files)
 unset -f c++
 echo "files ran and ended with status 0"
+
+step "the static libraries (TABULON_SHARED_LIBS=OFF) through pkg-config and find_package"
+cmake -S "$root" -B "$work/static" -DTABULON_SHARED_LIBS=OFF -DTABULON_BUILD_TESTS=OFF \
+	-DTABULON_BUILD_DEMO=OFF -DTABULON_BUILD_EXAMPLES=OFF >/dev/null
+cmake --build "$work/static" -j "$jobs" >/dev/null
+cmake --install "$work/static" --prefix "$work/static-prefix" >/dev/null
+if ls "$work"/static-prefix/lib/*.so* >/dev/null 2>&1; then
+	echo "the static install holds shared libraries" >&2
+	exit 1
+fi
+mkdir "$work/static-pc"
+cp "$root/docs/examples/minimal.cpp" "$work/static-pc/"
+c++() { command c++ -Werror "$@"; }
+(cd "$work/static-pc" && PKG_CONFIG_PATH="$work/static-prefix/lib/pkgconfig" \
+	&& export PKG_CONFIG_PATH && source "$root/docs/examples/build-with-pkg-config.sh" \
+	&& DISPLAY=:987 ./files)
+unset -f c++
+cmake -S "$root/docs/examples" -B "$work/static-guide" \
+	-DCMAKE_PREFIX_PATH="$work/static-prefix" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" \
+	>/dev/null
+cmake --build "$work/static-guide" -j "$jobs" >/dev/null
+DISPLAY=:987 "$work/static-guide/files"
+echo "files ran against the static libraries, built both ways"
 
 step "add_subdirectory"
 cmake -S "$root/tests/consumer" -B "$work/subdirectory" -DTABULON_SOURCE="$root" \

@@ -1,8 +1,9 @@
 // The demonstration remembers its header: a window that quits writes the header
 // state to $XDG_CONFIG_HOME/tabulon-demo/header and the next window starts with it.
-// A missing, empty, cut or changed file is ignored with one line on stderr, the
-// window starts with the default columns, and the file stays as it was until the
-// window quits. TABULON_DEMO_STATE=0 turns the memory off.
+// A missing file is passed over in silence; an empty, cut or changed one is ignored
+// with one line on stderr, the window starts with the default columns, and the
+// file stays as it was until the window quits. A missing home folder is never made.
+// TABULON_DEMO_STATE=0 turns the memory off.
 #include <KitTesting.h>
 #include <Message.h>
 
@@ -126,17 +127,19 @@ protected:
 
 TEST_F(HeaderStateFileTest, TheNextWindowStartsWithTheHeaderAsItWasLeft)
 {
-	std::string said = Start();
-	EXPECT_EQ(Lines(said), 1) << said;	// no file yet
+	// The first start, and the first save, have nothing to tell.
+	EXPECT_EQ(Start(), "");
 	std::string defaults = State();
 	ChangeTheHeader();
 	std::string changed = State();
 	std::vector<uint32> changedPicture = Picture();
 	ASSERT_NE(changed, defaults);
+	testing::internal::CaptureStderr();
 	Quit();
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 	ASSERT_TRUE(harness::IsRegularFile(file));
 
-	said = Start();
+	std::string said = Start();
 
 	EXPECT_EQ(Lines(said), 0) << said;
 	EXPECT_EQ(State(), changed);
@@ -271,11 +274,33 @@ TEST_F(HeaderStateFileTest, AFolderInPlaceOfTheFileIsIgnored)
 	window->Lock();
 	EXPECT_EQ(list->ColumnAt(kDemoNameColumn)->Width(), 108);
 	window->Unlock();
-	// Nor can the header be saved over the folder; the program says so and ends.
+	EXPECT_NE(said.find("is not a regular file"), std::string::npos) << said;
+	// Nor can the header be saved over the folder; the program says so, and why,
+	// and ends.
 	testing::internal::CaptureStderr();
 	Quit();
 	said = testing::internal::GetCapturedStderr();
 	EXPECT_EQ(Lines(said), 1) << said;
+	EXPECT_NE(said.find("cannot save the header in " + file + " (Is a directory)"),
+		std::string::npos) << said;
+}
+
+TEST_F(HeaderStateFileTest, AMissingHomeFolderIsNeverMade)
+{
+	unsetenv("XDG_CONFIG_HOME");
+	const std::string home = getenv("HOME") != NULL ? getenv("HOME") : "";
+	const std::string missing = config.Path("gone-home");
+	setenv("HOME", missing.c_str(), 1);
+	std::string said = Start();
+	testing::internal::CaptureStderr();
+	Quit();
+	said += testing::internal::GetCapturedStderr();
+	setenv("HOME", home.c_str(), 1);
+	struct stat info;
+	EXPECT_NE(stat(missing.c_str(), &info), 0);
+	EXPECT_EQ(Lines(said), 1) << said;
+	EXPECT_NE(said.find("the home folder " + missing + " is missing (No such file or"
+		" directory); the header is not saved"), std::string::npos) << said;
 }
 
 // A FIFO at the file's name, or a link to one, would hold a reader that waits for a

@@ -4,13 +4,16 @@
 # by name; a click on a folder's arrow reads and opens it, and one inside it too;
 # a folder that cannot be read (one without read permission, unless the test runs
 # as root, whom permissions do not stop; and one removed after it was listed)
-# stays closed and says so; symbolic links, a loop among them, are shown as links
+# stays closed and says why; symbolic links, a loop among them, are shown as links
 # and never opened, not even by the Right key; typing "me" selects "medium.dat";
-# clicks on "Size" sort by size (folders first), on "Modified" by time, and again
+# clicks on "Size" sort by size (what has no size first), on "Modified" by time, and again
 # on "Modified" from the newest; a click and two control-clicks select three files,
 # Ctrl+C puts them on the clipboard as tab-separated lines, which xclip (a second
 # program) reads back; Return on the current row opens its info window; closing the
 # window ends the program with status 0.
+# A path that cannot be shown ends the program at once with status 2 and the
+# system's reason, without a window; a path to a file shows its folder with the
+# file selected, and * on a folder opens everything under it.
 # After every step the screen must show exactly what the program drew (its own
 # framebuffer, written through FILE_BROWSER_DUMP), and the step must have had its
 # effect on the program's state.
@@ -195,7 +198,7 @@ shows() {
 described() {
 	shows small.txt "10 B" File && shows medium.dat "2.0 KiB" File &&
 		shows large.bin "293.0 KiB" File && shows run.sh "19 B" Executable &&
-		shows alpha -- Folder && shows loop "1 B" Link &&
+		shows alpha -- Folder && shows loop -- Link && shows ring_a -- "Looping link" &&
 		[ "$(row medium.dat modified)" = "2020-03-03 08:00" ]
 }
 
@@ -203,7 +206,8 @@ described() {
 links_closed() {
 	local link
 	for link in loop up ring_a ring_b "$@"; do
-		[ "$(row "$link" kind)" = Link ] && [ "$(row "$link" super)" = 0 ] &&
+		case "$(row "$link" kind)" in Link | "Looping link") ;; *) return 1 ;; esac
+		[ "$(row "$link" super)" = 0 ] &&
 			[ "$(row "$link" al)" = -1 ] && [ "$(row "$link" expanded)" = 0 ] || return 1
 	done
 }
@@ -219,9 +223,10 @@ nested_open() {
 		[ "$(row deep.txt level)" = 3 ]
 }
 
-# unreadable NAME: the folder stayed closed and says it could not be read.
+# unreadable NAME REASON: the folder stayed closed and says it could not be read,
+# and why.
 unreadable() {
-	[ "$(row "$1" expanded)" = 0 ] && [ "$(row "$1" kind)" = "Unreadable folder" ]
+	[ "$(row "$1" expanded)" = 0 ] && [ "$(row "$1" kind)" = "Unreadable folder: $2" ]
 }
 
 selected_is() {
@@ -235,16 +240,17 @@ files_in_order() {
 	[ "$(only small.txt medium.dat large.bin run.sh)" = "$* " ]
 }
 
-# folders_first: at the top level every folder stands before every other entry.
-folders_first() {
+# sizeless_first: the entries without a size of their own to show ("--": folders,
+# links to folders or to nothing) come before every one with a size.
+sizeless_first() {
 	awk -F'\t' '$1 == "row" && $3 == 1 {
-		if ($15 ~ /[Ff]older/) { if (other) bad = 1 } else other = 1 }
+		if ($13 == "--") { if (other) bad = 1 } else other = 1 }
 		END { exit bad }' "$work/current.state"
 }
 
 sorted_by_size() {
 	[ "$(state sort)" = "3:0" ] && files_in_order small.txt run.sh medium.dat large.bin &&
-		folders_first
+		sizeless_first
 }
 
 sorted_by_time() {
@@ -257,13 +263,18 @@ sorted_by_time_newest_first() {
 
 # --- the run -------------------------------------------------------------------
 
+# start_browser PATH: runs the program on the path and waits for its window.
+start_browser() {
+	env -u KIT_DISPLAY FILE_BROWSER_DUMP="$dump" "$program" "$1" \
+		>"$work/program.log" 2>&1 &
+	pid=$!
+	e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window "$title" >/dev/null ||
+		fail "no window titled \"$title\" appeared for $1"
+	window=$(e2e_find_window "$title")
+}
+
 e2e_start_xvfb "$work/xvfb.log"
-env -u KIT_DISPLAY FILE_BROWSER_DUMP="$dump" "$program" "$tree" \
-	>"$work/program.log" 2>&1 &
-pid=$!
-e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window "$title" >/dev/null ||
-	fail "no window titled \"$title\" appeared"
-window=$(e2e_find_window "$title")
+start_browser "$tree"
 
 settle opened root_open
 described || fail "the entries' sizes, times or kinds are wrong"
@@ -272,7 +283,7 @@ links_closed || fail "a link can be opened"
 # A folder removed after it was listed cannot be read, by anyone.
 rmdir "$tree/vanishing"
 click_arrow vanishing
-settle vanished unreadable vanishing
+settle vanished unreadable vanishing "No such file or directory"
 
 click_arrow alpha
 settle alpha-opened alpha_open
@@ -285,7 +296,7 @@ if [ "$(id -u)" = 0 ]; then
 	echo "file_browser: running as root, so the folder without read permission opens"
 	settle locked-opened eval '[ "$(row locked expanded)" = 1 ] && [ "$(children locked)" = "secret.txt " ]'
 else
-	settle locked-closed unreadable locked
+	settle locked-closed unreadable locked "Permission denied"
 fi
 restore_tree
 
@@ -360,4 +371,42 @@ set -e
 pid=
 [ "$status" = 0 ] || fail "the program ended with status $status"
 echo "file_browser: closing the window ended the program with status 0"
+
+# --- the start path ------------------------------------------------------------
+
+# A path that cannot be shown: one line with the system's reason on stderr, exit
+# status 2, and no window.
+while IFS='|' read -r path reason; do
+	set +e
+	env -u KIT_DISPLAY "$program" "$path" >"$work/bad.out" 2>"$work/bad.err"
+	status=$?
+	set -e
+	[ "$status" = 2 ] || fail "$path: the program ended with status $status, not 2"
+	expected="FileBrowser: $path: $reason"
+	[ "$(cat "$work/bad.err")" = "$expected" ] ||
+		fail "$path: the program said \"$(cat "$work/bad.err")\", not \"$expected\""
+	[ ! -s "$work/bad.out" ] || fail "$path: the program wrote to stdout"
+	if e2e_find_window "$title" >/dev/null 2>&1; then
+		fail "$path: a window opened"
+	fi
+done <<EOF_PATHS
+$tree/missing|No such file or directory
+$tree/small.txt/inside|Not a directory
+EOF_PATHS
+echo "file_browser: paths that cannot be shown end the program with status 2 and the reason"
+
+# A path to a file shows the folder holding it with the file selected; * on a
+# folder then opens everything under it.
+start_browser "$tree/medium.dat"
+settle file-selected selected_is medium.dat
+click_row alpha
+settle alpha-selected selected_is alpha
+e2e_focus "$window"
+xdotool key --delay 50 asterisk
+settle alpha-whole eval '[ "$(row alpha expanded)" = 1 ] && [ "$(row nested expanded)" = 1 ] && [ "$(children nested)" = "deep.txt " ]'
+e2e_close "$window"
+e2e_wait_for "$exit_timeout" program_ended ||
+	fail "the program did not end after its window closed"
+wait "$pid" || fail "the program for a path to a file ended with status $?"
+pid=
 result=passed

@@ -4,7 +4,9 @@
 # pointer, the arrow keys (typed into the example's own window, which keeps the
 # focus) move the highlight and Return chooses, a press outside closes the menu
 # without choosing, a click on an item chooses it, a key shows and hides a tool
-# tip where it is asked to, and closing the window ends the program with status 0. After every step what the screen shows where the
+# tip where it is asked to and moving the window hides it, near each corner of
+# the screen the menu opens wholly on it, and closing the window ends the program
+# with status 0. After every step what the screen shows where the
 # example's window lies must be exactly what the program drew: its own framebuffer,
 # with the menu's and the tool tip's at their places while they are shown (all
 # written through MENU_EXAMPLE_DUMP).
@@ -137,6 +139,45 @@ focused=$(xdotool getwindowfocus)
 [ "$focused" = "$window" ] || fail "the tool tip took the focus from the window"
 xdotool key t
 settle tip_hidden tip_hidden
+
+# Moving the window takes the tool tip away with it.
+xdotool key t
+settle tip_before_move tip_at 10 30
+xdotool windowmove --sync "$window" 150 120
+settle tip_gone_with_move tip_hidden
+
+# Near each corner of the screen the menu opens wholly on it, flipped to end at
+# the pointer where it would pass the right or the bottom edge. The window is
+# moved into the corner and pressed 10 pixels inside its corner.
+screen_width=${E2E_SCREEN%%x*}
+screen_height=${E2E_SCREEN#*x}
+screen_height=${screen_height%%x*}
+read -r _ _ window_width window_height <<<"$(e2e_window_geometry "$window")"
+
+# menu_at_corner X Y: the open menu lies on the screen with one corner at the
+# screen point X, Y: its left or right edge on X and its top or bottom edge on Y.
+menu_at_corner() {
+	[ "$(state menu_open)" = 1 ] || return 1
+	local left top right bottom
+	read -r left top right bottom <<<"$(state menu)"
+	[ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -lt "$screen_width" ] &&
+		[ "$bottom" -lt "$screen_height" ] || return 1
+	{ [ "$left" = "$1" ] || [ "$right" = "$1" ]; } &&
+		{ [ "$top" = "$2" ] || [ "$bottom" = "$2" ]; }
+}
+
+for corner in top-left top-right bottom-left bottom-right; do
+	wx=0 wy=0 px=10 py=10
+	case $corner in *right) wx=$((screen_width - window_width)); px=$((window_width - 10)) ;; esac
+	case $corner in bottom*) wy=$((screen_height - window_height)); py=$((window_height - 10)) ;; esac
+	xdotool windowmove --sync "$window" "$wx" "$wy"
+	settle "moved_$corner" closed_with Date
+	read -r wx wy _ _ <<<"$(e2e_window_geometry "$window")"
+	xdotool mousemove --window "$window" "$px" "$py" click 1
+	settle "menu_$corner" menu_at_corner $((wx + px)) $((wy + py))
+	xdotool key Escape
+	settle "closed_$corner" closed_with Date
+done
 
 e2e_close "$window"
 status=0

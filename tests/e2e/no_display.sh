@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A program asked for the screen that cannot open it says so in one line naming
-# the display and ends with a failure status, instead of running where nobody sees
+# the display and the system's reason, and ends with a failure status, instead of running where nobody sees
 # it: with a display of no server, and with no display named at all.
 # Usage: no_display.sh BUILD_DIR
 set -euo pipefail
@@ -42,7 +42,8 @@ check() {
 
 for program in StringTruncationDemo ListExample; do
 	check "$program with a display of no server" "$program" \
-		"cannot open the display \"$absent\"" DISPLAY="$absent"
+		"cannot open the display \"$absent\" (/tmp/.X11-unix/X${absent#:}: No such file or directory)" \
+		DISPLAY="$absent"
 	check "$program with no display named" "$program" \
 		"neither DISPLAY nor WAYLAND_DISPLAY is set"
 done

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 
 #include "TemporaryFolder.h"
@@ -46,6 +47,10 @@ TEST(FileEntry, KindsHaveTheirNames)
 	EXPECT_STREQ("File", KindName(kFileKindFile));
 	EXPECT_STREQ("Executable", KindName(kFileKindExecutable));
 	EXPECT_STREQ("Link", KindName(kFileKindLink));
+	EXPECT_STREQ("FIFO", KindName(kFileKindFifo));
+	EXPECT_STREQ("Socket", KindName(kFileKindSocket));
+	EXPECT_STREQ("Block device", KindName(kFileKindBlockDevice));
+	EXPECT_STREQ("Character device", KindName(kFileKindCharacterDevice));
 }
 
 TEST(FileEntry, FormatsTheLocalTimeToTheMinute)
@@ -77,6 +82,9 @@ protected:
 		ASSERT_EQ(0, symlink(".", folder.Path("loop").c_str()));
 		ASSERT_EQ(0, symlink("sub", folder.Path("to-sub").c_str()));
 		ASSERT_EQ(0, symlink("missing", folder.Path("dangling").c_str()));
+		ASSERT_EQ(0, symlink("notes.txt", folder.Path("to-notes").c_str()));
+		ASSERT_EQ(0, symlink("circle", folder.Path("circle").c_str()));
+		ASSERT_EQ(0, mkfifo(folder.Path("pipe").c_str(), 0644));
 	}
 
 	std::map<std::string, FileEntry> Read()
@@ -96,21 +104,34 @@ protected:
 TEST_F(ReadFolderTest, ReadsEveryEntryWithoutFollowingLinks)
 {
 	std::map<std::string, FileEntry> entries = Read();
+	// A link is followed only to learn where it leads.
 	const struct {
 		const char* name;
 		FileKind kind;
+		LinkTarget target;
+		int64 targetSize;
+		const char* kindText;
 	} table[] = {
-		{"notes.txt", kFileKindFile},
-		{"run", kFileKindExecutable},
-		{"sub", kFileKindFolder},
-		{"loop", kFileKindLink},
-		{"to-sub", kFileKindLink},
-		{"dangling", kFileKindLink},
+		{"notes.txt", kFileKindFile, kLinkToEntry, -1, "File"},
+		{"run", kFileKindExecutable, kLinkToEntry, -1, "Executable"},
+		{"sub", kFileKindFolder, kLinkToEntry, -1, "Folder"},
+		{"pipe", kFileKindFifo, kLinkToEntry, -1, "FIFO"},
+		{"loop", kFileKindLink, kLinkToEntry, -1, "Link"},
+		{"to-sub", kFileKindLink, kLinkToEntry, -1, "Link"},
+		{"to-notes", kFileKindLink, kLinkToEntry, 12, "Link"},
+		{"dangling", kFileKindLink, kLinkDangling, -1, "Dangling link"},
+		{"circle", kFileKindLink, kLinkLooping, -1, "Looping link"},
 	};
 	EXPECT_EQ(sizeof(table) / sizeof(table[0]), entries.size());
 	for (const auto& row : table) {
 		ASSERT_EQ(1u, entries.count(row.name)) << row.name;
-		EXPECT_EQ(row.kind, entries[row.name].kind) << row.name;
+		const FileEntry& entry = entries[row.name];
+		EXPECT_EQ(row.kind, entry.kind) << row.name;
+		if (row.kind == kFileKindLink) {
+			EXPECT_EQ(row.target, entry.target) << row.name;
+			EXPECT_EQ(row.targetSize, entry.targetSize) << row.name;
+		}
+		EXPECT_STREQ(row.kindText, KindText(entry)) << row.name;
 	}
 	EXPECT_EQ(12, entries["notes.txt"].size);
 	// A link's size is the length of the path it holds.
@@ -127,9 +148,12 @@ TEST_F(ReadFolderTest, GivesEachEntryItsModificationTime)
 TEST_F(ReadFolderTest, AFolderThatIsGoneOrNoFolderCannotBeRead)
 {
 	std::vector<FileEntry> entries(1);
-	EXPECT_FALSE(ReadFolder(folder.Path("missing"), &entries));
+	int error = 0;
+	EXPECT_FALSE(ReadFolder(folder.Path("missing"), &entries, &error));
 	EXPECT_TRUE(entries.empty());
-	EXPECT_FALSE(ReadFolder(folder.Path("notes.txt"), &entries));
+	EXPECT_EQ(ENOENT, error);
+	EXPECT_FALSE(ReadFolder(folder.Path("notes.txt"), &entries, &error));
+	EXPECT_EQ(ENOTDIR, error);
 	EXPECT_TRUE(ReadFolder(folder.Path("sub"), &entries));
 	EXPECT_TRUE(entries.empty());
 }

@@ -9,6 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <KitTesting.h>
+#include <Window.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include "BetterScrollView.h"
 #include "FileIcons.h"
 #include "FileRow.h"
+#include "ShownWindow.h"
 #include "TemporaryFolder.h"
 
 namespace {
@@ -130,6 +134,58 @@ TEST_F(FileListTest, AFolderIsReadWhenFirstOpenedAndOnlyThen)
 	EXPECT_TRUE(list->CheckInvariants());
 }
 
+TEST_F(FileListTest, OpeningASubtreeReadsEveryFolderUnderIt)
+{
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	ASSERT_EQ(0, rmdir(folder.Path("gone").c_str()));
+	list->Collapse(list->FullListItemAt(0));
+	list->ExpandAll(list->FullListItemAt(0));
+	// Every folder read and open; the one that went stays closed; links stay shut.
+	EXPECT_EQ((std::vector<std::string>{"/", "  docs", "    b.txt", "    old",
+		"      c.txt", "  gone", "  nine", "  self", "  ten", "  to-docs"}), Visible());
+	EXPECT_TRUE(Row("old")->IsRead());
+	EXPECT_FALSE(Row("gone")->IsExpanded());
+	EXPECT_TRUE(list->CheckInvariants());
+}
+
+TEST_F(FileListTest, AnEscapeTypedWhileASubtreeIsReadStopsItBetweenFolders)
+{
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	harness::ShownWindow window(container.release(), kFrame);
+	BWindow* w = window.Window();
+	ASSERT_TRUE(w->Lock());
+	list->MakeFocus(true);
+	list->Select(0);
+	const int32 before = list->FullListCountItems();
+	// The user types * on the top folder and Escape at once: with the window
+	// busy, Escape waits in the queue while * reads.
+	kit_testing::InjectKey(w, "*");
+	kit_testing::InjectKey(w, "\x1b");
+	w->Unlock();
+	ASSERT_TRUE(window.Idle());
+	ASSERT_TRUE(w->Lock());
+	// No folder was read; the folder read already is open.
+	EXPECT_EQ(before, list->FullListCountItems());
+	EXPECT_FALSE(Row("docs")->IsRead() || Row("docs")->IsExpanded());
+	EXPECT_TRUE(list->FullListItemAt(0)->IsExpanded());
+	EXPECT_TRUE(list->CheckInvariants());
+	w->Unlock();
+
+	// The Escape handled, * reads the whole tree.
+	kit_testing::InjectKey(w, "*");
+	ASSERT_TRUE(window.Idle());
+	ASSERT_TRUE(w->Lock());
+	// Checked without leaving the test early: the window is locked.
+	FileRow* old = Row("old");
+	EXPECT_TRUE(old != NULL && old->IsRead() && old->IsExpanded());
+	EXPECT_NE(nullptr, Row("c.txt"));
+	EXPECT_TRUE(list->CheckInvariants());
+	// The rows go before the window takes the list down.
+	list->DeleteRows();
+	list = NULL;
+	w->Unlock();
+}
+
 TEST_F(FileListTest, AFolderThatCannotBeReadStaysClosedAndSaysSo)
 {
 	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
@@ -138,7 +194,9 @@ TEST_F(FileListTest, AFolderThatCannotBeReadStaysClosedAndSaysSo)
 	list->Expand(gone);
 	EXPECT_FALSE(gone->IsExpanded());
 	EXPECT_FALSE(gone->IsRead());
-	EXPECT_STREQ("Unreadable folder", gone->Text(kFileKindColumn));
+	// The system's reason, in full in the Kind column's tool tip.
+	EXPECT_STREQ("Unreadable folder: No such file or directory",
+		gone->Text(kFileKindColumn));
 	EXPECT_EQ(7, list->CountItems());
 	EXPECT_TRUE(list->CheckInvariants());
 }
@@ -191,6 +249,42 @@ TEST_F(FileListTest, AFolderReadLaterComesInTheOrderOfTheKeys)
 	std::vector<std::string> rows = Visible();
 	EXPECT_EQ((std::vector<std::string>{"/", "  to-docs", "  ten", "  self", "  nine",
 		"  gone", "  docs", "    old", "    b.txt"}), rows);
+	EXPECT_TRUE(list->CheckInvariants());
+}
+
+TEST_F(FileListTest, LinksShowTheSizeOfWhatTheyLeadToAndSayWhenItIsNowhere)
+{
+	ASSERT_EQ(0, symlink("nine", folder.Path("to-nine").c_str()));
+	ASSERT_EQ(0, symlink("missing", folder.Path("dangling").c_str()));
+	ASSERT_EQ(0, symlink("looping", folder.Path("looping").c_str()));
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	const struct {
+		const char* name;
+		const char* size;
+		const char* kind;
+	} table[] = {
+		{"to-nine", "9 B", "Link"},
+		{"to-docs", "--", "Link"},
+		{"dangling", "--", "Dangling link"},
+		{"looping", "--", "Looping link"},
+	};
+	for (const auto& row : table) {
+		ASSERT_NE(nullptr, Row(row.name)) << row.name;
+		EXPECT_STREQ(row.size, Row(row.name)->Text(kFileSizeColumn)) << row.name;
+		EXPECT_STREQ(row.kind, Row(row.name)->Text(kFileKindColumn)) << row.name;
+		EXPECT_FALSE(Row(row.name)->IsSuperItem()) << row.name;
+	}
+	EXPECT_TRUE(list->CheckInvariants());
+}
+
+TEST_F(FileListTest, AnEntryOfTheShownFolderCanBeSelectedByName)
+{
+	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
+	EXPECT_TRUE(list->SelectEntry("ten"));
+	EXPECT_STREQ("ten", static_cast<FileRow*>(list->ItemAt(list->CurrentSelection()))
+		->Text(kFileNameColumn));
+	EXPECT_FALSE(list->SelectEntry("missing"));
+	EXPECT_FALSE(list->SelectEntry(""));
 	EXPECT_TRUE(list->CheckInvariants());
 }
 

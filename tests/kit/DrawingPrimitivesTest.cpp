@@ -422,6 +422,65 @@ TEST_F(DrawingTest, SameSizeBitmapsCopyPixelForPixelAndScaledOnesByTheNearest)
 	}
 }
 
+// An icon drawn once is drawn from a form of it kept between draws; the form
+// follows every change of the bits, through SetBits or a write into Bits(), and
+// each of two icons of the same size keeps its own.
+TEST_F(DrawingTest, AnIconDrawnAgainShowsItsBitsAsTheyAreNow)
+{
+	const uint8 first[4] = {0, 255, 0, 255};
+	bitmap.reset(new BBitmap(BRect(0, 0, 3, 0), B_CMAP8));
+	bitmap->SetBits(first, sizeof(first), 0, B_CMAP8);
+	std::unique_ptr<BBitmap> other(new BBitmap(BRect(0, 0, 3, 0), B_CMAP8));
+	const uint8 white[4] = {63, 63, 63, 63};
+	other->SetBits(white, sizeof(white), 0, B_CMAP8);
+	BBitmap* picture = bitmap.get();
+	BBitmap* second = other.get();
+	DrawWith([picture, second](BView* v) {
+		v->SetHighColor(kRed);
+		v->FillRect(BRect(0, 0, 20, 20));
+		v->SetDrawingMode(B_OP_OVER);
+		v->DrawBitmap(picture, BPoint(2, 2));
+		v->DrawBitmap(second, BPoint(2, 4));
+		v->SetDrawingMode(B_OP_COPY);
+		v->DrawBitmap(picture, BPoint(2, 6));
+	});
+	const rgb_color mapped255 = system_colors()->color_list[255];
+	const rgb_color mapped63 = system_colors()->color_list[63];
+	ExpectPixels({{2, 2, kBlack}, {3, 2, kRed}, {2, 4, mapped63}, {3, 4, mapped63},
+		{3, 6, mapped255}});
+
+	struct Change {
+		const char* name;
+		std::function<void()> change;
+		std::function<void()> expect;
+	};
+	const Change changes[] = {
+		{"through SetBits",
+			[&] {
+				const uint8 swapped[4] = {255, 0, 255, 0};
+				picture->SetBits(swapped, sizeof(swapped), 0, B_CMAP8);
+			},
+			[&] {
+				ExpectPixels({{2, 2, kRed}, {3, 2, kBlack}, {2, 6, mapped255},
+					{3, 6, kBlack}, {2, 4, mapped63}});
+			}},
+		{"through a write into the bits",
+			[&] { ((uint8*)picture->Bits())[0] = 0; },
+			[&] {
+				ExpectPixels({{2, 2, kBlack}, {3, 2, kBlack}, {2, 6, kBlack},
+					{2, 4, mapped63}});
+			}},
+	};
+	for (const Change& step : changes) {
+		SCOPED_TRACE(step.name);
+		Locked([&] {
+			step.change();
+			view->Invalidate();
+		});
+		step.expect();
+	}
+}
+
 TEST(DetachedViewTest, DrawingWithoutAWindowDoesNothingAndPenStillMoves)
 {
 	BView view(BRect(0, 0, 10, 10), "alone", B_FOLLOW_NONE, B_WILL_DRAW);

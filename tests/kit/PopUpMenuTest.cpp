@@ -21,6 +21,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace {
@@ -274,6 +275,132 @@ TEST_F(PopUpMenuTest, OpensAtThePointInAPopUpWindowThatLeavesTheFocusAlone)
 	EXPECT_FALSE(fPopUp->IsActive());
 	EXPECT_TRUE(fOwner->IsActive());
 	EXPECT_EQ(-1, fMenu->HighlightedIndex());
+}
+
+TEST_F(PopUpMenuTest, NearTheScreensEdgesTheMenuOpensWhollyOnIt)
+{
+	const BRect screen = BWindow::ScreenFrame();
+	// The view's (0, 0) is the screen's (60, 70).
+	struct EdgeCase {
+		const char* name;
+		BPoint where;	// in the screen's coordinates
+		BPoint leftTop;
+	};
+	const EdgeCase cases[] = {
+		{"near the bottom-right corner: above and left of the point",
+			BPoint(screen.right - 5, screen.bottom - 5),
+			BPoint(screen.right - 5 - kMenuWidth + 1, screen.bottom - 5 - kMenuHeight + 1)},
+		{"near the right edge: left of the point", BPoint(screen.right - 20, 300),
+			BPoint(screen.right - 20 - kMenuWidth + 1, 300)},
+		{"near the bottom edge: above the point", BPoint(300, screen.bottom),
+			BPoint(300, screen.bottom - kMenuHeight + 1)},
+	};
+	for (const EdgeCase& test : cases) {
+		SCOPED_TRACE(test.name);
+		Open(test.where - BPoint(60, 70));
+		EXPECT_EQ(test.leftTop, fMenu->MenuFrame().LeftTop());
+		EXPECT_EQ(fMenu->MenuFrame(), fPopUp->Frame());
+		EXPECT_TRUE(screen.Contains(fMenu->MenuFrame()));
+		KeyForOwnerOnly(B_ESCAPE);
+		WaitUntilClosed();
+	}
+}
+
+TEST_F(PopUpMenuTest, AMenuTallerThanTheScreenIsCutToItAndScrolls)
+{
+	// Sixty items of 18 pixels do not fit on the 800 rows of the headless screen.
+	const int32 kTallItems = 60;
+	delete fMenu;
+	fMenu = new BPopUpMenu("tall");
+	fOwner->menu = fMenu;
+	for (int32 i = 0; i < kTallItems; i++) {
+		BMessage* message = new BMessage(kName);
+		fMenu->AddItem(new BMenuItem(("Item " + std::to_string(i)).c_str(), message));
+	}
+	const BRect screen = BWindow::ScreenFrame();
+	Open(BPoint(5, 7));
+	EXPECT_EQ(screen.top, fMenu->MenuFrame().top);
+	EXPECT_EQ(screen.Height(), fMenu->MenuFrame().Height());
+
+	// Whether a band of rows of the menu holds black pixels: an arrow that can
+	// scroll is drawn in black, one at its end in grey.
+	auto blackIn = [this](float top, float bottom) {
+		const rgb_color black = {0, 0, 0, 255};
+		fPopUp->Lock();
+		bool found = false;
+		for (float y = top; y <= bottom && !found; y++) {
+			for (float x = 1; x < kMenuWidth && !found; x++) {
+				found = IsColor(kit_testing::PixelAt(fPopUp, int32(x), int32(y)),
+					black.red, black.green, black.blue);
+			}
+		}
+		fPopUp->Unlock();
+		return found;
+	};
+	auto scroll = [this]() {
+		fPopUp->Lock();
+		const float value = fMenu->ItemsScroll();
+		fPopUp->Unlock();
+		return value;
+	};
+	const float bottom = fMenu->MenuFrame().Height();
+	const float arrow = BPopUpMenu::kScrollArrowHeight;
+	EXPECT_FALSE(blackIn(1, arrow)) << "the upper arrow at the top";
+	EXPECT_TRUE(blackIn(bottom - arrow, bottom - 1)) << "the lower arrow";
+
+	// The keys scroll the highlighted item into view, between the arrows.
+	for (int32 i = 0; i < 50; i++)
+		Key(B_DOWN_ARROW);
+	EXPECT_EQ(49, fMenu->HighlightedIndex());
+	fPopUp->Lock();
+	EXPECT_GT(fMenu->ItemsScroll(), 0);
+	EXPECT_TRUE(fMenu->ItemsArea().Contains(fMenu->ItemFrame(49)));
+	fPopUp->Unlock();
+	EXPECT_TRUE(blackIn(1, arrow)) << "the upper arrow can scroll now";
+
+	// A notch of the wheel up scrolls one item back.
+	const float before = scroll();
+	kit_testing::InjectWheel(fPopUp, 0, -1);
+	Idle();
+	EXPECT_EQ(before - 18, scroll());
+
+	// The pointer resting on the lower arrow scrolls to the end, and the last
+	// item shows above the arrow.
+	kit_testing::InjectMouse(fPopUp, BPoint(20, bottom - 3), 0);
+	for (bigtime_t waited = 0; scroll() < before + 2 * 18 && waited < kTimeout;
+			waited += 1000)
+		snooze(1000);
+	Idle();
+	fPopUp->Lock();
+	const float most = fMenu->ItemFrame(kTallItems - 1).bottom - fMenu->ItemsArea().bottom
+		+ fMenu->ItemsScroll();
+	fPopUp->Unlock();
+	for (bigtime_t waited = 0; scroll() < most && waited < kTimeout; waited += 1000)
+		snooze(1000);
+	EXPECT_EQ(most, scroll());
+	EXPECT_FALSE(blackIn(bottom - arrow, bottom - 1)) << "the lower arrow at the end";
+
+	// An item shown between the arrows is chosen by a click: the one drawn under
+	// the pointer, scrolled as it is.
+	const BPoint middle(20, float(int32(bottom / 2)));
+	kit_testing::InjectMouse(fPopUp, middle, 0);
+	Idle();
+	int32 under = -1;
+	fPopUp->Lock();
+	for (int32 i = 0; i < kTallItems; i++) {
+		if (fMenu->ItemFrame(i).Contains(middle))
+			under = i;
+	}
+	fPopUp->Unlock();
+	EXPECT_GT(under, kTallItems / 2);
+	EXPECT_EQ(under, fMenu->HighlightedIndex());
+	kit_testing::InjectMouse(fPopUp, middle, B_PRIMARY_MOUSE_BUTTON);
+	kit_testing::InjectMouse(fPopUp, middle, 0);
+	WaitUntilClosed();
+	ASSERT_TRUE(fOwnerLog.WaitForCount(1));
+	int32 index = -1;
+	EXPECT_EQ(B_OK, fOwnerLog.Messages()[0].FindInt32("index", &index));
+	EXPECT_EQ(under, index);
 }
 
 TEST_F(PopUpMenuTest, DrawsTheItemsWithTheirMarksAndStates)

@@ -1,5 +1,7 @@
 // Tool tips on the headless display: a pop-up window at a point of the screen,
-// sized to its text in the plain font, that hides, moves and takes new text.
+// sized to its text in the plain font, that hides, moves and takes new text; a
+// long text is wrapped into lines that the screen holds, and the tip beside the
+// pointer lies on the screen.
 #include "FixedPlainFont.h"
 #include "TestHarness.h"
 
@@ -8,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -93,6 +98,96 @@ TEST_F(ToolTipWindowTest, IsMadeInOneThreadAndShownFromAnother)
 	ASSERT_TRUE(kit_testing::WaitForIdle(fTip));
 	EXPECT_FALSE(fTip->IsHidden());
 	EXPECT_EQ(BPoint(40, 50), fTip->Frame().LeftTop());
+}
+
+// The last column (tip coordinates) with a black pixel on a line's glyph rows, or
+// -1: with the fixed font line i has its blocks on rows 4 + 14 i to 13 + 14 i.
+// The tip's height tells how many lines there are.
+int32
+LineEnd(BToolTipWindow* tip, int32 line)
+{
+	const int32 row = 8 + 14 * line;
+	const rgb_color black = {0, 0, 0, 255};
+	int32 last = -1;
+	tip->Lock();
+	for (int32 x = 0; x <= int32(tip->Bounds().right); x++) {
+		if (harness::IsColor(kit_testing::PixelAt(tip, x, row), black.red, black.green,
+				black.blue))
+			last = x;
+	}
+	tip->Unlock();
+	return last;
+}
+
+std::string
+Repeated(const std::string& piece, int count)
+{
+	std::string text;
+	for (int i = 0; i < count; i++)
+		text += piece;
+	return text;
+}
+
+struct WrapCase {
+	const char* name;
+	std::string text;
+	std::vector<int32> lineCharacters;	// how many characters each line shows
+};
+
+// On the headless screen, 1,280 pixels wide, 60 characters (360 pixels) are less
+// than half of it: with the inset of 4 on each side a line holds 58 characters.
+// The screen's 800 rows hold (800 - 8) / 14 = 56 lines.
+const WrapCase kWrapCases[] = {
+	{"a short text is one line", "Hello", {5}},
+	{"words wrap at spaces, five words of nine a line",
+		Repeated("wordwordw ", 11) + "wordwordw", {49, 49, 19}},
+	{"a word longer than a line breaks between characters", Repeated("x", 100),
+		{58, 42}},
+	{"a line break in the text starts a line", "first\nsecond line", {5, 11}},
+	// The test font gives the mark a width of its own: the letter and its mark
+	// do not fit after 57 characters, and go on together.
+	{"combining marks stay with their letter at a break",
+		Repeated("x", 57) + "e\xcc\x81" + "yz", {57, 4}},
+	{"more lines than the screen holds: cut with dots after the last",
+		Repeated("line\n", 70), std::vector<int32>(55, 4)},
+};
+
+TEST_F(ToolTipWindowTest, ALongTextWrapsIntoLinesTheScreenHolds)
+{
+	for (const WrapCase& test : kWrapCases) {
+		SCOPED_TRACE(test.name);
+		fTip->SetText(test.text.c_str());
+		fTip->ShowAt(BPoint(0, 0));
+		ASSERT_TRUE(kit_testing::WaitForIdle(fTip));
+		std::vector<int32> lines = test.lineCharacters;
+		// The cut line: "line" and the dots.
+		if (lines.size() == 55)
+			lines.push_back(7);
+		int32 widest = 0;
+		for (size_t i = 0; i < lines.size(); i++) {
+			EXPECT_EQ(4 + 6 * lines[i] - 1, LineEnd(fTip, int32(i))) << "line " << i;
+			widest = std::max(widest, lines[i]);
+		}
+		EXPECT_EQ(BRect(0, 0, 6 * widest + 8 - 1, 13 + 14 * (lines.size() - 1) + 8 - 1),
+			fTip->Bounds());
+		EXPECT_EQ(test.text, fTip->Text());
+		EXPECT_TRUE(BWindow::ScreenFrame().Contains(fTip->Frame()));
+	}
+}
+
+TEST_F(ToolTipWindowTest, BesideThePointerTheTipLiesOnTheScreen)
+{
+	const BRect screen = BWindow::ScreenFrame();
+	fTip->SetText(Repeated("a long name ", 20).c_str());
+	for (BPoint pointer : {BPoint(10, 10), BPoint(screen.right, 10),
+			BPoint(10, screen.bottom), BPoint(screen.right, screen.bottom)}) {
+		fTip->ShowNear(pointer);
+		ASSERT_TRUE(kit_testing::WaitForIdle(fTip));
+		const BRect frame = fTip->Frame();
+		EXPECT_TRUE(screen.Contains(frame)) << pointer.x << ", " << pointer.y;
+		// Never under the pointer's hot spot.
+		EXPECT_FALSE(frame.Contains(pointer)) << pointer.x << ", " << pointer.y;
+	}
 }
 
 }	// namespace

@@ -25,8 +25,8 @@ development=$(ls "$work"/release/libtabulon-dev_*.deb)
 debug=$(ls "$work"/release/libtabulon0-dbgsym_*.ddeb)
 for deb in "$runtime" "$development"; do
 	package=$(dpkg-deb -f "$deb" Package)
-	# The listing is read whole: grep -q would stop reading at its match, and
-	# under pipefail the writer's broken pipe would fail a package that is right.
+	# The listing is read whole: grep -q would stop reading early, and the listing
+	# killed by the broken pipe fails the pipeline.
 	contents=$(dpkg-deb -c "$deb")
 	grep -q "/usr/share/doc/$package/copyright$" <<<"$contents" \
 		|| fail "$package has no copyright file"

@@ -127,6 +127,36 @@ TEST_F(HeaderSortOrderTest, WithoutTheFlagTheHeaderIsUnchanged)
 	EXPECT_TRUE(Grey(0, kApex, kTriangleTop));
 }
 
+TEST_F(HeaderSortOrderTest, AFitLeavesTheHeaderAsAWholeRepaintDrawsIt)
+{
+	struct FitCase {
+		const char* name;
+		float widthBefore;	// the sorted column's
+		bool labelOnly;
+	};
+	// "Ab" fits in 39 pixels with its triangle.
+	const FitCase cases[] = {
+		{"narrower to its content", 80, false},
+		{"narrower to its label", 80, true},
+		{"wider to its label", 30, true},
+	};
+	for (const FitCase& test : cases) {
+		SCOPED_TRACE(test.name);
+		BuildThree(true);
+		Keys({ { 0, TBN_SORT_ASCENDING } });
+		window->Lock();
+		columns[0]->SetWidth(test.widthBefore);
+		window->Unlock();
+		Idle();
+		window->Lock();
+		EXPECT_TRUE(test.labelOnly ? list->FitColumnToLabel(0) : list->FitColumn(0));
+		EXPECT_EQ(39, columns[0]->Width());
+		window->Unlock();
+		EXPECT_EQ("", DifferenceFromAWholeRepaint());
+		CloseWindow();
+	}
+}
+
 TEST_F(HeaderSortOrderTest, FittingMakesRoomForTheSortOrder)
 {
 	BuildThree(true);

@@ -309,6 +309,42 @@ protected:
 	}
 
 	rgb_color HeaderPixel(float x, float y) { return PixelIn(header, x, y); }
+
+	// The first place where the header's pixels now differ from what a repaint
+	// of the whole header draws, as "(x, y)"; empty when they are the same.
+	std::string DifferenceFromAWholeRepaint()
+	{
+		std::vector<rgb_color> before = HeaderPixels();
+		window->Lock();
+		header->Invalidate();
+		window->Unlock();
+		std::vector<rgb_color> after = HeaderPixels();
+		window->Lock();
+		const BRect bounds = header->Bounds();
+		window->Unlock();
+		const int32 width = int32(bounds.Width()) + 1;
+		for (size_t i = 0; i < before.size(); i++) {
+			if (!SameColor(before[i], after[i])) {
+				return "(" + std::to_string(int32(bounds.left) + int32(i) % width) + ", "
+					+ std::to_string(int32(bounds.top) + int32(i) / width) + ")";
+			}
+		}
+		return "";
+	}
+
+	std::vector<rgb_color> HeaderPixels()
+	{
+		Idle();
+		window->Lock();
+		const BRect bounds = header->Bounds();
+		std::vector<rgb_color> pixels;
+		for (float y = bounds.top; y <= bounds.bottom; y++) {
+			for (float x = bounds.left; x <= bounds.right; x++)
+				pixels.push_back(harness::PixelIn(header, BPoint(x, y)));
+		}
+		window->Unlock();
+		return pixels;
+	}
 	rgb_color ListPixel(float x, float y) { return PixelIn(list, x, y); }
 
 	// Reads members of the header under the window's lock.

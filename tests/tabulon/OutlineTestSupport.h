@@ -33,6 +33,24 @@ const bool kPlain = false;
 const bool kOpen = true;
 const bool kShut = false;
 
+// An outline of every kind of row the outline operations treat apart:
+// a (collapsed)
+//   a1 (collapsed super-item)
+//     a11
+//   a2
+// b (expanded)
+//   b1 (collapsed super-item)
+//     b11
+//   b2 (plain, collapsed, but holding an item)
+//     b21
+// c (plain)
+const std::vector<RowSpec> kMixedOutline = {
+	{"a", 0, kSuper, kShut}, {"a1", 1, kSuper, kShut}, {"a11", 2, kPlain, kOpen},
+	{"a2", 1, kPlain, kOpen}, {"b", 0, kSuper, kOpen}, {"b1", 1, kSuper, kShut},
+	{"b11", 2, kPlain, kOpen}, {"b2", 1, kPlain, kShut}, {"b21", 2, kPlain, kOpen},
+	{"c", 0, kPlain, kOpen},
+};
+
 // The rows of the on-screen outline tests are this tall.
 const float kScreenRowHeight = 20.0f;
 const rgb_color kBlack = {0, 0, 0, 255};

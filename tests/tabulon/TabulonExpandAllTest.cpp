@@ -12,22 +12,6 @@ namespace {
 
 typedef std::vector<std::string> Names;
 
-// a (collapsed)
-//   a1 (collapsed super-item)
-//     a11
-//   a2
-// b (expanded)
-//   b1 (collapsed super-item)
-//     b11
-//   b2 (plain, collapsed, but holding an item)
-//     b21
-// c (plain)
-const std::vector<RowSpec> kOutline = {
-	{"a", 0, kSuper, kShut}, {"a1", 1, kSuper, kShut}, {"a11", 2, kPlain, kOpen},
-	{"a2", 1, kPlain, kOpen}, {"b", 0, kSuper, kOpen}, {"b1", 1, kSuper, kShut},
-	{"b11", 2, kPlain, kOpen}, {"b2", 1, kPlain, kShut}, {"b21", 2, kPlain, kOpen},
-	{"c", 0, kPlain, kOpen},
-};
 
 enum Turn {
 	EXPAND_ALL,
@@ -97,7 +81,7 @@ TEST(TabulonExpandAll, EverySuperItemOfTheSubtreeTakesTheStateAndTheRowsFollow)
 	for (const TurnCase& test : kTurnCases) {
 		SCOPED_TRACE(test.name);
 		ListAssembly assembly(true);
-		Build(assembly, kOutline);
+		Build(assembly, kMixedOutline);
 		Tabulon* list = assembly.list;
 		TBNListItem* item = test.item != NULL ? assembly.Find(test.item) : NULL;
 		if (test.turn == EXPAND_ALL)
@@ -117,7 +101,7 @@ TEST(TabulonExpandAll, EverySuperItemOfTheSubtreeTakesTheStateAndTheRowsFollow)
 TEST(TabulonExpandAll, TurningTwiceChangesNothingMore)
 {
 	ListAssembly assembly(true);
-	Build(assembly, kOutline);
+	Build(assembly, kMixedOutline);
 	Tabulon* list = assembly.list;
 	list->ExpandAll();
 	Names open = VisibleNames(list);

@@ -24,17 +24,25 @@ const float kRowHeight = 20.0f;
 // The reporting column's first width.
 const float kFirstWidth = 60.0f;
 
-// The bottom of the data rectangle as the running sum of the rows' heights gives it,
-// summed here as the layout pass sums it, in 32-bit floats.
-float
+// The running sum of the rows' pitches less the last gap, in the type given: the
+// layout pass sums in doubles, exact for whole pixels at any size, and the data
+// rectangle takes the sum as a float once.
+template<typename Sum>
+Sum
 RunningSum(const std::vector<float>& heights)
 {
-	float sum = 0.0f;
+	Sum sum = 0;
 	for (float height : heights)
 		sum += height + 1;
 	if (!heights.empty())
 		sum -= 1;
 	return sum;
+}
+
+float
+DataBottom(const std::vector<float>& heights)
+{
+	return (float)RunningSum<double>(heights);
 }
 
 std::vector<float>
@@ -51,8 +59,8 @@ VisibleHeights(Tabulon* list)
 
 
 // Heights whose float sum depends on their order (the pitch of the third row takes
-// the sum to 2^24, where floats are 2 apart), so that a sum kept past a change of the
-// order shows.
+// the sum to 2^24, where floats are 2 apart): the kept sum must be the exact one,
+// and a sum kept past a change of the rows shows.
 const float kFractionalHeights[] = {0.0f, 0.0f, 16777215.0f, 0.3f, 2.45f};
 
 TEST(TabulonRowsHeight, KeptSumIsTheRunningSumAfterEveryChangeOfTheRows)
@@ -68,8 +76,10 @@ TEST(TabulonRowsHeight, KeptSumIsTheRunningSumAfterEveryChangeOfTheRows)
 	std::vector<float> first = VisibleHeights(list);
 	std::vector<float> swapped = first;
 	std::swap(swapped[1], swapped[2]);
-	ASSERT_NE(RunningSum(first), RunningSum(swapped))
-		<< "the heights must show a change of order";
+	ASSERT_NE(RunningSum<float>(first), RunningSum<float>(swapped))
+		<< "the heights must lie where a float sum depends on the order";
+	ASSERT_NE(RunningSum<float>(first), DataBottom(first))
+		<< "the heights must lie where a float sum loses pixels";
 
 	struct Step {
 		const char* name;
@@ -90,7 +100,7 @@ TEST(TabulonRowsHeight, KeptSumIsTheRunningSumAfterEveryChangeOfTheRows)
 		SCOPED_TRACE(step.name);
 		step.change();
 		list->UpdateColumnSizesDataRectSizeScrollBars(true);
-		float expected = RunningSum(VisibleHeights(list));
+		float expected = DataBottom(VisibleHeights(list));
 		float bottom = assembly.container->GetDataRect().bottom;
 		if (isnan(expected))
 			EXPECT_TRUE(isnan(bottom));
@@ -108,7 +118,7 @@ TEST(TabulonRowsHeight, ExpandingAndCollapsingChangeTheKeptSum)
 	ASSERT_TRUE(list->AddItem(top));
 	ASSERT_TRUE(list->AddUnder(assembly.Row("under", 1, false, true, 40), top));
 	list->UpdateColumnSizesDataRectSizeScrollBars(true);
-	EXPECT_EQ(RunningSum(VisibleHeights(list)),
+	EXPECT_EQ(DataBottom(VisibleHeights(list)),
 		assembly.container->GetDataRect().bottom);
 
 	list->Collapse(top);
@@ -116,7 +126,7 @@ TEST(TabulonRowsHeight, ExpandingAndCollapsingChangeTheKeptSum)
 	EXPECT_EQ(top->Height(), assembly.container->GetDataRect().bottom);
 	list->Expand(top);
 	list->UpdateColumnSizesDataRectSizeScrollBars(true);
-	EXPECT_EQ(RunningSum(VisibleHeights(list)),
+	EXPECT_EQ(DataBottom(VisibleHeights(list)),
 		assembly.container->GetDataRect().bottom);
 	EXPECT_TRUE(list->CheckInvariants());
 }

@@ -36,6 +36,12 @@ public:
 	BMessage* DetachCurrentMessage();
 	// True while messages wait in the queue (not counting the one in dispatch).
 	bool IsMessageWaiting() const;
+	// Whether a message that `accepts` takes waits in the queue, oldest first; the
+	// messages stay queued. For long work in the looper's own thread that stops
+	// when the user asks it to (a key typed meanwhile). `accepts` runs with the
+	// queue held: it may read the message, nothing else of the kit.
+	bool IsMessageWaiting(bool (*accepts)(const BMessage* message, void* data),
+		void* data) const;
 
 	void AddHandler(BHandler* handler);
 	bool RemoveHandler(BHandler* handler);

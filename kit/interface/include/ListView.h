@@ -52,6 +52,9 @@ public:
 	virtual void FrameResized(float newWidth, float newHeight);
 	virtual void AttachedToWindow();
 	virtual void SetFont(const BFont* font, uint32 mask = B_FONT_ALL);
+	// Takes the view's coordinates, as BView's does; may move CoordinateBase.
+	virtual void ScrollTo(BPoint where);
+	using BView::ScrollTo;
 
 	virtual bool AddItem(BListItem* item);
 	virtual bool AddItem(BListItem* item, int32 index);
@@ -124,6 +127,14 @@ public:
 	list_view_type ListType() const;
 
 	BRect ItemFrame(int32 index);	// in the view's coordinates
+	// The view's coordinates are the rows' exact positions less this many pixels:
+	// a float holds every whole pixel only up to 2^24, so the base follows the rows
+	// in sight and keeps the coordinates of what is drawn small. It is 0 for a list
+	// shorter than a few million pixels, and a multiple of 65,536 otherwise.
+	int64 CoordinateBase() const { return fBase; }
+	// The exact top of a row, in pixels from the first row's top; the sum of every
+	// row's pitch (height + 1) for CountItems(), 0 outside the list.
+	double ExactRowTop(int32 index) const;
 	// Changes whenever rows are inserted, removed, reordered or measured anew, so
 	// that what is computed from the rows in order can be kept until then.
 	uint64 RowsChangeCount() const { return fRowsChanges; }
@@ -175,8 +186,12 @@ private:
 	// them.
 	void PutInOrder(BListItem* const* rows);
 	void EnsureTopsThrough(int32 index) const;
-	int32 RowAtY(float y) const;	// the row whose slot (row and gap) holds y
-	float RowTop(int32 index) const;
+	// Both in exact positions (the view's coordinates plus fBase).
+	int32 RowAtY(double y) const;	// the row whose slot (row and gap) holds y
+	double RowTop(int32 index) const;
+	// Puts the base near the exact position y (see CoordinateBase); when it moves,
+	// the whole view is drawn again and the scroll bar follows.
+	void MoveBaseNear(double y);
 	void UpdateRowHeights();
 	void FixScrollBar();
 	void InvalidateRows(int32 fromIndex);
@@ -206,9 +221,11 @@ private:
 	mutable int32 fIndexKnown;
 	list_view_type fType;
 	int32 fAnchor;	// the row a keyboard or extending selection moves from
-	mutable std::vector<float> fTops;	// top of each row, known for 0 .. fTopsKnown
+	// Exact top of each row, known for 0 .. fTopsKnown.
+	mutable std::vector<double> fTops;
 	mutable int32 fTopsKnown;
 	double fRowsHeight;	// the sum of the rows' pitches (height + 1)
+	int64 fBase;	// CoordinateBase
 	uint64 fRowsChanges;
 	mutable std::unique_ptr<SelectionCache> fSelection;
 	std::unique_ptr<DragSelection> fDrag;

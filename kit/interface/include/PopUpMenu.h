@@ -10,7 +10,9 @@
 //
 // Keys: up and down move the highlight over the items that can be chosen (they
 // stop at the first and the last), Return chooses the highlighted item, Escape
-// closes. Pointer: the item under it is highlighted; releasing the button over an
+// closes. A menu taller than the screen is cut to it and scrolls its items: an
+// arrow at each end scrolls while the pointer rests on it (and a step a press),
+// the wheel scrolls, and the keys scroll the highlighted item into view. Pointer: the item under it is highlighted; releasing the button over an
 // item chooses it. Choosing sends a copy of the item's message, with "index" (the
 // item's index, int32) and "when" (int64) added, to the item's target, once the
 // menu has closed. Separators and disabled items are never highlighted nor chosen.
@@ -51,11 +53,19 @@ public:
 	// BMenuItem::SetTarget.
 	status_t SetTargetForItems(const BMessenger& target);
 
-	// Opens the menu with its left-top at `where`, a point in the owner view's
-	// coordinates; call it with the owner's window locked (from a hook of the
-	// view, say). Nothing is highlighted at first. B_BAD_VALUE for a view outside
-	// a window, B_BUSY while the menu is open, B_NO_MEMORY without a window.
+	// Opens the menu at `where`, a point in the owner view's coordinates, placed
+	// by FrameOnScreen on the window's screen; call it with the owner's window
+	// locked (from a hook of the view, say). Nothing is highlighted at first.
+	// B_BAD_VALUE for a view outside a window, B_BUSY while the menu is open,
+	// B_NO_MEMORY without a window.
 	status_t Open(BView* owner, BPoint where);
+	// Where a menu of a size (`bounds`, as PreferredBounds gives it) opens for a
+	// point of the screen so that it lies wholly on the screen: its left-top at
+	// the point; flipped to end at the point (left of it, above it) where it would
+	// pass the screen's right (bottom) edge; shifted in where even that does not
+	// fit, to the screen's left (top) edge when it is larger. A menu taller than
+	// the screen is cut to the screen's height; its items then scroll.
+	static BRect FrameOnScreen(BPoint where, BRect bounds, BRect screen);
 	// Closes the menu without choosing, from any thread: at once from the menu's
 	// own window, else soon.
 	void Close();
@@ -71,9 +81,16 @@ public:
 	int32 HighlightedIndex() const;
 
 	// The menu's size for its items, and where each item lies in it (the menu's
-	// coordinates); the font is the menu's (the plain font).
+	// coordinates: where it is drawn now, in a menu that scrolls partly or wholly
+	// under its arrows); the font is the menu's (the plain font).
 	BRect PreferredBounds();
 	BRect ItemFrame(int32 index);
+	// In a menu cut to the screen: how far its items are scrolled up (0 in a menu
+	// that shows them all), and the part between its arrows that shows them.
+	float ItemsScroll() const;
+	BRect ItemsArea();
+	// The height of each scroll arrow's band.
+	static const float kScrollArrowHeight;
 
 	virtual void AttachedToWindow();
 	virtual void Draw(BRect updateRect);
@@ -99,6 +116,18 @@ private:
 	void CloseHere();
 	void ItemChanged();
 
+	// Scrolling a menu cut to the screen (PopUpMenuScrolling.cpp).
+	BRect LaidOutFrame(int32 index);
+	float MostScroll();
+	float ScrollStep();
+	void ScrollItemsBy(float delta);
+	void Reveal(int32 index);
+	// -1 over the upper arrow, 1 over the lower one, 0 elsewhere.
+	int32 ArrowAt(BPoint where);
+	void FollowArrow(BPoint where);
+	void AutoScroll();
+	void DrawArrows();
+
 	std::vector<BMenuItem*> fItems;
 	BMessenger fTarget;
 	bool fHasTarget;
@@ -111,6 +140,11 @@ private:
 	bool fAutoDestruct;
 	int32 fHighlighted;
 	BRect fMenuFrame;
+	// Whether the menu is cut to the screen, how far its items are scrolled up,
+	// and the arrow the pointer rests on (see ArrowAt).
+	bool fScrolls = false;
+	float fScroll = 0;
+	int32 fArrowUnderPointer = 0;
 };
 
 #endif

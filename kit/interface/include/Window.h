@@ -75,6 +75,10 @@ public:
 	// the window's (0, 0). A window on the headless display has a position too.
 	BPoint ConvertToScreen(BPoint windowPoint) const;
 	BPoint ConvertFromScreen(BPoint screenPoint) const;
+	// The part of the screen that windows may cover (without the desktop's
+	// panels), in screen coordinates; pop-ups are placed inside it. Without a
+	// screen it is a fixed 1,280 x 800 pixels at (0, 0).
+	static BRect ScreenFrame();
 	// Moves the frame's left-top, on the screen too.
 	void MoveTo(BPoint where);
 	void MoveTo(float x, float y) { MoveTo(BPoint(x, y)); }

@@ -86,6 +86,11 @@ public:
 	// alone, and so does the base class.
 	virtual void SetClipboardText(const std::string& text);
 	virtual bool ClipboardText(std::string* text);
+	// The part of the screen that windows may cover, in screen coordinates; pop-ups
+	// are placed inside it. A display without a screen has one of kHeadlessScreen,
+	// so that placement can be seen in tests. Any thread may ask.
+	virtual BRect ScreenFrame() const;
+	static const BRect kHeadlessScreen;
 
 	// Called by the application's loop in its own thread: handles the screen's
 	// events for at most `timeout` microseconds.

@@ -1,0 +1,234 @@
+// The coverage blends: the rule is stated in CoverageBlend.h.
+//
+// A mask's row is blended in blocks of sixteen pixels, as sixteen 16-bit lanes a
+// channel (GCC and Clang vector types, which the compiler maps to the machine's
+// vector unit; on x86-64 the blocks are also built for AVX2, taken on the first
+// call where the machine has it). A channel's blend is at most
+// 255 × 255 + 127 = 65,152 and fits a lane; the division by 255 is the exact identity
+// x / 255 = (x + 1 + (x >> 8)) >> 8, which holds for every x below 65,281.
+//
+// What is left of a row after its blocks (most of a glyph's row, which is a few
+// pixels wide) is blended by look-up: text is mostly drawn in one colour over one
+// background, so a table of the blends of the last pair at every coverage serves
+// glyph after glyph. Each thread has its own table, found once a mask.
+#include "CoverageBlend.h"
+
+#include <string.h>
+
+// The vector helpers live in this file only and are inlined, so the note that
+// passing wide vectors by value changes with the machine's vector unit does not
+// concern them.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+using coverage_blend::Blend;
+using coverage_blend::kOpaque;
+
+namespace {
+
+const int32 kBlockPixels = 16;
+
+// The blends of one colour over one pixel value at every coverage, Blend's own
+// results.
+struct BlendTable {
+	static const uint32 kCoverageLevels = 256;
+	static const uint32 kColorBits = 0x00ffffffu;	// Blend ignores the under alpha
+
+	bool valid = false;
+	uint32 over = 0;
+	uint32 under = 0;
+	uint32 blended[kCoverageLevels];
+
+	// The table for the pair, made now unless it is the last one.
+	static const BlendTable& For(rgb_color color, uint32 pixel);
+};
+
+thread_local BlendTable tTable;
+
+const BlendTable&
+BlendTable::For(rgb_color color, uint32 pixel)
+{
+	BlendTable& table = tTable;
+	uint32 packed = ((uint32)color.red << 16) | ((uint32)color.green << 8) | color.blue;
+	if (table.valid && table.over == packed && table.under == (pixel & kColorBits))
+		return table;
+	for (uint32 a = 0; a < kCoverageLevels; a++)
+		table.blended[a] = Blend(color, pixel, a);
+	table.over = packed;
+	table.under = pixel & kColorBits;
+	table.valid = true;
+	return table;
+}
+
+#if defined(__GNUC__) && (defined(__clang__) || __GNUC__ >= 9)
+
+typedef uint8 Bytes __attribute__((vector_size(kBlockPixels)));
+typedef uint16 Lanes __attribute__((vector_size(2 * kBlockPixels)));
+typedef int16 LaneMask __attribute__((vector_size(2 * kBlockPixels)));
+typedef uint32 Pixels __attribute__((vector_size(4 * kBlockPixels)));
+typedef int32 PixelMask __attribute__((vector_size(4 * kBlockPixels)));
+
+inline Lanes
+Channel(Pixels pixels, int shift)
+{
+	return __builtin_convertvector((pixels >> shift) & 0xff, Lanes);
+}
+
+inline Lanes
+Mix(uint8 over, Lanes under, Lanes a)
+{
+	Lanes x = (Lanes)(over * a + under * (255 - a) + 127);
+	return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Sixteen pixels in place, blended over themselves (own) or the background.
+inline void
+BlendBlock(const uint8* coverage, rgb_color color, uint32* pixels, bool own,
+	uint32 background)
+{
+	Bytes bytes;
+	memcpy(&bytes, coverage, sizeof(bytes));
+	Lanes a = __builtin_convertvector(bytes, Lanes);
+	Pixels old;
+	memcpy(&old, pixels, sizeof(old));
+	Pixels under = own ? old : (Pixels){} + background;
+	Pixels red = __builtin_convertvector(Mix(color.red, Channel(under, 16), a), Pixels);
+	Pixels green = __builtin_convertvector(Mix(color.green, Channel(under, 8), a),
+		Pixels);
+	Pixels blue = __builtin_convertvector(Mix(color.blue, Channel(under, 0), a), Pixels);
+	Pixels blended = kOpaque | (red << 16) | (green << 8) | blue;
+	// Lanes without coverage keep their pixel.
+	Pixels keep = (Pixels)__builtin_convertvector((LaneMask)(a == 0), PixelMask);
+	Pixels result = (old & keep) | (blended & ~keep);
+	memcpy(pixels, &result, sizeof(result));
+}
+
+// The whole blocks of a row; gives how many pixels they took.
+inline int32
+BlendBlocksHere(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
+	bool own, uint32 background)
+{
+	int32 i = 0;
+	for (; i + kBlockPixels <= count; i += kBlockPixels)
+		BlendBlock(coverage + i, color, pixels + i, own, background);
+	return i;
+}
+
+#if defined(__x86_64__)
+
+// The same loop built for AVX2, taken when the machine has it. The choice is made
+// on the first call rather than by the loader (an ifunc), whose resolver would run
+// before a sanitizer's runtime is ready.
+__attribute__((target("avx2"))) int32
+BlendBlocksAvx2(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
+	bool own, uint32 background)
+{
+	return BlendBlocksHere(coverage, count, color, pixels, own, background);
+}
+
+int32
+BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
+	bool own, uint32 background)
+{
+	static const bool sAvx2 = __builtin_cpu_supports("avx2");
+	if (sAvx2)
+		return BlendBlocksAvx2(coverage, count, color, pixels, own, background);
+	return BlendBlocksHere(coverage, count, color, pixels, own, background);
+}
+
+#else
+
+int32
+BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
+	bool own, uint32 background)
+{
+	return BlendBlocksHere(coverage, count, color, pixels, own, background);
+}
+
+#endif
+
+#else
+
+// Without vector types every pixel is left to the look-up.
+int32
+BlendBlocks(const uint8*, int32, rgb_color, uint32*, bool, uint32)
+{
+	return 0;
+}
+
+#endif
+
+// Every row of the mask: its blocks, then the rest by the table, where a pixel's
+// colour is the table's (always, on the background).
+void
+BlendMask(const CoverageMask& mask, rgb_color color, uint32* pixels, int32 pixelStride,
+	bool own, uint32 background)
+{
+	// In locals: the pixels written could otherwise be the mask's own fields for
+	// all the compiler knows, and it would read them again every pixel.
+	const int32 width = mask.width;
+	const int32 height = mask.height;
+	if (width <= 0 || height <= 0)
+		return;
+	const BlendTable& table = BlendTable::For(color, own ? pixels[0] : background);
+	const uint32* blended = table.blended;
+	const uint32 under = table.under;
+	for (int32 y = 0; y < height; y++) {
+		const uint8* coverage = mask.coverage + (size_t)y * mask.coverageStride;
+		uint32* row = pixels + (size_t)y * pixelStride;
+		int32 x = width >= kBlockPixels
+			? BlendBlocks(coverage, width, color, row, own, background) : 0;
+		if (!own) {
+			// Without a branch: a pixel without coverage keeps its value.
+			for (; x < width; x++) {
+				uint32 a = coverage[x];
+				row[x] = a != 0 ? blended[a] : row[x];
+			}
+			continue;
+		}
+		for (; x < width; x++) {
+			uint32 a = coverage[x];
+			if (a == 0)
+				continue;
+			row[x] = (row[x] & BlendTable::kColorBits) == under
+				? blended[a] : Blend(color, row[x], a);
+		}
+	}
+}
+
+void
+BlendMaskScalar(const CoverageMask& mask, rgb_color color, uint32* pixels,
+	int32 pixelStride, bool own, uint32 background)
+{
+	for (int32 y = 0; y < mask.height; y++) {
+		const uint8* coverage = mask.coverage + (size_t)y * mask.coverageStride;
+		uint32* row = pixels + (size_t)y * pixelStride;
+		for (int32 x = 0; x < mask.width; x++) {
+			if (coverage[x] != 0)
+				row[x] = Blend(color, own ? row[x] : background, coverage[x]);
+		}
+	}
+}
+
+}	// namespace
+
+void
+BlendCoverage(const CoverageMask& mask, rgb_color color, uint32* pixels,
+	int32 pixelStride)
+{
+	BlendMask(mask, color, pixels, pixelStride, true, 0);
+}
+
+void
+BlendCoverageOn(const CoverageMask& mask, rgb_color color, uint32 background,
+	uint32* pixels, int32 pixelStride)
+{
+	BlendMask(mask, color, pixels, pixelStride, false, background);
+}
+
+void
+BlendCoverageReference(const CoverageMask& mask, rgb_color color,
+	const uint32* background, uint32* pixels, int32 pixelStride)
+{
+	BlendMaskScalar(mask, color, pixels, pixelStride, background == NULL,
+		background != NULL ? *background : 0);
+}
