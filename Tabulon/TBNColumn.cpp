@@ -24,9 +24,15 @@
 #include <View.h>
 #include <Window.h>
 
+#include <TextBoundaries.h>
+
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 // The flags of an expander column that keep the caller's setting, and those that
 // are always set; every other flag is cleared. An expander column can be neither
@@ -56,6 +62,9 @@ static const int32 kTriangleWidth = 7;
 static const int32 kTriangleHeight = 4;
 static const float kOrderInset = 3.0f;
 static const float kOrderGap = 2.0f;
+// The bytes past a change of a truncated text that tell where its grapheme ends
+// and how it was shaped: more than any grapheme, and than any shaping context.
+static const int32 kChangeReach = 64;
 // A key's priority as text: an int32 in decimal needs at most a sign, ten digits
 // and the terminating NUL.
 static const size_t kPriorityTextSize = 12;
@@ -101,21 +110,24 @@ NewTruncationBuffer(const char* text)
 	return new char[strlen(text) + kTBNTruncationRoom];
 }
 
-// The ellipsis truncation of a text for a width, without the text itself. The
-// candidates are tried from the longest: the whole text; then, for each number k of
-// kept characters from all but the last down to one whose last kept character is
-// not a space, the first k characters and three full stops; then the first
-// character (a space shown as a full stop) with two, one and no full stops. The
-// first candidate that fits is the result, the last one in any case.
+// The ellipsis truncation of a text for a width, without the text itself. Texts
+// are cut between graphemes (TextBoundaries.h), never inside one, and measured
+// as shaped, the way StringWidth measures and DrawString draws them. The
+// candidates are tried from the longest: the whole text; then, for each number k
+// of kept graphemes from all but the last down to one whose last kept grapheme is
+// not a space, the first k graphemes and three full stops; then the first
+// grapheme (a leading space shown as a full stop) with two, one and no full
+// stops. The first candidate whose StringWidth is not greater than the width is
+// the result, the last one in any case.
 //
-// Widths are added up character by character from the left, exactly as
-// StringWidth adds them, so that each candidate's width is the one StringWidth gives
-// its text, to the last bit: the kept characters' advances one after the other, then
-// the full stops'. Advances are never negative, so a longer prefix is never
-// narrower, and a candidate fits only while its prefix fits: the walk stops at the
-// first prefix wider than the width, having measured no more of the text than could
-// fit (the width over the narrowest advance, plus one character), and the longest
-// fitting candidate on the way is the first one the order above finds.
+// Shaping a candidate measures all of it, so the plan looks ahead: it shapes a
+// prefix of the text, doubling its length until the prefix is wider than the
+// width or holds the whole text, and reads from that prefix what each shorter
+// candidate's kept part advances. The candidate those advances pick is then
+// measured whole, and the plan moves to the next shorter or longer candidate
+// while the measurement disagrees; shaping changes a text's advance only around
+// its ends (kerning, joining), so that settles in a step or two. A text is read
+// only as far as its longest candidate could reach, and measured a few times.
 struct Truncation {
 	int32 cut;	// bytes of the text kept, whole characters; all of them when it fits
 	int32 dots;	// full stops after them
@@ -153,53 +165,85 @@ struct Truncation {
 	}
 };
 
+// A text's first bytes and full stops after them, as one text to measure.
 static float
-WithDots(float width, float dotWidth, int32 dots)
+CandidateWidth(const char* full, int32 cut, int32 dots, bool firstAsDot)
 {
-	for (int32 i = 0; i < dots; i++)
-		width += dotWidth;
-	return width;
+	std::string candidate(full, cut);
+	if (firstAsDot && cut > 0)
+		candidate[0] = kEllipsisDot;
+	candidate.append(dots, kEllipsisDot);
+	return be_plain_font->StringWidth(candidate.c_str(), candidate.size());
+}
+
+// The shortest prefix that ends between graphemes and is wider than the width, or
+// the whole text: its length in bytes, with the boundaries in it, 0 first.
+static int32
+MeasuredPrefix(const char* full, float width, std::vector<int32>* boundaries)
+{
+	// Enough for the texts of most cells at once.
+	static const int32 kFirstLook = 64;
+	int32 total = static_cast<int32>(strlen(full));
+	for (int32 look = kFirstLook; ; look *= 2) {
+		if (look >= total) {
+			*boundaries = kit_support::GraphemeBoundaries(full, total);
+			return total;
+		}
+		// Every boundary in the first bytes is one of the text's but the last,
+		// where a grapheme may go on.
+		*boundaries = kit_support::GraphemeBoundaries(full, look);
+		boundaries->pop_back();
+		int32 end = boundaries->back();
+		// Written so that a width that is not a number fits nothing.
+		if (end > 0 && !(be_plain_font->StringWidth(full, end) <= width))
+			return end;
+	}
 }
 
 static Truncation
 PlanTruncation(const char* full, float width)
 {
-	const char dotText[] = {kEllipsisDot, 0};
-	const float dotWidth = be_plain_font->StringWidth(dotText);
-
-	int32 longestFitting = 0;
-	int32 offset = 0;
-	float prefixWidth = 0;
-	// Written so that a width that is not a number fits nothing.
-	while (prefixWidth <= width) {
-		if (offset > 0 && full[offset - 1] != ' '
-			&& WithDots(prefixWidth, dotWidth, kEllipsisLength) <= width) {
-			longestFitting = offset;
-		}
-		int32 length = TBNCharLength(full, offset);
-		if (length == 0) {
-			Truncation whole = {offset, 0, false};
-			return whole;
-		}
-		prefixWidth += be_plain_font->StringWidth(full + offset, length);
-		offset += length;
-	}
-	if (longestFitting > 0) {
-		Truncation kept = {longestFitting, kEllipsisLength, false};
-		return kept;
-	}
 	if (full[0] == 0) {
 		Truncation empty = {0, 0, false};
 		return empty;
 	}
-	int32 firstLength = TBNCharLength(full, 0);
+	std::vector<int32> boundaries;
+	int32 prefix = MeasuredPrefix(full, width, &boundaries);
+	if (full[prefix] == 0 && be_plain_font->StringWidth(full) <= width) {
+		Truncation whole = {prefix, 0, false};
+		return whole;
+	}
+	// The kept parts that end in no space: every boundary of the prefix but 0
+	// and the text's end.
+	std::vector<int32> kept;
+	for (size_t k = 1; k < boundaries.size(); k++) {
+		if (full[boundaries[k]] != 0 && full[boundaries[k] - 1] != ' ')
+			kept.push_back(boundaries[k]);
+	}
+	const char dots[] = {kEllipsisDot, kEllipsisDot, kEllipsisDot, 0};
+	const float dotsWidth = be_plain_font->StringWidth(dots);
+	std::vector<float> advances(kept.size());
+	be_plain_font->GetAdvancesBefore(full, prefix, kept.data(),
+		static_cast<int32>(kept.size()), advances.data());
+	int32 pick = -1;
+	for (size_t i = 0; i < kept.size() && advances[i] + dotsWidth <= width; i++)
+		pick = static_cast<int32>(i);
+	while (pick >= 0 && !(CandidateWidth(full, kept[pick], kEllipsisLength, false) <= width))
+		pick--;
+	while (pick + 1 < static_cast<int32>(kept.size())
+		&& CandidateWidth(full, kept[pick + 1], kEllipsisLength, false) <= width)
+		pick++;
+	if (pick >= 0) {
+		Truncation cut = {kept[pick], kEllipsisLength, false};
+		return cut;
+	}
+	int32 firstLength = boundaries.size() > 1 ? boundaries[1] : prefix;
 	bool firstIsSpace = full[0] == ' ';
-	float firstWidth = firstIsSpace
-		? dotWidth : be_plain_font->StringWidth(full, firstLength);
-	int32 dots = kMostDotsBehindFirstChar;
-	while (dots > 0 && !(WithDots(firstWidth, dotWidth, dots) <= width))
-		dots--;
-	Truncation first = {firstLength, dots, firstIsSpace};
+	int32 dotCount = kMostDotsBehindFirstChar;
+	while (dotCount > 0
+		&& !(CandidateWidth(full, firstLength, dotCount, firstIsSpace) <= width))
+		dotCount--;
+	Truncation first = {firstLength, dotCount, firstIsSpace};
 	return first;
 }
 
@@ -441,6 +485,21 @@ TBNColumn::TruncateText(float width)
 		kLabelTextInset);
 }
 
+// Where the repaint after a new truncation starts, right of the text's start: at
+// the first changed grapheme as far as the kept part's own width goes, and further
+// left wherever a glyph of the changed part lay or now lies left of that. In a
+// right-to-left text the cut end stands at the visual left, so the repaint starts
+// there; in a left-to-right one it is the kept part's width, as for Latin text.
+// The old text is read only a little past the change (kChangeReach): what lies
+// beyond it moves with it.
+static float
+RepaintStart(const char* fresh, const std::string& old, int32 unchanged)
+{
+	float start = be_plain_font->StringWidth(fresh, unchanged);
+	start = std::min(start, be_plain_font->LeftmostFrom(fresh, -1, unchanged));
+	return std::min(start, be_plain_font->LeftmostFrom(old.c_str(), old.size(), unchanged));
+}
+
 BRect
 RetruncateString(const char* full, char* truncated, float width, BRect drawnRect,
 	float textInset)
@@ -449,22 +508,18 @@ RetruncateString(const char* full, char* truncated, float width, BRect drawnRect
 	int32 changed = cut.FirstDifference(full, truncated);
 	if (changed < 0)
 		return kNoRectangle;
+	// What was drawn, as far as the repaint needs to know it.
+	std::string old(truncated, strnlen(truncated, changed + kChangeReach));
 	cut.Write(full, truncated);
 	if (drawnRect == kNoRectangle)
 		return kNoRectangle;
-	// Only the text from its first changed character on needs repainting; the
-	// characters before it are the same in both texts (compared in whole UTF-8
-	// characters).
-	int32 unchanged = 0;
-	while (true) {
-		int32 length = TBNCharLength(truncated, unchanged);
-		if (length == 0 || unchanged + length > changed)
-			break;
-		unchanged += length;
-	}
+	// Only the text from its first changed grapheme on needs repainting; the
+	// graphemes before it are the same in both texts.
+	int32 unchanged = kit_support::PreviousGraphemeBoundary(truncated,
+		strnlen(truncated, changed + kChangeReach), changed + 1);
 	BRect result = drawnRect;
 	result.left = drawnRect.left + textInset
-		+ be_plain_font->StringWidth(truncated, unchanged);
+		+ RepaintStart(truncated, old.c_str(), unchanged);
 	return result;
 }
 

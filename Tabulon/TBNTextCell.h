@@ -34,15 +34,15 @@ struct Content {
 
 // The icon's rectangle in a cell of a row of that height: at the inset from the
 // cell's top left, sunk to the middle in a row taller than kMinRowHeight.
-BRect IconRect(BRect cell, float rowHeight);
+KIT_EXPORT BRect IconRect(BRect cell, float rowHeight);
 
 // Draws a cell: its background (white, or the selection's grey, paler in an
 // inactive window: TBNListItem::SelectionColor) when the row is
 // selected or the whole cell is to be drawn (`complete`: the view's background was
 // not erased), then the content clipped to the cell. The view is left in
 // B_OP_COPY, unclipped, its low colour the background.
-void Draw(BView* owner, BRect cell, bool selected, bool complete, float rowHeight,
-	const Content& content);
+KIT_EXPORT void Draw(BView* owner, BRect cell, bool selected, bool complete,
+	float rowHeight, const Content& content);
 
 }	// namespace TBNTextCell
 

@@ -12,6 +12,7 @@
 
 #include <Bitmap.h>
 #include <Font.h>
+#include <TextCollation.h>
 #include <View.h>
 
 #include <cmath>
@@ -37,30 +38,6 @@ char* CopyWithRoom(const char* source, size_t room)
 	memcpy(copy, source, length + 1);
 	return copy;
 }
-
-// Each byte as the texts are compared: 'A' to 'Z' folded to lower case, every
-// other byte as it is. A table lookup keeps the comparison's loop free of
-// branches on letters.
-struct ByteFolding {
-	// Every value an unsigned char can hold.
-	static const int kByteValues = 256;
-
-	unsigned char byte[kByteValues];
-
-	constexpr ByteFolding()
-		:
-		byte()
-	{
-		for (int b = 0; b < kByteValues; b++) {
-			byte[b] = static_cast<unsigned char>(
-				b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
-		}
-	}
-};
-
-constexpr ByteFolding kFolding;
-
-
 
 // The sign of a difference of two values, which an int cannot always hold.
 int CompareValues(int64 a, int64 b)
@@ -120,8 +97,35 @@ bool TBNTextItem::SetText(int32 columnIndex, const char* text)
 	cell->text = text != NULL ? CopyWithRoom(text, 1) : NULL;
 	cell->truncated = NULL;
 	cell->truncationPending = true;
+	if (cell->collation != NULL)
+		cell->collation->key = cell->collation->collator->SortKey(cell->text);
 	ContentChanged();
 	return true;
+}
+
+bool TBNTextItem::SetCollator(int32 columnIndex,
+	std::shared_ptr<const kit_support::TextCollator> collator)
+{
+	if (columnIndex < 0)
+		return false;
+	Cell* cell = collator != NULL ? MakeCell(columnIndex) : CellAt(columnIndex);
+	if (cell == NULL)
+		return true;
+	if (collator == NULL) {
+		cell->collation.reset();
+		return true;
+	}
+	if (cell->collation == NULL)
+		cell->collation.reset(new Collation);
+	cell->collation->collator = std::move(collator);
+	cell->collation->key = cell->collation->collator->SortKey(cell->text);
+	return true;
+}
+
+const kit_support::TextCollator* TBNTextItem::Collator(int32 columnIndex) const
+{
+	const Cell* cell = CellAt(columnIndex);
+	return cell != NULL && cell->collation != NULL ? cell->collation->collator.get() : NULL;
 }
 
 const char* TBNTextItem::Text(int32 columnIndex) const
@@ -332,20 +336,7 @@ float TBNTextItem::ColumnContentWidth(int32 columnIndex, Tabulon*)
 
 int TBNTextItem::CompareTexts(const char* first, const char* second)
 {
-	const unsigned char* a = reinterpret_cast<const unsigned char*>(first);
-	const unsigned char* b = reinterpret_cast<const unsigned char*>(second);
-	while (true) {
-		unsigned char ca = *a++;
-		unsigned char cb = *b++;
-		if (ca == cb) {
-			if (ca == 0)
-				return 0;
-			continue;
-		}
-		int folded = kFolding.byte[ca] - kFolding.byte[cb];
-		if (folded != 0)
-			return folded;
-	}
+	return kit_support::CompareFolded(first, second);
 }
 
 int TBNTextItem::Compare(const TBNListItem* first, const TBNListItem* second,
@@ -364,5 +355,8 @@ int TBNTextItem::Compare(const TBNListItem* first, const TBNListItem* second,
 	const char* bText = b != NULL ? b->text : NULL;
 	if (aText == NULL || bText == NULL)
 		return (aText != NULL) - (bText != NULL);
+	if (a->collation != NULL && b->collation != NULL
+		&& a->collation->collator == b->collation->collator)
+		return kit_support::CompareSortKeys(a->collation->key, b->collation->key);
 	return CompareTexts(aText, bText);
 }

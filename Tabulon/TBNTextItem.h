@@ -15,6 +15,8 @@
 #include <InterfaceDefs.h>
 #include <Rect.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "NoRectangle.h"
@@ -22,6 +24,7 @@
 
 class BBitmap;
 class BFont;
+namespace kit_support { class TextCollator; }
 class BView;
 class Tabulon;
 
@@ -51,6 +54,16 @@ public:
 	bool HasSortValue(int32 columnIndex) const;
 	int64 SortValue(int32 columnIndex) const;	// 0 when it has none
 
+	// Opt-in: the column's text compares by the collator's order (the user's
+	// language, natural numbers when the collator was made so; TextCollation.h)
+	// instead of by case folding, on rows where both texts have the same collator.
+	// The text's sort key is made now and with every new text, so a sort
+	// collates each text once. NULL goes back to case folding. The collator is
+	// shared among the rows that use it. False for a negative index.
+	bool SetCollator(int32 columnIndex,
+		std::shared_ptr<const kit_support::TextCollator> collator);
+	const kit_support::TextCollator* Collator(int32 columnIndex) const;
+
 	// The icon drawn at the left of a column's cell, before its text; NULL for
 	// none. Not owned (see above). A row in a list tells it of a new icon as of a
 	// new text. False for a negative index.
@@ -77,24 +90,32 @@ public:
 
 	// A SortFunction for lists of TBNTextItem rows (and only those). On a column
 	// where both rows have a sort value, the values decide; a row with a value goes
-	// before one without; otherwise the texts decide, with 'A' to 'Z' folded to
-	// lower case and every other byte compared as it is (so UTF-8 texts compare by
-	// code point); a row without a text goes before one with a text.
+	// before one without; a row without a text goes before one with a text;
+	// otherwise the texts decide: by their sort keys where both rows have the same
+	// collator for the column (SetCollator), else by CompareTexts.
 	static int Compare(const TBNListItem* first, const TBNListItem* second,
 		int32 columnIndex);
-	// How Compare orders two texts: 'A' to 'Z' folded to lower case, every other
-	// byte as it is; negative, 0 or positive as the first goes before, with or
-	// after the second. For a program that orders its data the way its rows sort,
-	// before it makes them.
+	// How Compare orders two texts without a collator: by code point after the
+	// kit's case folding (Unicode full case folding, TextCollation.h), so that
+	// "Straße" and "STRASSE" are equal; negative, 0 or positive as the first goes
+	// before, with or after the second. For a program that orders its data the way
+	// its rows sort, before it makes them.
 	static int CompareTexts(const char* first, const char* second);
 
 private:
+	// A collated text's order: the collator and the text's key by it.
+	struct Collation {
+		std::shared_ptr<const kit_support::TextCollator> collator;
+		std::string key;
+	};
+
 	struct Cell {
 		char* text = NULL;
 		// strlen(text) + 3 bytes for GetTruncatedString; made at the first
 		// truncation, so that rows never drawn keep one copy of each text.
 		char* truncated = NULL;
 		BBitmap* icon = NULL;
+		std::unique_ptr<Collation> collation;	// NULL: compared by case folding
 		int64 sortValue = 0;
 		bool hasSortValue = false;
 		bool truncationPending = true;

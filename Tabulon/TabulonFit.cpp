@@ -78,8 +78,11 @@ Tabulon::FitColumnTo(int32 index, bool labelOnly)
 		return false;
 	// Whole pixels, so that the content is never cut by a fraction.
 	const float before = column->Width();
+	TBNLife::Watch alive(life);
 	column->SetWidth(ceilf(width));
-	// The width hook may have taken the column out.
+	// The width hook may have deleted the list, or taken the column out.
+	if (!alive.Holds())
+		return true;
 	if (labelView != NULL && ColumnAt(index) == column && column->IsShown()
 		&& column->Width() != before)
 		labelView->InvalidateResized(column);

@@ -86,6 +86,10 @@ Tabulon::KeyDown(const char* bytes, int32 numBytes)
 	// Printable characters are typed text; a space only within a prefix, since
 	// no one looks for a row by a leading space.
 	bigtime_t when = KeyTime();
+	// Backspace takes back the prefix's last grapheme; the selected row, which
+	// begins with the longer prefix, begins with the shorter one too.
+	if (!command && key == B_BACKSPACE && engines->typeAhead.Backspace(when))
+		return;
 	bool printable = (uint8)key > B_SPACE && key != B_DELETE;
 	if (!command && (printable || (key == B_SPACE && engines->typeAhead.IsTyping(when)))) {
 		TypeAhead(bytes, numBytes, when);

@@ -3,48 +3,17 @@
 // super-item of the subtree that is about to change.
 //
 // A hook may change the list in any way, so after each one the walk looks again:
-// the list is followed through a messenger (a deleted list, or one taken out of
-// its window, no longer answers), the subtree's item and the asked item are found
-// again by pointer alone (a removed item may have been deleted), and the walk goes
-// on after the asked item's new place, so that what the hook nested under it is
-// asked about next. A hook that sorts may move items the walk has not reached in
+// the list is followed through its life token (TBNLife.h), the subtree's item and
+// the asked item are found again by pointer alone (a removed item may have been
+// deleted), and the walk goes on after the asked item's new place, so that what the
+// hook nested under it is asked about next. A hook that sorts may move items the walk has not reached in
 // front of it; so after a pass in which a hook changed the list the walk goes over
 // the subtree again, and the set of the items asked keeps each to one question.
 #include "Tabulon.h"
 
-#include <Messenger.h>
-
 #include "TBNListItem.h"
 #include "engines/TBNTurnAnswers.h"
 #include "engines/TabulonEngines.h"
-
-
-namespace {
-
-// The list as its hooks may leave it: gone when it was deleted or left its
-// window. A list outside a window cannot be followed and counts as alive.
-class ListWatch {
-public:
-	explicit ListWatch(Tabulon* list)
-		:
-		fList(list),
-		fMessenger(list),
-		fFollowed(list->Window() != NULL && fMessenger.IsValid())
-	{
-	}
-
-	bool Alive() const
-	{
-		return !fFollowed || fMessenger.Target(NULL) == fList;
-	}
-
-private:
-	Tabulon* fList;
-	BMessenger fMessenger;
-	bool fFollowed;
-};
-
-}	// namespace
 
 
 // Whether the item is in this list, found by pointer alone.
@@ -81,9 +50,9 @@ Tabulon::AskTurnHook(TBNListItem* item, bool expanded)
 		: IndexOf(item) >= 0;
 	const int32 countBefore = hierarchical ? fullList.CountItems() : CountItems();
 	const uint64 rowsBefore = RowsChangeCount();
-	ListWatch watch(this);
+	TBNLife::Watch watch(life);
 	const bool agreed = expanded ? WillExpand(item) : WillCollapse(item);
-	if (!watch.Alive() || !agreed)
+	if (!watch.Holds() || !agreed)
 		return false;
 	// A hook that changed neither the items nor the rows took nothing out.
 	const int32 countAfter = hierarchical ? fullList.CountItems() : CountItems();
@@ -98,7 +67,7 @@ Tabulon::AskTurnHook(TBNListItem* item, bool expanded)
 bool
 Tabulon::AskTurnHooks(TBNListItem* item, bool expanded, TBNTurnAnswers* answers)
 {
-	ListWatch watch(this);
+	TBNLife::Watch watch(life);
 	std::unordered_set<const TBNListItem*> asked;
 	// The items in outline order: the full list, or a flat list's rows, looked up
 	// by pointer alone.
@@ -139,7 +108,7 @@ Tabulon::AskTurnHooks(TBNListItem* item, bool expanded, TBNTurnAnswers* answers)
 			const int32 countBefore = count();
 			const uint64 rowsBefore = RowsChangeCount();
 			const bool agreed = expanded ? WillExpand(entry) : WillCollapse(entry);
-			if (!watch.Alive())
+			if (!watch.Holds())
 				return false;
 			if (!agreed) {
 				answers->refused.insert(entry);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmark driver (Release), writes the data for 1,000, 10,000 and
-# 100,000 rows in both shapes (a file-system tree and a flat list), runs every
-# workload on each, and prints the figures. A workload that timed out at one size is
+# 100,000 rows in three shapes (a file-system tree, a flat list, and a tree of
+# names in many scripts), runs every workload on each, and prints the figures;
+# then the text path's own figures as texts grow (text_bench). A workload that timed out at one size is
 # skipped at the larger ones.
 #
 # usage: bench/run.sh [--million] [--ten-million] [N ...]
@@ -54,17 +55,19 @@ build="$root/build-bench"
 jobs=$(nproc)
 if [ "$jobs" -gt 8 ]; then jobs=8; fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target tabulon_bench -j "$jobs" >/dev/null
+cmake --build "$build" --target tabulon_bench text_bench -j "$jobs" >/dev/null
 data="$build/data"
 mkdir -p "$data"
 
 echo "machine: $(nproc) cores, $(uname -m), $(date -u +%Y-%m-%d)${CPUS:+, pinned to CPUs $CPUS}"
-for shape in tree flat; do
+for shape in tree flat scripts; do
 	skip=""
 	for n in "${sizes[@]}"; do
 		file="$data/$shape-$n.tsv"
 		if [ ! -s "$file" ]; then
-			if [ "$shape" = flat ]; then
+			if [ "$shape" = scripts ]; then
+				python3 "$root/bench/gen_scripts.py" "$n" 1 >"$file"
+			elif [ "$shape" = flat ]; then
 				python3 "$generator" "$n" 1 flat >"$file"
 			else
 				python3 "$generator" "$n" 1 >"$file"
@@ -79,3 +82,5 @@ for shape in tree flat; do
 		done
 	done
 done
+echo "== text"
+"$build/bench/text_bench"

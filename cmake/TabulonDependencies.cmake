@@ -1,5 +1,7 @@
 # The libraries Tabulon's static libraries are built on and that whoever links them
-# links too: SDL2 (the screen), FreeType and fontconfig (text), the threads library.
+# links too: SDL2 (the screen), FreeType, fontconfig and HarfBuzz (text: faces, fallback,
+# shaping), ICU (graphemes, bidirectional order, case folding, collation), the threads
+# library.
 # Used by the build and, installed beside it, by the package's TabulonConfig.cmake,
 # so that both find them the same way. The imported targets carry a TABULON_ prefix
 # and are global, so that a consumer's own pkg-config look-ups of the same
@@ -22,7 +24,8 @@ function(tabulon_find_dependencies result)
     return()
   endif()
   # Prefix and pkg-config module of each library.
-  foreach(entry IN ITEMS "SDL2=sdl2" "FREETYPE=freetype2" "FONTCONFIG=fontconfig")
+  foreach(entry IN ITEMS "SDL2=sdl2" "FREETYPE=freetype2" "FONTCONFIG=fontconfig"
+      "HARFBUZZ=harfbuzz" "ICU_UC=icu-uc" "ICU_I18N=icu-i18n")
     string(REPLACE "=" ";" pair "${entry}")
     list(GET pair 0 prefix)
     list(GET pair 1 module)

@@ -61,7 +61,7 @@ else()
   set(TABULON_STATIC_PACKAGE ON)
   # Static libraries need what they link in turn on the program's command line.
   set(TABULON_PC_LIBS "-L\${libdir} -ltabulon -ltabulon_component_support -ltabulon_interface -ltabulon_graphics -ltabulon_app -ltabulon_display -ltabulon_kernel -ltabulon_support -pthread")
-  set(TABULON_PC_REQUIRES "sdl2 freetype2 fontconfig")
+  set(TABULON_PC_REQUIRES "sdl2 freetype2 fontconfig harfbuzz icu-uc icu-i18n")
 endif()
 install(EXPORT TabulonTargets
   NAMESPACE Tabulon::
@@ -153,6 +153,6 @@ if(TABULON_SHARED_LIBS)
 else()
   # A program linking the static libraries links these libraries too.
   set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
-    "libsdl2-dev, libfreetype-dev, libfontconfig-dev, pkgconf | pkg-config")
+    "libsdl2-dev, libfreetype-dev, libfontconfig-dev, libharfbuzz-dev, libicu-dev, pkgconf | pkg-config")
 endif()
 include(CPack)

@@ -29,8 +29,11 @@ function(tabulon_test_binary name dir)
 endfunction()
 
 tabulon_test_binary(kit_tests tests/kit tabulon_kit tabulon_kit_testing)
-# The display's input translation is tested through its private header.
+# The display's input translation is tested through its private header; shaped
+# text is compared with HarfBuzz's own output for faces fontconfig finds.
 target_include_directories(tabulon_kit_tests PRIVATE kit/private/display)
+target_link_libraries(tabulon_kit_tests PkgConfig::TABULON_HARFBUZZ
+  PkgConfig::TABULON_FONTCONFIG)
 tabulon_test_binary(tabulon_tests tests/tabulon tabulon tabulon_kit_testing)
 if(TABULON_BUILD_DEMO)
   tabulon_test_binary(demo_tests tests/demo tabulon_demo tabulon_kit_testing)

@@ -24,6 +24,46 @@
 
 namespace {
 
+// Each byte as the demonstration compares its texts: 'A' to 'Z' folded to lower
+// case, every other byte as it is, as strcmp of lower-cased copies orders them.
+// A table lookup keeps the comparison's loop free of branches on letters.
+struct ByteFolding {
+	// Every value an unsigned char can hold.
+	static const int kByteValues = 256;
+
+	unsigned char byte[kByteValues];
+
+	constexpr ByteFolding()
+		:
+		byte()
+	{
+		for (int b = 0; b < kByteValues; b++) {
+			byte[b] = static_cast<unsigned char>(
+				b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+		}
+	}
+};
+
+constexpr ByteFolding kFolding;
+
+int CompareLowerCased(const char* first, const char* second)
+{
+	const unsigned char* a = reinterpret_cast<const unsigned char*>(first);
+	const unsigned char* b = reinterpret_cast<const unsigned char*>(second);
+	while (true) {
+		unsigned char ca = *a++;
+		unsigned char cb = *b++;
+		if (ca == cb) {
+			if (ca == 0)
+				return 0;
+			continue;
+		}
+		int folded = kFolding.byte[ca] - kFolding.byte[cb];
+		if (folded != 0)
+			return folded;
+	}
+}
+
 // The text index of a text column is its column index less this.
 const int32 kFirstTextColumn = kDemoNameColumn;
 const int32 kTextCount = 2;
@@ -222,8 +262,7 @@ int DemoItem::MyCompare(const TBNListItem* first, const TBNListItem* second,
 	if (!IsTextColumn(keyColumn))
 		return 0;
 	int32 i = keyColumn - kFirstTextColumn;
-	// The same result as strcmp of two lower-cased copies, without making them:
-	// the rule of the component's text rows.
-	return TBNTextItem::CompareTexts(static_cast<const DemoItem*>(first)->text[i],
+	// The same result as strcmp of two lower-cased copies, without making them.
+	return CompareLowerCased(static_cast<const DemoItem*>(first)->text[i],
 		static_cast<const DemoItem*>(second)->text[i]);
 }

@@ -15,12 +15,17 @@ fi
 program_packages=(
 	build-essential cmake pkg-config python3
 	libsdl2-dev libfreetype-dev libfontconfig1-dev fonts-dejavu-core libpng-dev
-	xvfb xdotool x11-utils imagemagick xclip
+	libharfbuzz-dev libicu-dev
+	# Faces the text tests draw with (they skip, saying so, what a missing face
+	# leaves out) and the reference renderer they compare against.
+	fonts-noto-core fonts-noto-color-emoji fonts-noto-cjk pango1.0-tools
+	xvfb xdotool x11-utils imagemagick
 )
 # The tests' and the package checks' too (lintian and dpkg-dev for the Debian
-# packages, file and binutils to look into their libraries).
+# packages, file and binutils to look into their libraries, xclip to read the
+# clipboard as a second program).
 packages=("${program_packages[@]}" git libgtest-dev googletest lintian dpkg-dev file
-	binutils)
+	binutils xclip)
 # The fuzz targets want clang with libFuzzer and the sanitizers' runtime. Nothing
 # else needs them, so a failure to install them is only said.
 fuzz_packages=(clang libclang-rt-14-dev)

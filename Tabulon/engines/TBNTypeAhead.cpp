@@ -1,66 +1,14 @@
-// TBNTypeAhead: the typed prefix with its pause, and the case-folding comparison.
-// FoldCase is a table of ranges rather than the C library's towlower, whose answer
-// depends on the process's locale.
+// TBNTypeAhead: the typed prefix with its pause, stepped and compared by grapheme,
+// and the comparison under the kit's case folding (TextCollation.h), which
+// depends on no locale.
 #include "TBNTypeAhead.h"
 
-#include <UTF8Characters.h>
+#include <TextBoundaries.h>
+#include <TextCollation.h>
 
 #include <string.h>
 
-namespace {
-
-// Capital letters that sit a fixed distance below their small letters.
-struct ShiftedRange {
-	uint32 first;
-	uint32 last;
-	int32 offset;
-};
-
-const ShiftedRange kShiftedRanges[] = {
-	{'A', 'Z', 'a' - 'A'},
-	{0x00c0, 0x00d6, 0x20},	// Latin-1 capitals before the multiplication sign
-	{0x00d8, 0x00de, 0x20},	// and after it
-	{0x0388, 0x038a, 0x25},	// Greek capitals with tonos
-	{0x038e, 0x038f, 0x3f},
-	{0x0391, 0x03a1, 0x20},	// Greek capitals; 0x03a2 is no letter
-	{0x03a3, 0x03ab, 0x20},
-	{0x0400, 0x040f, 0x50},	// Cyrillic capitals with marks
-	{0x0410, 0x042f, 0x20},	// the basic Cyrillic capitals
-};
-
-// Latin Extended-A pairs each capital with the small letter right after it; the
-// capital is even in these ranges and odd in the others.
-struct PairedRange {
-	uint32 first;
-	uint32 last;
-};
-
-const PairedRange kEvenCapitalRanges[] = {
-	{0x0100, 0x012f},
-	{0x0132, 0x0137},
-	{0x014a, 0x0177},
-};
-
-const PairedRange kOddCapitalRanges[] = {
-	{0x0139, 0x0148},
-	{0x0179, 0x017e},
-};
-
-// Letters with a small letter of their own, outside every range above.
-struct SingleFold {
-	uint32 capital;
-	uint32 small;
-};
-
-const SingleFold kSingleFolds[] = {
-	{0x0130, 'i'},	// capital I with dot above
-	{0x0178, 0x00ff},	// capital Y with diaeresis
-	{0x0386, 0x03ac},	// Greek capital alpha with tonos
-	{0x038c, 0x03cc},	// Greek capital omicron with tonos
-	{0x03c2, 0x03c3},	// Greek final sigma compares as sigma
-};
-
-}	// namespace
+#include <vector>
 
 TBNTypeAhead::TBNTypeAhead()
 	:
@@ -95,24 +43,37 @@ TBNTypeAhead::Prefix() const
 std::string
 TBNTypeAhead::FirstCharacter() const
 {
-	int32 length = kit_support::UTF8CharLength(fPrefix.c_str());
+	if (fPrefix.empty())
+		return std::string();
+	int32 length = kit_support::NextGraphemeBoundary(fPrefix.c_str(),
+		static_cast<int32>(fPrefix.size()), 0);
 	return fPrefix.substr(0, length);
 }
 
 bool
 TBNTypeAhead::RepeatsOneCharacter() const
 {
-	const char* cursor = fPrefix.c_str();
-	const char* end = cursor + fPrefix.size();
-	if (cursor == end)
+	std::vector<int32> boundaries = kit_support::GraphemeBoundaries(fPrefix.c_str(),
+		static_cast<int32>(fPrefix.size()));
+	if (boundaries.size() < 3)
 		return false;
-	uint32 first = FoldCase(kit_support::UTF8NextCodePoint(&cursor, end));
-	if (cursor == end)
-		return false;
-	while (cursor < end) {
-		if (FoldCase(kit_support::UTF8NextCodePoint(&cursor, end)) != first)
+	std::string first = kit_support::FoldCase(fPrefix.c_str(), boundaries[1]);
+	for (size_t i = 1; i + 1 < boundaries.size(); i++) {
+		if (kit_support::FoldCase(fPrefix.c_str() + boundaries[i],
+				boundaries[i + 1] - boundaries[i]) != first)
 			return false;
 	}
+	return true;
+}
+
+bool
+TBNTypeAhead::Backspace(bigtime_t when)
+{
+	if (!IsTyping(when))
+		return false;
+	fPrefix.erase(kit_support::PreviousGraphemeBoundary(fPrefix.c_str(),
+		static_cast<int32>(fPrefix.size()), static_cast<int32>(fPrefix.size())));
+	fLastKey = when;
 	return true;
 }
 
@@ -129,37 +90,24 @@ TBNTypeAhead::StartsWith(const char* text, const char* prefix)
 		return true;
 	if (text == NULL)
 		return false;
-	const char* textEnd = text + strlen(text);
-	const char* prefixEnd = prefix + strlen(prefix);
-	while (prefix < prefixEnd) {
-		if (text >= textEnd)
+	// The text's graphemes are folded one by one until they hold as much as the
+	// folded prefix: it begins the text when they then equal it.
+	std::string wanted = kit_support::FoldCase(prefix);
+	std::string found;
+	// Folding never makes a grapheme less than a third of its bytes: the text is
+	// read that far and a grapheme further, with the last boundary, where a
+	// grapheme may go on, left out when the text goes on.
+	const size_t kMostGraphemeBytes = 64;
+	int32 length = static_cast<int32>(strnlen(text,
+		wanted.size() * 3 + kMostGraphemeBytes));
+	std::vector<int32> boundaries = kit_support::GraphemeBoundaries(text, length);
+	if (text[length] != '\0' && boundaries.size() > 1)
+		boundaries.pop_back();
+	for (size_t i = 0; i + 1 < boundaries.size() && found.size() < wanted.size(); i++) {
+		found += kit_support::FoldCase(text + boundaries[i],
+			boundaries[i + 1] - boundaries[i]);
+		if (wanted.compare(0, found.size(), found) != 0)
 			return false;
-		uint32 wanted = FoldCase(kit_support::UTF8NextCodePoint(&prefix, prefixEnd));
-		uint32 found = FoldCase(kit_support::UTF8NextCodePoint(&text, textEnd));
-		if (wanted != found)
-			return false;
 	}
-	return true;
-}
-
-uint32
-TBNTypeAhead::FoldCase(uint32 codePoint)
-{
-	for (const ShiftedRange& range : kShiftedRanges) {
-		if (codePoint >= range.first && codePoint <= range.last)
-			return codePoint + range.offset;
-	}
-	for (const PairedRange& range : kEvenCapitalRanges) {
-		if (codePoint >= range.first && codePoint <= range.last && codePoint % 2 == 0)
-			return codePoint + 1;
-	}
-	for (const PairedRange& range : kOddCapitalRanges) {
-		if (codePoint >= range.first && codePoint <= range.last && codePoint % 2 == 1)
-			return codePoint + 1;
-	}
-	for (const SingleFold& fold : kSingleFolds) {
-		if (codePoint == fold.capital)
-			return fold.small;
-	}
-	return codePoint;
+	return found == wanted;
 }

@@ -1,7 +1,8 @@
 // What the user types into a focused list to find a row by the start of its text:
 // the prefix typed so far, which starts again after a pause without a key, and the
-// rule that compares a row's text with it, character by character without regard
-// to letter case.
+// rule that compares a row's text with it, grapheme by grapheme under the kit's
+// case folding (TextCollation.h: "STRASSE" begins "Straße", "é" never begins
+// "é" written as e and a combining accent, whose "e" alone is no grapheme).
 #ifndef TBN_TYPE_AHEAD_H
 #define TBN_TYPE_AHEAD_H
 
@@ -24,19 +25,19 @@ public:
 	// True while a key at `when` would still add to the prefix.
 	bool IsTyping(bigtime_t when) const;
 	const char* Prefix() const;
-	// True when the prefix is one character typed more than once ("bbB"), letter
+	// True when the prefix is one grapheme typed more than once ("bbB"), letter
 	// case aside.
 	bool RepeatsOneCharacter() const;
-	// The prefix's first character, with its bytes.
+	// The prefix's first grapheme, with its bytes.
 	std::string FirstCharacter() const;
+	// Takes the prefix's last grapheme back, as a key pressed at `when`; false,
+	// with nothing changed, when no prefix is being typed then.
+	bool Backspace(bigtime_t when);
 	void Reset();
 
-	// True when the text begins with the prefix, comparing whole UTF-8 characters
-	// after FoldCase. An empty prefix begins every text.
+	// True when the folded prefix equals the folded first graphemes of the text.
+	// An empty prefix begins every text.
 	static bool StartsWith(const char* text, const char* prefix);
-	// The small letter of a capital letter of ASCII, Latin-1, Latin Extended-A,
-	// Greek or Cyrillic (final sigma folds to sigma); every other code point as it is.
-	static uint32 FoldCase(uint32 codePoint);
 
 private:
 	std::string fPrefix;

@@ -36,6 +36,13 @@ const char* TextOf(FileRow* row, int32 column)
 	return text != NULL ? text : "";
 }
 
+// The name as the row shows it, cut to its column.
+const char* ShownNameOf(FileRow* row)
+{
+	const char* text = row->TruncatedText(kFileNameColumn);
+	return text != NULL ? text : "";
+}
+
 }	// namespace
 
 FileBrowserWindow::FileBrowserWindow(const char* path, const char* selected,
@@ -124,7 +131,7 @@ std::string FileBrowserWindow::State() const
 			<< arrow.top << '\t' << arrow.right << '\t' << arrow.bottom << '\t'
 			<< TextOf(row, kFileNameColumn) << '\t' << TextOf(row, kFileSizeColumn)
 			<< '\t' << TextOf(row, kFileModifiedColumn) << '\t'
-			<< TextOf(row, kFileKindColumn) << '\n';
+			<< TextOf(row, kFileKindColumn) << '\t' << ShownNameOf(row) << '\n';
 	}
 	return out.str();
 }

@@ -6,11 +6,13 @@
 #include <MenuItem.h>
 #include <Message.h>
 #include <PopUpMenu.h>
+#include <TextCollation.h>
 #include <Window.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <stdlib.h>
@@ -56,7 +58,11 @@ FileList::FileList(BRect frame, BetterScrollView** container, const FileIcons& i
 	Tabulon(frame, container, "files", B_FOLLOW_ALL_SIDES,
 		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_MULTIPLE_SELECTION_LIST, true,
 		true, true, false, B_NO_BORDER, be_plain_font),
-	icons(icons)
+	icons(icons),
+	// guide: name-collator
+	nameCollator(std::make_shared<kit_support::TextCollator>(nullptr,
+		kit_support::TextCollator::B_COLLATE_NATURAL_NUMBERS))
+	// guide: end
 {
 	for (const ColumnSpec& entry : kColumns) {
 		AddColumn(new TBNColumn(entry.label, entry.width, entry.flags,
@@ -85,7 +91,7 @@ bool FileList::ShowFolder(const char* path)
 	ReadEntry(path, &entry);
 	entry.name = path;
 	entry.kind = kFileKindFolder;
-	FileRow* root = new FileRow(0, entry, path, icons);
+	FileRow* root = NewRow(0, entry, path);
 	if (!AddItem(root)) {
 		delete root;
 		return false;
@@ -167,8 +173,7 @@ bool FileList::ReadEntries(FileRow* row)
 		prefix += '/';
 	BList rows(static_cast<int32>(entries.size()) + 1);
 	for (const FileEntry& entry : entries) {
-		rows.AddItem(new FileRow(row->OutlineLevel() + 1, entry, prefix + entry.name,
-			icons));
+		rows.AddItem(NewRow(row->OutlineLevel() + 1, entry, prefix + entry.name));
 	}
 	if (!AddListUnder(&rows, row)) {
 		for (int32 i = 0; i < rows.CountItems(); i++)
@@ -189,11 +194,31 @@ void FileList::OrderLikeTheList(std::vector<FileEntry>* entries)
 	if (Sorting(keys.data(), modes.data()) == 0 || keys[0] != kFileNameColumn)
 		return;
 	bool descending = modes[0] == TBN_SORT_DESCENDING;
-	std::stable_sort(entries->begin(), entries->end(),
-		[descending](const FileEntry& a, const FileEntry& b) {
-			int order = TBNTextItem::CompareTexts(a.name.c_str(), b.name.c_str());
+	// Each name is collated once, as the rows' sort does.
+	std::vector<std::pair<std::string, FileEntry*>> keyed;
+	keyed.reserve(entries->size());
+	for (FileEntry& entry : *entries)
+		keyed.emplace_back(nameCollator->SortKey(entry.name.c_str()), &entry);
+	std::stable_sort(keyed.begin(), keyed.end(),
+		[descending](const std::pair<std::string, FileEntry*>& a,
+			const std::pair<std::string, FileEntry*>& b) {
+			int order = kit_support::CompareSortKeys(a.first, b.first);
 			return descending ? order > 0 : order < 0;
 		});
+	std::vector<FileEntry> ordered;
+	ordered.reserve(entries->size());
+	for (const auto& entry : keyed)
+		ordered.push_back(std::move(*entry.second));
+	entries->swap(ordered);
+}
+
+FileRow* FileList::NewRow(uint32 level, const FileEntry& entry, const std::string& path)
+{
+	FileRow* row = new FileRow(level, entry, path, icons);
+	// guide: collated-names
+	row->SetCollator(kFileNameColumn, nameCollator);
+	// guide: end
+	return row;
 }
 
 bool FileList::SelectEntry(const char* name)

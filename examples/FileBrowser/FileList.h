@@ -11,6 +11,7 @@
 
 #include <OS.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 class BetterScrollView;
 class FileIcons;
 class FileRow;
+namespace kit_support { class TextCollator; }
 
 class FileList : public Tabulon {
 public:
@@ -74,6 +76,8 @@ private:
 	// is the name, so that the sort after they go in finds them in order already
 	// and their rows lie in memory in the order they are compared.
 	void OrderLikeTheList(std::vector<FileEntry>* entries);
+	// A row for an entry, its name sorted by the names' collator.
+	FileRow* NewRow(uint32 level, const FileEntry& entry, const std::string& path);
 
 	FileRow* RowOfPath(const std::string& path) const;
 	void OpenInfo(const std::string& path);
@@ -81,6 +85,8 @@ private:
 	void ShowInFolder(const std::string& path);
 
 	const FileIcons& icons;
+	// Names sort in the user's language's order, numbers in them by value.
+	std::shared_ptr<const kit_support::TextCollator> nameCollator;
 	// The reading of many folders in a row, for the progress line: when it began,
 	// when a folder was last read and last reported, and what it has read.
 	struct Progress {

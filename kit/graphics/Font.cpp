@@ -8,6 +8,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include <mutex>
 #include <unordered_set>
 
@@ -162,6 +164,65 @@ BFont::StringWidth(const char* string, int32 length) const
 	if (engine == NULL || string == NULL)
 		return 0;
 	return engine->StringWidth(string, length, fSize);
+}
+
+void
+BFont::GetAdvancesBefore(const char* string, int32 length, const int32* offsets,
+	int32 count, float* advances) const
+{
+	for (int32 i = 0; i < count; i++)
+		advances[i] = 0;
+	FontEngine* engine = MeasuringEngine();
+	if (engine == NULL || string == NULL || count <= 0)
+		return;
+	std::shared_ptr<const ShapedText> shaped = engine->Shape(string, length, fSize);
+	// Each glyph's advance is the distance to the next glyph's pen, the last's to
+	// the text's end; it counts for every offset past its character. Each advance
+	// goes to the first offset it counts for, and the sums run up from there.
+	const std::vector<ShapedGlyph>& glyphs = shaped->glyphs;
+	std::vector<float> from(count + 1, 0.0f);
+	for (size_t g = 0; g < glyphs.size(); g++) {
+		float next = g + 1 < glyphs.size() ? glyphs[g + 1].x - glyphs[g + 1].xOffset
+			: shaped->width;
+		float advance = next - (glyphs[g].x - glyphs[g].xOffset);
+		from[std::upper_bound(offsets, offsets + count, glyphs[g].cluster) - offsets]
+			+= advance;
+	}
+	float sum = 0;
+	for (int32 i = 0; i < count; i++) {
+		sum += from[i];
+		advances[i] = sum;
+	}
+}
+
+float
+BFont::LeftmostFrom(const char* string, int32 length, int32 offset) const
+{
+	FontEngine* engine = MeasuringEngine();
+	if (engine == NULL || string == NULL)
+		return 0;
+	std::shared_ptr<const ShapedText> shaped = engine->Shape(string, length, fSize);
+	// A glyph shows the characters from its cluster up to the next cluster: one
+	// whose cluster starts before the offset shows it too when no cluster starts
+	// between them (a ligature cut in its middle).
+	int32 first = 0;
+	for (const ShapedGlyph& glyph : shaped->glyphs) {
+		if (glyph.cluster <= offset)
+			first = std::max(first, glyph.cluster);
+	}
+	// A glyph is drawn from its pen, or from further left where its picture
+	// reaches left of the pen (the soft edge of a "T", a mark set back).
+	float leftmost = shaped->width;
+	for (const ShapedGlyph& glyph : shaped->glyphs) {
+		if (glyph.cluster < first)
+			continue;
+		float left = std::min(glyph.x, glyph.x - glyph.xOffset);
+		std::shared_ptr<const Glyph> picture = glyph.engine->GlyphPicture(glyph.glyph, fSize);
+		if (picture != NULL && picture->left < 0)
+			left = std::min(left, glyph.x + picture->left);
+		leftmost = std::min(leftmost, left);
+	}
+	return leftmost;
 }
 
 // The engine is read and written atomically: tests swap the plain font's engine

@@ -35,6 +35,31 @@ FontEngine::StringWidth(const char* string, int32 length, float size)
 	return width;
 }
 
+std::shared_ptr<const Glyph>
+FontEngine::GlyphPicture(uint32 glyph, float size)
+{
+	return GlyphOf(glyph, size);
+}
+
+std::shared_ptr<const ShapedText>
+FontEngine::Shape(const char* string, int32 length, float size)
+{
+	std::shared_ptr<ShapedText> shaped = std::make_shared<ShapedText>();
+	shaped->width = 0;
+	if (string == NULL)
+		return shaped;
+	const char* start = string;
+	const char* end = TextEnd(string, length);
+	while (string < end) {
+		int32 cluster = static_cast<int32>(string - start);
+		uint32 codePoint = NextCodePoint(&string, end);
+		ShapedGlyph glyph = {this, codePoint, shaped->width, 0, 0, cluster};
+		shaped->glyphs.push_back(glyph);
+		shaped->width += Advance(codePoint, size);
+	}
+	return shaped;
+}
+
 size_t
 FontEngine::AdvanceCacheBytes() const
 {

@@ -7,7 +7,11 @@
 // and the rendered pictures per size and character.
 #include "FreeTypeFontEngine.h"
 
+#include <Bitmap.h>
+
 #include <fontconfig/fontconfig.h>
+#include <hb-ot.h>
+#include <hb.h>
 
 #include <math.h>
 #include <stdio.h>
@@ -15,6 +19,7 @@
 #include <string.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -23,8 +28,6 @@ namespace {
 // so the horizontal placement stays the pen's, and the advances stay unhinted.
 const FT_Int32 kRenderFlags = FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER;
 const int kFixedPointOne = 64;	// FreeType's 26.6 fixed point
-// UTF-8 bytes from this value on belong to characters of more than one byte.
-const uint8 kFirstMultiByte = 0x80;
 const FT_UInt kDotsPerInch = 72;	// with 72 dpi a point is a pixel
 
 std::mutex sLibraryLock;	// guards the library and the engine table
@@ -39,10 +42,11 @@ LibraryLocked()
 	return sLibrary;
 }
 
-// The file fontconfig picks for the family and style, and the family it has.
+// The file fontconfig picks for the family and style, the face's index in it and
+// the family it has.
 bool
 MatchFont(const std::string& family, const std::string& style, std::string* path,
-	std::string* matchedFamily)
+	int32* faceIndex, std::string* matchedFamily)
 {
 	if (!FcInit())
 		return false;
@@ -64,6 +68,10 @@ MatchFont(const std::string& family, const std::string& style, std::string* path
 	bool found = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
 	if (found) {
 		*path = (const char*)file;
+		int index = 0;
+		if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch)
+			index = 0;
+		*faceIndex = index;
 		if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
 			*matchedFamily = (const char*)name;
 	}
@@ -71,12 +79,58 @@ MatchFont(const std::string& family, const std::string& style, std::string* path
 	return found;
 }
 
+// Pictures of glyph indices and of code points share the table: an index's key
+// has this bit set, which no code point has.
+const uint32 kGlyphIndexBit = 0x80000000u;
+
 uint64
 GlyphKey(uint32 codePoint, float size)
 {
 	uint32 sizeBits;
 	memcpy(&sizeBits, &size, sizeof(sizeBits));
 	return ((uint64)sizeBits << 32) | codePoint;
+}
+
+// A colour bitmap glyph (premultiplied BGRA, as FreeType gives it) scaled by the
+// factor with a box filter, as a B_RGBA32 bitmap of straight colours.
+std::shared_ptr<BBitmap>
+ScaledColorBitmap(const FT_Bitmap& bitmap, float factor, int32 width, int32 height)
+{
+	std::shared_ptr<BBitmap> scaled = std::make_shared<BBitmap>(
+		BRect(0, 0, width - 1, height - 1), B_RGBA32);
+	if (scaled->InitCheck() != B_OK)
+		return NULL;
+	uint8* bits = static_cast<uint8*>(scaled->Bits());
+	int32 rowBytes = scaled->BytesPerRow();
+	int pitch = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
+	for (int32 y = 0; y < height; y++) {
+		int32 top = (int32)floorf(y / factor);
+		int32 bottom = std::max(top + 1, (int32)ceilf((y + 1) / factor));
+		bottom = std::min<int32>(bottom, bitmap.rows);
+		for (int32 x = 0; x < width; x++) {
+			int32 left = (int32)floorf(x / factor);
+			int32 right = std::max(left + 1, (int32)ceilf((x + 1) / factor));
+			right = std::min<int32>(right, bitmap.width);
+			uint32 sum[4] = {0, 0, 0, 0};
+			uint32 count = 0;
+			for (int32 sy = top; sy < bottom; sy++) {
+				const uint8* row = bitmap.buffer + sy * pitch;
+				for (int32 sx = left; sx < right; sx++) {
+					for (int c = 0; c < 4; c++)
+						sum[c] += row[sx * 4 + c];
+					count++;
+				}
+			}
+			uint8* pixel = bits + y * rowBytes + x * 4;
+			uint32 alpha = count > 0 ? sum[3] / count : 0;
+			for (int c = 0; c < 3; c++) {
+				pixel[c] = alpha > 0
+					? (uint8)std::min<uint32>(255, sum[c] * 255 / (alpha * count)) : 0;
+			}
+			pixel[3] = (uint8)alpha;
+		}
+	}
+	return scaled;
 }
 
 }	// namespace
@@ -97,7 +151,8 @@ FreeTypeFontEngine::Find(const char* family, const char* style)
 	if (family == NULL)
 		return NULL;
 	std::string path, matched;
-	if (!MatchFont(family, style != NULL ? style : "", &path, &matched)
+	int32 faceIndex = 0;
+	if (!MatchFont(family, style != NULL ? style : "", &path, &faceIndex, &matched)
 		|| strcasecmp(matched.c_str(), family) != 0) {
 		return NULL;
 	}
@@ -121,11 +176,32 @@ FreeTypeFontEngine::System(const char* family, const char* style)
 	return engine;
 }
 
+std::shared_ptr<FontEngine>
+FreeTypeFontEngine::ForFile(const std::string& path, int32 faceIndex)
+{
+	std::shared_ptr<FreeTypeFontEngine> engine;
+	{
+		// A key no family and style gives: they hold no NUL.
+		std::string key = std::string(1, '\0') + path + "\n" + std::to_string(faceIndex);
+		std::lock_guard<std::mutex> lock(sLibraryLock);
+		if (sEngines == NULL)
+			sEngines = new std::map<std::string, std::shared_ptr<FreeTypeFontEngine>>;
+		std::shared_ptr<FreeTypeFontEngine>& kept = (*sEngines)[key];
+		if (kept == NULL)
+			kept.reset(new FreeTypeFontEngine(path, "", path, faceIndex));
+		engine = kept;
+	}
+	std::lock_guard<std::mutex> lock(engine->fLock);
+	return engine->LoadLocked(false) ? engine : NULL;
+}
+
 FreeTypeFontEngine::FreeTypeFontEngine(const std::string& family,
-	const std::string& style)
+	const std::string& style, const std::string& path, int32 faceIndex)
 	:
 	fFamily(family),
 	fStyle(style),
+	fPath(path),
+	fFaceIndex(faceIndex),
 	fTried(false),
 	fFace(NULL),
 	fFaceSize(0),
@@ -133,12 +209,15 @@ FreeTypeFontEngine::FreeTypeFontEngine(const std::string& family,
 	fAscender(0),
 	fDescender(0),
 	fLineHeight(0),
-	fMetricsKnown(false)
+	fMetricsKnown(false),
+	fShapingFont(NULL)
 {
 }
 
 FreeTypeFontEngine::~FreeTypeFontEngine()
 {
+	if (fShapingFont.load() != NULL)
+		hb_font_destroy(fShapingFont.load());
 	if (fFace != NULL) {
 		std::lock_guard<std::mutex> lock(sLibraryLock);
 		FT_Done_Face(fFace);
@@ -151,11 +230,14 @@ FreeTypeFontEngine::LoadLocked(bool fatal)
 	if (fTried)
 		return fFace != NULL;
 	fTried = true;
-	std::string path, matched;
-	if (MatchFont(fFamily, fStyle, &path, &matched)) {
+	std::string matched;
+	if (fPath.empty() && !MatchFont(fFamily, fStyle, &fPath, &fFaceIndex, &matched))
+		fPath.clear();
+	if (!fPath.empty()) {
 		std::lock_guard<std::mutex> lock(sLibraryLock);
 		FT_Library library = LibraryLocked();
-		if (library == NULL || FT_New_Face(library, path.c_str(), 0, &fFace) != 0)
+		if (library == NULL
+			|| FT_New_Face(library, fPath.c_str(), fFaceIndex, &fFace) != 0)
 			fFace = NULL;
 	}
 	if (fFace != NULL) {
@@ -243,8 +325,8 @@ FreeTypeFontEngine::UnscaledAdvance(uint32 codePoint)
 	return advance;
 }
 
-// The advances are the same expression in both, summed from the left in
-// StringWidth as DrawString moves its pen.
+// A character's own advance, unshaped: what it moves the pen by alone, without
+// its neighbours (texts are measured as shaped, see Shape).
 float
 FreeTypeFontEngine::Advance(uint32 codePoint, float size)
 {
@@ -259,24 +341,57 @@ FreeTypeFontEngine::StringWidth(const char* string, int32 length, float size)
 {
 	if (string == NULL)
 		return 0;
-	float unitsPerEm = UnitsPerEm();
-	if (unitsPerEm == 0)
-		return 0;
-	const char* end = TextEnd(string, length);
-	float width = 0;
-	while (string < end) {
-		// A byte below 0x80 is a character of its own: most text is measured
-		// without decoding it.
-		uint8 byte = static_cast<uint8>(*string);
-		uint32 codePoint;
-		if (byte < kFirstMultiByte) {
-			codePoint = byte;
-			string++;
-		} else
-			codePoint = NextCodePoint(&string, end);
-		width += UnscaledAdvance(codePoint) * size / unitsPerEm;
+	return Shape(string, length, size)->width;
+}
+
+std::shared_ptr<const ShapedText>
+FreeTypeFontEngine::Shape(const char* string, int32 length, float size)
+{
+	if (string == NULL)
+		return FontEngine::Shape(string, length, size);
+	int32 bytes = static_cast<int32>(TextEnd(string, length) - string);
+	std::string key = ShapedRunCache::Key(string, bytes, size);
+	std::shared_ptr<const ShapedText> shaped = fShapedRuns.Find(key);
+	if (shaped == NULL) {
+		shaped = ShapeText(*this, string, bytes, size);
+		fShapedRuns.Store(std::move(key), shaped);
 	}
-	return width;
+	return shaped;
+}
+
+hb_font_t*
+FreeTypeFontEngine::ShapingFont()
+{
+	hb_font_t* font = fShapingFont.load(std::memory_order_acquire);
+	if (font != NULL)
+		return font;
+	std::lock_guard<std::mutex> lock(fLock);
+	font = fShapingFont.load(std::memory_order_relaxed);
+	// Without a face the system's fonts cannot show text: LoadLocked ends the
+	// program, as measuring without shaping would.
+	if (font != NULL || !LoadLocked(true))
+		return font;
+	hb_blob_t* blob = hb_blob_create_from_file_or_fail(fPath.c_str());
+	if (blob == NULL)
+		return NULL;
+	hb_face_t* face = hb_face_create(blob, fFaceIndex);
+	hb_blob_destroy(blob);
+	font = hb_font_create(face);
+	hb_face_destroy(face);
+	// Positions in font units: the shaper scales them to each size itself.
+	int unitsPerEm = (int)hb_face_get_upem(hb_font_get_face(font));
+	hb_font_set_scale(font, unitsPerEm, unitsPerEm);
+	hb_font_make_immutable(font);
+	fShapingFont.store(font, std::memory_order_release);
+	return font;
+}
+
+bool
+FreeTypeFontEngine::HasCharacter(uint32 codePoint)
+{
+	hb_font_t* font = ShapingFont();
+	hb_codepoint_t glyph = 0;
+	return font != NULL && hb_font_get_nominal_glyph(font, codePoint, &glyph) && glyph != 0;
 }
 
 size_t
@@ -305,6 +420,82 @@ FreeTypeFontEngine::GlyphCacheLimit() const
 }
 
 std::shared_ptr<const Glyph>
+FreeTypeFontEngine::GlyphPicture(uint32 index, float size)
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	if (!LoadLocked(true))
+		return NULL;
+	uint64 key = GlyphKey(index | kGlyphIndexBit, size);
+	auto found = fGlyphs.find(key);
+	if (found != fGlyphs.end())
+		return found->second;
+	std::shared_ptr<const Glyph> glyph = RenderLocked(index, size);
+	if (fGlyphs.size() >= kMostGlyphs)
+		fGlyphs.clear();
+	fGlyphs[key] = glyph;
+	return glyph;
+}
+
+std::shared_ptr<Glyph>
+FreeTypeFontEngine::RenderLocked(uint32 index, float size)
+{
+	std::shared_ptr<Glyph> glyph;
+	if (!FT_IS_SCALABLE(fFace)) {
+		// A face of colour bitmaps (emoji) has fixed sizes: the largest is drawn
+		// scaled to the size, as high as an em of the text's face.
+		if (!FT_HAS_COLOR(fFace) || fFace->num_fixed_sizes <= 0)
+			return NULL;
+		int strike = 0;
+		for (int i = 1; i < fFace->num_fixed_sizes; i++) {
+			if (fFace->available_sizes[i].y_ppem > fFace->available_sizes[strike].y_ppem)
+				strike = i;
+		}
+		if (FT_Select_Size(fFace, strike) != 0)
+			return NULL;
+		fFaceSize = 0;
+		if (FT_Load_Glyph(fFace, index, FT_LOAD_COLOR | FT_LOAD_RENDER) != 0)
+			return NULL;
+		const FT_Bitmap& bitmap = fFace->glyph->bitmap;
+		float strikeSize = fFace->available_sizes[strike].y_ppem / (float)kFixedPointOne;
+		if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || strikeSize <= 0)
+			return NULL;
+		float factor = size / strikeSize;
+		int32 width = std::max<int32>(1, (int32)lroundf(bitmap.width * factor));
+		int32 height = std::max<int32>(1, (int32)lroundf(bitmap.rows * factor));
+		glyph = std::make_shared<Glyph>();
+		glyph->left = (int32)lroundf(fFace->glyph->bitmap_left * factor);
+		glyph->top = (int32)lroundf(fFace->glyph->bitmap_top * factor);
+		glyph->width = width;
+		glyph->height = height;
+		glyph->color = ScaledColorBitmap(bitmap, factor, width, height);
+		return glyph->color != NULL ? glyph : NULL;
+	}
+	if (fFaceSize != size) {
+		FT_F26Dot6 fixedSize = (FT_F26Dot6)lroundf(size * kFixedPointOne);
+		if (FT_Set_Char_Size(fFace, 0, fixedSize, kDotsPerInch, kDotsPerInch) != 0)
+			return NULL;
+		fFaceSize = size;
+	}
+	if (FT_Load_Glyph(fFace, index, kRenderFlags) != 0)
+		return NULL;
+	const FT_Bitmap& bitmap = fFace->glyph->bitmap;
+	if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0)
+		return NULL;
+	glyph = std::make_shared<Glyph>();
+	glyph->left = fFace->glyph->bitmap_left;
+	glyph->top = fFace->glyph->bitmap_top;
+	glyph->width = bitmap.width;
+	glyph->height = bitmap.rows;
+	glyph->coverage.resize(bitmap.width * bitmap.rows);
+	int pitch = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
+	for (unsigned int y = 0; y < bitmap.rows; y++) {
+		memcpy(&glyph->coverage[y * bitmap.width], bitmap.buffer + y * pitch,
+			bitmap.width);
+	}
+	return glyph;
+}
+
+std::shared_ptr<const Glyph>
 FreeTypeFontEngine::GlyphOf(uint32 codePoint, float size)
 {
 	std::lock_guard<std::mutex> lock(fLock);
@@ -315,30 +506,8 @@ FreeTypeFontEngine::GlyphOf(uint32 codePoint, float size)
 	if (found != fGlyphs.end())
 		return found->second;
 
-	std::shared_ptr<Glyph> glyph;
-	if (fFaceSize != size) {
-		FT_F26Dot6 fixedSize = (FT_F26Dot6)lroundf(size * kFixedPointOne);
-		if (FT_Set_Char_Size(fFace, 0, fixedSize, kDotsPerInch, kDotsPerInch) != 0)
-			return NULL;
-		fFaceSize = size;
-	}
-	if (FT_Load_Char(fFace, codePoint, kRenderFlags) == 0) {
-		const FT_Bitmap& bitmap = fFace->glyph->bitmap;
-		if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.width > 0
-			&& bitmap.rows > 0) {
-			glyph = std::make_shared<Glyph>();
-			glyph->left = fFace->glyph->bitmap_left;
-			glyph->top = fFace->glyph->bitmap_top;
-			glyph->width = bitmap.width;
-			glyph->height = bitmap.rows;
-			glyph->coverage.resize(bitmap.width * bitmap.rows);
-			int pitch = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
-			for (unsigned int y = 0; y < bitmap.rows; y++) {
-				memcpy(&glyph->coverage[y * bitmap.width], bitmap.buffer + y * pitch,
-					bitmap.width);
-			}
-		}
-	}
+	std::shared_ptr<const Glyph> glyph = RenderLocked(FT_Get_Char_Index(fFace, codePoint),
+		size);
 	if (fGlyphs.size() >= kMostGlyphs)
 		fGlyphs.clear();
 	fGlyphs[key] = glyph;

@@ -1,11 +1,14 @@
 // A font engine over one FreeType face, the font file found through fontconfig.
-// Advances are the face's unhinted design advances scaled to the size, so text
-// measures the same at every position; pictures are rendered anti-aliased.
+// Texts are shaped by HarfBuzz over the face's design units scaled to the size
+// (TextShaper: kerning, ligatures, contextual forms, marks, bidirectional order,
+// fallback faces for what this one lacks), so a text measures the same at every
+// position; pictures are rendered anti-aliased, colour glyphs in their colours.
 #ifndef KIT_FREE_TYPE_FONT_ENGINE_H
 #define KIT_FREE_TYPE_FONT_ENGINE_H
 
 #include "AdvanceCache.h"
 #include "FontEngine.h"
+#include "TextShaper.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -25,6 +28,9 @@ public:
 	// first used. When no font at all can be loaded then, the program cannot show
 	// text: it says so on standard error and exits with an error status.
 	static std::shared_ptr<FontEngine> System(const char* family, const char* style);
+	// The engine of one face of a font file (fallback faces are found so); NULL
+	// when it cannot be opened. The same file and index give the same engine.
+	static std::shared_ptr<FontEngine> ForFile(const std::string& path, int32 faceIndex);
 
 	virtual ~FreeTypeFontEngine();
 
@@ -33,7 +39,17 @@ public:
 	virtual void GetHeight(float size, font_height* height);
 	virtual float Advance(uint32 codePoint, float size);
 	virtual std::shared_ptr<const Glyph> GlyphOf(uint32 codePoint, float size);
+	// Glyph numbers are the face's glyph indices.
+	virtual std::shared_ptr<const Glyph> GlyphPicture(uint32 glyph, float size);
+	virtual std::shared_ptr<const ShapedText> Shape(const char* string, int32 length,
+		float size);
 	virtual float StringWidth(const char* string, int32 length, float size);
+
+	// HarfBuzz's font over the face, in font units; NULL when the face cannot be
+	// opened. Made once; shaping with it needs no lock.
+	hb_font_t* ShapingFont();
+	// True when the face has a glyph of its own for the character.
+	bool HasCharacter(uint32 codePoint);
 	virtual size_t AdvanceCacheBytes() const;
 	virtual size_t AdvanceCacheLimit() const;
 	virtual size_t GlyphCacheCount();
@@ -47,7 +63,11 @@ private:
 	// takes nothing from under a drawing.
 	static const size_t kMostGlyphs = 4096;
 
-	FreeTypeFontEngine(const std::string& family, const std::string& style);
+	FreeTypeFontEngine(const std::string& family, const std::string& style,
+		const std::string& path = std::string(), int32 faceIndex = 0);
+	// A glyph's picture by its index: rendered, or for a face of colour bitmaps
+	// scaled from its nearest size.
+	std::shared_ptr<Glyph> RenderLocked(uint32 index, float size);
 
 	// Opens the face on the first call. `fatal`: a face that cannot be opened ends
 	// the program with a message (the system fonts cannot do without).
@@ -60,6 +80,8 @@ private:
 	std::mutex fLock;	// FreeType faces are not safe to share between threads
 	std::string fFamily;
 	std::string fStyle;
+	std::string fPath;	// the font file; found through fontconfig when empty
+	int32 fFaceIndex;
 	bool fTried;
 	FT_Face fFace;
 	float fFaceSize;	// the size the face is set to for rendering, 0 for none
@@ -73,6 +95,8 @@ private:
 	std::atomic<bool> fMetricsKnown;
 	AdvanceCache fAdvances;	// in font units
 	std::unordered_map<uint64, std::shared_ptr<const Glyph>> fGlyphs;
+	std::atomic<hb_font_t*> fShapingFont;
+	ShapedRunCache fShapedRuns;
 };
 
 #endif

@@ -32,7 +32,7 @@ GlyphCache::Find(FontEngine& engine, uint32 codePoint, float size)
 	Slot& slot = fSlots[hash % kSlotCount];
 	if (slot.engine != engine.Serial() || slot.codePoint != codePoint
 		|| slot.sizeBits != sizeBits) {
-		slot.glyph = engine.GlyphOf(codePoint, size);
+		slot.glyph = engine.GlyphPicture(codePoint, size);
 		slot.engine = engine.Serial();
 		slot.codePoint = codePoint;
 		slot.sizeBits = sizeBits;

@@ -1039,25 +1039,29 @@ BView::DrawString(const char* string, int32 length)
 	PaintStyle style = {B_SOLID_HIGH, fState->highColor, fState->lowColor,
 		fState->drawingMode};
 	Painter painter = canvas.MakePainter();
-	// Glyphs are placed on whole pixels nearest the pen, which itself moves by
-	// the exact advances, summed as StringWidth sums them.
+	// The text is shaped (or found shaped) once; its glyphs are placed on whole
+	// pixels nearest their exact places, and the pen moves by the text's width,
+	// the one StringWidth gives.
+	std::shared_ptr<const ShapedText> shaped = engine->Shape(string, length, size);
 	int32 baseline = canvas.PixelY(start.y + 0.5f);
-	const char* end = FontEngine::TextEnd(string, length);
-	float width = 0;
 	PixelArea inked = {0, 0, -1, -1};
-	while (string < end) {
-		uint32 codePoint = FontEngine::NextCodePoint(&string, end);
-		const Glyph* glyph = canvas.window->glyphs.Find(*engine, codePoint, size);
-		if (glyph != NULL) {
-			int32 x = canvas.PixelX(start.x + width + 0.5f) + glyph->left;
-			int32 y = baseline - glyph->top;
+	for (const ShapedGlyph& placed : shaped->glyphs) {
+		const Glyph* glyph = canvas.window->glyphs.Find(*placed.engine, placed.glyph, size);
+		if (glyph == NULL)
+			continue;
+		int32 x = canvas.PixelX(start.x + placed.x + 0.5f) + glyph->left;
+		int32 y = baseline + (int32)lroundf(placed.y) - glyph->top;
+		PixelArea box = {x, y, x + glyph->width - 1, y + glyph->height - 1};
+		if (glyph->color != NULL) {
+			// A colour glyph keeps its colours and lets what is under it show
+			// through its transparent parts, whatever the drawing mode.
+			PixelArea source = {0, 0, glyph->width - 1, glyph->height - 1};
+			painter.DrawBitmap(*glyph->color, source, box, B_OP_OVER);
+		} else
 			painter.DrawGlyph(*glyph, x, y, style);
-			PixelArea box = {x, y, x + glyph->width - 1, y + glyph->height - 1};
-			inked = inked.Union(box);
-		}
-		width += engine->Advance(codePoint, size);
+		inked = inked.Union(box);
 	}
-	fState->pen.x = start.x + width;
+	fState->pen.x = start.x + shaped->width;
 	if (inked.IsValid())
 		canvas.Touched(inked);
 }

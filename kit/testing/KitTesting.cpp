@@ -104,6 +104,24 @@ FontAdvanceCacheLimit(const BFont& font)
 	return engine != NULL ? engine->AdvanceCacheLimit() : 0;
 }
 
+std::vector<ShapedGlyphRecord>
+ShapedGlyphs(const BFont& font, const char* text, float* width)
+{
+	std::vector<ShapedGlyphRecord> records;
+	std::shared_ptr<FontEngine> engine = font.Engine();
+	if (engine == NULL)
+		return records;
+	std::shared_ptr<const ShapedText> shaped = engine->Shape(text, -1, font.Size());
+	for (const ShapedGlyph& glyph : shaped->glyphs) {
+		ShapedGlyphRecord record = {glyph.glyph, glyph.x, glyph.y, glyph.cluster,
+			glyph.engine == engine.get()};
+		records.push_back(record);
+	}
+	if (width != NULL)
+		*width = shaped->width;
+	return records;
+}
+
 size_t
 FontGlyphCacheCount(const BFont& font)
 {

@@ -66,6 +66,20 @@ size_t FontAdvanceCacheLimit(const BFont& font);
 size_t FontGlyphCacheCount(const BFont& font);
 size_t FontGlyphCacheLimit(const BFont& font);
 
+// One glyph of a text as the font shapes it for drawing (left to right): the
+// face's glyph number, its place right of the text's start and below the
+// baseline, the byte offset of its first character, and whether the font's own
+// face (not a fallback face) draws it.
+struct ShapedGlyphRecord {
+	uint32 glyph;
+	float x;
+	float y;
+	int32 cluster;
+	bool ownFace;
+};
+// The text's glyphs, and its width through `width` when that is not NULL.
+std::vector<ShapedGlyphRecord> ShapedGlyphs(const BFont& font, const char* text,
+	float* width = NULL);
 // Blends glyph coverage into pixels as text drawing does: over the pixels themselves
 // or, with a background, against it (as B_OP_COPY does). `wide` takes the path of
 // sixteen pixels at a time, otherwise the pixel-at-a-time path it must match.

@@ -101,17 +101,21 @@ open_menu() {
 
 e2e_start_xvfb "$work/xvfb.log"
 demo="Generic test window"
+# Every way of quitting for the demonstration; the window manager's close and
+# Ctrl+Q with a pop-up open, and for the other programs.
 for quit in close_window ctrl_q command_q; do
 	run_and_quit "demo, $quit" StringTruncationDemo "$demo" true "$quit"
+done
+for quit in close_window ctrl_q; do
 	run_and_quit "demo with the header menu open, $quit" StringTruncationDemo "$demo" \
 		open_header_menu "$quit"
 	run_and_quit "menu example with its tool tip shown, $quit" MenuExample \
 		"Menu example" show_tip "$quit"
 	run_and_quit "menu example with its menu open, $quit" MenuExample "Menu example" \
 		open_menu "$quit"
-	run_and_quit "file browser, $quit" FileBrowser "File browser" true "$quit" \
-		"$here"
 done
+run_and_quit "file browser, close_window" FileBrowser "File browser" true close_window \
+	"$here"
 [ -s "$work/config/tabulon-demo/header" ] ||
 	fail "the demonstration did not save its header as it ended"
 

@@ -51,13 +51,15 @@ scratch="$work/root"
 for deb in "$runtime" "$development" "$debug"; do
 	dpkg-deb -x "$deb" "$scratch"
 done
-libdir=$(dirname "$(find "$scratch/usr/lib" -name 'libtabulon.so.0' | head -1)")
-[ -n "$libdir" ] || fail "no libtabulon.so.0 in the packages"
+library=$(find "$scratch/usr/lib" -name 'libtabulon.so.0' -print -quit)
+[ -n "$library" ] || fail "no libtabulon.so.0 in the packages"
+libdir=$(dirname "$library")
 echo "libraries in ${libdir#"$scratch"}"
 for library in libtabulon.so.0 libtabulon-kit.so.0; do
 	soname=$(readelf -d "$libdir/$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 	[ "$soname" = "$library" ] || fail "$library has the soname '$soname'"
-	file -L "$libdir/$library" | grep -q ', stripped' || fail "$library is not stripped"
+	kind=$(file -L "$libdir/$library")
+	[[ $kind == *', stripped'* ]] || fail "$library is not stripped"
 	build_id=$(readelf -n "$libdir/$library" | sed -n 's/.*Build ID: \(.*\)/\1/p')
 	[ -f "$scratch/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ] \
 		|| fail "the debug information of $library is not in the -dbgsym package"

@@ -46,7 +46,9 @@ private:
 	{
 		RecordingItem* row = static_cast<RecordingItem*>(item);
 		asked.push_back(sign + row->name);
-		return !hook || hook(this, row);
+		// A copy: a hook that deletes the list deletes the list's own.
+		const Hook call = hook;
+		return !call || call(this, row);
 	}
 };
 
@@ -275,13 +277,7 @@ TEST(TabulonTurnHooks, AHookThatChangesTheListLeavesTheWalkToStopCleanly)
 		HookedAssembly assembly;
 		assembly.Build(kMixedOutline);
 		HookedTabulon* list = assembly.list;
-		std::unique_ptr<harness::ShownWindow> window;
 		Names asked;
-		if (test.probe == DELETES_THE_LIST) {
-			// Only a list in a window can be followed through its deletion.
-			window.reset(new harness::ShownWindow(assembly.container, kListFrame));
-			ASSERT_TRUE(window->Window()->Lock());
-		}
 		const std::string at = test.at;
 		const Probe probe = test.probe;
 		TBNListItem* subtree = test.item != NULL ? assembly.Find(test.item) : NULL;
@@ -300,8 +296,7 @@ TEST(TabulonTurnHooks, AHookThatChangesTheListLeavesTheWalkToStopCleanly)
 					EXPECT_TRUE(hooked->RemoveItem(subtree));
 					break;
 				case DELETES_THE_LIST:
-					assembly.container->RemoveSelf();
-					delete assembly.container;
+					delete assembly.list;	// and with it its container
 					assembly.list = NULL;
 					assembly.container = NULL;
 					break;
@@ -316,8 +311,6 @@ TEST(TabulonTurnHooks, AHookThatChangesTheListLeavesTheWalkToStopCleanly)
 			EXPECT_EQ(test.visible, VisibleNames(assembly.list));
 			EXPECT_TRUE(assembly.list->CheckInvariants());
 		}
-		if (window != NULL)
-			window->Window()->Unlock();
 	}
 }
 

@@ -4,11 +4,14 @@
 #include "engines/TBNTextUnits.h"
 
 #include <Font.h>
+#include <TextBoundaries.h>
 
 #include <gtest/gtest.h>
 
 #include <math.h>
 #include <string.h>
+
+#include <algorithm>
 
 #include <memory>
 #include <ostream>
@@ -359,11 +362,18 @@ TEST(TruncationOfLabelEdgeTest, ColumnWithoutLabelHasNothingToTruncate)
 
 
 // The truncation against the literal rule, which re-measures the whole text after
-// each dropped character: the same text for every text and width, in the real
-// plain font (whose advances are fractions, so that the widths must agree to the
-// last bit) and in the fixed one.
+// each dropped grapheme: the same text for every text and width, in the real
+// plain font (whose advances are fractions and whose texts are shaped, so that the
+// widths must agree to the last bit) and in the fixed one.
 
-// The literal rule: shorten by one character (dropping the spaces in front of the
+// The grapheme boundaries of a text, 0 first.
+std::vector<int32>
+Graphemes(const char* text)
+{
+	return kit_support::GraphemeBoundaries(text, -1);
+}
+
+// The literal rule: shorten by one grapheme (dropping the spaces in front of the
 // cut) and measure the whole candidate again, until it fits.
 void
 LiteralTruncatedString(const char* full, char* out, float width)
@@ -372,15 +382,16 @@ LiteralTruncatedString(const char* full, char* out, float width)
 	memmove(out, full, length + 1);
 	if (length == 0)
 		return;
-	int32 firstLength = TBNCharLength(out, 0);
-	int32 kept = TBNCountChars(out) - 1;
-	int32 cut = TBNPreviousCharStart(out, length);
+	std::vector<int32> boundaries = Graphemes(full);
+	int32 firstLength = boundaries[1];
+	int32 kept = static_cast<int32>(boundaries.size()) - 2;
+	int32 cut = boundaries[kept];
 	while (kept >= -2) {
 		if (be_plain_font->StringWidth(out) <= width)
 			return;
 		while (kept > 0 && out[cut - 1] == ' ') {
 			kept--;
-			cut--;
+			cut = boundaries[kept];
 		}
 		int32 dots = 3;
 		if (kept <= 0) {
@@ -393,7 +404,7 @@ LiteralTruncatedString(const char* full, char* out, float width)
 		out[cut + dots] = 0;
 		kept--;
 		if (kept >= 0)
-			cut = TBNPreviousCharStart(out, cut);
+			cut = boundaries[kept];
 	}
 }
 
@@ -405,8 +416,10 @@ LiteralTruncation(const std::string& full, float width)
 	return out.data();
 }
 
-// The repaint rectangle of the literal rule: the new text's width up to its first
-// changed character.
+// The repaint rectangle of the literal rule: from the new text's first changed
+// grapheme on. Its left edge lies no further right than the kept part's width,
+// and only as far left as a glyph of the changed part lay or lies, as the texts
+// are shaped (where the changed glyphs lay is found from the texts themselves).
 BRect
 LiteralRetruncation(const std::string& full, std::string* truncated, float width,
 	BRect drawnRect, float textInset)
@@ -415,10 +428,18 @@ LiteralRetruncation(const std::string& full, std::string* truncated, float width
 	BRect result = kNoRect;
 	if (fresh != *truncated) {
 		if (drawnRect != kNoRect) {
-			int32 unchanged = TBNFirstChangedChar(fresh.c_str(), truncated->c_str());
+			int32 changed = TBNFirstChangedChar(fresh.c_str(), truncated->c_str());
+			int32 unchanged = 0;
+			for (int32 boundary : Graphemes(fresh.c_str())) {
+				if (boundary <= changed)
+					unchanged = boundary;
+			}
+			float left = be_plain_font->StringWidth(fresh.c_str(), unchanged);
+			left = std::min(left, be_plain_font->LeftmostFrom(fresh.c_str(), -1, unchanged));
+			left = std::min(left,
+				be_plain_font->LeftmostFrom(truncated->c_str(), -1, unchanged));
 			result = drawnRect;
-			result.left = drawnRect.left + textInset
-				+ be_plain_font->StringWidth(fresh.c_str(), unchanged);
+			result.left = drawnRect.left + textInset + left;
 		}
 		*truncated = fresh;
 	}

@@ -54,6 +54,17 @@ public:
 	float StringWidth(const char* string) const;
 	float StringWidth(const char* string, int32 length) const;
 
+	// The kit's own, for cutting shaped text (the text as StringWidth measures it,
+	// `length` bytes up to a NUL, negative for all): for each of `count` byte
+	// offsets, ascending, the advance of the glyphs showing the characters before
+	// it; and the leftmost place, right of the text's start, where a glyph showing
+	// any of the characters from an offset on is drawn, its pen or its picture's
+	// left edge (a ligature that starts before it included; the text's width
+	// when none is).
+	void GetAdvancesBefore(const char* string, int32 length, const int32* offsets,
+		int32 count, float* advances) const;
+	float LeftmostFrom(const char* string, int32 length, int32 offset) const;
+
 	// The kit's own: what draws and measures this font's glyphs.
 	std::shared_ptr<FontEngine> Engine() const;
 	void SetEngine(std::shared_ptr<FontEngine> engine);

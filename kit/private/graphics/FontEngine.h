@@ -11,14 +11,37 @@
 #include <stddef.h>
 #include <vector>
 
-// One character's picture: coverage from 0 (none) to 255 (full), rows top to
-// bottom, placed relative to the pen on the baseline.
+class BBitmap;
+
+// One glyph's picture: coverage from 0 (none) to 255 (full), rows top to bottom,
+// placed relative to the pen on the baseline. A colour glyph (an emoji) has its
+// own colours instead: a B_RGBA32 bitmap of width x height pixels, no coverage.
 struct Glyph {
 	int32 left;	// columns from the pen to the picture's first column
 	int32 top;	// rows of the picture above the baseline
 	int32 width;
 	int32 height;
 	std::vector<uint8> coverage;	// width * height values
+	std::shared_ptr<BBitmap> color;
+};
+
+// One glyph of a shaped text. Glyphs are listed left to right as they are shown.
+struct ShapedGlyph {
+	// The engine that draws it: the font's own or a fallback face's. Engines live
+	// for the rest of the program once made, so the pointer stays good.
+	FontEngine* engine;
+	uint32 glyph;	// the engine's own glyph number, for GlyphPicture
+	float x;	// the glyph's origin right of the text's start, in pixels
+	float y;	// the origin's offset below the baseline, in pixels
+	float xOffset;	// how far x lies right of the pen (marks sit back over their base)
+	int32 cluster;	// the byte offset of the first character the glyph shows
+};
+
+// A text laid out for drawing: its glyphs and its advance, the distance DrawString
+// moves the pen and StringWidth gives.
+struct ShapedText {
+	std::vector<ShapedGlyph> glyphs;
+	float width;
 };
 
 class FontEngine {
@@ -37,9 +60,18 @@ public:
 	virtual float Advance(uint32 codePoint, float size) = 0;
 	// NULL when the character leaves no ink (a space).
 	virtual std::shared_ptr<const Glyph> GlyphOf(uint32 codePoint, float size) = 0;
-	// The sum of the advances of the characters of at most `length` bytes of
-	// UTF-8 text (it stops at a NUL), added up from the left as DrawString moves
-	// the pen, so that both agree exactly.
+	// The picture of one of the engine's own glyph numbers, as Shape gives them;
+	// NULL when it leaves no ink. An engine that does not shape numbers its
+	// glyphs by their code points.
+	virtual std::shared_ptr<const Glyph> GlyphPicture(uint32 glyph, float size);
+	// The text's glyphs as drawn: without shaping, one glyph a character, each at
+	// the sum of the advances before it. At most `length` bytes, up to a NUL.
+	virtual std::shared_ptr<const ShapedText> Shape(const char* string, int32 length,
+		float size);
+	// The advance of at most `length` bytes of UTF-8 text (it stops at a NUL):
+	// the width of the text as Shape lays it out, which DrawString moves the pen
+	// by; without shaping, the sum of the characters' advances added up from the
+	// left, so that both agree exactly.
 	virtual float StringWidth(const char* string, int32 length, float size);
 	// The memory the engine's advance cache holds now and the most it may ever
 	// hold (for the test seams); 0 for an engine that keeps none.

@@ -21,9 +21,10 @@ public:
 	GlyphCache(const GlyphCache&) = delete;
 	GlyphCache& operator=(const GlyphCache&) = delete;
 
-	// The picture of a character (NULL when it leaves no ink), from the engine
-	// when the slot holds another. It stays valid until the next look-up.
-	const Glyph* Find(FontEngine& engine, uint32 codePoint, float size);
+	// The picture of one of the engine's glyph numbers (FontEngine::GlyphPicture;
+	// NULL when it leaves no ink), from the engine when the slot holds another.
+	// It stays valid until the next look-up.
+	const Glyph* Find(FontEngine& engine, uint32 glyph, float size);
 
 private:
 	// Enough for the characters of a few scripts at a few sizes on screen.

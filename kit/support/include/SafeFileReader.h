@@ -13,7 +13,7 @@
 
 #include <string>
 
-class SafeFileReader {
+class KIT_EXPORT SafeFileReader {
 public:
 	// Replaces the string's contents with the file's bytes, at most `largest`
 	// of them. B_OK; B_BAD_VALUE for a NULL or empty path or a NULL string;
