@@ -13,6 +13,14 @@ target_include_directories(tabulon_test_harness PUBLIC tests/harness)
 target_link_libraries(tabulon_test_harness PUBLIC tabulon_kit tabulon_kit_testing
   GTest::gtest)
 
+# A test's time limit: the sanitizers' unoptimised builds run the tests with a
+# million rows several times slower, and more so on a busy machine.
+if(TABULON_SANITIZE)
+  set(TABULON_TEST_TIMEOUT 600)
+else()
+  set(TABULON_TEST_TIMEOUT 120)
+endif()
+
 # One test program per folder of tests/; each links what that layer needs. The
 # target is tabulon_NAME, the program NAME.
 function(tabulon_test_binary name dir)
@@ -24,7 +32,7 @@ function(tabulon_test_binary name dir)
       GTest::gtest_main)
     target_include_directories(tabulon_${name} PRIVATE ${dir})
     gtest_discover_tests(tabulon_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      PROPERTIES ENVIRONMENT "KIT_DISPLAY=headless" TIMEOUT 120)
+      PROPERTIES ENVIRONMENT "KIT_DISPLAY=headless" TIMEOUT ${TABULON_TEST_TIMEOUT})
   endif()
 endfunction()
 

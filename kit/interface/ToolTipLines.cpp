@@ -1,10 +1,10 @@
 // ToolTipLines: the text is split into words at spaces and into paragraphs at line
 // breaks; each paragraph is laid greedily, word after word, and a word that fits
-// no line is laid cluster after cluster. The cut line drops clusters from its end
+// no line is laid grapheme after grapheme (TextBoundaries.h). The cut line drops clusters from its end
 // until it fits with "...".
 #include "ToolTipLines.h"
 
-#include <UTF8Characters.h>
+#include <TextBoundaries.h>
 
 #include <math.h>
 #include <string.h>
@@ -14,48 +14,16 @@
 namespace {
 
 const char* const kEllipsis = "...";
-const uint32 kZeroWidthJoiner = 0x200D;
 
-// Code points that belong to the character before them: combining marks of the
-// common blocks, variation selectors and the emoji skin tones.
-bool
-JoinsPrevious(uint32 c)
-{
-	return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF)
-		|| (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF)
-		|| (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F)
-		|| (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0100 && c <= 0xE01EF)
-		|| c == kZeroWidthJoiner;
-}
-
-// The length in bytes of the cluster that starts at `text` (before `end`).
-size_t
-ClusterLength(const char* text, const char* end)
-{
-	const char* cursor = text;
-	uint32 c = kit_support::UTF8NextCodePoint(&cursor, end);
-	while (cursor < end) {
-		const char* next = cursor;
-		uint32 following = kit_support::UTF8NextCodePoint(&next, end);
-		if (!JoinsPrevious(following) && c != kZeroWidthJoiner)
-			break;
-		c = following;
-		cursor = next;
-	}
-	return cursor - text;
-}
-
-// The clusters of a word, in order.
+// The graphemes of a word, in order: a word is broken only between them.
 std::vector<std::string>
 Clusters(const std::string& word)
 {
 	std::vector<std::string> clusters;
-	const char* end = word.data() + word.size();
-	for (const char* at = word.data(); at < end;) {
-		size_t length = std::max<size_t>(1, ClusterLength(at, end));
-		clusters.emplace_back(at, length);
-		at += length;
-	}
+	const std::vector<int32> bounds = kit_support::GraphemeBoundaries(word.data(),
+		int32(word.size()));
+	for (size_t i = 1; i < bounds.size(); i++)
+		clusters.push_back(word.substr(bounds[i - 1], bounds[i] - bounds[i - 1]));
 	return clusters;
 }
 

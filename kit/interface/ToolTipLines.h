@@ -1,7 +1,7 @@
 // The lines of a tool tip: its text wrapped to a width on word boundaries, a word
-// longer than a line broken between its characters (a base character keeps the
-// marks that combine with it, and characters joined by a zero-width joiner stay
-// together), a line break in the text kept, and the lines past a number cut off
+// longer than a line broken between its graphemes (a base character keeps its
+// combining marks, an emoji its modifiers and joined partners), a line break in
+// the text kept, and the lines past a number cut off
 // with "..." at the end of the last one kept. Pure: the width of a text comes
 // from the caller, so that tests can give it.
 #ifndef KIT_TOOL_TIP_LINES_H

@@ -148,6 +148,9 @@ const WrapCase kWrapCases[] = {
 	// do not fit after 57 characters, and go on together.
 	{"combining marks stay with their letter at a break",
 		Repeated("x", 57) + "e\xcc\x81" + "yz", {57, 4}},
+	// A flag is a pair of regional indicators, one grapheme of two characters.
+	{"a flag's pair of letters stays together at a break",
+		Repeated("x", 57) + "\xf0\x9f\x87\xab\xf0\x9f\x87\xb7" + "yz", {57, 4}},
 	{"more lines than the screen holds: cut with dots after the last",
 		Repeated("line\n", 70), std::vector<int32>(55, 4)},
 };

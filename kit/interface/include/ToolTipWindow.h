@@ -2,7 +2,7 @@
 // in the plain font, sized to the text, at a point of the screen. A long text is
 // wrapped into lines at most half the screen wide (or 60 characters' width, when
 // that is less) on word boundaries, a word longer than a line between its
-// characters, and cut with "..." after as many lines as the screen holds. It
+// graphemes, and cut with "..." after as many lines as the screen holds. It
 // takes no focus and no input. Unlike other windows its thread runs from the
 // start, hidden, and the thread that made it holds no lock on it: it can be made
 // in one thread and shown from another. Its calls lock it themselves. End it with

@@ -57,26 +57,40 @@ fail() {
 }
 
 # e2e_start_xvfb LOG: starts Xvfb on a display number it picks itself (free, so
-# that tests and people's own servers never collide) and exports DISPLAY.
+# that tests and people's own servers never collide) and exports DISPLAY. Servers
+# started at the same moment can pick the same number, and then one of them ends
+# ("server already running") after writing it; so the server must still be alive
+# and answer a client before it is taken, or another is started.
 e2e_start_xvfb() {
-	local log=$1
+	local log=$1 attempt
 	E2E_XVFB_NUMBER_FILE="$log.display"
-	: >"$E2E_XVFB_NUMBER_FILE"
-	Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp 3>"$E2E_XVFB_NUMBER_FILE" \
-		>"$log" 2>&1 &
-	E2E_XVFB_PID=$!
-	# Xvfb writes the number once it accepts connections.
-	if ! e2e_wait_for 10 e2e_xvfb_ready; then
-		echo "Xvfb did not start:" >&2
-		cat "$log" >&2
-		return 1
-	fi
-	export DISPLAY=":$(head -n 1 "$E2E_XVFB_NUMBER_FILE")"
-	unset WAYLAND_DISPLAY
+	for attempt in 1 2 3; do
+		: >"$E2E_XVFB_NUMBER_FILE"
+		Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp 3>"$E2E_XVFB_NUMBER_FILE" \
+			>"$log" 2>&1 &
+		E2E_XVFB_PID=$!
+		# Xvfb writes the number once it accepts connections.
+		if e2e_wait_for 10 e2e_xvfb_ready && e2e_wait_for 5 e2e_xvfb_answers; then
+			export DISPLAY=":$(head -n 1 "$E2E_XVFB_NUMBER_FILE")"
+			unset WAYLAND_DISPLAY
+			return 0
+		fi
+		e2e_stop_xvfb
+	done
+	echo "Xvfb did not start:" >&2
+	cat "$log" >&2
+	return 1
 }
 
 e2e_xvfb_ready() {
 	kill -0 "$E2E_XVFB_PID" 2>/dev/null && grep -q '^[0-9]' "$E2E_XVFB_NUMBER_FILE"
+}
+
+# The server that wrote the number is the one answering on it (not one that ended).
+e2e_xvfb_answers() {
+	kill -0 "$E2E_XVFB_PID" 2>/dev/null \
+		&& xdpyinfo -display ":$(head -n 1 "$E2E_XVFB_NUMBER_FILE")" >/dev/null 2>&1 \
+		&& kill -0 "$E2E_XVFB_PID" 2>/dev/null
 }
 
 # e2e_stop_xvfb: ends the server started by e2e_start_xvfb, if any.
