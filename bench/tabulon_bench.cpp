@@ -433,18 +433,23 @@ int main(int argc, char** argv)
 				skip.insert(name);
 		}
 	}
-	std::string text;
-	if (SafeFileReader::ReadFile(argv[1], kLargestDataFile, &text) != B_OK) {
-		fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
-		return 1;
-	}
-	std::istringstream in(text);
-	text = std::string();
 	BenchData data;
-	if (!data.Read(in)) {
-		fprintf(stderr, "%s: %s: line %zu is malformed\n", argv[0], argv[1],
-			data.BadLine());
-		return 1;
+	{
+		// The file's text and the stream's copy of it are gone before any
+		// workload's process is forked, so that none of them holds the file's
+		// bytes (some 45 a row) in its peak.
+		std::string text;
+		if (SafeFileReader::ReadFile(argv[1], kLargestDataFile, &text) != B_OK) {
+			fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
+			return 1;
+		}
+		std::istringstream in(text);
+		text = std::string();
+		if (!data.Read(in)) {
+			fprintf(stderr, "%s: %s: line %zu is malformed\n", argv[0], argv[1],
+				data.BadLine());
+			return 1;
+		}
 	}
 	const std::vector<BenchData::Row>& rows = data.Rows();
 	// The children draw on the headless display, also when a screen is there.
