@@ -204,6 +204,12 @@ float TBNTextItem::TextInset(const Cell& cell)
 	return kIconInset + kIconSize + kTextMargin;
 }
 
+float TBNTextItem::TextInsetOf(int32 columnIndex) const
+{
+	const Cell* cell = CellAt(columnIndex);
+	return cell != NULL ? TextInset(*cell) : kTextMargin;
+}
+
 void TBNTextItem::Update(BView* owner, const BFont* font)
 {
 	TBNListItem::Update(owner, font);

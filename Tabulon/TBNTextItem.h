@@ -84,6 +84,8 @@ public:
 	// cell to redraw, or kNoRectangle when nothing changed or the text was never
 	// drawn.
 	BRect TruncateText(int32 columnIndex, float cellWidth);
+	// How far right of its cell's left edge a column's text starts.
+	float TextInsetOf(int32 columnIndex) const;
 	// The text as last truncated; the whole text before the first truncation.
 	const char* TruncatedText(int32 columnIndex) const;
 

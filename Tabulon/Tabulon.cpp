@@ -56,6 +56,8 @@
 #include "TBNColumn.h"
 #include "TBNColumnLabelView.h"
 #include "TBNContainerView.h"
+#include "TBNEditSession.h"
+#include "TBNRowDrag.h"
 #include "TBNListItem.h"
 #include "TBNToolTips.h"
 #include "engines/TBNRowAccess.h"
@@ -192,6 +194,10 @@ Tabulon::~Tabulon()
 
 	delete toolTips;
 	toolTips = NULL;
+	delete editSession;
+	editSession = NULL;
+	delete rowDrag;
+	rowDrag = NULL;
 
 	// The rows are the caller's and may go into another list.
 	ForgetContent();
@@ -232,6 +238,9 @@ Tabulon::Draw(BRect updateRect)
 	// drawn is what the list holds after them.
 	engines->widthReports.TellRowsIn(updateRect & Bounds());
 	BListView::Draw(updateRect);
+	// Where dragged rows would land, over the rows.
+	if (rowDrag != NULL)
+		rowDrag->Draw(this);
 }
 
 
@@ -241,6 +250,9 @@ Tabulon::ScrollTo(BPoint where)
 	// A tool tip belongs to the text under the pointer, which scrolling moves.
 	if (toolTips != NULL)
 		toolTips->Dismiss();
+	// So does an edited cell.
+	if (editSession != NULL)
+		editSession->CellMoved();
 	BListView::ScrollTo(where);
 	// A scroll far down a long list moves the list's coordinate base; the data
 	// rectangle is given in the new coordinates.
@@ -256,6 +268,8 @@ Tabulon::ScrollTo(BPoint where)
 void
 Tabulon::FrameResized(float width, float height)
 {
+	if (editSession != NULL)
+		editSession->CellMoved();
 	UpdateColumnSizesDataRectSizeScrollBars(true);
 	BListView::FrameResized(width, height);
 }
@@ -314,6 +328,9 @@ Tabulon::LayOutColumns(bool scrolling, const TBNLayoutKey&)
 void
 Tabulon::LayOutColumns(bool scrolling)
 {
+	// The columns' new places move the edited cell.
+	if (editSession != NULL)
+		editSession->CellMoved();
 	UpdateColumnSizesDataRectSizeScrollBars(scrolling);
 	if (labelView != NULL)
 		labelView->UpdateDragGroups();
@@ -468,6 +485,8 @@ Tabulon::RemoveColumns(TBNColumn* column, int32 count)
 
 	for (int32 i = first; i < first + count; i++) {
 		TBNColumn* removed = static_cast<TBNColumn*>(columns.ItemAtFast(i));
+		if (editSession != NULL)
+			editSession->ColumnGoing(removed);
 		displayOrder.RemoveItem(removed);
 		sortKeys.RemoveItem(removed);
 		if ((removed->Flags() & TBN_EXPANDER_COLUMN) != 0)

@@ -18,8 +18,11 @@ class BetterScrollView;
 class BMessage;
 class BPopUpMenu;
 class PrefilledBitmap;
+class BTextControl;
 class TBNColumnLabelView;
 class TBNContainerView;
+class TBNEditSession;
+class TBNRowDrag;
 struct TBNHeaderLayout;
 class TBNToolTips;
 struct TabulonEngines;
@@ -31,7 +34,27 @@ enum {
 	// The header draws a small triangle at the right of each sort key's label,
 	// pointing up for ascending and down for descending, and, when more than one
 	// key is active, the key's priority number beside it.
-	TBN_SHOW_SORT_ORDER = 0x001
+	TBN_SHOW_SORT_ORDER = 0x001,
+	// The selected rows can be dragged: a press on a selected row that moves
+	// past the drag threshold drags them (TBNRowDrag.h). A press on a selected
+	// row then selects only that row when it is released without a drag.
+	TBN_DRAG_ROWS = 0x002
+};
+
+// Where dragged rows would land: before the visible row at an index (an index of
+// CountItems() is after the last row), as siblings of that row; or into the folder
+// row at an index, after what it holds.
+enum drop_position {
+	TBN_DROP_BEFORE,
+	TBN_DROP_INTO
+};
+
+// The message of a drag of rows: "source" (the list, a pointer), for each row
+// "row" (a pointer) and "level" (int32), "columns" (int32, the list's column
+// count) and "text" (the rows' ColumnText, row after row, "" where a row has
+// none), so that another list, or another program's view, can take the texts.
+enum {
+	TBN_ROWS_DRAG = kit_four_char_code("TBrd")
 };
 
 // Compares two rows on one column (its creation-order index): negative when the
@@ -249,6 +272,46 @@ public:
 	// column under it; false when no menu could be opened.
 	bool OpenHeaderMenu(BPoint where);
 
+	// Editing cells in place (TBNEditSession.h). A column is editable once the
+	// program says so; F2 edits the selected row's first editable column in display
+	// order, and a click on the text of the one selected row that is no double click
+	// edits that cell. EditCell opens the field over a visible row's cell: false
+	// for a row that is not visible, a column that is not shown or not editable, or
+	// a row without text there. Return commits, Escape cancels, Tab and Shift+Tab
+	// go on to the next and previous editable cells. EndEdit commits (false when
+	// the row refused the text, which stays in the field) or cancels.
+	void SetColumnEditable(int32 columnIndex, bool editable);
+	bool IsColumnEditable(int32 columnIndex) const;
+	bool EditCell(TBNListItem* row, int32 columnIndex);
+	bool EndEdit(bool commit);
+	bool IsEditing() const;
+	BTextControl* EditField() const;	// NULL while nothing is edited
+	TBNListItem* EditedRow() const;
+	int32 EditedColumn() const;	// creation-order index, -1 while nothing is edited
+	// A committed text for a row's cell: true when the row takes it. A
+	// TBNTextItem takes it by default (SetText); other rows refuse. The hook may
+	// remove or delete the row, or delete the list.
+	virtual bool CellEdited(TBNListItem* row, int32 columnIndex, const char* text);
+	virtual void DetachedFromWindow();
+
+	// Dropping dragged rows (TBNRowDrag.h). AcceptsRowDrop decides whether a drag
+	// may land there; by default a drag of this list's own rows may land anywhere
+	// but in one of the dragged folders or below it, and no other drag may.
+	// RowsDropped does the work; by default it moves this list's own rows there
+	// (MoveRows) and takes nothing from elsewhere. Either hook may remove rows or
+	// delete the list.
+	virtual bool AcceptsRowDrop(const BMessage* drag, int32 index, drop_position position);
+	virtual void RowsDropped(const BMessage* drag, int32 index, drop_position position);
+	// Moves rows of the list, each with what it holds, to the place, in one
+	// change of the visible rows: they keep their order and their selection, and
+	// their levels follow the place. Rows nested under other rows given go with
+	// those. Nothing is sorted: the sort keys put the rows back in order at the
+	// next sort. False, with nothing changed, for a row not in the list, a place
+	// that is not a row (or the end) or not a folder for TBN_DROP_INTO, and a
+	// place in one of the moved rows or below it.
+	bool MoveRows(const BList* rows, int32 index, drop_position position);
+	virtual void MouseUp(BPoint where);
+
 	// Checks that the full list and the visible rows agree (every visible row is in
 	// the full list, in the same relative order, and exactly the items not hidden
 	// under a collapsed super-item are visible) and that the columns are consistent.
@@ -347,6 +410,31 @@ private:
 	uint32 HeldModifiers() const;
 	bigtime_t KeyTime() const;
 
+	// The edit of a cell (TabulonEditing.cpp), made when first needed.
+	TBNEditSession* EditSession();
+	// Rows went or were hidden: tells the edit on the way out of the operation,
+	// while the rows still exist, unless the operation's hooks deleted the list.
+	struct RowsChangeCheck {
+		explicit RowsChangeCheck(Tabulon* list) : list(list), alive(list->life) {}
+		~RowsChangeCheck();
+		Tabulon* list;
+		TBNLife::Watch alive;
+	};
+	bool EditKey(const char* bytes);
+	TBNEditSession* editSession = NULL;
+
+	// The press on a row, heard by the edit and the row drag before the list
+	// selects: true when the press keeps the selection for a drag
+	// (TabulonRowDrag.cpp).
+	bool PressBegins(int32 index, BPoint where);
+	TBNRowDrag* RowDrag();
+	// The new order of the rows (the full list's in an outline) and the moved
+	// rows' new levels for MoveRows; false where MoveRows refuses.
+	bool PlanMove(const BList* rows, int32 index, drop_position position,
+		std::vector<TBNListItem*>* order,
+		std::vector<std::pair<TBNListItem*, uint32>>* levels = NULL);
+	TBNRowDrag* rowDrag = NULL;
+	friend class TBNRowDrag;
 	void ClearSortKeys();
 	void AppendSortKey(TBNColumn* column, int32 columnIndex);
 

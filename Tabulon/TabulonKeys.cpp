@@ -52,8 +52,14 @@ Tabulon::KeyDown(const char* bytes, int32 numBytes)
 	// Keys with command or control held are shortcuts, not typing.
 	bool command = (HeldModifiers() & (B_COMMAND_KEY | B_CONTROL_KEY)) != 0;
 	char key = bytes[0];
-	// The outline's keys run the program's hooks, which may delete the list.
+	// The outline's keys and an edit's commit run the program's hooks, which may
+	// delete the list.
 	TBNLife::Watch alive(life);
+	if (EditKey(bytes)) {
+		if (alive.Holds())
+			engines->typeAhead.Reset();
+		return;
+	}
 	if (!command && hierarchical && OutlineKey(key)) {
 		if (alive.Holds())
 			engines->typeAhead.Reset();

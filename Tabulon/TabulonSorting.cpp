@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "TBNColumnLabelView.h"
+#include "TBNEditSession.h"
 #include "TBNListItem.h"
 #include "engines/TBNExchangeOrder.h"
 #include "engines/TBNRowAccess.h"
@@ -524,6 +525,9 @@ Tabulon::SortRows()
 void
 Tabulon::SortEveryRow()
 {
+	// The rows' new places move the edited cell.
+	if (editSession != NULL)
+		editSession->CellMoved();
 	int32 count = hierarchical ? fullList.CountItems() : CountItems();
 	if (count == 0)
 		return;

@@ -13,6 +13,14 @@ target_include_directories(tabulon_test_harness PUBLIC tests/harness)
 target_link_libraries(tabulon_test_harness PUBLIC tabulon_kit tabulon_kit_testing
   GTest::gtest)
 
+# A test's time limit: the sanitizers' unoptimised builds run the tests with a
+# million rows several times slower, and more so on a busy machine.
+if(TABULON_SANITIZE)
+  set(TABULON_TEST_TIMEOUT 600)
+else()
+  set(TABULON_TEST_TIMEOUT 120)
+endif()
+
 # One test program per folder of tests/; each links what that layer needs. The
 # target is tabulon_NAME, the program NAME.
 function(tabulon_test_binary name dir)
@@ -24,14 +32,15 @@ function(tabulon_test_binary name dir)
       GTest::gtest_main)
     target_include_directories(tabulon_${name} PRIVATE ${dir})
     gtest_discover_tests(tabulon_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      PROPERTIES ENVIRONMENT "KIT_DISPLAY=headless" TIMEOUT 120)
+      PROPERTIES ENVIRONMENT "KIT_DISPLAY=headless" TIMEOUT ${TABULON_TEST_TIMEOUT})
   endif()
 endfunction()
 
 tabulon_test_binary(kit_tests tests/kit tabulon_kit tabulon_kit_testing)
-# The display's input translation is tested through its private header; shaped
-# text is compared with HarfBuzz's own output for faces fontconfig finds.
-target_include_directories(tabulon_kit_tests PRIVATE kit/private/display)
+# The display's input translation is tested through its private header, the text
+# field's editing state through its own; shaped text is compared with HarfBuzz's own
+# output for faces fontconfig finds.
+target_include_directories(tabulon_kit_tests PRIVATE kit/private/display kit/interface)
 target_link_libraries(tabulon_kit_tests PkgConfig::TABULON_HARFBUZZ
   PkgConfig::TABULON_FONTCONFIG)
 tabulon_test_binary(tabulon_tests tests/tabulon tabulon tabulon_kit_testing)

@@ -14,7 +14,9 @@
 #include <Window.h>
 
 #include "BetterScrollView.h"
+#include "FileAlert.h"
 #include "FileEntry.h"
+#include "FileOperations.h"
 #include "FileRow.h"
 
 namespace {
@@ -61,8 +63,10 @@ FileList::FileList(BRect frame, BetterScrollView** container, const FileIcons& i
 		AddColumn(new TBNColumn(entry.label, entry.width, entry.flags,
 			entry.minWidth));
 	}
-	// The header marks the sort keys and their directions.
-	SetListFlags(TBN_SHOW_SORT_ORDER);
+	// The header marks the sort keys and their directions; rows can be dragged
+	// onto folders, and names edited in place.
+	SetListFlags(TBN_SHOW_SORT_ORDER | TBN_DRAG_ROWS);
+	SetColumnEditable(kFileNameColumn, true);
 	// A folder may hold a hundred thousand rows: a resize step tells only the rows
 	// on screen, the others when they are next drawn.
 	SetDeferredWidthReports(true);
@@ -237,4 +241,196 @@ void FileList::DeleteRows()
 	MakeEmpty();
 	for (TBNListItem* row : rows)
 		delete row;
+}
+
+// #pragma mark - renaming and moving
+
+bool FileList::HasRow(const TBNListItem* row) const
+{
+	for (int32 i = 0; i < fullList.CountItems(); i++) {
+		if (fullList.ItemAtFast(i) == row)
+			return true;
+	}
+	return false;
+}
+
+void FileList::Repath(FileRow* row, const std::string& newPath)
+{
+	std::string oldPrefix = row->Path() + "/";
+	std::string newPrefix = newPath + "/";
+	row->SetPath(newPath);
+	int32 index = FullListIndexOf(row);
+	for (int32 i = index + 1; i < FullListCountItems(); i++) {
+		FileRow* inner = static_cast<FileRow*>(FullListItemAt(i));
+		if (inner->OutlineLevel() <= row->OutlineLevel())
+			break;
+		if (inner->Path().compare(0, oldPrefix.size(), oldPrefix) == 0)
+			inner->SetPath(newPrefix + inner->Path().substr(oldPrefix.size()));
+	}
+}
+
+void FileList::DeleteSubtree(FileRow* row)
+{
+	std::vector<TBNListItem*> rows;
+	int32 index = FullListIndexOf(row);
+	rows.push_back(row);
+	for (int32 i = index + 1; i < FullListCountItems(); i++) {
+		TBNListItem* inner = FullListItemAt(i);
+		if (inner->OutlineLevel() <= row->OutlineLevel())
+			break;
+		rows.push_back(inner);
+	}
+	RemoveItem(row);
+	for (TBNListItem* gone : rows)
+		delete gone;
+}
+
+void FileList::Alert(const char* title, const std::string& text)
+{
+	BRect over = Window() != NULL ? Window()->Frame() : BRect(0, 0, 400, 300);
+	new FileAlert(title, text, {"OK"}, NULL, BMessenger(), over);
+}
+
+void FileList::Renamed(FileRow* row, const std::string& newPath)
+{
+	Repath(row, newPath);
+	row->SetText(kFileNameColumn, EntryName(newPath).c_str());
+}
+
+bool FileList::CellEdited(TBNListItem* item, int32 columnIndex, const char* text)
+{
+	FileRow* row = dynamic_cast<FileRow*>(item);
+	if (row == NULL || columnIndex != kFileNameColumn)
+		return false;
+	if (row->OutlineLevel() == 0) {
+		Alert("Rename", "The folder shown at the top is not renamed here.");
+		return false;
+	}
+	if (EntryName(row->Path()) == text)
+		return true;
+	FileOperation result = RenameEntry(row->Path(), text, false);
+	switch (result.outcome) {
+		case kFileDone:
+			Renamed(row, result.newPath);
+			return true;
+		case kFileExists:
+		{
+			// The field stays open with the name while the user decides.
+			BMessage* replace = new BMessage(kMsgReplaceChosen);
+			replace->AddPointer("row", row);
+			replace->AddString("path", row->Path().c_str());
+			replace->AddString("name", text);
+			BRect over = Window() != NULL ? Window()->Frame() : BRect(0, 0, 400, 300);
+			new FileAlert("Rename", result.reason + "\nReplace it?",
+				{"Cancel", "Replace"}, replace, BMessenger(this), over);
+			return false;
+		}
+		default:
+			Alert("Rename", result.reason);
+			return false;
+	}
+}
+
+void FileList::MessageReceived(BMessage* message)
+{
+	if (message->what != kMsgReplaceChosen) {
+		Tabulon::MessageReceived(message);
+		return;
+	}
+	int32 which = 0;
+	void* pointer = NULL;
+	const char* path = NULL;
+	const char* name = NULL;
+	if (message->FindInt32("which", &which) != B_OK || which != 1
+		|| message->FindPointer("row", &pointer) != B_OK
+		|| message->FindString("path", &path) != B_OK
+		|| message->FindString("name", &name) != B_OK)
+		return;
+	// The row may have gone, or moved, while the alert was open.
+	FileRow* row = static_cast<FileRow*>(pointer);
+	if (!HasRow(row) || row->Path() != path)
+		return;
+	FileOperation result = RenameEntry(path, name, true);
+	if (result.outcome != kFileDone) {
+		Alert("Rename", result.reason);
+		return;
+	}
+	// The replaced entry's row, if the folder shows it, goes.
+	for (int32 i = 0; i < FullListCountItems(); i++) {
+		FileRow* other = static_cast<FileRow*>(FullListItemAt(i));
+		if (other != row && other->Path() == result.newPath) {
+			DeleteSubtree(other);
+			break;
+		}
+	}
+	if (EditedRow() == row)
+		EndEdit(false);
+	Renamed(row, result.newPath);
+}
+
+bool FileList::AcceptsRowDrop(const BMessage* drag, int32 index, drop_position position)
+{
+	FileRow* folder = dynamic_cast<FileRow*>(static_cast<TBNListItem*>(ItemAt(index)));
+	if (position != TBN_DROP_INTO || folder == NULL || !folder->IsFolder()
+		|| !Tabulon::AcceptsRowDrop(drag, index, position))
+		return false;
+	// Not into the folder they are in already.
+	void* pointer;
+	for (int32 i = 0; drag->FindPointer("row", i, &pointer) == B_OK; i++) {
+		if (Superitem(static_cast<TBNListItem*>(pointer)) == folder)
+			return false;
+	}
+	return true;
+}
+
+void FileList::RowsDropped(const BMessage* drag, int32 index, drop_position position)
+{
+	FileRow* folder = dynamic_cast<FileRow*>(static_cast<TBNListItem*>(ItemAt(index)));
+	if (position != TBN_DROP_INTO || folder == NULL || !folder->IsFolder())
+		return;
+	// The rows the drag carries that are still here, without those under another
+	// of them, which go with it.
+	std::vector<FileRow*> dragged;
+	void* pointer;
+	for (int32 i = 0; drag->FindPointer("row", i, &pointer) == B_OK; i++) {
+		if (HasRow(static_cast<TBNListItem*>(pointer)))
+			dragged.push_back(static_cast<FileRow*>(pointer));
+	}
+	std::vector<FileRow*> roots;
+	for (FileRow* row : dragged) {
+		bool nested = false;
+		for (TBNListItem* above = Superitem(row); above != NULL && !nested;
+				above = Superitem(above)) {
+			for (FileRow* other : dragged)
+				nested = nested || other == above;
+		}
+		if (!nested)
+			roots.push_back(row);
+	}
+
+	BList moved;
+	std::vector<std::string> newPaths;
+	std::string reasons;
+	for (FileRow* row : roots) {
+		FileOperation result = MoveEntry(row->Path(), folder->Path());
+		if (result.outcome != kFileDone) {
+			reasons += (reasons.empty() ? "" : "\n") + result.reason;
+			continue;
+		}
+		moved.AddItem(row);
+		newPaths.push_back(result.newPath);
+	}
+	if (!reasons.empty())
+		Alert("Move", reasons);
+	if (moved.IsEmpty())
+		return;
+	if (!folder->IsRead()) {
+		// The folder reads them with the rest when it is opened.
+		for (int32 i = 0; i < moved.CountItems(); i++)
+			DeleteSubtree(static_cast<FileRow*>(moved.ItemAt(i)));
+		return;
+	}
+	for (int32 i = 0; i < moved.CountItems(); i++)
+		Repath(static_cast<FileRow*>(moved.ItemAt(i)), newPaths[size_t(i)]);
+	MoveRows(&moved, IndexOf(folder), TBN_DROP_INTO);
 }

@@ -10,6 +10,8 @@
 //                              SDL windows; uploads changed pixels to the window
 //                              surface), then reports SDL's events upward through
 //                              DisplayEvents, naming each window by its token.
+//   SetClipboardText ...       the clipboard, handed to SDLClipboard, whose
+//                              requests the pump carries out with the windows'.
 //   ButtonFor ... KeyBytesFor  the pure translation of SDL's codes.
 //
 // The pixels reach the screen through SDL's own window surface, in the screen's
@@ -187,6 +189,7 @@ SDLDisplay::SDLDisplay(uint32 wakeEvent)
 	:
 	fWakeEvent(wakeEvent),
 	fWakePending(false),
+	fClipboard([this] { Wake(); }),
 	fButtons(0),
 	fModifiers(0),
 	fLastScancode(0)
@@ -474,6 +477,20 @@ SDLDisplay::Present(int32 window, const uint32* pixels, int32 width,
 }
 
 
+void
+SDLDisplay::SetClipboardText(const std::string& text)
+{
+	fClipboard.SetText(text);
+}
+
+
+bool
+SDLDisplay::ClipboardText(std::string* text)
+{
+	return fClipboard.Text(text);
+}
+
+
 // #pragma mark - the pump's side
 
 
@@ -484,6 +501,7 @@ SDLDisplay::Pump(bigtime_t timeout)
 		std::lock_guard<std::mutex> lock(fLock);
 		CarryOutRequests();
 	}
+	fClipboard.CarryOut();
 
 	const int32 kMicrosecondsPerMillisecond = 1000;
 	int waitMilliseconds = 0;
@@ -501,8 +519,11 @@ SDLDisplay::Pump(bigtime_t timeout)
 			HandleEvent(event);
 	}
 
-	std::lock_guard<std::mutex> lock(fLock);
-	CarryOutRequests();
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		CarryOutRequests();
+	}
+	fClipboard.CarryOut();
 }
 
 

@@ -12,6 +12,7 @@
 #include <View.h>
 
 #include "Display.h"
+#include "DragSession.h"
 #include "InputState.h"
 #include "QuitShortcut.h"
 #include "ViewState.h"
@@ -53,6 +54,7 @@ BWindow::~BWindow()
 	if (fState->display != NULL)
 		fState->display->WindowClosed(Token());
 	InputState::Forget(Token());
+	kit_drag::WindowGone(Token());
 
 	// The views leave the window while their classes are still whole, then go.
 	std::vector<BView*> views;
@@ -129,6 +131,10 @@ BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		return;
 	if (handler != NULL && handler != this) {
 		BLooper::DispatchMessage(message, handler);
+		fState->AfterMessage();
+		return;
+	}
+	if (kit_drag::HandleMessage(fState, message)) {
 		fState->AfterMessage();
 		return;
 	}

@@ -51,6 +51,13 @@ InjectKey(BWindow* window, const char* bytes, uint32 modifiers)
 		InputState::KeyPressed(window->Token(), bytes, 0, modifiers);
 }
 
+void
+InjectKey(BWindow* window, const char* bytes, uint32 modifiers, int32 key)
+{
+	if (window != NULL)
+		InputState::KeyPressed(window->Token(), bytes, key, modifiers);
+}
+
 int32
 CurrentCursor(BWindow* window)
 {

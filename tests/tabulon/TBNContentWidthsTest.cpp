@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace {
@@ -22,17 +23,44 @@ struct ModelRow {
 	std::vector<float> widths;
 };
 
-float
-ModelWidest(const std::vector<ModelRow>& rows, int32 column, bool indented)
-{
-	float widest = 0;
-	for (const ModelRow& row : rows) {
-		float width = row.widths[column];
-		if (width > 0)
-			widest = std::max(widest, indented ? width + row.shift : width);
+// The widest known width of each column, plain and indented, as multisets kept
+// beside the rows, so that checking after every step costs a look at the ends.
+class ModelWidths {
+public:
+	explicit ModelWidths(int32 columns) : fPlain(columns), fIndented(columns) {}
+
+	void Add(const ModelRow& row) { Change(row, true); }
+	void Remove(const ModelRow& row) { Change(row, false); }
+
+	float Widest(int32 column, bool indented) const
+	{
+		const std::multiset<float>& kept = indented ? fIndented[column] : fPlain[column];
+		return kept.empty() ? 0 : *kept.rbegin();
 	}
-	return widest;
-}
+
+private:
+	void Change(const ModelRow& row, bool add)
+	{
+		for (size_t column = 0; column < row.widths.size(); column++) {
+			float width = row.widths[column];
+			if (width <= 0)
+				continue;
+			Change(fPlain[column], width, add);
+			Change(fIndented[column], width + row.shift, add);
+		}
+	}
+
+	static void Change(std::multiset<float>& kept, float width, bool add)
+	{
+		if (add)
+			kept.insert(width);
+		else
+			kept.erase(kept.find(width));
+	}
+
+	std::vector<std::multiset<float>> fPlain;
+	std::vector<std::multiset<float>> fIndented;
+};
 
 // Counts and takes out rows at random; the columns before firstKnown have no
 // known width in any row.
@@ -42,6 +70,7 @@ FollowTheModel(int32 columns, int32 firstKnown)
 	std::mt19937 random(20261224);
 	TBNContentWidths widths;
 	std::vector<ModelRow> rows;
+	ModelWidths model(columns);
 	for (int step = 0; step < 20000; step++) {
 		bool add = rows.empty() || random() % 5 < 3;
 		if (add) {
@@ -55,6 +84,7 @@ FollowTheModel(int32 columns, int32 firstKnown)
 			}
 			widths.Add(row.record.get(), kOwner, row.shift, row.widths.data(),
 				columns);
+			model.Add(row);
 			rows.push_back(std::move(row));
 		} else {
 			size_t index = random() % rows.size();
@@ -62,12 +92,13 @@ FollowTheModel(int32 columns, int32 firstKnown)
 			widths.Remove(rows[index].record.get(), &step);
 			widths.Remove(rows[index].record.get(), kOwner);
 			EXPECT_EQ(NULL, rows[index].record->owner);
+			model.Remove(rows[index]);
 			rows.erase(rows.begin() + index);
 		}
 		for (int32 column = 0; column < columns; column++) {
-			ASSERT_EQ(ModelWidest(rows, column, false), widths.Widest(column, false))
+			ASSERT_EQ(model.Widest(column, false), widths.Widest(column, false))
 				<< "step " << step << ", column " << column;
-			ASSERT_EQ(ModelWidest(rows, column, true), widths.Widest(column, true))
+			ASSERT_EQ(model.Widest(column, true), widths.Widest(column, true))
 				<< "step " << step << ", column " << column;
 		}
 	}
