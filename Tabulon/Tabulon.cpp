@@ -155,8 +155,10 @@ Tabulon::CreateContainer(bool horizontal, bool vertical, bool cornerPiece,
 	BRect listFrame = Frame();
 	BRect headerFrame = labelView->Frame();
 
-	container = new TBNContainerView(this, resizingMode, flags, horizontal,
-		vertical, cornerPiece, border);
+	// The keyboard goes to the list, never to the container that frames it.
+	container = new TBNContainerView(this, resizingMode,
+		flags & ~(B_NAVIGABLE | B_NAVIGABLE_JUMP), horizontal, vertical, cornerPiece,
+		border);
 
 	// Now the list's frame is in the container's coordinates.
 	BRect placed = Frame();
@@ -305,6 +307,7 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 		if ((columnFlags & TBN_EXPANDER_COLUMN) != 0)
 			pushing = true;
 	}
+	right = StretchLastColumn(right);
 
 	if (container != NULL) {
 		// In the list's coordinates, which are the exact positions less the base:

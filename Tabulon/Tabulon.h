@@ -38,7 +38,14 @@ enum {
 	// The selected rows can be dragged: a press on a selected row that moves
 	// past the drag threshold drags them (TBNRowDrag.h). A press on a selected
 	// row then selects only that row when it is released without a drag.
-	TBN_DRAG_ROWS = 0x002
+	TBN_DRAG_ROWS = 0x002,
+	// A super-item is invoked as any row on a double click or Return, instead of
+	// opening or closing.
+	TBN_INVOKE_SUPERITEMS = 0x004,
+	// The last shown column of the display order reaches at least to the list's
+	// right edge. Its own width (TBNColumn::Width, what a drag of its edge or a
+	// saved state sets) stays as it was and shows again when the list narrows.
+	TBN_STRETCH_LAST_COLUMN = 0x008
 };
 
 // Where dragged rows would land: before the visible row at an index (an index of
@@ -157,6 +164,31 @@ public:
 	// hook is not opened. The hook may also delete the list or take it out of its
 	// window; the menu is then not opened and, unless the hook took it over, goes.
 	virtual void HeaderMenuWillOpen(BPopUpMenu* menu);
+
+	// Activation: a double click of a row or Return on the current row opens or
+	// closes a super-item (unless TBN_INVOKE_SUPERITEMS) and invokes every other
+	// row: ItemInvoked first, then, if the list and the row are still there, the
+	// invocation message (BListView::Invoke).
+	virtual void ItemInvoked(int32 index);
+
+	// The rows' menu: a press of the secondary button on a row, Shift+F10 or the
+	// context menu key on the current row selects the row when it is not
+	// selected, then hands the hook an empty menu for the row, which opens at the
+	// pointer (at the row's left-bottom for the keys) unless the hook left it
+	// empty or the row went away. The menu deletes itself when it closes; a hook
+	// that turns that off (SetAsyncAutoDestruct) takes it over.
+	virtual void RowMenuWillOpen(BPopUpMenu* menu, int32 index);
+	// Opens the rows' menu for a row at a point of the list's coordinates, as a
+	// press would; false when no menu opened.
+	bool OpenRowMenu(int32 index, BPoint where);
+	// The keys open the menu this far right of the row's left end, clear of the
+	// outline's arrows.
+	static constexpr float kRowMenuKeyInset = 20;
+
+	// Puts the selected rows on the desktop's clipboard as UTF-8 text, as
+	// TBNClipboardText makes it (Ctrl+C does this); false, with the clipboard
+	// unchanged, when no row is selected.
+	bool CopySelection();
 
 	// The platform's operations, taken over.
 	virtual void MouseDown(BPoint where);
@@ -337,6 +369,8 @@ public:
 	uint32 listFlags;
 
 protected:
+	virtual void RowActivated(int32 index);
+
 	bool AddItemPrivate(TBNListItem* item, int32 index);
 	bool AddListPrivate(BList* list, int32 index);
 	void MakeEmptyPrivate();
@@ -350,6 +384,12 @@ protected:
 	static int PlainBListSortFunc(const void* first, const void* second);
 
 public:
+	// With TBN_STRETCH_LAST_COLUMN, moves the last shown column's end out to the
+	// list's right edge when it lies short of it, repaints what the stretch
+	// changed, and gives the columns' new right end.
+	float StretchLastColumn(float right);
+	float stretchedRight = -1;	// the stretched end last laid out, -1 for none
+
 	// The layout pass followed by the header's drag groups, which are formed from
 	// the columns' new places. The column and the header run it after they change
 	// widths and order; only they (and the list) hold the key.
@@ -397,8 +437,12 @@ private:
 	// The keyboard and the mouse on rows (TabulonKeys.cpp).
 	// A press on a super-item's arrow: command-click turns its whole subtree.
 	void PressExpander(TBNListItem* row);
-	// After the base's press on a row: a double click on a super-item turns it.
-	void RowPressed(int32 index);
+	// A press of the secondary button on a row, and the keys of the rows' menu.
+	void PressRowMenu(int32 index, BPoint where);
+	// Shift+F10 or the context menu key, and the menu they open for the current
+	// row.
+	bool IsRowMenuKey(const char* bytes) const;
+	void OpenRowMenuByKey();
 	bool OutlineKey(char key);
 	void TypeAhead(const char* bytes, int32 numBytes, bigtime_t when);
 	const char* TypeAheadText(TBNListItem* row, int32 keyColumn);
@@ -408,6 +452,7 @@ private:
 	// The steps of the horizontal scroll bar, which follow the view's width.
 	void UpdateHorizontalSteps();
 	uint32 HeldModifiers() const;
+	uint32 HeldButtons() const;
 	bigtime_t KeyTime() const;
 
 	// The edit of a cell (TabulonEditing.cpp), made when first needed.

@@ -674,12 +674,14 @@ Tabulon::MouseDown(BPoint where)
 			PressExpander(row);
 			return;
 		}
+		if ((HeldButtons() & B_SECONDARY_MOUSE_BUTTON) != 0) {
+			PressRowMenu(index, where);
+			return;
+		}
 	}
-	// The selection's hook may delete the list.
-	TBNLife::Watch alive(life);
+	// The press may activate the row, whose hooks may delete the list: nothing
+	// follows it.
 	BListView::MouseDown(where);
-	if (alive.Holds())
-		RowPressed(index);
 }
 
 

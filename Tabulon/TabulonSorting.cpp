@@ -208,7 +208,10 @@ Tabulon::SetListFlags(uint32 flags)
 	CheckWindowLock(__FILE__, __LINE__);
 	if (flags == listFlags)
 		return;
+	uint32 changed = flags ^ listFlags;
 	listFlags = flags;
+	if ((changed & TBN_STRETCH_LAST_COLUMN) != 0)
+		LayOutColumns(true);
 	if (labelView != NULL)
 		labelView->Invalidate();
 }

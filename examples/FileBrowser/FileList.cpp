@@ -1,6 +1,13 @@
 #include "FileList.h"
 
+#include <AppDefs.h>
+#include <Clipboard.h>
+#include <InterfaceDefs.h>
+#include <MenuItem.h>
+#include <Message.h>
+#include <PopUpMenu.h>
 #include <TextCollation.h>
+#include <Window.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -8,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include <AppDefs.h>
-#include <InterfaceDefs.h>
-#include <Message.h>
-#include <Window.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "BetterScrollView.h"
 #include "FileAlert.h"
 #include "FileEntry.h"
 #include "FileOperations.h"
+#include "FileInfo.h"
+#include "FileInfoWindow.h"
 #include "FileRow.h"
 
 namespace {
@@ -41,7 +48,7 @@ const ColumnSpec kColumns[] = {
 	{NULL, 20.0f, TBN_PASS_INDENT | TBN_JOIN_RIGHT | TBN_STICK_FIRST | TBN_FIXED_WIDTH
 		| TBN_UNMOVABLE, 20.0f},
 	{"Name", 220.0f, kTextColumnFlags, 20.0f},
-	{"Size", 80.0f, kTextColumnFlags, 20.0f},
+	{"Size", 80.0f, kTextColumnFlags, 20.0f},	// right-aligned
 	{"Modified", 120.0f, kTextColumnFlags, 20.0f},
 	{"Kind", 110.0f, kTextColumnFlags, 20.0f},
 };
@@ -51,7 +58,7 @@ const ColumnSpec kColumns[] = {
 FileList::FileList(BRect frame, BetterScrollView** container, const FileIcons& icons)
 	:
 	Tabulon(frame, container, "files", B_FOLLOW_ALL_SIDES,
-		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_SINGLE_SELECTION_LIST, true,
+		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_MULTIPLE_SELECTION_LIST, true,
 		true, true, false, B_NO_BORDER, be_plain_font),
 	icons(icons),
 	// guide: name-collator
@@ -74,6 +81,8 @@ FileList::FileList(BRect frame, BetterScrollView** container, const FileIcons& i
 	SetSortFunction(TBNTextItem::Compare);
 	// guide: end
 	SetSortKey(kFileNameColumn);
+	// Sizes line up on their last digit.
+	ColumnAt(kFileSizeColumn)->SetAlignment(B_ALIGN_RIGHT);
 }
 
 bool FileList::ShowFolder(const char* path)
@@ -329,14 +338,158 @@ bool FileList::CellEdited(TBNListItem* item, int32 columnIndex, const char* text
 			Alert("Rename", result.reason);
 			return false;
 	}
+
+// #pragma mark - invoking and the rows' menu
+
+namespace {
+
+const char* const kPathField = "path";
+// An info window opens this far right of and below the list's window's left-top.
+const BPoint kInfoOffset(40, 40);
+
+}	// namespace
+
+void FileList::ItemInvoked(int32 index)
+{
+	FileRow* row = dynamic_cast<FileRow*>(ItemAt(index));
+	if (row != NULL)
+		OpenInfo(row->Path());
+}
+
+void FileList::RowMenuWillOpen(BPopUpMenu* menu, int32 index)
+{
+	FileRow* row = dynamic_cast<FileRow*>(ItemAt(index));
+	if (row == NULL)
+		return;
+	const struct {
+		const char* label;
+		uint32 what;
+	} items[] = {
+		{"Open", kOpenEntry},
+		{"Copy path", kCopyPath},
+		{"Show in folder", kShowInFolder},
+	};
+	for (const auto& item : items) {
+		BMessage* message = new BMessage(item.what);
+		message->AddString(kPathField, row->Path().c_str());
+		menu->AddItem(new BMenuItem(item.label, message));
+	}
+	menu->SetTargetForItems(BMessenger(this));
 }
 
 void FileList::MessageReceived(BMessage* message)
 {
-	if (message->what != kMsgReplaceChosen) {
-		Tabulon::MessageReceived(message);
-		return;
+	const char* path = NULL;
+	switch (message->what) {
+		case kMsgReplaceChosen:
+			ReplaceChosen(message);
+			return;
+		case kOpenEntry:
+		case kCopyPath:
+		case kShowInFolder:
+			if (message->FindString(kPathField, &path) != B_OK)
+				return;
+			break;
+		default:
+			Tabulon::MessageReceived(message);
+			return;
 	}
+	if (message->what == kOpenEntry) {
+		// A folder opens in the list, as a double click opens it.
+		FileRow* row = RowOfPath(path);
+		if (row != NULL && row->IsFolder())
+			Expand(row);
+		else
+			OpenInfo(path);
+	} else if (message->what == kCopyPath)
+		CopyPath(path);
+	else
+		ShowInFolder(path);
+}
+
+FileRow* FileList::RowOfPath(const std::string& path) const
+{
+	for (int32 i = 0; i < FullListCountItems(); i++) {
+		FileRow* row = dynamic_cast<FileRow*>(FullListItemAt(i));
+		if (row != NULL && row->Path() == path)
+			return row;
+	}
+	return NULL;
+}
+
+void FileList::OpenInfo(const std::string& path)
+{
+	FileFacts facts;
+	if (!ReadFacts(path, &facts))
+		return;
+	BPoint where = Window() != NULL ? Window()->Frame().LeftTop() + kInfoOffset
+		: kInfoOffset;
+	new FileInfoWindow(facts, where);
+}
+
+void FileList::CopyPath(const std::string& path)
+{
+	if (!be_clipboard->Lock())
+		return;
+	be_clipboard->Clear();
+	be_clipboard->Data()->AddData("text/plain", B_MIME_TYPE, path.data(),
+		ssize_t(path.size()));
+	be_clipboard->Commit();
+	be_clipboard->Unlock();
+}
+
+std::string FileList::FolderToShow(const std::string& path)
+{
+	std::string shown = path;
+	FileFacts facts;
+	if (ReadFacts(path, &facts) && facts.kind == kFileKindLink
+		&& !facts.linkTarget.empty()) {
+		if (facts.linkTarget[0] == '/')
+			shown = facts.linkTarget;
+		else
+			shown = path.substr(0, path.find_last_of('/') + 1) + facts.linkTarget;
+	}
+	while (shown.size() > 1 && shown.back() == '/')
+		shown.pop_back();
+	size_t slash = shown.find_last_of('/');
+	if (slash == std::string::npos)
+		return ".";
+	return slash == 0 ? "/" : shown.substr(0, slash);
+}
+
+void FileList::ShowInFolder(const std::string& path)
+{
+	std::string folder = FolderToShow(path);
+	FileRow* row = RowOfPath(folder);
+	if (row == NULL) {
+		// The list names its folders as they were reached; compare real paths.
+		char* real = realpath(folder.c_str(), NULL);
+		for (int32 i = 0; real != NULL && row == NULL && i < FullListCountItems();
+				i++) {
+			FileRow* candidate = dynamic_cast<FileRow*>(FullListItemAt(i));
+			if (candidate == NULL || !candidate->IsFolder())
+				continue;
+			char* other = realpath(candidate->Path().c_str(), NULL);
+			if (other != NULL && std::string(other) == real)
+				row = candidate;
+			free(other);
+		}
+		free(real);
+	}
+	if (row == NULL)
+		return;
+	// A folder hidden under a closed one is brought into sight.
+	for (TBNListItem* super = Superitem(row); super != NULL; super = Superitem(super))
+		Expand(super);
+	int32 index = IndexOf(row);
+	if (index < 0)
+		return;
+	Select(index);
+	ScrollToSelection();
+
+// A replacing rename the user confirmed in the alert.
+void FileList::ReplaceChosen(BMessage* message)
+{
 	int32 which = 0;
 	void* pointer = NULL;
 	const char* path = NULL;
@@ -367,6 +520,7 @@ void FileList::MessageReceived(BMessage* message)
 		EndEdit(false);
 	Renamed(row, result.newPath);
 }
+
 
 bool FileList::AcceptsRowDrop(const BMessage* drag, int32 index, drop_position position)
 {

@@ -815,7 +815,7 @@ SDLDisplay::HandleKey(const SDL_Event& event)
 	SetModifiers(modifiers);
 	if (event.type != SDL_KEYDOWN)
 		return;
-	fLastScancode = event.key.keysym.scancode;
+	fLastScancode = KeyCodeFor(event.key.keysym.scancode);
 	if (!gives)
 		return;
 
@@ -940,6 +940,17 @@ SDLDisplay::ModifiersFor(uint32 sdlKeymod)
 }
 
 
+int32
+SDLDisplay::KeyCodeFor(int32 sdlScancode)
+{
+	if (sdlScancode >= SDL_SCANCODE_F1 && sdlScancode <= SDL_SCANCODE_F12)
+		return B_F1_KEY + (sdlScancode - SDL_SCANCODE_F1);
+	if (sdlScancode == SDL_SCANCODE_APPLICATION || sdlScancode == SDL_SCANCODE_MENU)
+		return B_CONTEXT_MENU_KEY;
+	return sdlScancode;
+}
+
+
 bool
 SDLDisplay::KeyPressFor(const SDL_Event& event, uint32* modifiers,
 	char bytes[kMaxKeyBytes + 1])
@@ -1009,7 +1020,8 @@ SDLDisplay::KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
 	}
 
 	if ((sdlKeycode >= SDLK_F1 && sdlKeycode <= SDLK_F12)
-		|| (sdlKeycode >= SDLK_F13 && sdlKeycode <= SDLK_F24)) {
+		|| (sdlKeycode >= SDLK_F13 && sdlKeycode <= SDLK_F24)
+		|| sdlKeycode == SDLK_APPLICATION || sdlKeycode == SDLK_MENU) {
 		bytes[0] = B_FUNCTION_KEY;
 		return true;
 	}

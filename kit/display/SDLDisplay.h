@@ -76,6 +76,10 @@ public:
 	// arrives as text input).
 	static bool KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
 		char bytes[kMaxKeyBytes + 1]);
+	// The "key" of a press: the platform's code for the function keys and the
+	// context menu key (B_F1_KEY ..., B_CONTEXT_MENU_KEY), SDL's scancode for the
+	// others.
+	static int32 KeyCodeFor(int32 sdlScancode);
 	// The whole reading of one SDL key press: its modifiers and, when it gives
 	// any by itself, its bytes (as KeyBytesFor). What HandleKey delivers.
 	static bool KeyPressFor(const SDL_Event& event, uint32* modifiers,

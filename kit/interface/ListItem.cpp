@@ -34,7 +34,8 @@ BListItem::BListItem(uint32 outlineLevel, bool expanded)
 	fListSerial(0),
 	fSelected(false),
 	fEnabled(true),
-	fExpanded(expanded)
+	fExpanded(expanded),
+	fCurrent(false)
 {
 }
 
@@ -104,6 +105,11 @@ void BListItem::Update(BView* owner, const BFont* font)
 	}
 	if (owner != NULL)
 		fWidth = owner->Bounds().Width();
+}
+
+bool BListItem::IsCurrent() const
+{
+	return fCurrent;
 }
 
 bool BListItem::IsExpanded() const

@@ -32,6 +32,22 @@ NotifyActivation(BView* view, bool active)
 		NotifyActivation(view->ChildAt(i), active);
 }
 
+// The first view of the tree (depth first, in the children's order) that takes
+// the keyboard (B_NAVIGABLE) and is not hidden.
+BView*
+FirstNavigable(BView* view)
+{
+	if (view->IsHidden())
+		return NULL;
+	if ((view->Flags() & B_NAVIGABLE) != 0)
+		return view;
+	for (int32 i = 0; i < view->CountChildren(); i++) {
+		if (BView* found = FirstNavigable(view->ChildAt(i)))
+			return found;
+	}
+	return NULL;
+}
+
 }	// namespace
 
 BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
@@ -90,9 +106,16 @@ BWindow::Show()
 	if (fState->everShown)
 		return;
 	fState->everShown = true;
-	// A pop-up leaves the focus where it is.
-	if (!fState->IsPopUp())
+	// A pop-up leaves the focus where it is. A window that opens with no view
+	// holding the keyboard gives it to its first navigable view, so that the
+	// keys work before the first click.
+	if (!fState->IsPopUp()) {
+		if (fState->focus == NULL) {
+			if (BView* first = FirstNavigable(fState->top))
+				first->MakeFocus(true);
+		}
 		Activate(true);
+	}
 	Run();
 }
 

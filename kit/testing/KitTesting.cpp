@@ -45,13 +45,6 @@ SetModifiers(uint32 modifiers)
 }
 
 void
-InjectKey(BWindow* window, const char* bytes, uint32 modifiers)
-{
-	if (window != NULL)
-		InputState::KeyPressed(window->Token(), bytes, 0, modifiers);
-}
-
-void
 InjectKey(BWindow* window, const char* bytes, uint32 modifiers, int32 key)
 {
 	if (window != NULL)

@@ -34,6 +34,10 @@ public:
 	bool IsExpanded() const;
 	void SetExpanded(bool expanded);
 	uint32 OutlineLevel() const;
+	// While the list draws the row (DrawItem): whether it is the list's current
+	// row. The list draws the focus mark over it itself when it shows one
+	// (BListView::ShowsFocusMark); a row class may draw more from this.
+	bool IsCurrent() const;
 
 private:
 	// The list view that holds the row keeps its place here, so that it finds the
@@ -47,11 +51,12 @@ private:
 	uint32 fLevel;
 	int32 fListIndex;	// the row's index there, as last recorded
 	uint64 fListSerial;	// the holding list view's serial number, 0 for none
-	// One byte for the three flags leaves the bytes after it to a row class
+	// One byte for the four flags leaves the bytes after it to a row class
 	// (they lie in the row's first cache line).
 	bool fSelected : 1;
 	bool fEnabled : 1;
 	bool fExpanded : 1;
+	bool fCurrent : 1;
 };
 
 // A row that shows one line of text.

@@ -68,7 +68,10 @@ enum {
 	B_F9_KEY = 66,
 	B_F10_KEY = 67,
 	B_F11_KEY = 68,
-	B_F12_KEY = 69
+	B_F12_KEY = 69,
+	// The key beside the right control key that opens a context menu (the
+	// keyboard's "application" key).
+	B_CONTEXT_MENU_KEY = 101
 };
 
 // The kit's cursor shapes, by id; BCursor (Cursor.h) wraps one for a view to set.
