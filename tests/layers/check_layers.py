@@ -42,7 +42,7 @@ PROBES = [
     ('component_support_sees_no_mirror', 'support/MouseWatcher.cpp',
      '<tabulon/Tabulon.h>'),
     # A program sees the component's public face, not the list's machinery.
-    ('program_sees_no_list_machinery', 'examples/FileBrowser/FileList.cpp',
+    ('program_sees_no_list_machinery', 'examples/FileBrowser/FileRow.cpp',
      '"TBNToolTips.h"'),
     ('program_sees_no_private_mirror', 'examples/ListExample.cpp',
      '<tabulon/TBNHeaderMenu.h>'),
