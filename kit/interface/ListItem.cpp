@@ -34,7 +34,8 @@ BListItem::BListItem(uint32 outlineLevel, bool expanded)
 	fListSerial(0),
 	fSelected(false),
 	fEnabled(true),
-	fExpanded(expanded)
+	fExpanded(expanded),
+	fQuiet(false)
 {
 }
 
