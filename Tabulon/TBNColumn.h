@@ -4,6 +4,7 @@
 #ifndef TBN_COLUMN_H
 #define TBN_COLUMN_H
 
+#include <InterfaceDefs.h>
 #include <Rect.h>
 #include <SupportDefs.h>
 
@@ -82,6 +83,18 @@ public:
 	void SetIdentifier(const char* identifier);
 	const char* Identifier() const;	// NULL when none is set
 
+	// Where the rows place their texts in the column's cells (TBNTextItem does;
+	// a row class of a program may read it): left (the default), right or
+	// centred, the same cut with "..." in every case. A change repaints the
+	// list's rows.
+	void SetAlignment(alignment textAlignment);
+	alignment Alignment() const;
+	// The left edge of a text `textWidth` wide placed in a cell from left to
+	// right, kept `inset` from the cell's left edge and `margin` from its right
+	// one; never left of left + inset.
+	static float TextLeft(alignment textAlignment, float left, float right,
+		float inset, float margin, float textWidth);
+
 	// The list, the header and the rows read and write these directly.
 	char* label;
 	char* truncatedLabel;
@@ -104,6 +117,7 @@ public:
 	// column's latest report and when it was made; 0 when no row waits for one.
 	float deferredWidth;
 	uint64 deferredStamp;
+	alignment textAlignment = B_ALIGN_LEFT;
 };
 
 // The bytes a buffer for a truncated text needs beyond the text's length (strlen):

@@ -125,8 +125,10 @@ TBNColumnLabelView::Draw(BRect updateRect)
 			DrawFiller(filler);
 	}
 
-	if (pressedColumn != NULL && moving)
+	if (pressedColumn != NULL && moving) {
+		DrawDropLine(bounds.top, bounds.bottom);
 		DrawMarker(bounds.top, bounds.bottom);
+	}
 }
 
 void
@@ -270,6 +272,8 @@ TBNColumnLabelView::BeginPress(const Press& press, BPoint where)
 	mouseDownPos = where;
 	moving = false;
 	resizing = press.kind == PRESS_RESIZE;
+	if (groups.displayOrder != NULL)
+		pressOrder = *groups.displayOrder;
 	if (resizing) {
 		resizeOffset = where.x - column->endX;
 		Invalidate(EdgeRect(column, bounds.top, bounds.bottom));
@@ -434,6 +438,7 @@ TBNColumnLabelView::BeginMove(int32 modifiers)
 	moving = true;
 	markerLeft = kNoPosition;
 	markerRight = kNoPosition;
+	InvalidateDropLine();
 	return true;
 }
 
@@ -545,6 +550,7 @@ TBNColumnLabelView::EndPress(PressEnd how, int32 modifiers)
 		case END_RELEASED:
 		case END_CANCELLED:
 			if (moving) {
+				InvalidateDropLine();
 				// A move that began at the release has drawn no marker yet.
 				if (markerLeft != kNoPosition) {
 					BRect rects[kMarkerRects];

@@ -35,6 +35,15 @@ public:
 	// Ends a press in progress, if any, and repaints the whole strip: the list's
 	// columns changed under it and its column may be gone.
 	void AbandonPress();
+	// Escape during a label drag: every column goes back where the press found
+	// it, with one DisplayOrderChanged when anything moved, and the press ends.
+	// False when no label is being dragged.
+	bool CancelMove();
+	// Whether a label is being dragged.
+	bool IsMoving() const { return pressedColumn != NULL && moving; }
+	// While a group is moved, a line two pixels wide at the left edge of the
+	// place it would land in (its slot as the columns lie now).
+	static BRect DropLineRect(float slotLeft, float top, float bottom);
 	// Repaints what the end of an edge drag repaints: the column's edge and its
 	// label, whose sort mark moves with the column's right end. A fit of the
 	// column's width ends with it too.
@@ -75,6 +84,8 @@ public:
 	Tabulon* parent;
 	// Counts the presses; the current press's watcher tags its messages with it.
 	int32 pressSerial;
+	// The display order when the press began, for CancelMove.
+	BList pressOrder;
 	// The header's life: the list's hooks may delete the list and the header with
 	// it, which the header's handlers watch for after each (TBNLife.h).
 	TBNLife life;
@@ -127,6 +138,8 @@ private:
 	void DrawCell(TBNColumn* column, BRect cell, bool joined, bool prevJoined);
 	void DrawFiller(BRect filler);
 	void DrawMarker(float top, float bottom);
+	void DrawDropLine(float top, float bottom);
+	void InvalidateDropLine();
 };
 
 #endif

@@ -14,6 +14,7 @@
 //   any row is drawn (Tabulon::Draw).
 #include "TBNListItem.h"
 
+#include "Colors.h"
 #include "NoRectangle.h"
 #include "PrefilledBitmap.h"
 #include "engines/TBNArrowData.h"
@@ -23,6 +24,7 @@
 #include <Font.h>
 #include <Region.h>
 #include <View.h>
+#include <Window.h>
 
 #include <math.h>
 
@@ -306,6 +308,15 @@ TBNListItem::DrawArrow(BView* view, const BBitmap* arrow, BRect where)
 	view->DrawBitmap(arrow, BRect(0, 0, where.right - where.left, kTBNArrowExtent),
 		where);
 	view->SetDrawingMode(B_OP_COPY);
+}
+
+
+rgb_color
+TBNListItem::SelectionColor(const BView* owner)
+{
+	BWindow* window = owner != NULL ? owner->Window() : NULL;
+	return window == NULL || window->IsActive() ? BeListSelectGrey
+		: BeListInactiveSelectGrey;
 }
 
 

@@ -4,6 +4,7 @@
 #ifndef TBN_LIST_ITEM_H
 #define TBN_LIST_ITEM_H
 
+#include <GraphicsDefs.h>
 #include <List.h>
 #include <ListItem.h>
 #include <Rect.h>
@@ -67,6 +68,10 @@ public:
 	// part of the 11 x 11 arrow bitmap that is drawn (the rest is cut off).
 	static BRect ExpanderArrowRect(const TBNColumn* expander, BRect cell, float shift,
 		float* sourceRight);
+
+	// The background of a selected row: paler while the owner's window is not
+	// active.
+	static rgb_color SelectionColor(const BView* owner);
 
 	// Draws the part of an arrow bitmap that fits `where` (its left part, as wide
 	// as `where`) over what the view shows there.

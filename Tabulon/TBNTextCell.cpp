@@ -8,6 +8,7 @@
 #include <math.h>
 
 #include "Colors.h"
+#include "TBNListItem.h"
 
 namespace TBNTextCell {
 
@@ -29,7 +30,7 @@ void
 Draw(BView* owner, BRect cell, bool selected, bool complete, float rowHeight,
 	const Content& content)
 {
-	rgb_color background = selected ? BeListSelectGrey : White;
+	rgb_color background = selected ? TBNListItem::SelectionColor(owner) : White;
 	owner->SetLowColor(background);
 	owner->SetDrawingMode(B_OP_COPY);
 	if (selected || complete) {

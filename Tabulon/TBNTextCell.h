@@ -36,7 +36,8 @@ struct Content {
 // cell's top left, sunk to the middle in a row taller than kMinRowHeight.
 KIT_EXPORT BRect IconRect(BRect cell, float rowHeight);
 
-// Draws a cell: its background (white, or the selection's grey) when the row is
+// Draws a cell: its background (white, or the selection's grey, paler in an
+// inactive window: TBNListItem::SelectionColor) when the row is
 // selected or the whole cell is to be drawn (`complete`: the view's background was
 // not erased), then the content clipped to the cell. The view is left in
 // B_OP_COPY, unclipped, its low colour the background.

@@ -204,6 +204,12 @@ float TBNTextItem::TextInset(const Cell& cell)
 	return kIconInset + kIconSize + kTextMargin;
 }
 
+float TBNTextItem::TextInsetOf(int32 columnIndex) const
+{
+	const Cell* cell = CellAt(columnIndex);
+	return cell != NULL ? TextInset(*cell) : kTextMargin;
+}
+
 void TBNTextItem::Update(BView* owner, const BFont* font)
 {
 	TBNListItem::Update(owner, font);
@@ -232,6 +238,9 @@ void TBNTextItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex
 				cell->truncationPending = false;
 			}
 			content.text = cell->truncated;
+			// The column's alignment places the text as it was cut.
+			content.textInset = TextLeft(columnIndex, *cell, cellRect, owner)
+				- cellRect.left;
 		}
 	}
 	TBNTextCell::Draw(owner, cellRect, IsSelected(), complete, Height(), content);
@@ -249,15 +258,39 @@ BRect TBNTextItem::TruncateText(int32 columnIndex, float cellWidth)
 		cell->textRect, inset);
 }
 
-void TBNTextItem::Retruncate(int32 columnIndex, Cell* cell, Tabulon* list)
+void TBNTextItem::Retruncate(int32 columnIndex, Cell* cell, Tabulon* list, BRect old)
 {
 	if (cell->textRect.Intersects(list->Bounds())) {
 		BRect changed = TruncateText(columnIndex, cell->textRect.Width());
 		cell->truncationPending = false;
-		if (changed != kNoRectangle)
+		// A text placed from the right or the middle moves as a whole with the
+		// cell's right edge, cut anew or not: the cell is repainted where it was
+		// and where it is.
+		if (AlignmentOf(columnIndex, list) != B_ALIGN_LEFT)
+			list->Invalidate(old == kNoRectangle ? cell->textRect : old | cell->textRect);
+		else if (changed != kNoRectangle)
 			list->Invalidate(changed);
 	} else
 		cell->truncationPending = true;
+}
+
+alignment TBNTextItem::AlignmentOf(int32 columnIndex, const BView* owner)
+{
+	const Tabulon* list = dynamic_cast<const Tabulon*>(owner);
+	const TBNColumn* column = list != NULL
+		? static_cast<const TBNColumn*>(list->columns.ItemAt(columnIndex)) : NULL;
+	return column != NULL ? column->Alignment() : B_ALIGN_LEFT;
+}
+
+float TBNTextItem::TextLeft(int32 columnIndex, const Cell& cell, BRect cellRect,
+	const BView* owner) const
+{
+	alignment placed = AlignmentOf(columnIndex, owner);
+	float inset = TextInset(cell);
+	if (placed == B_ALIGN_LEFT)
+		return cellRect.left + inset;
+	return TBNColumn::TextLeft(placed, cellRect.left, cellRect.right, inset,
+		kTextMargin, be_plain_font->StringWidth(cell.truncated));
 }
 
 void TBNTextItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
@@ -277,7 +310,7 @@ void TBNTextItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* li
 			&& old.left < other.textRect.left)
 			other.textRect.OffsetBy(delta, 0);
 	}
-	Retruncate(columnIndex, cell, list);
+	Retruncate(columnIndex, cell, list, old);
 }
 
 void TBNTextItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
@@ -285,8 +318,9 @@ void TBNTextItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
 	Cell* cell = CellAt(columnIndex);
 	if (cell == NULL || cell->text == NULL || cellRect == cell->textRect)
 		return;
+	BRect old = cell->textRect;
 	cell->textRect = cellRect;
-	Retruncate(columnIndex, cell, list);
+	Retruncate(columnIndex, cell, list, old);
 }
 
 const char* TBNTextItem::ColumnText(int32 columnIndex)

@@ -12,6 +12,7 @@
 #ifndef TBN_TEXT_ITEM_H
 #define TBN_TEXT_ITEM_H
 
+#include <InterfaceDefs.h>
 #include <Rect.h>
 
 #include <memory>
@@ -84,6 +85,8 @@ public:
 	// cell to redraw, or kNoRectangle when nothing changed or the text was never
 	// drawn.
 	BRect TruncateText(int32 columnIndex, float cellWidth);
+	// How far right of its cell's left edge a column's text starts.
+	float TextInsetOf(int32 columnIndex) const;
 	// The text as last truncated; the whole text before the first truncation.
 	const char* TruncatedText(int32 columnIndex) const;
 
@@ -130,8 +133,13 @@ private:
 	Cell* MakeCell(int32 columnIndex);
 	// How far right of the cell's left edge the text starts.
 	static float TextInset(const Cell& cell);
-	// Truncates again after the cell was reported to have changed.
-	void Retruncate(int32 columnIndex, Cell* cell, Tabulon* list);
+	// Truncates again after the cell was reported to have changed from `old`.
+	void Retruncate(int32 columnIndex, Cell* cell, Tabulon* list, BRect old);
+	// The column's alignment when the owner is a Tabulon, else left.
+	static alignment AlignmentOf(int32 columnIndex, const BView* owner);
+	// Where the text as truncated starts in its cell.
+	float TextLeft(int32 columnIndex, const Cell& cell, BRect cellRect,
+		const BView* owner) const;
 
 	std::vector<Cell> cells;	// by creation-order column index
 	float textOffset;	// from the row's top to the text's baseline

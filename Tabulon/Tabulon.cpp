@@ -56,6 +56,8 @@
 #include "TBNColumn.h"
 #include "TBNColumnLabelView.h"
 #include "TBNContainerView.h"
+#include "TBNEditSession.h"
+#include "TBNRowDrag.h"
 #include "TBNListItem.h"
 #include "TBNToolTips.h"
 #include "engines/TBNRowAccess.h"
@@ -153,8 +155,10 @@ Tabulon::CreateContainer(bool horizontal, bool vertical, bool cornerPiece,
 	BRect listFrame = Frame();
 	BRect headerFrame = labelView->Frame();
 
-	container = new TBNContainerView(this, resizingMode, flags, horizontal,
-		vertical, cornerPiece, border);
+	// The keyboard goes to the list, never to the container that frames it.
+	container = new TBNContainerView(this, resizingMode,
+		flags & ~(B_NAVIGABLE | B_NAVIGABLE_JUMP), horizontal, vertical, cornerPiece,
+		border);
 
 	// Now the list's frame is in the container's coordinates.
 	BRect placed = Frame();
@@ -192,6 +196,10 @@ Tabulon::~Tabulon()
 
 	delete toolTips;
 	toolTips = NULL;
+	delete editSession;
+	editSession = NULL;
+	delete rowDrag;
+	rowDrag = NULL;
 
 	// The rows are the caller's and may go into another list.
 	ForgetContent();
@@ -232,6 +240,9 @@ Tabulon::Draw(BRect updateRect)
 	// drawn is what the list holds after them.
 	engines->widthReports.TellRowsIn(updateRect & Bounds());
 	BListView::Draw(updateRect);
+	// Where dragged rows would land, over the rows.
+	if (rowDrag != NULL)
+		rowDrag->Draw(this);
 }
 
 
@@ -241,6 +252,9 @@ Tabulon::ScrollTo(BPoint where)
 	// A tool tip belongs to the text under the pointer, which scrolling moves.
 	if (toolTips != NULL)
 		toolTips->Dismiss();
+	// So does an edited cell.
+	if (editSession != NULL)
+		editSession->CellMoved();
 	BListView::ScrollTo(where);
 	// A scroll far down a long list moves the list's coordinate base; the data
 	// rectangle is given in the new coordinates.
@@ -256,6 +270,8 @@ Tabulon::ScrollTo(BPoint where)
 void
 Tabulon::FrameResized(float width, float height)
 {
+	if (editSession != NULL)
+		editSession->CellMoved();
 	UpdateColumnSizesDataRectSizeScrollBars(true);
 	BListView::FrameResized(width, height);
 }
@@ -291,6 +307,7 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 		if ((columnFlags & TBN_EXPANDER_COLUMN) != 0)
 			pushing = true;
 	}
+	right = StretchLastColumn(right);
 
 	if (container != NULL) {
 		// In the list's coordinates, which are the exact positions less the base:
@@ -314,6 +331,9 @@ Tabulon::LayOutColumns(bool scrolling, const TBNLayoutKey&)
 void
 Tabulon::LayOutColumns(bool scrolling)
 {
+	// The columns' new places move the edited cell.
+	if (editSession != NULL)
+		editSession->CellMoved();
 	UpdateColumnSizesDataRectSizeScrollBars(scrolling);
 	if (labelView != NULL)
 		labelView->UpdateDragGroups();
@@ -468,6 +488,8 @@ Tabulon::RemoveColumns(TBNColumn* column, int32 count)
 
 	for (int32 i = first; i < first + count; i++) {
 		TBNColumn* removed = static_cast<TBNColumn*>(columns.ItemAtFast(i));
+		if (editSession != NULL)
+			editSession->ColumnGoing(removed);
 		displayOrder.RemoveItem(removed);
 		sortKeys.RemoveItem(removed);
 		if ((removed->Flags() & TBN_EXPANDER_COLUMN) != 0)

@@ -18,8 +18,11 @@ class BetterScrollView;
 class BMessage;
 class BPopUpMenu;
 class PrefilledBitmap;
+class BTextControl;
 class TBNColumnLabelView;
 class TBNContainerView;
+class TBNEditSession;
+class TBNRowDrag;
 struct TBNHeaderLayout;
 class TBNToolTips;
 struct TabulonEngines;
@@ -31,7 +34,34 @@ enum {
 	// The header draws a small triangle at the right of each sort key's label,
 	// pointing up for ascending and down for descending, and, when more than one
 	// key is active, the key's priority number beside it.
-	TBN_SHOW_SORT_ORDER = 0x001
+	TBN_SHOW_SORT_ORDER = 0x001,
+	// The selected rows can be dragged: a press on a selected row that moves
+	// past the drag threshold drags them (TBNRowDrag.h). A press on a selected
+	// row then selects only that row when it is released without a drag.
+	TBN_DRAG_ROWS = 0x002,
+	// A super-item is invoked as any row on a double click or Return, instead of
+	// opening or closing.
+	TBN_INVOKE_SUPERITEMS = 0x004,
+	// The last shown column of the display order reaches at least to the list's
+	// right edge. Its own width (TBNColumn::Width, what a drag of its edge or a
+	// saved state sets) stays as it was and shows again when the list narrows.
+	TBN_STRETCH_LAST_COLUMN = 0x008
+};
+
+// Where dragged rows would land: before the visible row at an index (an index of
+// CountItems() is after the last row), as siblings of that row; or into the folder
+// row at an index, after what it holds.
+enum drop_position {
+	TBN_DROP_BEFORE,
+	TBN_DROP_INTO
+};
+
+// The message of a drag of rows: "source" (the list, a pointer), for each row
+// "row" (a pointer) and "level" (int32), "columns" (int32, the list's column
+// count) and "text" (the rows' ColumnText, row after row, "" where a row has
+// none), so that another list, or another program's view, can take the texts.
+enum {
+	TBN_ROWS_DRAG = kit_four_char_code("TBrd")
 };
 
 // Compares two rows on one column (its creation-order index): negative when the
@@ -134,6 +164,31 @@ public:
 	// hook is not opened. The hook may also delete the list or take it out of its
 	// window; the menu is then not opened and, unless the hook took it over, goes.
 	virtual void HeaderMenuWillOpen(BPopUpMenu* menu);
+
+	// Activation: a double click of a row or Return on the current row opens or
+	// closes a super-item (unless TBN_INVOKE_SUPERITEMS) and invokes every other
+	// row: ItemInvoked first, then, if the list and the row are still there, the
+	// invocation message (BListView::Invoke).
+	virtual void ItemInvoked(int32 index);
+
+	// The rows' menu: a press of the secondary button on a row, Shift+F10 or the
+	// context menu key on the current row selects the row when it is not
+	// selected, then hands the hook an empty menu for the row, which opens at the
+	// pointer (at the row's left-bottom for the keys) unless the hook left it
+	// empty or the row went away. The menu deletes itself when it closes; a hook
+	// that turns that off (SetAsyncAutoDestruct) takes it over.
+	virtual void RowMenuWillOpen(BPopUpMenu* menu, int32 index);
+	// Opens the rows' menu for a row at a point of the list's coordinates, as a
+	// press would; false when no menu opened.
+	bool OpenRowMenu(int32 index, BPoint where);
+	// The keys open the menu this far right of the row's left end, clear of the
+	// outline's arrows.
+	static constexpr float kRowMenuKeyInset = 20;
+
+	// Puts the selected rows on the desktop's clipboard as UTF-8 text, as
+	// TBNClipboardText makes it (Ctrl+C does this); false, with the clipboard
+	// unchanged, when no row is selected.
+	bool CopySelection();
 
 	// The platform's operations, taken over.
 	virtual void MouseDown(BPoint where);
@@ -249,6 +304,46 @@ public:
 	// column under it; false when no menu could be opened.
 	bool OpenHeaderMenu(BPoint where);
 
+	// Editing cells in place (TBNEditSession.h). A column is editable once the
+	// program says so; F2 edits the selected row's first editable column in display
+	// order, and a click on the text of the one selected row that is no double click
+	// edits that cell. EditCell opens the field over a visible row's cell: false
+	// for a row that is not visible, a column that is not shown or not editable, or
+	// a row without text there. Return commits, Escape cancels, Tab and Shift+Tab
+	// go on to the next and previous editable cells. EndEdit commits (false when
+	// the row refused the text, which stays in the field) or cancels.
+	void SetColumnEditable(int32 columnIndex, bool editable);
+	bool IsColumnEditable(int32 columnIndex) const;
+	bool EditCell(TBNListItem* row, int32 columnIndex);
+	bool EndEdit(bool commit);
+	bool IsEditing() const;
+	BTextControl* EditField() const;	// NULL while nothing is edited
+	TBNListItem* EditedRow() const;
+	int32 EditedColumn() const;	// creation-order index, -1 while nothing is edited
+	// A committed text for a row's cell: true when the row takes it. A
+	// TBNTextItem takes it by default (SetText); other rows refuse. The hook may
+	// remove or delete the row, or delete the list.
+	virtual bool CellEdited(TBNListItem* row, int32 columnIndex, const char* text);
+	virtual void DetachedFromWindow();
+
+	// Dropping dragged rows (TBNRowDrag.h). AcceptsRowDrop decides whether a drag
+	// may land there; by default a drag of this list's own rows may land anywhere
+	// but in one of the dragged folders or below it, and no other drag may.
+	// RowsDropped does the work; by default it moves this list's own rows there
+	// (MoveRows) and takes nothing from elsewhere. Either hook may remove rows or
+	// delete the list.
+	virtual bool AcceptsRowDrop(const BMessage* drag, int32 index, drop_position position);
+	virtual void RowsDropped(const BMessage* drag, int32 index, drop_position position);
+	// Moves rows of the list, each with what it holds, to the place, in one
+	// change of the visible rows: they keep their order and their selection, and
+	// their levels follow the place. Rows nested under other rows given go with
+	// those. Nothing is sorted: the sort keys put the rows back in order at the
+	// next sort. False, with nothing changed, for a row not in the list, a place
+	// that is not a row (or the end) or not a folder for TBN_DROP_INTO, and a
+	// place in one of the moved rows or below it.
+	bool MoveRows(const BList* rows, int32 index, drop_position position);
+	virtual void MouseUp(BPoint where);
+
 	// Checks that the full list and the visible rows agree (every visible row is in
 	// the full list, in the same relative order, and exactly the items not hidden
 	// under a collapsed super-item are visible) and that the columns are consistent.
@@ -274,6 +369,8 @@ public:
 	uint32 listFlags;
 
 protected:
+	virtual void RowActivated(int32 index);
+
 	bool AddItemPrivate(TBNListItem* item, int32 index);
 	bool AddListPrivate(BList* list, int32 index);
 	void MakeEmptyPrivate();
@@ -287,6 +384,12 @@ protected:
 	static int PlainBListSortFunc(const void* first, const void* second);
 
 public:
+	// With TBN_STRETCH_LAST_COLUMN, moves the last shown column's end out to the
+	// list's right edge when it lies short of it, repaints what the stretch
+	// changed, and gives the columns' new right end.
+	float StretchLastColumn(float right);
+	float stretchedRight = -1;	// the stretched end last laid out, -1 for none
+
 	// The layout pass followed by the header's drag groups, which are formed from
 	// the columns' new places. The column and the header run it after they change
 	// widths and order; only they (and the list) hold the key.
@@ -334,8 +437,12 @@ private:
 	// The keyboard and the mouse on rows (TabulonKeys.cpp).
 	// A press on a super-item's arrow: command-click turns its whole subtree.
 	void PressExpander(TBNListItem* row);
-	// After the base's press on a row: a double click on a super-item turns it.
-	void RowPressed(int32 index);
+	// A press of the secondary button on a row, and the keys of the rows' menu.
+	void PressRowMenu(int32 index, BPoint where);
+	// Shift+F10 or the context menu key, and the menu they open for the current
+	// row.
+	bool IsRowMenuKey(const char* bytes) const;
+	void OpenRowMenuByKey();
 	bool OutlineKey(char key);
 	void TypeAhead(const char* bytes, int32 numBytes, bigtime_t when);
 	const char* TypeAheadText(TBNListItem* row, int32 keyColumn);
@@ -345,8 +452,34 @@ private:
 	// The steps of the horizontal scroll bar, which follow the view's width.
 	void UpdateHorizontalSteps();
 	uint32 HeldModifiers() const;
+	uint32 HeldButtons() const;
 	bigtime_t KeyTime() const;
 
+	// The edit of a cell (TabulonEditing.cpp), made when first needed.
+	TBNEditSession* EditSession();
+	// Rows went or were hidden: tells the edit on the way out of the operation,
+	// while the rows still exist, unless the operation's hooks deleted the list.
+	struct RowsChangeCheck {
+		explicit RowsChangeCheck(Tabulon* list) : list(list), alive(list->life) {}
+		~RowsChangeCheck();
+		Tabulon* list;
+		TBNLife::Watch alive;
+	};
+	bool EditKey(const char* bytes);
+	TBNEditSession* editSession = NULL;
+
+	// The press on a row, heard by the edit and the row drag before the list
+	// selects: true when the press keeps the selection for a drag
+	// (TabulonRowDrag.cpp).
+	bool PressBegins(int32 index, BPoint where);
+	TBNRowDrag* RowDrag();
+	// The new order of the rows (the full list's in an outline) and the moved
+	// rows' new levels for MoveRows; false where MoveRows refuses.
+	bool PlanMove(const BList* rows, int32 index, drop_position position,
+		std::vector<TBNListItem*>* order,
+		std::vector<std::pair<TBNListItem*, uint32>>* levels = NULL);
+	TBNRowDrag* rowDrag = NULL;
+	friend class TBNRowDrag;
 	void ClearSortKeys();
 	void AppendSortKey(TBNColumn* column, int32 columnIndex);
 

@@ -1,16 +1,17 @@
 // Tabulon: the keyboard and the mouse on rows, and the scroll steps the list sets.
 //
 // Map of this source:
-// - KeyDown sorts a key into one of three kinds: the outline's keys (OutlineKey:
-//   Right, Left, +, -, *, Return, on the selected row of a hierarchical list), the
+// - KeyDown sorts a key into its kind: the outline's keys (OutlineKey:
+//   Right, Left, +, -, *, on the selected row of a hierarchical list), the copy
+//   (Ctrl+C), the rows' menu (Shift+F10, the context menu key), the
 //   page keys (PageBy) and typed text (TypeAhead); any other key resets the typed
 //   prefix and goes to BListView, which moves the selection.
 // - Typed text: TBNTypeAhead keeps the prefix and its pause, timed by the key
 //   message's "when"; FindTypedRow walks the visible rows from the selection,
 //   wrapping at the end, for the first whose text in the first sort key's column
 //   (or its first column in display order that has text) begins with the prefix.
-// - The mouse: PressExpander (an arrow, with command held its whole subtree) and
-//   RowPressed (a double click on a super-item), called by MouseDown.
+// - The mouse: PressExpander (an arrow, with command held its whole subtree),
+//   called by MouseDown; a double click activates the row (TabulonActivation.cpp).
 // - Steps: the vertical bar steps by rows (BListView sets them); the horizontal bar
 //   gets its steps here from the view's width (UpdateHorizontalSteps).
 #include "Tabulon.h"
@@ -21,6 +22,7 @@
 
 #include <string>
 
+#include "TBNColumnLabelView.h"
 #include "TBNListItem.h"
 #include "engines/TabulonEngines.h"
 
@@ -52,8 +54,31 @@ Tabulon::KeyDown(const char* bytes, int32 numBytes)
 	// Keys with command or control held are shortcuts, not typing.
 	bool command = (HeldModifiers() & (B_COMMAND_KEY | B_CONTROL_KEY)) != 0;
 	char key = bytes[0];
-	// The outline's keys run the program's hooks, which may delete the list.
+	if (command && (key == 'c' || key == 'C')) {
+		engines->typeAhead.Reset();
+		CopySelection();
+		return;
+	}
+	// The rows' menu and the columns put back run the program's hooks, which may
+	// delete the list: the typed prefix is forgotten first.
+	if (IsRowMenuKey(bytes)) {
+		engines->typeAhead.Reset();
+		OpenRowMenuByKey();
+		return;
+	}
+	if (key == B_ESCAPE && labelView != NULL && labelView->IsMoving()) {
+		engines->typeAhead.Reset();
+		labelView->CancelMove();
+		return;
+	}
+	// The outline's keys and an edit's commit run the program's hooks, which may
+	// delete the list.
 	TBNLife::Watch alive(life);
+	if (EditKey(bytes)) {
+		if (alive.Holds())
+			engines->typeAhead.Reset();
+		return;
+	}
 	if (!command && hierarchical && OutlineKey(key)) {
 		if (alive.Holds())
 			engines->typeAhead.Reset();
@@ -92,7 +117,6 @@ Tabulon::OutlineKey(char key)
 		case '+':
 		case '-':
 		case '*':
-		case B_RETURN:
 			break;
 		default:
 			return false;
@@ -136,12 +160,6 @@ Tabulon::OutlineKey(char key)
 		case '*':
 			if (folder)
 				ExpandAll(row);
-			break;
-		case B_RETURN:
-			if (folder && open)
-				Collapse(row);
-			else if (folder)
-				Expand(row);
 			break;
 	}
 	return true;
@@ -296,24 +314,6 @@ Tabulon::PressExpander(TBNListItem* row)
 }
 
 
-void
-Tabulon::RowPressed(int32 index)
-{
-	BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL;
-	int32 clicks;
-	if (message == NULL || message->FindInt32("clicks", &clicks) != B_OK
-		|| clicks != kDoubleClick)
-		return;
-	TBNListItem* row = static_cast<TBNListItem*>(ItemAt(index));
-	if (row == NULL || !row->isSuperItem)
-		return;
-	if (row->IsExpanded())
-		Collapse(row);
-	else
-		Expand(row);
-}
-
-
 // #pragma mark - helpers
 
 
@@ -339,6 +339,18 @@ Tabulon::HeldModifiers() const
 	if (message != NULL && message->FindInt32("modifiers", &held) == B_OK)
 		return (uint32)held;
 	return modifiers();
+}
+
+
+// The buttons held with the press being handled, or none.
+uint32
+Tabulon::HeldButtons() const
+{
+	BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL;
+	int32 held;
+	if (message != NULL && message->FindInt32("buttons", &held) == B_OK)
+		return (uint32)held;
+	return 0;
 }
 
 

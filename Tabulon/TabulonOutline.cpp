@@ -18,7 +18,9 @@
 // (engines/TBNOutlineIndex.h), through which every change of the full list goes.
 #include "Tabulon.h"
 
+#include <Message.h>
 #include <View.h>
+#include <Window.h>
 
 #include <algorithm>
 #include <atomic>
@@ -26,6 +28,7 @@
 #include "NoRectangle.h"
 #include "PrefilledBitmap.h"
 #include "TBNListItem.h"
+#include "TBNEditSession.h"
 #include "TBNToolTips.h"
 #include "engines/TBNTurnAnswers.h"
 #include "engines/TabulonEngines.h"
@@ -345,6 +348,7 @@ Tabulon::AddListUnder(const BList* list, TBNListItem* superitem)
 bool
 Tabulon::RemoveItems(int32 index, int32 count)
 {
+	RowsChangeCheck check(this);
 	CheckWindowLock(__FILE__, __LINE__);
 	return RemoveRun(index, count, NULL);
 }
@@ -416,6 +420,7 @@ Tabulon::RemoveRun(int32 index, int32 count, const TBNListItem* kept)
 bool
 Tabulon::RemoveItem(BListItem* item)
 {
+	RowsChangeCheck check(this);
 	CheckWindowLock(__FILE__, __LINE__);
 	TBNListItem* row = dynamic_cast<TBNListItem*>(item);
 	if (row == NULL)
@@ -438,6 +443,7 @@ Tabulon::RemoveItem(BListItem* item)
 BListItem*
 Tabulon::RemoveItem(int32 index)
 {
+	RowsChangeCheck check(this);
 	CheckWindowLock(__FILE__, __LINE__);
 	if (!hierarchical) {
 		UncountContent(static_cast<TBNListItem*>(ItemAt(index)));
@@ -454,6 +460,7 @@ Tabulon::RemoveItem(int32 index)
 void
 Tabulon::MakeEmpty()
 {
+	RowsChangeCheck check(this);
 	CheckWindowLock(__FILE__, __LINE__);
 	std::vector<TBNListItem*> taken;
 	CollectRows(0, hierarchical ? fullList.CountItems() : CountItems(), &taken);
@@ -523,6 +530,7 @@ Tabulon::Expand(TBNListItem* item)
 void
 Tabulon::Collapse(TBNListItem* item)
 {
+	RowsChangeCheck check(this);
 	CheckWindowLock(__FILE__, __LINE__);
 	if (!AskTurnHook(item, false))
 		return;
@@ -566,6 +574,7 @@ Tabulon::CollapseAll(TBNListItem* item)
 void
 Tabulon::TurnAll(TBNListItem* item, bool expanded)
 {
+	RowsChangeCheck check(this);
 	TBNTurnAnswers answers;
 	if (!AskTurnHooks(item, expanded, &answers))
 		return;
@@ -655,6 +664,9 @@ Tabulon::MouseDown(BPoint where)
 	if (toolTips != NULL)
 		toolTips->Dismiss();
 	int32 index = IndexOf(where);
+	// The edit and the row drag hear of the press first (TabulonRowDrag.cpp).
+	if (PressBegins(index, where))
+		return;
 	if (index >= 0) {
 		TBNListItem* row = static_cast<TBNListItem*>(ItemAt(index));
 		if (row->isSuperItem && row->expanderButtonRect.Contains(where)) {
@@ -662,12 +674,14 @@ Tabulon::MouseDown(BPoint where)
 			PressExpander(row);
 			return;
 		}
+		if ((HeldButtons() & B_SECONDARY_MOUSE_BUTTON) != 0) {
+			PressRowMenu(index, where);
+			return;
+		}
 	}
-	// The selection's hook may delete the list.
-	TBNLife::Watch alive(life);
+	// The press may activate the row, whose hooks may delete the list: nothing
+	// follows it.
 	BListView::MouseDown(where);
-	if (alive.Holds())
-		RowPressed(index);
 }
 
 

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "TBNColumnLabelView.h"
+#include "TBNEditSession.h"
 #include "TBNListItem.h"
 #include "engines/TBNExchangeOrder.h"
 #include "engines/TBNRowAccess.h"
@@ -207,7 +208,10 @@ Tabulon::SetListFlags(uint32 flags)
 	CheckWindowLock(__FILE__, __LINE__);
 	if (flags == listFlags)
 		return;
+	uint32 changed = flags ^ listFlags;
 	listFlags = flags;
+	if ((changed & TBN_STRETCH_LAST_COLUMN) != 0)
+		LayOutColumns(true);
 	if (labelView != NULL)
 		labelView->Invalidate();
 }
@@ -524,6 +528,9 @@ Tabulon::SortRows()
 void
 Tabulon::SortEveryRow()
 {
+	// The rows' new places move the edited cell.
+	if (editSession != NULL)
+		editSession->CellMoved();
 	int32 count = hierarchical ? fullList.CountItems() : CountItems();
 	if (count == 0)
 		return;

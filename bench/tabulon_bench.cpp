@@ -204,6 +204,20 @@ public:
 		steps.push_back(std::chrono::duration<double, std::milli>(end - start).count());
 	}
 
+	// The first half of the top-level rows, for the block move.
+	void PickFirstHalfOfTopLevel()
+	{
+		std::vector<TBNListItem*> topLevel;
+		for (int32 i = 0; i < list->FullListCountItems(); i++) {
+			TBNListItem* item = list->FullListItemAt(i);
+			if (item->OutlineLevel() == 0)
+				topLevel.push_back(item);
+		}
+		moving.MakeEmpty();
+		for (size_t i = 0; i < topLevel.size() / 2; i++)
+			moving.AddItem(topLevel[i]);
+	}
+
 	// The window's pending drawing, done now.
 	void Repaint()
 	{
@@ -263,6 +277,14 @@ public:
 					Repaint();
 				}
 			};
+		} else if (workload == "move_rows") {
+			// Half the top-level rows, each with everything under it, dropped at
+			// the end of the expanded list: one block move and its repaint.
+			setUp = [this, expanded] { expanded(); PickFirstHalfOfTopLevel(); };
+			work = [this] {
+				list->MoveRows(&moving, list->CountItems(), TBN_DROP_BEFORE);
+				Repaint();
+			};
 		} else if (workload == "scroll_pages") {
 			setUp = expanded;
 			work = [this] {
@@ -307,6 +329,7 @@ private:
 	Tabulon* list = NULL;
 	BetterScrollView* scrollView = NULL;
 	std::vector<TBNListItem*> supers;	// in outline order
+	BList moving;	// the rows the block move moves
 	std::vector<double> steps;	// of the repeat being timed, in milliseconds
 };
 
@@ -429,7 +452,7 @@ int main(int argc, char** argv)
 
 	const char* const workloads[] = {"populate", "sort_name", "expand_all",
 		"collapse_all", "resize_drag", "resize_drag_deferred", "repaint",
-		"scroll_pages"};
+		"scroll_pages", "move_rows"};
 	int failures = 0;
 	for (const char* workload : workloads) {
 		if (skip.count(workload) != 0)

@@ -37,9 +37,10 @@ function(tabulon_test_binary name dir)
 endfunction()
 
 tabulon_test_binary(kit_tests tests/kit tabulon_kit tabulon_kit_testing)
-# The display's input translation is tested through its private header; shaped
-# text is compared with HarfBuzz's own output for faces fontconfig finds.
-target_include_directories(tabulon_kit_tests PRIVATE kit/private/display)
+# The display's input translation is tested through its private header, the text
+# field's editing state through its own; shaped text is compared with HarfBuzz's own
+# output for faces fontconfig finds.
+target_include_directories(tabulon_kit_tests PRIVATE kit/private/display kit/interface)
 target_link_libraries(tabulon_kit_tests PkgConfig::TABULON_HARFBUZZ
   PkgConfig::TABULON_FONTCONFIG)
 tabulon_test_binary(tabulon_tests tests/tabulon tabulon tabulon_kit_testing)

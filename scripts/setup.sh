@@ -22,9 +22,10 @@ program_packages=(
 	xvfb xdotool x11-utils imagemagick
 )
 # The tests' and the package checks' too (lintian and dpkg-dev for the Debian
-# packages, file and binutils to look into their libraries).
+# packages, file and binutils to look into their libraries, xclip to read the
+# clipboard as a second program).
 packages=("${program_packages[@]}" git libgtest-dev googletest lintian dpkg-dev file
-	binutils)
+	binutils xclip)
 # The fuzz targets want clang with libFuzzer and the sanitizers' runtime. Nothing
 # else needs them, so a failure to install them is only said.
 fuzz_packages=(clang libclang-rt-14-dev)

@@ -5,6 +5,9 @@
 #include <GraphicsDefs.h>
 
 const rgb_color BeListSelectGrey = {178, 178, 178, 255};
+// The selection in a window that is not active: paler, so that the active
+// window's stands out.
+const rgb_color BeListInactiveSelectGrey = {219, 219, 219, 255};
 const rgb_color Black = {0, 0, 0, 255};
 const rgb_color White = {255, 255, 255, 255};
 const rgb_color BeFocusBlue = {0, 0, 229, 255};

@@ -114,6 +114,10 @@ std::string FileBrowserWindow::State() const
 		out << ' ' << keys[i] << ':' << static_cast<int>(modes[i]);
 	out << '\n';
 	out << "selected " << list->CurrentSelection() << '\n';
+	out << "selection";
+	for (int32 n = 0; list->CurrentSelection(n) >= 0; n++)
+		out << ' ' << list->CurrentSelection(n);
+	out << '\n';
 	out << "rows " << list->CountItems() << '\n';
 	for (int32 i = 0; i < list->CountItems(); i++) {
 		FileRow* row = static_cast<FileRow*>(list->ItemAt(i));

@@ -6,8 +6,8 @@
 // changed, it writes PREFIX.png, its own framebuffer, and PREFIX.state, lines of
 // "name value...": the window's size, the header's and the list's frames in screen
 // coordinates, the list's scroll offset, the columns (creation order: index,
-// beginX, endX, width, shown), the sort keys (index:mode), the selected row and
-// every visible row. A row's line is tab-separated: "row", its index, level,
+// beginX, endX, width, shown), the sort keys (index:mode), the first selected row,
+// every selected row ("selection", indexes in order) and every visible row. A row's line is tab-separated: "row", its index, level,
 // expanded (0/1), super-item (0/1), top and bottom in screen coordinates, the
 // expander arrow's rectangle in screen coordinates (-1s for none), then its name,
 // size, modification time and kind. Both files are written through SafeFileWriter.

@@ -1,13 +1,25 @@
 // The file browser's list: a hierarchical Tabulon with the expander column, the
-// icon column, "Name", "Size", "Modified" and "Kind", sorted with
-// TBNTextItem::Compare. It shows one folder as its top-level row and reads each
-// folder's entries the first time the folder is opened.
+// icon column, "Name", "Size" (right-aligned), "Modified" and "Kind", sorted with
+// TBNTextItem::Compare, in which several rows can be selected. It shows one folder
+// as its top-level row and reads each folder's entries the first time the folder
+// is opened. Invoking an entry that is not a folder (a double click, Return, or
+// "Open" in the rows' menu) opens a window with its facts; the rows' menu also
+// copies the entry's path and shows the folder that holds it (for a link, the
+// folder of its target, when the list shows it).
+//
+// The user renames an entry in place (F2, or a slow second click on its name) and
+// moves entries by dragging them onto a folder row; both go through
+// FileOperations.h. A rename to a name that is taken asks first; every refusal and
+// failure shows its reason in a FileAlert, and the row keeps its old name (the
+// field stays open with the new one, to be mended or cancelled). The folder shown
+// at the top is not renamed here.
 #ifndef FILE_LIST_H
 #define FILE_LIST_H
 
 #include <OS.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FileEntry.h"
@@ -50,6 +62,32 @@ public:
 	// Takes every row out of the list and deletes it.
 	void DeleteRows();
 
+	virtual bool CellEdited(TBNListItem* row, int32 columnIndex, const char* text);
+	// Only this list's rows, and only into a folder that is not where they are.
+	virtual bool AcceptsRowDrop(const BMessage* drag, int32 index, drop_position position);
+	virtual void RowsDropped(const BMessage* drag, int32 index, drop_position position);
+	virtual void MessageReceived(BMessage* message);
+
+	// The message a confirmed replacing rename comes back as.
+	enum {
+		kMsgReplaceChosen = kit_four_char_code("FBrp")
+	};
+
+	virtual void ItemInvoked(int32 index);
+	virtual void RowMenuWillOpen(BPopUpMenu* menu, int32 index);
+
+	// The what codes of the rows' menu's items; each carries the entry's "path".
+	enum {
+		kOpenEntry = 'FBop',
+		kCopyPath = 'FBcp',
+		kShowInFolder = 'FBsf'
+	};
+
+	// The path "Show in folder" looks for: the folder holding the entry, or for a
+	// link the folder holding its target (a relative target is read from the
+	// link's folder).
+	static std::string FolderToShow(const std::string& path);
+
 private:
 	// Puts a folder's entries in the order of the list's first sort key when that
 	// is the name, so that the sort after they go in finds them in order already
@@ -57,6 +95,21 @@ private:
 	void OrderLikeTheList(std::vector<FileEntry>* entries);
 	// A row for an entry, its name sorted by the names' collator.
 	FileRow* NewRow(uint32 level, const FileEntry& entry, const std::string& path);
+
+	// The row is in the full list: found by address, without reading it.
+	bool HasRow(const TBNListItem* row) const;
+	// The row and everything under it now lie at the new path.
+	void Repath(FileRow* row, const std::string& newPath);
+	// Takes the row and what it holds out of the list and deletes them.
+	void DeleteSubtree(FileRow* row);
+	void Alert(const char* title, const std::string& text);
+	void Renamed(FileRow* row, const std::string& newPath);
+	FileRow* RowOfPath(const std::string& path) const;
+	void OpenInfo(const std::string& path);
+	void CopyPath(const std::string& path);
+	void ShowInFolder(const std::string& path);
+	// A replacing rename the user confirmed in the alert.
+	void ReplaceChosen(BMessage* message);
 
 	const FileIcons& icons;
 	// Names sort in the user's language's order, numbers in them by value.

@@ -48,6 +48,11 @@ const std::string& FileRow::Path() const
 	return path;
 }
 
+void FileRow::SetPath(const std::string& newPath)
+{
+	path = newPath;
+}
+
 bool FileRow::IsFolder() const
 {
 	return folder;

@@ -28,6 +28,8 @@ public:
 		const FileIcons& icons);
 
 	const std::string& Path() const;
+	// The entry was renamed or moved, or a folder above it was.
+	void SetPath(const std::string& newPath);
 	bool IsFolder() const;
 	// Whether the folder's entries are in the list; false for anything else.
 	bool IsRead() const;

@@ -10,6 +10,22 @@
 #include <functional>
 #include <string_view>
 
+BPoint
+BMessage::DropPoint(BPoint* offset) const
+{
+	if (offset != NULL)
+		*offset = fDropOffset;
+	return fDropPoint;
+}
+
+void
+BMessage::SetDropped(BPoint point, BPoint offset)
+{
+	fDropped = true;
+	fDropPoint = point;
+	fDropOffset = offset;
+}
+
 BMessage::BMessage()
 	:
 	what(0)
@@ -123,6 +139,24 @@ BMessage::AppendField(const char* name, size_t nameSize, type_code type)
 	return field;
 }
 
+// The types whose every value has the size of its type.
+static bool
+HasFixedSize(type_code type)
+{
+	switch (type) {
+		case B_BOOL_TYPE:
+		case B_FLOAT_TYPE:
+		case B_INT32_TYPE:
+		case B_INT64_TYPE:
+		case B_POINT_TYPE:
+		case B_RECT_TYPE:
+		case B_POINTER_TYPE:
+			return true;
+		default:
+			return false;
+	}
+}
+
 status_t
 BMessage::AddValue(const char* name, type_code type, const void* data, size_t size)
 {
@@ -133,7 +167,8 @@ BMessage::AddValue(const char* name, type_code type, const void* data, size_t si
 		return B_BAD_TYPE;
 	if (field == NULL) {
 		field = AppendField(name, strlen(name), type);
-		field->valueSize = type == B_STRING_TYPE ? 0 : uint32(size);
+		// Strings and data (AddData) have a size each, found through `ends`.
+		field->valueSize = HasFixedSize(type) ? uint32(size) : 0;
 	}
 	field->bytes.append((const char*)data, size);
 	if (field->valueSize == 0)
@@ -240,6 +275,65 @@ status_t
 BMessage::AddPointer(const char* name, const void* pointer)
 {
 	return AddValue(name, B_POINTER_TYPE, &pointer, sizeof(pointer));
+}
+
+// The types with typed calls of their own; AddData leaves them to those calls.
+static bool
+HasTypedCalls(type_code type)
+{
+	switch (type) {
+		case B_BOOL_TYPE:
+		case B_FLOAT_TYPE:
+		case B_INT32_TYPE:
+		case B_INT64_TYPE:
+		case B_POINT_TYPE:
+		case B_RECT_TYPE:
+		case B_STRING_TYPE:
+		case B_POINTER_TYPE:
+		case B_ANY_TYPE:
+			return true;
+		default:
+			return false;
+	}
+}
+
+status_t
+BMessage::AddData(const char* name, type_code type, const void* data,
+	ssize_t numBytes)
+{
+	if (numBytes < 0 || (data == NULL && numBytes > 0))
+		return B_BAD_VALUE;
+	if (HasTypedCalls(type))
+		return B_BAD_TYPE;
+	// An empty value still needs a pointer for AddValue to copy nothing from.
+	static const char kNothing = 0;
+	return AddValue(name, type, numBytes > 0 ? data : &kNothing, size_t(numBytes));
+}
+
+status_t
+BMessage::FindData(const char* name, type_code type, const void** data,
+	ssize_t* numBytes) const
+{
+	return FindData(name, type, 0, data, numBytes);
+}
+
+status_t
+BMessage::FindData(const char* name, type_code type, int32 index, const void** data,
+	ssize_t* numBytes) const
+{
+	if (data == NULL || numBytes == NULL)
+		return B_BAD_VALUE;
+	const Field* field = FindField(name);
+	if (field == NULL)
+		return B_NAME_NOT_FOUND;
+	if (type != B_ANY_TYPE && field->type != type)
+		return B_BAD_TYPE;
+	if (index < 0 || uint32(index) >= field->count)
+		return B_BAD_INDEX;
+	size_t size;
+	*data = field->Value(index, &size);
+	*numBytes = ssize_t(size);
+	return B_OK;
 }
 
 status_t

@@ -29,6 +29,10 @@ struct DisplayGlobals {
 	std::mutex choiceLock;
 	bool chosen = false;
 
+	// The clipboard of the displays without a screen.
+	std::mutex clipboardLock;
+	std::string clipboard;
+
 	std::mutex windowsLock;
 	// The tokens of the windows that exist.
 	std::vector<int32> windows;
@@ -134,3 +138,23 @@ void Display::WindowClosed(int32) {}
 void Display::Present(int32, const uint32*, int32, int32, BRect) {}
 void Display::SetCursor(int32, int32) {}
 int32 Display::Cursor(int32) const { return 0; }
+
+void
+Display::SetClipboardText(const std::string& text)
+{
+	DisplayGlobals& globals = Globals();
+	std::lock_guard<std::mutex> lock(globals.clipboardLock);
+	globals.clipboard = text;
+}
+
+bool
+Display::ClipboardText(std::string* text)
+{
+	DisplayGlobals& globals = Globals();
+	std::lock_guard<std::mutex> lock(globals.clipboardLock);
+	// An empty clipboard holds no text, as a desktop's does.
+	if (globals.clipboard.empty())
+		return false;
+	*text = globals.clipboard;
+	return true;
+}

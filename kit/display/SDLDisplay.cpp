@@ -10,6 +10,8 @@
 //                              SDL windows; uploads changed pixels to the window
 //                              surface), then reports SDL's events upward through
 //                              DisplayEvents, naming each window by its token.
+//   SetClipboardText ...       the clipboard, handed to SDLClipboard, whose
+//                              requests the pump carries out with the windows'.
 //   ButtonFor ... KeyBytesFor  the pure translation of SDL's codes.
 //
 // The pixels reach the screen through SDL's own window surface, in the screen's
@@ -187,6 +189,7 @@ SDLDisplay::SDLDisplay(uint32 wakeEvent)
 	:
 	fWakeEvent(wakeEvent),
 	fWakePending(false),
+	fClipboard([this] { Wake(); }),
 	fButtons(0),
 	fModifiers(0),
 	fLastScancode(0)
@@ -474,6 +477,20 @@ SDLDisplay::Present(int32 window, const uint32* pixels, int32 width,
 }
 
 
+void
+SDLDisplay::SetClipboardText(const std::string& text)
+{
+	fClipboard.SetText(text);
+}
+
+
+bool
+SDLDisplay::ClipboardText(std::string* text)
+{
+	return fClipboard.Text(text);
+}
+
+
 // #pragma mark - the pump's side
 
 
@@ -484,6 +501,7 @@ SDLDisplay::Pump(bigtime_t timeout)
 		std::lock_guard<std::mutex> lock(fLock);
 		CarryOutRequests();
 	}
+	fClipboard.CarryOut();
 
 	const int32 kMicrosecondsPerMillisecond = 1000;
 	int waitMilliseconds = 0;
@@ -501,8 +519,11 @@ SDLDisplay::Pump(bigtime_t timeout)
 			HandleEvent(event);
 	}
 
-	std::lock_guard<std::mutex> lock(fLock);
-	CarryOutRequests();
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		CarryOutRequests();
+	}
+	fClipboard.CarryOut();
 }
 
 
@@ -794,7 +815,7 @@ SDLDisplay::HandleKey(const SDL_Event& event)
 	SetModifiers(modifiers);
 	if (event.type != SDL_KEYDOWN)
 		return;
-	fLastScancode = event.key.keysym.scancode;
+	fLastScancode = KeyCodeFor(event.key.keysym.scancode);
 	if (!gives)
 		return;
 
@@ -919,6 +940,17 @@ SDLDisplay::ModifiersFor(uint32 sdlKeymod)
 }
 
 
+int32
+SDLDisplay::KeyCodeFor(int32 sdlScancode)
+{
+	if (sdlScancode >= SDL_SCANCODE_F1 && sdlScancode <= SDL_SCANCODE_F12)
+		return B_F1_KEY + (sdlScancode - SDL_SCANCODE_F1);
+	if (sdlScancode == SDL_SCANCODE_APPLICATION || sdlScancode == SDL_SCANCODE_MENU)
+		return B_CONTEXT_MENU_KEY;
+	return sdlScancode;
+}
+
+
 bool
 SDLDisplay::KeyPressFor(const SDL_Event& event, uint32* modifiers,
 	char bytes[kMaxKeyBytes + 1])
@@ -988,7 +1020,8 @@ SDLDisplay::KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
 	}
 
 	if ((sdlKeycode >= SDLK_F1 && sdlKeycode <= SDLK_F12)
-		|| (sdlKeycode >= SDLK_F13 && sdlKeycode <= SDLK_F24)) {
+		|| (sdlKeycode >= SDLK_F13 && sdlKeycode <= SDLK_F24)
+		|| sdlKeycode == SDLK_APPLICATION || sdlKeycode == SDLK_MENU) {
 		bytes[0] = B_FUNCTION_KEY;
 		return true;
 	}

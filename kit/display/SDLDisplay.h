@@ -14,6 +14,7 @@
 #define KIT_SDL_DISPLAY_H
 
 #include "Display.h"
+#include "SDLClipboard.h"
 
 #include <atomic>
 #include <functional>
@@ -48,6 +49,8 @@ public:
 	virtual void Present(int32 window, const uint32* pixels, int32 width,
 		int32 height, BRect dirty);
 	virtual void SetCursor(int32 window, int32 cursor);
+	virtual void SetClipboardText(const std::string& text);
+	virtual bool ClipboardText(std::string* text);
 	virtual int32 Cursor(int32 window) const;
 	virtual void Pump(bigtime_t timeout);
 	virtual BRect ScreenFrame() const;
@@ -73,6 +76,10 @@ public:
 	// arrives as text input).
 	static bool KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
 		char bytes[kMaxKeyBytes + 1]);
+	// The "key" of a press: the platform's code for the function keys and the
+	// context menu key (B_F1_KEY ..., B_CONTEXT_MENU_KEY), SDL's scancode for the
+	// others.
+	static int32 KeyCodeFor(int32 sdlScancode);
 	// The whole reading of one SDL key press: its modifiers and, when it gives
 	// any by itself, its bytes (as KeyBytesFor). What HandleKey delivers.
 	static bool KeyPressFor(const SDL_Event& event, uint32* modifiers,
@@ -127,6 +134,8 @@ private:
 	// SDL's cursors by shape, made when first shown; the pump's alone.
 	std::map<int32, SDL_Cursor*> fCursors;
 
+	// The desktop's clipboard; its requests are carried out with the windows'.
+	SDLClipboard fClipboard;
 	// The screen's usable frame, read by the pump, asked for by any thread.
 	mutable std::mutex fScreenLock;
 	BRect fScreenFrame;

@@ -35,6 +35,7 @@ BListItem::BListItem(uint32 outlineLevel, bool expanded)
 	fSelected(false),
 	fEnabled(true),
 	fExpanded(expanded),
+	fCurrent(false),
 	fQuiet(false)
 {
 }
@@ -105,6 +106,11 @@ void BListItem::Update(BView* owner, const BFont* font)
 	}
 	if (owner != NULL)
 		fWidth = owner->Bounds().Width();
+}
+
+bool BListItem::IsCurrent() const
+{
+	return fCurrent;
 }
 
 bool BListItem::IsExpanded() const

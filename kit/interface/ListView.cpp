@@ -27,6 +27,8 @@
 // - SelectionCache holds the selected rows (their own flags say the same) and, on
 //   demand, their indexes in order for CurrentSelection.
 // - Input: MouseDown selects the row under the pointer, KeyDown moves the selection.
+//   The current row (fAnchor), the drag across rows (DragSelection), the keys held
+//   with control, the focus mark and invocation are in ListViewGestures.cpp.
 #include <ListView.h>
 
 #include <Message.h>
@@ -40,6 +42,7 @@
 #include <atomic>
 #include <unordered_set>
 
+#include "ListDragSelection.h"
 #include "RowArray.h"
 
 namespace {
@@ -115,7 +118,9 @@ BListView::BListView(BRect frame, const char* name, list_view_type type,
 	fRowsHeight(0),
 	fBase(0),
 	fRowsChanges(0),
-	fSelection(new SelectionCache)
+	fSelection(new SelectionCache),
+	fDrag(new DragSelection),
+	fTargetSet(false)
 {
 	SetViewColor(kWhite);
 	SetLowColor(kWhite);
@@ -739,7 +744,10 @@ void BListView::Draw(BRect updateRect)
 			BListItem* item = ItemAt(i);
 			if (item == NULL)
 				return;
+			item->fCurrent = i == fAnchor;
 			item->DrawItem(this, ItemFrame(i), complete);
+			if (i == fAnchor && ItemAt(i) == item && ShowsFocusMark())
+				DrawFocusMark(ItemFrame(i));
 			SetHighColor(high);
 			SetLowColor(low);
 			SetDrawingMode(mode);
@@ -764,19 +772,41 @@ void BListView::MouseDown(BPoint where)
 	if (row < 0)
 		return;
 	uint32 held = CurrentModifiers();
-	if (fType == B_MULTIPLE_SELECTION_LIST && (held & B_COMMAND_KEY) != 0) {
-		if (IsItemSelected(row)) {
-			Deselect(row);
-			fAnchor = row;
-		} else
-			Select(row, true);
-	} else if (fType == B_MULTIPLE_SELECTION_LIST && (held & B_SHIFT_KEY) != 0) {
+	BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL;
+	int32 clicks = 1;
+	if (message != NULL)
+		message->FindInt32("clicks", &clicks);
+	// The press's hooks (SelectionChanged, RowActivated) may delete the list.
+	BMessenger self(this);
+	bool multiple = fType == B_MULTIPLE_SELECTION_LIST;
+	bool toggle = multiple && (held & (B_COMMAND_KEY | B_CONTROL_KEY)) != 0;
+	bool range = multiple && (held & B_SHIFT_KEY) != 0;
+	if (range) {
+		fDrag->End();
 		if (fAnchor >= 0 && !fSelection->rows.empty())
 			Select(fAnchor, row, true);
 		else
 			Select(row, true);
-	} else
-		Select(row);
+		return;
+	}
+	if (toggle) {
+		// A drag that follows adds its rows to the selection before the press.
+		std::vector<BListItem*> kept(fSelection->rows.begin(), fSelection->rows.end());
+		fDrag->Begin(row, kept);
+		if (IsItemSelected(row)) {
+			MoveCurrent(row);
+			Deselect(row);
+		} else
+			Select(row, true);
+		return;
+	}
+	if (multiple)
+		fDrag->Begin(row, std::vector<BListItem*>());
+	Select(row);
+	if (clicks == 2 && IsStill(self, this)) {
+		fDrag->End();
+		RowActivated(row);
+	}
 }
 
 void BListView::KeyDown(const char* bytes, int32 numBytes)
@@ -784,6 +814,16 @@ void BListView::KeyDown(const char* bytes, int32 numBytes)
 	int32 count = CountItems();
 	if (bytes == NULL || numBytes < 1) {
 		BView::KeyDown(bytes, numBytes);
+		return;
+	}
+	if (fType == B_MULTIPLE_SELECTION_LIST
+		&& (CurrentModifiers() & (B_CONTROL_KEY | B_COMMAND_KEY)) != 0
+		&& CommandKey(bytes[0]))
+		return;
+	if (bytes[0] == B_RETURN) {
+		int32 index = CurrentIndex();
+		if (index >= 0 && (fType == B_MULTIPLE_SELECTION_LIST || IsItemSelected(index)))
+			RowActivated(index);
 		return;
 	}
 	// With nothing selected the moves start from an end of the list.
@@ -903,7 +943,7 @@ void BListView::Select(int32 index, bool extend)
 	if (!extend || fType == B_SINGLE_SELECTION_LIST)
 		changed = DeselectOutside(index, index);
 	changed |= SelectRow(index);
-	fAnchor = index;
+	MoveCurrent(index);
 	if (changed)
 		SelectionChanged();
 }
@@ -959,6 +999,39 @@ int32 BListView::CurrentSelection(int32 n) const
 	}
 	return n < (int32)selection.ordered.size() ? selection.ordered[n] : -1;
 }
+
+void BListView::SelectKeptAnd(const std::vector<BListItem*>& kept, int32 from,
+	int32 to)
+{
+	if (from > to)
+		std::swap(from, to);
+	// The kept rows are compared as pointers only: a hook may have taken one out
+	// of the list (and deleted it) since they were noted.
+	std::unordered_set<BListItem*> keep(kept.begin(), kept.end());
+	std::vector<BListItem*> selected(fSelection->rows.begin(), fSelection->rows.end());
+	bool changed = false;
+	for (BListItem* item : selected) {
+		int32 index = IndexOf(item);
+		if ((index < from || index > to) && keep.count(item) == 0)
+			changed |= DeselectRow(index);
+	}
+	for (int32 i = from; i <= to; i++)
+		changed |= SelectRow(i);
+	if (changed)
+		SelectionChanged();
+}
+
+
+void BListView::WindowActivated(bool active)
+{
+	BView::WindowActivated(active);
+	// Rows may draw their selection in another colour in an inactive window.
+	if (!fSelection->rows.empty())
+		Invalidate();
+	else if (IsFocus())
+		InvalidateItem(fAnchor);
+}
+
 
 void BListView::Deselect(int32 index)
 {

@@ -12,6 +12,7 @@
 #include <View.h>
 
 #include "Display.h"
+#include "DragSession.h"
 #include "InputState.h"
 #include "QuitShortcut.h"
 #include "ViewState.h"
@@ -29,6 +30,22 @@ NotifyActivation(BView* view, bool active)
 	view->WindowActivated(active);
 	for (int32 i = 0; i < view->CountChildren(); i++)
 		NotifyActivation(view->ChildAt(i), active);
+}
+
+// The first view of the tree (depth first, in the children's order) that takes
+// the keyboard (B_NAVIGABLE) and is not hidden.
+BView*
+FirstNavigable(BView* view)
+{
+	if (view->IsHidden())
+		return NULL;
+	if ((view->Flags() & B_NAVIGABLE) != 0)
+		return view;
+	for (int32 i = 0; i < view->CountChildren(); i++) {
+		if (BView* found = FirstNavigable(view->ChildAt(i)))
+			return found;
+	}
+	return NULL;
 }
 
 }	// namespace
@@ -53,6 +70,7 @@ BWindow::~BWindow()
 	if (fState->display != NULL)
 		fState->display->WindowClosed(Token());
 	InputState::Forget(Token());
+	kit_drag::WindowGone(Token());
 
 	// The views leave the window while their classes are still whole, then go.
 	std::vector<BView*> views;
@@ -88,9 +106,16 @@ BWindow::Show()
 	if (fState->everShown)
 		return;
 	fState->everShown = true;
-	// A pop-up leaves the focus where it is.
-	if (!fState->IsPopUp())
+	// A pop-up leaves the focus where it is. A window that opens with no view
+	// holding the keyboard gives it to its first navigable view, so that the
+	// keys work before the first click.
+	if (!fState->IsPopUp()) {
+		if (fState->focus == NULL) {
+			if (BView* first = FirstNavigable(fState->top))
+				first->MakeFocus(true);
+		}
 		Activate(true);
+	}
 	Run();
 }
 
@@ -129,6 +154,10 @@ BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		return;
 	if (handler != NULL && handler != this) {
 		BLooper::DispatchMessage(message, handler);
+		fState->AfterMessage();
+		return;
+	}
+	if (kit_drag::HandleMessage(fState, message)) {
 		fState->AfterMessage();
 		return;
 	}

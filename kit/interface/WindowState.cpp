@@ -24,6 +24,7 @@
 #include <View.h>
 
 #include "Display.h"
+#include "DragSession.h"
 #include "InputState.h"
 #include "Painter.h"
 #include "ViewState.h"
@@ -299,6 +300,8 @@ WindowState::AfterMessage()
 	RunUpdatePass();
 	SyncDisplay();
 	Present();
+	// Where a drag finds the window.
+	kit_drag::WindowPlaced(this);
 }
 
 void
@@ -439,6 +442,8 @@ WindowState::HandleMouse(BMessage* message)
 			BView* target = mouseTarget != NULL ? mouseTarget : ViewAt(where);
 			if (target == NULL)
 				return;
+			if (mouseTarget == NULL)
+				kit_drag::PressBegan(this);
 			mouseTarget = target;
 			targetInside = true;
 			target->MouseDown(Local(target, where));
@@ -446,6 +451,9 @@ WindowState::HandleMouse(BMessage* message)
 		}
 		case B_MOUSE_MOVED:
 		{
+			// A drag under way tells the views under the pointer instead.
+			if (mouseTarget != NULL && kit_drag::PointerMoved(this, where))
+				break;
 			if (mouseTarget != NULL) {
 				bool inside = Geometry(mouseTarget)->area.Contains(where);
 				uint32 transit = inside
@@ -473,8 +481,10 @@ WindowState::HandleMouse(BMessage* message)
 		case B_MOUSE_UP:
 		{
 			BView* target = mouseTarget != NULL ? mouseTarget : ViewAt(where);
-			if (buttons == 0)
+			if (buttons == 0) {
 				mouseTarget = NULL;
+				kit_drag::Released(this, where);
+			}
 			if (target != NULL)
 				target->MouseUp(Local(target, where));
 			break;
@@ -520,7 +530,12 @@ void
 WindowState::HandleKey(BMessage* message)
 {
 	const char* bytes = NULL;
-	if (focus == NULL || message->FindString("bytes", &bytes) != B_OK)
+	if (message->FindString("bytes", &bytes) != B_OK)
+		return;
+	// Escape during a drag cancels it and goes no further.
+	if (message->what == B_KEY_DOWN && kit_drag::KeyPressed(this, bytes))
+		return;
+	if (focus == NULL)
 		return;
 	if (message->what == B_KEY_DOWN)
 		focus->KeyDown(bytes, (int32)strlen(bytes));
@@ -557,6 +572,7 @@ WindowState::ForgetViews(BView* subtree)
 		mouseTarget = NULL;
 	if (IsInSubtree(pointerView, subtree))
 		pointerView = NULL;
+	kit_drag::ViewsGoing(this, subtree);
 }
 
 bool

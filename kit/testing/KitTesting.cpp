@@ -45,10 +45,10 @@ SetModifiers(uint32 modifiers)
 }
 
 void
-InjectKey(BWindow* window, const char* bytes, uint32 modifiers)
+InjectKey(BWindow* window, const char* bytes, uint32 modifiers, int32 key)
 {
 	if (window != NULL)
-		InputState::KeyPressed(window->Token(), bytes, 0, modifiers);
+		InputState::KeyPressed(window->Token(), bytes, key, modifiers);
 }
 
 int32

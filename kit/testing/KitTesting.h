@@ -32,8 +32,10 @@ using kit_tools::WaitForIdle;
 // would, posting the same messages a real display would: a press, moves, a release.
 void InjectMouse(BWindow* window, BPoint where, uint32 buttons);
 void SetModifiers(uint32 modifiers);
-// Posts a key press (and release) of the UTF-8 bytes to the window.
-void InjectKey(BWindow* window, const char* bytes, uint32 modifiers = 0);
+// Posts a key press (and release) of the UTF-8 bytes to the window; `key` is the
+// "key" code the press carries (B_F10_KEY, say).
+void InjectKey(BWindow* window, const char* bytes, uint32 modifiers = 0,
+	int32 key = 0);
 // Turns the mouse wheel over the window's pointer as the display reports it, by
 // notches sideways (deltaX) and down (deltaY), with the modifiers set now.
 void InjectWheel(BWindow* window, float deltaX, float deltaY);

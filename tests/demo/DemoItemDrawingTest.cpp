@@ -112,7 +112,9 @@ TEST_F(DrawingTest, ASelectedRowIsGreyFromTheExpanderToTheRightEnd)
 	Select("Desktop");
 	BRect frame = RowFrame("Desktop");
 	BRect below = RowFrame("Doggie.jpg");
-	// The row's top pixel line lies above the icon and the text in every cell.
+	// The row's top pixel line lies above the icon and the text in every cell, and
+	// above the focus mark that the list, focused when its window opened, draws
+	// one pixel inside its current row.
 	struct Place {
 		const char* what;
 		float x;
@@ -124,8 +126,8 @@ TEST_F(DrawingTest, ASelectedRowIsGreyFromTheExpanderToTheRightEnd)
 		{"right of the last column", 300},
 	};
 	for (const Place& p : places) {
-		EXPECT_EQ(ListPixel(p.x, frame.top + 1), BeListSelectGrey) << p.what;
-		EXPECT_EQ(ListPixel(p.x, below.top + 1), White) << p.what << " of the next row";
+		EXPECT_EQ(ListPixel(p.x, frame.top), BeListSelectGrey) << p.what;
+		EXPECT_EQ(ListPixel(p.x, below.top), White) << p.what << " of the next row";
 	}
 
 	window->Lock();
@@ -133,7 +135,7 @@ TEST_F(DrawingTest, ASelectedRowIsGreyFromTheExpanderToTheRightEnd)
 	window->Unlock();
 	Settle();
 	for (const Place& p : places)
-		EXPECT_EQ(ListPixel(p.x, frame.top + 1), White) << p.what << " once deselected";
+		EXPECT_EQ(ListPixel(p.x, frame.top), White) << p.what << " once deselected";
 }
 
 }	// namespace

@@ -7,9 +7,14 @@
 # stays closed and says why; symbolic links, a loop among them, are shown as links
 # and never opened, not even by the Right key; typing "me" selects "medium.dat";
 # clicks on "Size" sort by size (what has no size first), on "Modified" by time, and again
-# on "Modified" from the newest; closing the window ends the program with status 0.
-# A path that cannot be shown ends the program at once with status 2 and the
-# system's reason, without a window; a path to a file shows its folder with the
+# on "Modified" from the newest; a click and two control-clicks select three files,
+# Ctrl+C puts them on the clipboard as tab-separated lines, which xclip (a second
+# program) reads back; Return on the current row opens its info window; F2 and a
+# typed name rename a file on disk, a name that is taken asks first and, refused,
+# leaves both files; a file dragged onto a folder row moves into it; closing the
+# window ends the program with status 0. A path that cannot be shown ends the
+# program at once with status 2 and the system's reason, without a window; a path
+# to a file shows its folder with the
 # file selected, and * on a folder opens everything under it.
 # After every step the screen must show exactly what the program drew (its own
 # framebuffer, written through FILE_BROWSER_DUMP), and the step must have had its
@@ -23,7 +28,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/xsession.sh"
-e2e_require Xvfb xdotool import convert python3 awk
+e2e_require Xvfb xdotool import convert python3 awk xclip
 
 program="$build/FileBrowser"
 if [ ! -x "$program" ]; then
@@ -318,6 +323,122 @@ settle by-time-newest sorted_by_time_newest_first
 # Sorting keeps every folder's entries under it.
 alpha_open || fail "sorting took the entries of alpha from under it"
 nested_open || fail "sorting took the entries of nested from under it"
+
+# Three files, chosen with a click and two control-clicks, copied with Ctrl+C: a
+# second program on the display reads them from the clipboard, one line a row in
+# the rows' order, the shown columns' texts separated by tabs, the outline level
+# as a leading tab.
+click_row small.txt
+xdotool keydown ctrl
+click_row large.bin
+click_row medium.dat
+xdotool keyup ctrl
+three_selected() {
+	local wanted
+	wanted="selection $(row medium.dat index) $(row small.txt index) $(row large.bin index)"
+	[ "$(grep '^selection' "$work/current.state")" = "$wanted" ]
+}
+settle three-selected three_selected
+xdotool key --delay 50 ctrl+c
+expected="$work/expected.clipboard"
+printf '\t%s\t%s\t%s\t%s\n' \
+	medium.dat "2.0 KiB" "2020-03-03 08:00" File \
+	small.txt "10 B" "2010-06-01 12:00" File \
+	large.bin "293.0 KiB" "2001-01-01 10:00" File >"$expected"
+clipboard_holds_them() {
+	xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null &&
+		cmp -s "$work/clipboard" "$expected"
+}
+e2e_wait_for "$E2E_STEP_TIMEOUT" clipboard_holds_them ||
+	fail "the clipboard does not hold the three rows: $(od -c "$work/clipboard" | head -5)"
+echo "file_browser: xclip read the three copied rows from the clipboard"
+
+# Return invokes the current row, the last one clicked: its info window opens.
+xdotool key --delay 50 Return
+e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window medium.dat >/dev/null ||
+	fail "no info window titled \"medium.dat\" appeared"
+e2e_close "$(e2e_find_window medium.dat)"
+echo "file_browser: Return on a file opened its info window"
+
+# --- renaming and moving --------------------------------------------------------
+
+# F2 edits the selected row's name; the typed name replaces it, Return renames.
+renamed() {
+	[ -n "$(row renamed.bin top)" ] && [ -z "$(row large.bin top)" ] &&
+		[ -f "$tree/renamed.bin" ] && [ ! -e "$tree/large.bin" ] &&
+		[ "$(stat -c %s "$tree/renamed.bin")" = 300000 ]
+}
+# type_name NAME: F2 on the selected row, the name typed over the old one, Return.
+type_name() {
+	e2e_focus "$window"
+	xdotool key F2
+	sleep "$click_pause"
+	xdotool type --delay 50 "$1"
+	xdotool key Return
+}
+click_row large.bin
+settle rename-selected selected_is large.bin
+type_name renamed.bin
+settle renamed renamed
+
+# A name that is taken asks first; Escape in the question and then in the field
+# leaves both files as they were.
+both_unchanged() {
+	[ "$(stat -c %s "$tree/medium.dat")" = 2000 ] &&
+		[ "$(stat -c %s "$tree/small.txt")" = 10 ] &&
+		[ -n "$(row medium.dat top)" ] && [ -n "$(row small.txt top)" ]
+}
+click_row medium.dat
+settle refused-selected selected_is medium.dat
+type_name small.txt
+e2e_wait_for "$E2E_STEP_TIMEOUT" e2e_find_window Rename >/dev/null ||
+	fail "no question came for a name that is taken"
+question=$(e2e_find_window Rename)
+both_unchanged || fail "a taken name changed the files before the question was answered"
+e2e_focus "$question"
+xdotool key Escape
+question_gone() {
+	! e2e_find_window Rename >/dev/null
+}
+e2e_wait_for "$E2E_STEP_TIMEOUT" question_gone || fail "the question did not close"
+e2e_focus "$window"
+xdotool key Escape
+settle refused both_unchanged
+
+# A file dragged onto a folder row moves into the folder.
+moved_into_alpha() {
+	[ -f "$tree/alpha/run.sh" ] && [ ! -e "$tree/run.sh" ] &&
+		[ "$(children alpha)" = "back inner.txt nested run.sh " ]
+}
+drag_row() {
+	local begin end width shown
+	read -r begin end width shown <<<"$(column 3)"
+	local x from to
+	x=$(int "$(calc "($begin + $end) / 2")")
+	from=$(int "$(calc "($(row "$1" top) + $(row "$1" bottom)) / 2")")
+	to=$(int "$(calc "($(row "$2" top) + $(row "$2" bottom)) / 2")")
+	xdotool mousemove --window "$window" "$x" "$from"
+	sleep "$click_pause"
+	xdotool mousedown 1
+	sleep "$click_pause"
+	local step
+	for step in 3 6 10; do
+		xdotool mousemove --window "$window" "$x" $((from - step))
+		sleep "$click_pause"
+	done
+	xdotool mousemove --window "$window" "$x" "$to"
+	sleep 0.2
+	xdotool mousemove --window "$window" "$((x + 1))" "$to"
+	sleep 0.2
+	xdotool mouseup 1
+	sleep "$click_pause"
+}
+# The dragged file is selected first: a press on a row that is not selected
+# starts a selection by dragging instead.
+click_row run.sh
+settle drag-selected selected_is run.sh
+drag_row run.sh alpha
+settle moved moved_into_alpha
 
 program_ended() {
 	! kill -0 "$pid" 2>/dev/null

@@ -142,6 +142,12 @@ TEST_F(TallListTest, EveryRowIsAtItsPitchAtTheTopTheMiddleAndTheEnd)
 		}
 		kit_testing::InjectKey(fWindow->Window(), "\x04");
 		ASSERT_TRUE(fWindow->Idle());
+		// The focused list marks its current row, the last, with a dotted frame;
+		// without the focus every pixel is a row's own colour again.
+		{
+			Locked lock(fWindow->Window());
+			fList->MakeFocus(false);
+		}
 		double top = ViewTop();
 		// The last row's bottom edge is the view's last pixel row.
 		EXPECT_EQ(dataHeight - 1 - 199, top);

@@ -99,13 +99,7 @@ protected:
 		return rows;
 	}
 
-	std::vector<int32> Selection() const
-	{
-		std::vector<int32> selected;
-		for (int32 n = 0; fList->CurrentSelection(n) >= 0; n++)
-			selected.push_back(fList->CurrentSelection(n));
-		return selected;
-	}
+	std::vector<int32> Selection() const;
 
 	BListView* fList = NULL;
 	std::vector<std::unique_ptr<RecordingItem>> fItems;
@@ -116,6 +110,22 @@ template<class Row>
 Row* SlotRow(const void* slot)
 {
 	return static_cast<Row*>(static_cast<BListItem*>(*static_cast<void* const*>(slot)));
+}
+
+// The indexes of a list's selected rows, in order.
+inline std::vector<int32>
+SelectedRows(const BListView* list)
+{
+	std::vector<int32> selected;
+	for (int32 n = 0; list->CurrentSelection(n) >= 0; n++)
+		selected.push_back(list->CurrentSelection(n));
+	return selected;
+}
+
+inline std::vector<int32>
+ListFixture::Selection() const
+{
+	return SelectedRows(fList);
 }
 
 // Holds a window's lock for a scope.

@@ -42,10 +42,7 @@ protected:
 	std::vector<int32> Selection()
 	{
 		Locked lock(Window());
-		std::vector<int32> selected;
-		for (int32 n = 0; fList->CurrentSelection(n) >= 0; n++)
-			selected.push_back(fList->CurrentSelection(n));
-		return selected;
+		return SelectedRows(fList);
 	}
 
 	void ForgetDrawing()

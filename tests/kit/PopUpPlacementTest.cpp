@@ -83,8 +83,9 @@ TEST_P(PopUpPlacementTest, APopUpLiesWhollyOnTheScreen)
 	EXPECT_EQ(test.tip, tip);
 	// On the screen where it fits there.
 	for (const BRect& frame : {menu, tip}) {
-		if (bounds.Width() <= test.screen.Width())
+		if (bounds.Width() <= test.screen.Width()) {
 			EXPECT_TRUE(test.screen.Contains(frame)) << frame.left << ", " << frame.top;
+		}
 		EXPECT_LE(frame.Height(), test.screen.Height());
 	}
 }

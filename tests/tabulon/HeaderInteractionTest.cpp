@@ -4,6 +4,8 @@
 // of the press can be set exactly. The pointer is held still meanwhile, so the real
 // watcher posts nothing of its own.
 #include "HeaderTestSupport.h"
+
+#include "Colors.h"
 #include "InvalidationLog.h"
 
 #include <Debug.h>
@@ -454,9 +456,11 @@ TEST_F(HeaderInteractionTest, MoveRepaintsOnlyWhatChanged)
 	std::vector<BRect> headerRects = InvalidatedIn(header);
 	std::vector<BRect> listRects = InvalidatedIn(list);
 	ASSERT_EQ((std::vector<int32>{ 0, 2, 1 }), Order());
-	// The span of the two groups, then the marker drawn for the first time at
-	// 110 - 19 = 91 (the group may go left again, so it is not held).
-	std::vector<BRect> expectedHeader = { BRect(51, 0, 152, 14), BRect(91, 1, 91, 13),
+	// The drop line where the move began (B's slot), the span of the two groups,
+	// then the marker drawn for the first time at 110 - 19 = 91 (the group may go
+	// left again, so it is not held).
+	std::vector<BRect> expectedHeader = { BRect(51, 0, 52, 14), BRect(51, 0, 152, 14),
+		BRect(91, 1, 91, 13),
 		BRect(141, 1, 141, 13), BRect(91, 0, 141, 0), BRect(91, 14, 141, 14) };
 	EXPECT_EQ(expectedHeader, headerRects);
 	ASSERT_FALSE(listRects.empty());
@@ -477,11 +481,13 @@ TEST_F(HeaderInteractionTest, MoveRepaintsOnlyWhatChanged)
 	Post(MW_MOUSE_MOVED, 115, PRIMARY);
 	EXPECT_TRUE(InvalidatedIn(header).empty());
 
-	// The release erases the outline as last drawn, then restores the label.
+	// The release erases the drop line at B's new slot and the outline as last
+	// drawn, then restores the label.
 	ObserveInvalidations();
 	Post(MW_MOUSE_UP, 115, 0);
 	headerRects = InvalidatedIn(header);
-	std::vector<BRect> expectedEnd = { BRect(96, 1, 96, 13), BRect(146, 1, 146, 13),
+	std::vector<BRect> expectedEnd = { BRect(102, 0, 103, 14), BRect(96, 1, 96, 13),
+		BRect(146, 1, 146, 13),
 		BRect(96, 0, 146, 0), BRect(96, 14, 146, 14), BRect(103, 1, 151, 13) };
 	EXPECT_EQ(expectedEnd, headerRects);
 }
@@ -520,8 +526,12 @@ TEST_F(HeaderInteractionTest, SwapRepaintsTheSpanOfBothGroups)
 		std::vector<BRect> headerRects = InvalidatedIn(header);
 		std::vector<BRect> listRects = InvalidatedIn(list);
 		EXPECT_EQ(c.order, Order());
-		ASSERT_FALSE(headerRects.empty());
-		EXPECT_EQ(BRect(51, 0, c.headerRight, 14), headerRects[0]);
+		// The drop line at the pressed group's slot as the move begins, then the
+		// span.
+		ASSERT_GE(headerRects.size(), 2u);
+		float slot = c.pressX < 102 ? 51 : 102;
+		EXPECT_EQ(BRect(slot, 0, slot + 1, 14), headerRects[0]);
+		EXPECT_EQ(BRect(51, 0, c.headerRight, 14), headerRects[1]);
 		ASSERT_EQ(1u, listRects.size());
 		EXPECT_EQ(BRect(51, listBounds.top, 152, listBounds.bottom), listRects[0]);
 		CloseWindow();
@@ -693,6 +703,90 @@ TEST_F(HeaderInteractionTest, HeaderWithoutColumns)
 	EXPECT_EQ(0, header->dragGroups.CountItems());
 	window->Unlock();
 	EXPECT_TRUE(SameColor(kHighlight, HeaderPixel(0, 7)));
+}
+
+// #pragma mark - the drop line and Escape
+
+
+TEST_F(HeaderInteractionTest, AMovedGroupShowsALineWhereItWouldLand)
+{
+	BuildThree();
+	Mouse(70, B_PRIMARY_MOUSE_BUTTON);
+	// Within the move band nothing shows yet.
+	EXPECT_FALSE(SameColor(Black, HeaderPixel(51, 7)));
+	// B pulled right past C lands at 102: the line is two pixels there.
+	Post(MW_MOUSE_MOVED, 110, PRIMARY);
+	ASSERT_EQ((std::vector<int32>{ 0, 2, 1 }), Order());
+	EXPECT_TRUE(SameColor(Black, HeaderPixel(102, 7)));
+	EXPECT_TRUE(SameColor(Black, HeaderPixel(103, 7)));
+	EXPECT_FALSE(SameColor(Black, HeaderPixel(104, 7)));
+	EXPECT_FALSE(SameColor(Black, HeaderPixel(51, 7)));
+	// The release takes it away.
+	Post(MW_MOUSE_UP, 110, 0);
+	EXPECT_FALSE(SameColor(Black, HeaderPixel(102, 7)));
+	EXPECT_FALSE(SameColor(Black, HeaderPixel(103, 7)));
+}
+
+struct EscapeCase {
+	const char* name;
+	std::vector<float> moves;	// the pointer's x while the button is held
+	size_t ordersReported;	// DisplayOrderChanged calls, the swaps' and Escape's
+};
+
+const EscapeCase kEscapeCases[] = {
+	{"AfterOneSwap", {110}, 2},
+	{"AfterThreeSwaps", {110, 20}, 4},
+	{"BackWhereItBeganReportsNothingMore", {110, 70}, 2},
+};
+
+class HeaderEscape : public HeaderInteractionTest,
+	public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(HeaderEscape, PutsEveryColumnBackAndEndsThePress)
+{
+	const EscapeCase& c = GetParam();
+	BuildThree();
+	window->Lock();
+	list->MakeFocus(true);
+	window->Unlock();
+	Mouse(70, B_PRIMARY_MOUSE_BUTTON);
+	for (float x : c.moves)
+		Post(MW_MOUSE_MOVED, x, PRIMARY);
+	const char escape[] = {B_ESCAPE, 0};
+	kit_testing::InjectKey(window, escape);
+	Idle();
+	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+	EXPECT_EQ(nullptr, Pressed());
+	window->Lock();
+	EXPECT_EQ(c.ordersReported, list->orders.size());
+	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), list->orders.back());
+	EXPECT_TRUE(list->CheckInvariants());
+	window->Unlock();
+	// The release after it sorts nothing and moves nothing.
+	Post(MW_MOUSE_UP, 70, 0);
+	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+	window->Lock();
+	EXPECT_TRUE(list->calls.empty());
+	window->Unlock();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, HeaderEscape, ::testing::ValuesIn(kEscapeCases),
+	harness::CaseName());
+
+TEST_F(HeaderInteractionTest, EscapeWithoutADragIsLeftToTheList)
+{
+	BuildThree();
+	window->Lock();
+	list->MakeFocus(true);
+	EXPECT_FALSE(header->CancelMove());
+	window->Unlock();
+	Mouse(70, B_PRIMARY_MOUSE_BUTTON);
+	window->Lock();
+	// A press that has not moved is no drag: Escape leaves it.
+	EXPECT_FALSE(header->CancelMove());
+	EXPECT_NE(nullptr, header->pressedColumn);
+	window->Unlock();
+	Post(MW_MOUSE_UP, 70, 0);
 }
 
 }	// namespace

@@ -373,4 +373,109 @@ TEST_F(TBNTextItemDrawTest, SortsTheListByTextAndByValue)
 	EXPECT_EQ((std::vector<BListItem*>{c, b, a}), bySize);
 }
 
+// #pragma mark - alignment
+
+
+struct AlignmentCase {
+	const char* name;
+	alignment placed;
+	float inkLeft;	// "Documents", 54 pixels, in Name's 108
+	float narrowInkLeft;	// "Doc...", 36 pixels, once Name is 40 wide
+};
+
+// Name's cell runs from 42 to 150, its text room from 44 to 148: 105 pixels, 51
+// of them spare beside the whole text. At 40 wide the cell ends at 82 and one
+// pixel is spare beside the cut text.
+const AlignmentCase kAlignmentCases[] = {
+	{"Left", B_ALIGN_LEFT, kNameLeft + kTextMargin, kNameLeft + kTextMargin},
+	{"Right", B_ALIGN_RIGHT, kNameLeft + kTextMargin + 51, kNameLeft + kTextMargin + 1},
+	{"Centred", B_ALIGN_CENTER, kNameLeft + kTextMargin + 25, kNameLeft + kTextMargin},
+};
+
+class TBNTextItemAlignmentTest : public TBNTextItemDrawTest,
+	public testing::WithParamInterface<AlignmentCase> {
+protected:
+	// The text's blocks start at `left` and are `length` characters long.
+	void ExpectInk(TBNTextItem* row, float left, size_t length)
+	{
+		BRect frame = RowFrame(row);
+		float y = frame.top + kInkY;
+		float right = left + length * kAdvance - 1;
+		EXPECT_TRUE(harness::SameColor(White, Pixel(left - 1, y))) << left - 1;
+		EXPECT_TRUE(harness::SameColor(Ink(), Pixel(left, y))) << left;
+		EXPECT_TRUE(harness::SameColor(Ink(), Pixel(right, y))) << right;
+		EXPECT_TRUE(harness::SameColor(White, Pixel(right + 1, y))) << right + 1;
+	}
+};
+
+TEST_P(TBNTextItemAlignmentTest, PlacesTheTextAndRepaintsWhatMoved)
+{
+	const AlignmentCase& c = GetParam();
+	TBNTextItem* row = AddRow("Documents");
+	assembly.list->ColumnAt(kName)->SetAlignment(c.placed);
+	Show();
+	ExpectInk(row, c.inkLeft, strlen("Documents"));
+
+	invalidations->Take(assembly.list);
+	SetNameWidth(40);
+	ASSERT_STREQ("Doc...", row->TruncatedText(kName));
+	ExpectInk(row, c.narrowInkLeft, strlen("Doc..."));
+	BRect frame = RowFrame(row);
+	// A left text repaints from its first changed character; any other moved as
+	// a whole, and its cell is repainted where it was and where it is.
+	BRect repainted = c.placed == B_ALIGN_LEFT
+		? BRect(kNameLeft + kTextMargin + 3 * kAdvance, frame.top, kNameLeft + 40,
+			frame.bottom)
+		: BRect(kNameLeft, frame.top, kNameLeft + kNameWidth, frame.bottom);
+	EXPECT_EQ(std::vector<BRect>{repainted}, RowInvalidations());
+	ExpectSameAsFullRepaint();
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, TBNTextItemAlignmentTest,
+	testing::ValuesIn(kAlignmentCases), harness::CaseName());
+
+TEST(TBNColumnTextLeftTest, NeverStartsLeftOfTheInset)
+{
+	// A text wider than the room starts at the inset whatever the alignment.
+	EXPECT_EQ(12, TBNColumn::TextLeft(B_ALIGN_RIGHT, 10, 50, 2, 2, 80));
+	EXPECT_EQ(12, TBNColumn::TextLeft(B_ALIGN_CENTER, 10, 50, 2, 2, 80));
+	// Room 37, text 30: 7 spare, the centre takes 3 of them on the left.
+	EXPECT_EQ(19, TBNColumn::TextLeft(B_ALIGN_RIGHT, 10, 50, 2, 2, 30));
+	EXPECT_EQ(15, TBNColumn::TextLeft(B_ALIGN_CENTER, 10, 50, 2, 2, 30));
+	EXPECT_EQ(12, TBNColumn::TextLeft(B_ALIGN_LEFT, 10, 50, 2, 2, 30));
+}
+
+
+// #pragma mark - the stretched last column
+
+
+TEST_F(TBNTextItemDrawTest, TheStretchedLastColumnReachesTheEdgeAndKeepsItsWidth)
+{
+	TBNTextItem* row = AddRow("Documents", 0, false, "12 KiB");
+	Show();
+	Tabulon* list = assembly.list;
+	TBNColumn* size = list->ColumnAt(kSize);
+	Window()->Lock();
+	float edge = list->Bounds().right;
+	ASSERT_LT(size->endX, edge);
+	list->SetListFlags(TBN_STRETCH_LAST_COLUMN);
+	EXPECT_EQ(edge, size->endX);
+	EXPECT_EQ(60, size->Width());
+	EXPECT_TRUE(list->CheckInvariants());
+	// The column's own width still changes, and shows once it is past the edge.
+	size->SetWidth(500);
+	EXPECT_EQ(kSizeLeft + 500, size->endX);
+	size->SetWidth(60);
+	EXPECT_EQ(edge, size->endX);
+	list->SetListFlags(0);
+	EXPECT_EQ(kSizeLeft + 60, size->endX);
+	list->SetListFlags(TBN_STRETCH_LAST_COLUMN);
+	Window()->Unlock();
+	// The header's cell and the rows' cells reach the edge: the row's last cell
+	// is drawn to it.
+	EXPECT_TRUE(Idle());
+	EXPECT_EQ(edge, RowFrame(row).right);
+	ExpectSameAsFullRepaint();
+}
+
 }	// namespace

@@ -33,6 +33,13 @@ public:
 	status_t AddFloat(const char* name, float value);
 	status_t AddString(const char* name, const char* string);
 	status_t AddPointer(const char* name, const void* pointer);
+	// Bytes of a type the caller names: B_MIME_TYPE for data named by its MIME
+	// type ("text/plain"), B_RAW_TYPE or a code of the program's own. The types
+	// that have typed calls are refused with B_BAD_TYPE, so that a typed Find
+	// never reads a value of the wrong size; a negative size or NULL data is
+	// B_BAD_VALUE. Data fields are left out of the flattened form, as pointers are.
+	status_t AddData(const char* name, type_code type, const void* data,
+		ssize_t numBytes);
 
 	// Find*: B_NAME_NOT_FOUND for an absent name, B_BAD_TYPE for a name of another
 	// type, B_BAD_INDEX past the values; the output is left untouched on failure.
@@ -53,6 +60,12 @@ public:
 	status_t FindString(const char* name, int32 index, const char** string) const;
 	status_t FindPointer(const char* name, void** pointer) const;
 	status_t FindPointer(const char* name, int32 index, void** pointer) const;
+	// The bytes of a value that AddData (or a typed Add) stored, valid until the
+	// message is changed; B_ANY_TYPE matches a field of any type.
+	status_t FindData(const char* name, type_code type, const void** data,
+		ssize_t* numBytes) const;
+	status_t FindData(const char* name, type_code type, int32 index,
+		const void** data, ssize_t* numBytes) const;
 
 	// Replace*: replaces an existing value; the same errors as Find*.
 	status_t ReplacePoint(const char* name, BPoint point);
@@ -74,6 +87,15 @@ public:
 	int32 CountNames(type_code type = B_ANY_TYPE) const;
 
 	void PrintToStream() const;
+
+	// A message that a drag dropped on a view: true, with the release point on
+	// the screen (BView::ConvertFromScreen takes it to the view's coordinates)
+	// and, through offset, where the pointer was in the dragged picture. Copies
+	// keep both.
+	bool WasDropped() const { return fDropped; }
+	BPoint DropPoint(BPoint* offset = NULL) const;
+	// The kit's own, as it delivers the drop.
+	void SetDropped(BPoint point, BPoint offset);
 
 	// The flattened form: the message as bytes that another process or a later run
 	// can read back (the byte format is in docs/kit-interface.md). Pointer fields are
@@ -128,6 +150,9 @@ private:
 	// over the fields' positions, twice as many slots as fields, -1 for a free slot.
 	// Empty while the message has few fields, which a scan finds as fast.
 	std::vector<int32> fIndex;
+	bool fDropped = false;
+	BPoint fDropPoint;
+	BPoint fDropOffset;
 };
 
 #endif

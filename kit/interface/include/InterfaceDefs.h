@@ -1,4 +1,4 @@
-// Borders, orientations, the scroll bars' size and modifiers(); the keyboard and
+// Borders, orientations, alignments, the scroll bars' size and modifiers(); the keyboard and
 // mouse constants come from InputDefs.h.
 #ifndef _INTERFACE_DEFS_H
 #define _INTERFACE_DEFS_H
@@ -15,6 +15,13 @@ enum border_style {
 enum orientation {
 	B_HORIZONTAL,
 	B_VERTICAL
+};
+
+// Where a text lies in the room it is given.
+enum alignment {
+	B_ALIGN_LEFT,
+	B_ALIGN_RIGHT,
+	B_ALIGN_CENTER
 };
 
 // The keyboard modifiers held now, as the display reports them.

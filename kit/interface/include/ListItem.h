@@ -34,6 +34,10 @@ public:
 	bool IsExpanded() const;
 	void SetExpanded(bool expanded);
 	uint32 OutlineLevel() const;
+	// While the list draws the row (DrawItem): whether it is the list's current
+	// row. The list draws the focus mark over it itself when it shows one
+	// (BListView::ShowsFocusMark); a row class may draw more from this.
+	bool IsCurrent() const;
 
 	// Whether walks over the list's rows that ask for it pass over the row
 	// (BListView::QuietRun): what that means is the subclass's and its list's to
@@ -57,11 +61,12 @@ private:
 	uint32 fLevel;
 	int32 fListIndex;	// the row's index there, as last recorded
 	uint64 fListSerial;	// the holding list view's serial number, 0 for none
-	// One byte for the four flags leaves the bytes after it to a row class
+	// One byte for the five flags leaves the bytes after it to a row class
 	// (they lie in the row's first cache line).
 	bool fSelected : 1;
 	bool fEnabled : 1;
 	bool fExpanded : 1;
+	bool fCurrent : 1;
 	bool fQuiet : 1;
 };
 

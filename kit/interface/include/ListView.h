@@ -5,6 +5,8 @@
 
 #include <List.h>
 #include <ListItem.h>
+#include <Message.h>
+#include <Messenger.h>
 #include <View.h>
 
 #include <memory>
@@ -26,8 +28,27 @@ public:
 	virtual ~BListView();
 
 	virtual void Draw(BRect updateRect);
+	// A press selects the row under the pointer. In a multiple-selection list,
+	// command or control toggles the row and makes it the current row, shift (with
+	// control or without) adds the rows from the current row to it, and a plain or
+	// control press followed by a drag across rows selects the rows between the
+	// press and the pointer as it moves (added to the selection before the press
+	// with control), scrolling while the pointer is above or below the list, the
+	// faster the farther. A second press in quick succession activates the row
+	// (RowActivated). Every step changes the selection at most once.
 	virtual void MouseDown(BPoint where);
+	virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
+	virtual void MouseUp(BPoint where);
+	// The arrows, Home, End and the page keys select the row they move to (shift
+	// adds it in a multiple-selection list); Return activates the current row. In
+	// a multiple-selection list, with control or command held, the moving keys
+	// move only the current row, Space toggles it and "a" selects every row.
 	virtual void KeyDown(const char* bytes, int32 numBytes);
+	virtual void MessageReceived(BMessage* message);
+	// The focus mark and a selection drawn in the window's activation follow
+	// these.
+	virtual void MakeFocus(bool focus = true);
+	virtual void WindowActivated(bool active);
 	virtual void FrameResized(float newWidth, float newHeight);
 	virtual void AttachedToWindow();
 	virtual void SetFont(const BFont* font, uint32 mask = B_FONT_ALL);
@@ -79,7 +100,35 @@ public:
 	int32 CurrentSelection(int32 n = 0) const;
 	void Deselect(int32 index);
 	void DeselectAll();
+	// Every row, with one SelectionChanged; in a single-selection list the
+	// current row alone.
+	void SelectAll();
 	virtual void SelectionChanged();
+
+	// The current row: the one the keyboard moves from and acts on, which a
+	// focused list in an active window marks with a dotted frame inside the row.
+	// Selecting a row makes it current; -1 when there is none.
+	int32 CurrentIndex() const;
+	// Makes the row current without changing the selection, and scrolls it into
+	// sight; false for an index outside the list.
+	bool SetCurrentIndex(int32 index);
+	// Whether the list draws its focus mark now: it is the focus of an active
+	// window.
+	bool ShowsFocusMark() const;
+
+	// Invocation: the message sent, with "when" (int64), "source" (the list, a
+	// pointer) and "index" (int32, every selected row's index in order; in a
+	// multiple-selection list a row that is only current is not among them), to
+	// the target (by default the list's window) when a row is activated. The list
+	// takes the message; NULL sends nothing.
+	virtual void SetInvocationMessage(BMessage* message);
+	BMessage* InvocationMessage() const;
+	uint32 InvocationCommand() const;
+	status_t SetTarget(const BMessenger& target);
+	BMessenger Messenger() const;
+	// Sends a copy of the message given, or of the invocation message; B_BAD_VALUE
+	// when there is neither, or the error of the sending.
+	virtual status_t Invoke(BMessage* message = NULL);
 
 	void SetListType(list_view_type type);
 	list_view_type ListType() const;
@@ -99,7 +148,17 @@ public:
 	void InvalidateItem(int32 index);
 	void ScrollToSelection();
 
+	// The drag across rows, the kit's own (ListDragSelection.h).
+	class DragSelection;
+
 protected:
+	// A double click of a row or Return on the current row: by default Invoke.
+	// The call may be the last thing the list does: a subclass may delete the
+	// list here.
+	virtual void RowActivated(int32 index);
+	// After a hook: whether the list the messenger was made for still exists.
+	static bool IsStill(const BMessenger& self, const BListView* list);
+
 	// Puts newCount rows in place of the count rows from index on, in one change:
 	// one move of the rows after them, one repaint from index down, one fix of the
 	// scroll bar. A row of the run that is also among the new rows stays where the
@@ -124,6 +183,7 @@ protected:
 
 private:
 	struct SelectionCache;
+	friend class DragSelection;
 
 	// Every insertion and removal goes through ReplaceRows, never through the
 	// virtual operations, which subclasses give other meanings.
@@ -148,6 +208,16 @@ private:
 	bool DeselectOutside(int32 from, int32 to);	// of the rows outside from .. to
 	void ScrollToRow(int32 index);
 	uint32 CurrentModifiers() const;
+	// The selection becomes the rows kept and the rows from .. to, with one
+	// SelectionChanged when it changed; the current row stays.
+	void SelectKeptAnd(const std::vector<BListItem*>& kept, int32 from, int32 to);
+	// The keys of a multiple-selection list held with control or command; true
+	// when the key was one of them.
+	bool CommandKey(char key);
+	// Makes the row current (the selection stays) and repaints the focus mark
+	// where it leaves and where it comes.
+	void MoveCurrent(int32 index);
+	void DrawFocusMark(BRect frame);
 
 	std::unique_ptr<RowArray> fRows;
 	// This list's mark in its rows (BListItem::fListSerial): unique among all the
@@ -165,6 +235,10 @@ private:
 	int64 fBase;	// CoordinateBase
 	uint64 fRowsChanges;
 	mutable std::unique_ptr<SelectionCache> fSelection;
+	std::unique_ptr<DragSelection> fDrag;
+	std::unique_ptr<BMessage> fInvocation;
+	BMessenger fTarget;
+	bool fTargetSet;
 };
 
 #endif

@@ -209,6 +209,18 @@ public:
 	// view holds the press); NULL sets the default arrow.
 	void SetViewCursor(const BCursor* cursor, bool sync = true);
 
+	// Drag and drop inside the program, during a press of this view's window (from
+	// MouseDown or MouseMoved): the message is copied, and the views under the
+	// pointer get MouseMoved with the copy until the release drops it on the view
+	// there (its MessageReceived, with WasDropped() true). Escape, or a release
+	// outside every window, cancels. One press starts one drag; a call that cannot
+	// start one does nothing. The rectangle (or the picture, which the drag takes
+	// over, with the pointer at `offset` in it) is what is dragged, in this view's
+	// coordinates. The rules in full are in kit/interface/DragSession.h.
+	void DragMessage(BMessage* message, BRect dragRect, BHandler* replyTo = NULL);
+	void DragMessage(BMessage* message, BBitmap* bitmap, BPoint offset,
+		BHandler* replyTo = NULL);
+
 	// The pointer's position in the view's coordinates and the buttons held. With
 	// the queue check, the state carried by the mouse message being handled, or by
 	// the next one queued; without it, the pointer's state now.

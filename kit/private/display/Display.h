@@ -78,6 +78,14 @@ public:
 	// no note of it.
 	virtual int32 Cursor(int32 window) const;
 
+	// The desktop's clipboard, as UTF-8 text; called from any thread.
+	// SetClipboardText makes the text the clipboard's (the program then owns the
+	// clipboard until another program takes it); ClipboardText gives what the
+	// clipboard holds now, false when it holds no text (an empty text is none).
+	// A display without a screen keeps the text in memory, for this program
+	// alone, and so does the base class.
+	virtual void SetClipboardText(const std::string& text);
+	virtual bool ClipboardText(std::string* text);
 	// The part of the screen that windows may cover, in screen coordinates; pop-ups
 	// are placed inside it. A display without a screen has one of kHeadlessScreen,
 	// so that placement can be seen in tests. Any thread may ask.

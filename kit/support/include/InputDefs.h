@@ -53,6 +53,27 @@ enum {
 	B_FUNCTION_KEY = 0x10
 };
 
+// The "key" of a function key's message (its bytes are B_FUNCTION_KEY): the
+// physical key's code as the display reports every key's, the keyboard's usage
+// number.
+enum {
+	B_F1_KEY = 58,
+	B_F2_KEY = 59,
+	B_F3_KEY = 60,
+	B_F4_KEY = 61,
+	B_F5_KEY = 62,
+	B_F6_KEY = 63,
+	B_F7_KEY = 64,
+	B_F8_KEY = 65,
+	B_F9_KEY = 66,
+	B_F10_KEY = 67,
+	B_F11_KEY = 68,
+	B_F12_KEY = 69,
+	// The key beside the right control key that opens a context menu (the
+	// keyboard's "application" key).
+	B_CONTEXT_MENU_KEY = 101
+};
+
 // The kit's cursor shapes, by id; BCursor (Cursor.h) wraps one for a view to set.
 enum BCursorID {
 	B_CURSOR_ID_SYSTEM_DEFAULT = 1,	// the arrow
