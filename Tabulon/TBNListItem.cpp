@@ -92,11 +92,17 @@ TBNListItem::FrameChanged(int32, BRect, Tabulon*)
 
 // The list that counted the row's content widths is the list that holds it: a row
 // that leaves a list is uncounted, and a list that goes forgets its rows' counts.
+Tabulon*
+TBNListItem::HoldingList() const
+{
+	const void* owner = fBookkeeping.countedContent.owner;
+	return static_cast<Tabulon*>(const_cast<void*>(owner));
+}
+
 void
 TBNListItem::ContentChanged()
 {
-	const void* owner = fBookkeeping.countedContent.owner;
-	Tabulon* list = static_cast<Tabulon*>(const_cast<void*>(owner));
+	Tabulon* list = HoldingList();
 	if (list == NULL)
 		return;
 	list->ItemContentChanged(this);
@@ -311,4 +317,18 @@ TBNListItem::SelectionColor(const BView* owner)
 	BWindow* window = owner != NULL ? owner->Window() : NULL;
 	return window == NULL || window->IsActive() ? BeListSelectGrey
 		: BeListInactiveSelectGrey;
+}
+
+
+// The flag is the platform row's quiet flag, of which the list keeps a copy beside
+// each visible row; a row hidden under a collapsed super-item is copied when it
+// is shown again.
+void
+TBNListItem::SetIgnoresWidthReports(bool ignores)
+{
+	if (ignores == IsQuiet())
+		return;
+	SetQuiet(ignores);
+	if (Tabulon* list = HoldingList())
+		list->RowQuietChanged(this);
 }

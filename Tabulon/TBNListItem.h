@@ -111,10 +111,22 @@ protected:
 	// fetches of a span.
 	virtual void WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const;
 
+	// Whether the row's ColumnWidthChanged does nothing, for every column, in the
+	// row's present state: a row class that can say so sets it, and clears it
+	// before the hook can act again. A list that tells every visible row of a new
+	// width then passes over the row without reading it (it keeps the flag beside
+	// its row pointers); every other report, and the deferred ones, reach the row
+	// as before. Rows start without it.
+	void SetIgnoresWidthReports(bool ignores);
+	bool IgnoresWidthReports() const { return IsQuiet(); }
+
 public:
 	static constexpr int32 kWidthReportBytes = 256;
 
 private:
+	// The list that holds the row, or NULL.
+	Tabulon* HoldingList() const;
+
 	bool fKeepsCellFrames;
 
 public:

@@ -408,6 +408,16 @@ Outcome RunInChild(const std::string& workload,
 	return kMeasured;
 }
 
+// Reads a text in place: the data file's bytes are parsed where they were read,
+// with no stream's copy of them beside them.
+class TextReader : public std::streambuf {
+public:
+	explicit TextReader(std::string* text)
+	{
+		setg(&(*text)[0], &(*text)[0], &(*text)[0] + text->size());
+	}
+};
+
 long PeakRssKb()
 {
 	struct rusage self, children;
@@ -433,18 +443,22 @@ int main(int argc, char** argv)
 				skip.insert(name);
 		}
 	}
-	std::string text;
-	if (SafeFileReader::ReadFile(argv[1], kLargestDataFile, &text) != B_OK) {
-		fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
-		return 1;
-	}
-	std::istringstream in(text);
-	text = std::string();
 	BenchData data;
-	if (!data.Read(in)) {
-		fprintf(stderr, "%s: %s: line %zu is malformed\n", argv[0], argv[1],
-			data.BadLine());
-		return 1;
+	{
+		// The file's text is gone before any workload's process is forked, so
+		// that none of them holds the file's bytes (some 45 a row) in its peak.
+		std::string text;
+		if (SafeFileReader::ReadFile(argv[1], kLargestDataFile, &text) != B_OK) {
+			fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
+			return 1;
+		}
+		TextReader reader(&text);
+		std::istream in(&reader);
+		if (!data.Read(in)) {
+			fprintf(stderr, "%s: %s: line %zu is malformed\n", argv[0], argv[1],
+				data.BadLine());
+			return 1;
+		}
 	}
 	const std::vector<BenchData::Row>& rows = data.Rows();
 	// The children draw on the headless display, also when a screen is there.

@@ -44,6 +44,8 @@ target_include_directories(tabulon_kit_tests PRIVATE kit/private/display kit/int
 target_link_libraries(tabulon_kit_tests PkgConfig::TABULON_HARFBUZZ
   PkgConfig::TABULON_FONTCONFIG)
 tabulon_test_binary(tabulon_tests tests/tabulon tabulon tabulon_kit_testing)
+# The component's tests reach its private machinery too.
+target_include_directories(tabulon_tabulon_tests PRIVATE Tabulon/engines)
 if(TABULON_BUILD_DEMO)
   tabulon_test_binary(demo_tests tests/demo tabulon_demo tabulon_kit_testing)
 endif()

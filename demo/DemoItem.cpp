@@ -126,6 +126,14 @@ DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
 		truncationPending[i] = true;
 		textRect[i] = kNoRectangle;
 	}
+	// Until the row keeps a text rectangle its width hook has nothing to move.
+	SetIgnoresWidthReports(true);
+}
+
+void DemoItem::KeepCellFrames()
+{
+	SetKeepsCellFrames();
+	SetIgnoresWidthReports(false);
 }
 
 DemoItem::~DemoItem()
@@ -150,7 +158,7 @@ void DemoItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 		if (textRect[i] != kNoRectangle && textRect[i].Width() != cellRect.Width())
 			truncationPending[i] = true;
 		textRect[i] = cellRect;
-		SetKeepsCellFrames();
+		KeepCellFrames();
 	}
 
 	TBNTextCell::Content content = {NULL, NULL, kTextMargin, textOffset};
@@ -235,7 +243,7 @@ void DemoItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
 	if (cellRect == textRect[i])
 		return;
 	textRect[i] = cellRect;
-	SetKeepsCellFrames();
+	KeepCellFrames();
 
 	if (cellRect.Intersects(list->Bounds())) {
 		BRect changed = TruncateText(columnIndex, cellRect.Width());

@@ -47,6 +47,10 @@ protected:
 	// that never kept a text rectangle; nothing for the other columns.
 	virtual void WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const;
 
+private:
+	// The row keeps a text rectangle from now on, and so its width hook can act.
+	void KeepCellFrames();
+
 public:
 	// Index 0 is the name (column 2), index 1 the description (column 3). The
 	// text rectangles come first: a width report reads them of every visible row,

@@ -5,6 +5,8 @@
 
 #include <Prefetch.h>
 
+#include <string.h>
+
 #include <algorithm>
 
 #include "TBNColumn.h"
@@ -23,6 +25,10 @@
 // not looked up one by one: a report to every row does little else per row. A hook
 // that deletes the list ends the walk: the checks after a hook then fail, and Row
 // gives NULL, without touching the list.
+// A walk told to pass over quiet rows (PassOverQuiet: rows that ignore width
+// reports, TBNListItem::SetIgnoresWidthReports) reads their flags from the list's
+// copy beside the row pointers (BListView::QuietRun) and never the rows, so that
+// it costs a byte for each such row.
 class TBNRowWalk {
 public:
 	TBNRowWalk(Tabulon* list, int32 first)
@@ -38,14 +44,30 @@ public:
 	// The row to tell now, or NULL after the last one.
 	TBNListItem* Row()
 	{
-		if (fIndex < 0 || fIndex >= fCount || !fAlive.Holds())
+		if (fIndex < 0 || !fAlive.Holds())
 			return fRow = NULL;
-		if (fIndex < fRunStart || fIndex >= fRunEnd)
-			FindRun();
+		for (;;) {
+			if (fIndex >= fCount)
+				return fRow = NULL;
+			if (fIndex < fRunStart || fIndex >= fRunEnd)
+				FindRun();
+			if (!fPassQuiet)
+				break;
+			const uint8* from = fQuiet + (fIndex - fRunStart);
+			const uint8* end = fQuiet + (fRunEnd - fRunStart);
+			const void* loud = memchr(from, 0, end - from);
+			if (loud != NULL) {
+				fIndex = fRunStart + (int32)(static_cast<const uint8*>(loud) - fQuiet);
+				break;
+			}
+			fIndex = fRunEnd;
+		}
 		BListItem* const* here = fRun + (fIndex - fRunStart);
 		// The hooks of the rows a little further on will read those rows: their
-		// first bytes are fetched while this row is told.
-		if (fIndex + kFetchAhead < fRunEnd) {
+		// first bytes are fetched while this row is told (a quiet row's are not,
+		// when the walk passes over quiet rows).
+		if (fIndex + kFetchAhead < fRunEnd
+			&& !(fPassQuiet && fQuiet[fIndex + kFetchAhead - fRunStart])) {
 			const char* ahead = reinterpret_cast<const char*>(here[kFetchAhead]);
 			kit_prefetch(ahead, KIT_PREFETCH_READ_ONCE);
 			if (fSpanLength > 0) {
@@ -62,6 +84,12 @@ public:
 	int32 Index() const
 	{
 		return fIndex;
+	}
+
+	// From now on Row() passes over the quiet rows.
+	void PassOverQuiet()
+	{
+		fPassQuiet = true;
 	}
 
 	// Fetches ahead what the current row says its report of a width in that
@@ -173,6 +201,7 @@ private:
 	{
 		int32 length = 0;
 		fRun = fList->RowRun(fIndex, &length);
+		fQuiet = fList->QuietRun(fIndex, &length);
 		fRunStart = fIndex;
 		fRunEnd = fIndex + length;
 	}
@@ -185,6 +214,9 @@ private:
 	TBNListItem* fRow;
 	// The rows fRunStart .. fRunEnd - 1 lie at fRun one after another.
 	BListItem* const* fRun = NULL;
+	// Their quiet flags, read only when the walk passes over quiet rows.
+	const uint8* fQuiet = NULL;
+	bool fPassQuiet = false;
 	int32 fRunStart = 0;
 	int32 fRunEnd = 0;
 	// The span of each row fetched ahead, from the row's start.

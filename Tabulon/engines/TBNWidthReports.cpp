@@ -66,11 +66,13 @@ TBNWidthReports::Report(int32 columnIndex, TBNColumn* column, float width)
 void
 TBNWidthReports::ReportToAllRows(int32 columnIndex, TBNColumn* column, float width)
 {
-	// COST: every visible row hears of the width, so the loop does no more than
-	// the call and its checks.
+	// COST: every visible row whose hook can act hears of the width, so the loop
+	// does no more than the call and its checks; the rows that ignore width
+	// reports cost a byte each, read from beside the row pointers.
 	// The list is read once, so that the loop keeps it at hand.
 	Tabulon* list = fList;
 	TBNRowWalk walk(list, 0);
+	walk.PassOverQuiet();
 	walk.FetchAsReportedTo(columnIndex);
 	while (TBNListItem* row = walk.Row()) {
 		row->ColumnWidthChanged(columnIndex, width, list);

@@ -35,7 +35,8 @@ BListItem::BListItem(uint32 outlineLevel, bool expanded)
 	fSelected(false),
 	fEnabled(true),
 	fExpanded(expanded),
-	fCurrent(false)
+	fCurrent(false),
+	fQuiet(false)
 {
 }
 

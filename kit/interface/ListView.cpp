@@ -355,6 +355,18 @@ BListItem* const* BListView::RowRun(int32 index, int32* count) const
 	return fRows->Run(index, count);
 }
 
+const uint8* BListView::QuietRun(int32 index, int32* count) const
+{
+	return fRows->QuietRun(index, count);
+}
+
+void BListView::RowQuietChanged(BListItem* item)
+{
+	int32 index = IndexOf(item);
+	if (index >= 0)
+		fRows->QuietChanged(index);
+}
+
 int32 BListView::IndexOf(BListItem* item) const
 {
 	if (item == NULL || item->fListSerial != fSerial)

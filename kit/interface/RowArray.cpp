@@ -35,6 +35,8 @@ RowArray::Replace(int32 index, int32 count, BListItem* const* items, int32 newCo
 	fGapSize += count;
 	if (newCount > 0)
 		memcpy(&fSlots[fGapStart], items, newCount * sizeof(BListItem*));
+	for (int32 i = 0; i < newCount; i++)
+		fQuiet[fGapStart + i] = items[i]->IsQuiet();
 	fGapStart += newCount;
 	fGapSize -= newCount;
 	fCount += newCount - count;
@@ -55,12 +57,15 @@ void
 RowArray::MoveGap(int32 to)
 {
 	BListItem** slots = fSlots.data();
+	uint8* quiet = fQuiet.data();
 	if (to < fGapStart) {
 		memmove(slots + to + fGapSize, slots + to,
 			(fGapStart - to) * sizeof(BListItem*));
+		memmove(quiet + to + fGapSize, quiet + to, fGapStart - to);
 	} else if (to > fGapStart) {
 		memmove(slots + fGapStart, slots + fGapStart + fGapSize,
 			(to - fGapStart) * sizeof(BListItem*));
+		memmove(quiet + fGapStart, quiet + fGapStart + fGapSize, to - fGapStart);
 	}
 	fGapStart = to;
 }
@@ -77,8 +82,10 @@ RowArray::Widen(int32 gapSize)
 	if (total - fCount < gapSize)
 		return false;
 	std::vector<BListItem*> slots;
+	std::vector<uint8> quiet;
 	try {
 		slots.resize(total);
+		quiet.resize(total);
 	} catch (const std::bad_alloc&) {
 		return false;
 	}
@@ -86,7 +93,10 @@ RowArray::Widen(int32 gapSize)
 	int32 newGap = (int32)(total - fCount);
 	std::copy(fSlots.begin(), fSlots.begin() + fGapStart, slots.begin());
 	std::copy(fSlots.end() - after, fSlots.end(), slots.begin() + fGapStart + newGap);
+	std::copy(fQuiet.begin(), fQuiet.begin() + fGapStart, quiet.begin());
+	std::copy(fQuiet.end() - after, fQuiet.end(), quiet.begin() + fGapStart + newGap);
 	fSlots.swap(slots);
+	fQuiet.swap(quiet);
 	fGapSize = newGap;
 	return true;
 }

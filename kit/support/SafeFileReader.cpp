@@ -57,6 +57,12 @@ SafeFileReader::ReadFile(const char* path, size_t largest, std::string* bytes)
 	}
 
 	std::string read;
+	// A regular file's size is known, so its bytes are kept in one allocation
+	// of that size rather than in a string that doubles as it grows (and leaves
+	// the blocks it outgrew behind in the heap). A file that grows while it is
+	// read still grows the string.
+	if (info.st_size > 0 && size_t(info.st_size) <= largest)
+		read.reserve(size_t(info.st_size));
 	status_t status = B_OK;
 	char block[kReadBlock];
 	for (;;) {

@@ -4,7 +4,8 @@
 Usage: check_layers.py SOURCE_ROOT BUILD_DIR
 
 Each row of PROBES names a real source, the layer it belongs to and a header of a
-layer above it (or of the component, or of the test seams). The source is copied
+layer above it (or of the component, or of the test seams), or a program's source
+and a header private to the component. The source is copied
 into a scratch folder twice: as it is, and with the wrong-way include at its top.
 Both copies are compiled with the very command the build uses for the source (from
 BUILD_DIR/compile_commands.json), checked for syntax only. The plain copy must
@@ -40,6 +41,11 @@ PROBES = [
     ('component_support_sees_no_list', 'support/BetterScrollView.cpp', '<Tabulon.h>'),
     ('component_support_sees_no_mirror', 'support/MouseWatcher.cpp',
      '<tabulon/Tabulon.h>'),
+    # A program sees the component's public face, not the list's machinery.
+    ('program_sees_no_list_machinery', 'examples/FileBrowser/FileRow.cpp',
+     '"TBNToolTips.h"'),
+    ('program_sees_no_private_mirror', 'examples/ListExample.cpp',
+     '<tabulon/TBNHeaderMenu.h>'),
 ]
 
 # Options that name the build's output files; a syntax check writes none.

@@ -98,6 +98,18 @@ if echo '#include <Window.h>' | c++ -x c++ -fsyntax-only $cflags - 2>/dev/null; 
 fi
 echo "only <tabulon/...> is reachable from $cflags"
 
+step "every installed header on its own"
+# A public header that names a private one, or leans on another being included
+# before it, fails here: each is compiled alone against the installed tree.
+headers=0
+for header in "$scratch"/usr/include/tabulon/*.h; do
+	name=$(basename "$header")
+	echo "#include <tabulon/$name>" | c++ -std=c++17 -x c++ -fsyntax-only $cflags - \
+		|| fail "<tabulon/$name> does not compile on its own"
+	headers=$((headers + 1))
+done
+echo "$headers headers compile alone"
+
 step "the guide's program through find_package"
 cmake -S "$root/docs/examples" -B "$work/guide" -DCMAKE_PREFIX_PATH="$scratch/usr" \
 	-DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" >/dev/null

@@ -505,8 +505,9 @@ TEST_P(Copying, PutsTheSelectedRowsOnTheClipboard)
 {
 	const CopyCase& c = GetParam();
 	ASSERT_TRUE(w()->Lock());
-	if (!c.order.empty())
+	if (!c.order.empty()) {
 		ASSERT_TRUE(list->SetDisplayOrder(c.order.data()));
+	}
 	if (c.hidden >= 0)
 		list->ColumnAt(c.hidden)->SetShown(false);
 	list->DeselectAll();

@@ -39,6 +39,16 @@ public:
 	// (BListView::ShowsFocusMark); a row class may draw more from this.
 	bool IsCurrent() const;
 
+	// Whether walks over the list's rows that ask for it pass over the row
+	// (BListView::QuietRun): what that means is the subclass's and its list's to
+	// say. The list keeps a copy beside the row's place, taken when the row comes
+	// into the list; a row already in a list that changes its flag tells the list
+	// (BListView::RowQuietChanged). New rows are not quiet.
+	bool IsQuiet() const { return fQuiet; }
+
+protected:
+	void SetQuiet(bool quiet) { fQuiet = quiet; }
+
 private:
 	// The list view that holds the row keeps its place here, so that it finds the
 	// row's index without a table of its own.
@@ -51,12 +61,13 @@ private:
 	uint32 fLevel;
 	int32 fListIndex;	// the row's index there, as last recorded
 	uint64 fListSerial;	// the holding list view's serial number, 0 for none
-	// One byte for the four flags leaves the bytes after it to a row class
+	// One byte for the five flags leaves the bytes after it to a row class
 	// (they lie in the row's first cache line).
 	bool fSelected : 1;
 	bool fEnabled : 1;
 	bool fExpanded : 1;
 	bool fCurrent : 1;
+	bool fQuiet : 1;
 };
 
 // A row that shows one line of text.

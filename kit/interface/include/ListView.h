@@ -72,6 +72,13 @@ public:
 	// this place until the rows change (RowsChangeCount), so that a walk over many
 	// rows reads them without a look-up each.
 	BListItem* const* RowRun(int32 index, int32* count) const;
+	// The quiet flags (BListItem::IsQuiet) of the rows RowRun gives, one byte a
+	// row in the same order, so that a walk passes over quiet rows without
+	// reading them. They keep this place as the rows do.
+	const uint8* QuietRun(int32 index, int32* count) const;
+	// A row of the list changed its quiet flag: the list's copy follows. Nothing
+	// for a row of no list or of another one.
+	void RowQuietChanged(BListItem* item);
 	int32 IndexOf(BPoint point) const;	// the row under the point, or -1
 	int32 IndexOf(BListItem* item) const;
 	BListItem* FirstItem() const;
