@@ -305,7 +305,7 @@ public:
 	bool OpenHeaderMenu(BPoint where);
 
 	// Editing cells in place (TBNEditSession.h). A column is editable once the
-	// program says so; F2 edits the selected row's first editable column in display
+	// program says so; F2 edits the current row's first editable column in display
 	// order, and a click on the text of the one selected row that is no double click
 	// edits that cell. EditCell opens the field over a visible row's cell: false
 	// for a row that is not visible, a column that is not shown or not editable, or

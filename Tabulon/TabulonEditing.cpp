@@ -124,7 +124,8 @@ Tabulon::EditKey(const char* bytes)
 	BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL;
 	if (message == NULL || message->FindInt32("key", &key) != B_OK || key != B_F2_KEY)
 		return false;
-	TBNListItem* row = static_cast<TBNListItem*>(ItemAt(CurrentSelection(0)));
+	// The current row: the one the keys act on, the selected one after a click.
+	TBNListItem* row = static_cast<TBNListItem*>(ItemAt(CurrentIndex()));
 	if (row == NULL)
 		return true;
 	for (int32 i = 0; i < displayOrder.CountItems(); i++) {

@@ -135,7 +135,7 @@ private:
 		list->AddItem(todo);
 
 		// guide: edit
-		list->EditCell(todo, kNameColumn);	// as F2 on the selected row does
+		list->EditCell(todo, kNameColumn);	// as F2 on the current row does
 		BTextControl* field = list->EditField();	// over the cell, all selected
 		field->SetText("to do");	// what the user types
 		list->EndEdit(true);	// Return: CellEdited(todo, kNameColumn, "to do")

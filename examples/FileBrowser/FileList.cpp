@@ -338,6 +338,7 @@ bool FileList::CellEdited(TBNListItem* item, int32 columnIndex, const char* text
 			Alert("Rename", result.reason);
 			return false;
 	}
+}
 
 // #pragma mark - invoking and the rows' menu
 
@@ -486,6 +487,7 @@ void FileList::ShowInFolder(const std::string& path)
 		return;
 	Select(index);
 	ScrollToSelection();
+}
 
 // A replacing rename the user confirmed in the alert.
 void FileList::ReplaceChosen(BMessage* message)

@@ -341,6 +341,20 @@ FreeTypeFontEngine::StringWidth(const char* string, int32 length, float size)
 {
 	if (string == NULL)
 		return 0;
+	// A plain text in a face whose shaping of it is a sum needs no shaping; the
+	// sum is the shaped width exactly (AdditiveWidths.h).
+	hb_font_t* font = ShapingFont();
+	if (font != NULL) {
+		std::call_once(fAdditiveDecided, [&] { fAdditiveWidths.Build(font); });
+		int xScale = 0;
+		int yScale = 0;
+		hb_font_get_scale(font, &xScale, &yScale);
+		float scale = xScale > 0 ? size / xScale : 0;
+		int32 bytes = static_cast<int32>(TextEnd(string, length) - string);
+		float width = 0;
+		if (fAdditiveWidths.Width(string, bytes, scale, &width))
+			return width;
+	}
 	return Shape(string, length, size)->width;
 }
 

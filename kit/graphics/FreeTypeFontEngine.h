@@ -6,6 +6,7 @@
 #ifndef KIT_FREE_TYPE_FONT_ENGINE_H
 #define KIT_FREE_TYPE_FONT_ENGINE_H
 
+#include "AdditiveWidths.h"
 #include "AdvanceCache.h"
 #include "FontEngine.h"
 #include "TextShaper.h"
@@ -97,6 +98,9 @@ private:
 	std::unordered_map<uint64, std::shared_ptr<const Glyph>> fGlyphs;
 	std::atomic<hb_font_t*> fShapingFont;
 	ShapedRunCache fShapedRuns;
+	// Plain texts measured without shaping, decided on the first StringWidth.
+	std::once_flag fAdditiveDecided;
+	AdditiveWidths fAdditiveWidths;
 };
 
 #endif

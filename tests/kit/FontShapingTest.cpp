@@ -3,6 +3,7 @@
 // show what the plain font lacks, and the pixels of a Japanese and an Arabic text
 // against Pango's rendering of them. Faces are found through fontconfig; a case
 // whose face is missing is skipped, naming it.
+#include "FontFaceFiles.h"
 #include "ViewTestSupport.h"
 
 #include <Font.h>
@@ -27,32 +28,6 @@
 using namespace view_test;
 
 namespace {
-
-// The file and face index fontconfig has for exactly this family, or "".
-std::string
-FaceFile(const char* family, int* index)
-{
-	std::string path;
-	FcPattern* pattern = FcNameParse((const FcChar8*)family);
-	FcConfigSubstitute(NULL, pattern, FcMatchPattern);
-	FcDefaultSubstitute(pattern);
-	FcResult result;
-	FcPattern* match = FcFontMatch(NULL, pattern, &result);
-	FcPatternDestroy(pattern);
-	if (match == NULL)
-		return path;
-	FcChar8* file = NULL;
-	FcChar8* name = NULL;
-	if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch
-		&& FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch
-		&& strcasecmp((const char*)name, family) == 0) {
-		path = (const char*)file;
-		if (FcPatternGetInteger(match, FC_INDEX, 0, index) != FcResultMatch)
-			*index = 0;
-	}
-	FcPatternDestroy(match);
-	return path;
-}
 
 // The font of the family at the size; false when the machine has no such face.
 bool
