@@ -41,6 +41,10 @@ exit_timeout=20
 # The header's mouse watcher looks at the pointer every 50 ms; a click lasts
 # longer than that, as a hand's does.
 click_pause=0.06
+# Two presses at one place within the kit's double-click interval (half a second)
+# make a double click, which opens the row's information window. A hand that
+# presses again to drag what it has just clicked waits longer than that.
+double_click_pause=0.6
 title="File browser"
 
 pid=
@@ -418,7 +422,7 @@ drag_row() {
 	from=$(int "$(calc "($(row "$1" top) + $(row "$1" bottom)) / 2")")
 	to=$(int "$(calc "($(row "$2" top) + $(row "$2" bottom)) / 2")")
 	xdotool mousemove --window "$window" "$x" "$from"
-	sleep "$click_pause"
+	sleep "$double_click_pause"
 	xdotool mousedown 1
 	sleep "$click_pause"
 	local step
