@@ -37,10 +37,10 @@
 // The flags of an expander column that keep the caller's setting, and those that
 // are always set; every other flag is cleared. An expander column can be neither
 // sorted, nor resized from the header, nor indented itself.
-static const uint32 kExpanderKeptFlags = TBN_UNMOVABLE | TBN_STICK_FIRST
-	| TBN_CONCEALED | TBN_FOLLOW_RIGHT;
-static const uint32 kExpanderSetFlags = TBN_EXPANDER_COLUMN | TBN_JOIN_RIGHT
-	| TBN_FIXED_WIDTH;
+static const uint32 kExpanderKeptFlags =
+	TBN_UNMOVABLE | TBN_STICK_FIRST | TBN_CONCEALED | TBN_FOLLOW_RIGHT;
+static const uint32 kExpanderSetFlags =
+	TBN_EXPANDER_COLUMN | TBN_JOIN_RIGHT | TBN_FIXED_WIDTH;
 // An expander column is just wide enough for the arrow and its margins.
 static const float kExpanderWidth = 20.0f;
 // Narrower columns could not show their separator and a pixel of content.
@@ -129,9 +129,9 @@ NewTruncationBuffer(const char* text)
 // its ends (kerning, joining), so that settles in a step or two. A text is read
 // only as far as its longest candidate could reach, and measured a few times.
 struct Truncation {
-	int32 cut;	// bytes of the text kept, whole characters; all of them when it fits
-	int32 dots;	// full stops after them
-	bool firstAsDot;	// the first character, a space, shows as a full stop
+	int32 cut; // bytes of the text kept, whole characters; all of them when it fits
+	int32 dots; // full stops after them
+	bool firstAsDot; // the first character, a space, shows as a full stop
 
 	int32 Length() const { return cut + dots; }
 
@@ -184,7 +184,7 @@ MeasuredPrefix(const char* full, float width, std::vector<int32>* boundaries)
 	// Enough for the texts of most cells at once.
 	static const int32 kFirstLook = 64;
 	int32 total = static_cast<int32>(strlen(full));
-	for (int32 look = kFirstLook; ; look *= 2) {
+	for (int32 look = kFirstLook;; look *= 2) {
 		if (look >= total) {
 			*boundaries = kit_support::GraphemeBoundaries(full, total);
 			return total;
@@ -228,7 +228,8 @@ PlanTruncation(const char* full, float width)
 	int32 pick = -1;
 	for (size_t i = 0; i < kept.size() && advances[i] + dotsWidth <= width; i++)
 		pick = static_cast<int32>(i);
-	while (pick >= 0 && !(CandidateWidth(full, kept[pick], kEllipsisLength, false) <= width))
+	while (
+		pick >= 0 && !(CandidateWidth(full, kept[pick], kEllipsisLength, false) <= width))
 		pick--;
 	while (pick + 1 < static_cast<int32>(kept.size())
 		&& CandidateWidth(full, kept[pick + 1], kEllipsisLength, false) <= width)
@@ -248,23 +249,22 @@ PlanTruncation(const char* full, float width)
 }
 
 TBNColumn::TBNColumn(const char* label, float width, uint32 flags, float minWidth)
-	:
-	label(NULL),
-	truncatedLabel(NULL),
-	labelRect(kNoRectangle),
-	width(width),
-	minWidth(minWidth),
-	beginX(0),
-	endX(0),
-	flags(flags),
-	pushedByExpander(false),
-	sortMode(TBN_SORT_NONE),
-	parent(NULL),
-	identifier(NULL),
-	createdWidth(0),
-	createdShown(true),
-	deferredWidth(0),
-	deferredStamp(0)
+	: label(NULL),
+	  truncatedLabel(NULL),
+	  labelRect(kNoRectangle),
+	  width(width),
+	  minWidth(minWidth),
+	  beginX(0),
+	  endX(0),
+	  flags(flags),
+	  pushedByExpander(false),
+	  sortMode(TBN_SORT_NONE),
+	  parent(NULL),
+	  identifier(NULL),
+	  createdWidth(0),
+	  createdShown(true),
+	  deferredWidth(0),
+	  deferredStamp(0)
 {
 	if ((flags & TBN_EXPANDER_COLUMN) != 0) {
 		label = NULL;
@@ -497,7 +497,8 @@ RepaintStart(const char* fresh, const std::string& old, int32 unchanged)
 {
 	float start = be_plain_font->StringWidth(fresh, unchanged);
 	start = std::min(start, be_plain_font->LeftmostFrom(fresh, -1, unchanged));
-	return std::min(start, be_plain_font->LeftmostFrom(old.c_str(), old.size(), unchanged));
+	return std::min(start,
+		be_plain_font->LeftmostFrom(old.c_str(), old.size(), unchanged));
 }
 
 BRect
@@ -518,8 +519,8 @@ RetruncateString(const char* full, char* truncated, float width, BRect drawnRect
 	int32 unchanged = kit_support::PreviousGraphemeBoundary(truncated,
 		strnlen(truncated, changed + kChangeReach), changed + 1);
 	BRect result = drawnRect;
-	result.left = drawnRect.left + textInset
-		+ RepaintStart(truncated, old.c_str(), unchanged);
+	result.left =
+		drawnRect.left + textInset + RepaintStart(truncated, old.c_str(), unchanged);
 	return result;
 }
 
@@ -620,7 +621,7 @@ TBNColumn::SortOrderWidth() const
 		PriorityText(parent->sortKeys, this, number);
 		TBNColumnLabelView* header = GetHeaderView();
 		float numberWidth = header != NULL ? header->StringWidth(number)
-			: be_plain_font->StringWidth(number);
+										   : be_plain_font->StringWidth(number);
 		width += ceilf(numberWidth) + kOrderGap;
 	}
 	return width;
@@ -631,4 +632,3 @@ GetTruncatedString(const char* full, char* out, float width)
 {
 	PlanTruncation(full, width).Write(full, out);
 }
-

@@ -14,25 +14,21 @@ class Tabulon;
 
 // Column flags.
 enum {
-	TBN_SORTABLE = 0x001,	// may be a sort key
-	TBN_UNMOVABLE = 0x002,	// its drag group cannot be dragged in the header
-	TBN_FIXED_WIDTH = 0x004,	// no resizing by dragging its header edge
-	TBN_STICK_FIRST = 0x008,	// belongs to the leading block of the display order
-	TBN_STICK_LAST = 0x010,	// belongs to the trailing block of the display order
-	TBN_CONCEALED = 0x020,	// hidden
-	TBN_JOIN_RIGHT = 0x040,	// no separator at its right edge in the header
-	TBN_FOLLOW_RIGHT = 0x080,	// moves together with the next column in a drag
-	TBN_EXPANDER_COLUMN = 0x100,	// holds the outline's expander arrows
-	TBN_PASS_INDENT = 0x200,	// passes the outline indentation on to the next column
-	TBN_CLIP_LABEL = 0x400,	// the header shows the label truncated to the width
-	TBN_REPORT_WIDTH = 0x800	// rows are told of its width and place changes
+	TBN_SORTABLE = 0x001, // may be a sort key
+	TBN_UNMOVABLE = 0x002, // its drag group cannot be dragged in the header
+	TBN_FIXED_WIDTH = 0x004, // no resizing by dragging its header edge
+	TBN_STICK_FIRST = 0x008, // belongs to the leading block of the display order
+	TBN_STICK_LAST = 0x010, // belongs to the trailing block of the display order
+	TBN_CONCEALED = 0x020, // hidden
+	TBN_JOIN_RIGHT = 0x040, // no separator at its right edge in the header
+	TBN_FOLLOW_RIGHT = 0x080, // moves together with the next column in a drag
+	TBN_EXPANDER_COLUMN = 0x100, // holds the outline's expander arrows
+	TBN_PASS_INDENT = 0x200, // passes the outline indentation on to the next column
+	TBN_CLIP_LABEL = 0x400, // the header shows the label truncated to the width
+	TBN_REPORT_WIDTH = 0x800 // rows are told of its width and place changes
 };
 
-enum TBNSortMode {
-	TBN_SORT_ASCENDING = 0,
-	TBN_SORT_DESCENDING = 1,
-	TBN_SORT_NONE = 2
-};
+enum TBNSortMode { TBN_SORT_ASCENDING = 0, TBN_SORT_DESCENDING = 1, TBN_SORT_NONE = 2 };
 
 // The widest a column can be. Column edges are 32-bit float pixels, which hold
 // every whole pixel only below 2^24; at this width even a hundred widest columns end
@@ -81,7 +77,7 @@ public:
 	// text is copied; NULL or an empty text (the default) keys the column by its
 	// index in the list's creation order.
 	void SetIdentifier(const char* identifier);
-	const char* Identifier() const;	// NULL when none is set
+	const char* Identifier() const; // NULL when none is set
 
 	// Where the rows place their texts in the column's cells (TBNTextItem does;
 	// a row class of a program may read it): left (the default), right or
@@ -92,8 +88,8 @@ public:
 	// The left edge of a text `textWidth` wide placed in a cell from left to
 	// right, kept `inset` from the cell's left edge and `margin` from its right
 	// one; never left of left + inset.
-	static float TextLeft(alignment textAlignment, float left, float right,
-		float inset, float margin, float textWidth);
+	static float TextLeft(alignment textAlignment, float left, float right, float inset,
+		float margin, float textWidth);
 
 	// The list, the header and the rows read and write these directly.
 	char* label;

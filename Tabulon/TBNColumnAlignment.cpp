@@ -15,13 +15,11 @@ TBNColumn::SetAlignment(alignment newAlignment)
 		parent->Invalidate();
 }
 
-
 alignment
 TBNColumn::Alignment() const
 {
 	return textAlignment;
 }
-
 
 float
 TBNColumn::TextLeft(alignment textAlignment, float left, float right, float inset,

@@ -11,15 +11,13 @@ namespace {
 // mark of its own beside the dragged group's outline.
 const float kDropLineWidth = 2;
 
-}	// namespace
-
+} // namespace
 
 BRect
 TBNColumnLabelView::DropLineRect(float slotLeft, float top, float bottom)
 {
 	return BRect(slotLeft, top, slotLeft + kDropLineWidth - 1, bottom);
 }
-
 
 void
 TBNColumnLabelView::DrawDropLine(float top, float bottom)
@@ -31,7 +29,6 @@ TBNColumnLabelView::DrawDropLine(float top, float bottom)
 	FillRect(DropLineRect(group->left, top, bottom));
 }
 
-
 void
 TBNColumnLabelView::InvalidateDropLine()
 {
@@ -42,12 +39,10 @@ TBNColumnLabelView::InvalidateDropLine()
 	Invalidate(DropLineRect(group->left, bounds.top, bounds.bottom));
 }
 
-
 bool
 TBNColumnLabelView::CancelMove()
 {
-	if (pressedColumn == NULL || !moving || parent == NULL
-		|| groups.displayOrder == NULL)
+	if (pressedColumn == NULL || !moving || parent == NULL || groups.displayOrder == NULL)
 		return false;
 	BList* order = groups.displayOrder;
 	// The press's order holds only when the list's columns are still the same

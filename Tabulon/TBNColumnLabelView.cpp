@@ -54,32 +54,30 @@ static const int32 kCellLines = 4;
 static const int32 kFillerLines = 3;
 static const int32 kMarkerLines = 4;
 
-TBNColumnLabelView::TBNColumnLabelView(BRect frame, Tabulon* parent,
-	const BFont* font)
-	:
-	BView(frame, NULL, B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
+TBNColumnLabelView::TBNColumnLabelView(BRect frame, Tabulon* parent, const BFont* font)
+	: BView(frame, NULL, B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
 		B_WILL_DRAW | B_FRAME_EVENTS),
-	groups(parent != NULL ? &parent->displayOrder : NULL),
-	dragGroups(groups.dragGroups),
-	draggedGroupIndex(groups.draggedGroupIndex),
-	draggedGroup(groups.draggedGroup),
-	previousGroup(groups.previousGroup),
-	nextGroup(groups.nextGroup),
-	previousGroupIndex(groups.previousGroupIndex),
-	nextGroupIndex(groups.nextGroupIndex),
-	draggedGroupWidth(groups.draggedGroupWidth),
-	snapLeft(groups.snapLeft),
-	snapRight(groups.snapRight),
-	fontAscent(0),
-	pressedColumn(NULL),
-	moving(false),
-	resizing(false),
-	grabOffset(0),
-	resizeOffset(0),
-	markerLeft(kNoPosition),
-	markerRight(kNoPosition),
-	parent(parent),
-	pressSerial(0)
+	  groups(parent != NULL ? &parent->displayOrder : NULL),
+	  dragGroups(groups.dragGroups),
+	  draggedGroupIndex(groups.draggedGroupIndex),
+	  draggedGroup(groups.draggedGroup),
+	  previousGroup(groups.previousGroup),
+	  nextGroup(groups.nextGroup),
+	  previousGroupIndex(groups.previousGroupIndex),
+	  nextGroupIndex(groups.nextGroupIndex),
+	  draggedGroupWidth(groups.draggedGroupWidth),
+	  snapLeft(groups.snapLeft),
+	  snapRight(groups.snapRight),
+	  fontAscent(0),
+	  pressedColumn(NULL),
+	  moving(false),
+	  resizing(false),
+	  grabOffset(0),
+	  resizeOffset(0),
+	  markerLeft(kNoPosition),
+	  markerRight(kNoPosition),
+	  parent(parent),
+	  pressSerial(0)
 {
 	if (font != NULL)
 		SetFont(font, B_FONT_ALL);
@@ -132,8 +130,7 @@ TBNColumnLabelView::Draw(BRect updateRect)
 }
 
 void
-TBNColumnLabelView::DrawCell(TBNColumn* column, BRect cell, bool joined,
-	bool prevJoined)
+TBNColumnLabelView::DrawCell(TBNColumn* column, BRect cell, bool joined, bool prevJoined)
 {
 	float x0 = cell.left;
 	float x1 = cell.right;
@@ -148,8 +145,7 @@ TBNColumnLabelView::DrawCell(TBNColumn* column, BRect cell, bool joined,
 	AddLine(BPoint(x0, top), BPoint(lineEnd, top), BeHighlight);
 	if (!prevJoined)
 		AddLine(BPoint(x0, top + 1), BPoint(x0, bottom), BeHighlight);
-	AddLine(BPoint(prevJoined ? x0 : x0 + 1, bottom), BPoint(lineEnd, bottom),
-		BeShadow);
+	AddLine(BPoint(prevJoined ? x0 : x0 + 1, bottom), BPoint(lineEnd, bottom), BeShadow);
 	if (resized)
 		AddLine(BPoint(x1, top), BPoint(x1, bottom), BeFocusBlue);
 	else if (!joined)
@@ -174,8 +170,8 @@ TBNColumnLabelView::DrawFiller(BRect filler)
 		BeHighlight);
 	AddLine(BPoint(filler.left, filler.top + 1), BPoint(filler.left, filler.bottom),
 		BeHighlight);
-	AddLine(BPoint(filler.left + 1, filler.bottom),
-		BPoint(filler.right, filler.bottom), BeShadow);
+	AddLine(BPoint(filler.left + 1, filler.bottom), BPoint(filler.right, filler.bottom),
+		BeShadow);
 	EndLineArray();
 }
 
@@ -186,7 +182,8 @@ TBNColumnLabelView::DrawMarker(float top, float bottom)
 	if (group == NULL)
 		return;
 	float left = ClampMarker(lastMousePos.x - grabOffset, group->left,
-		previousGroupIndex != TBNDragGroups::kNoGroup, nextGroupIndex != TBNDragGroups::kNoGroup);
+		previousGroupIndex != TBNDragGroups::kNoGroup,
+		nextGroupIndex != TBNDragGroups::kNoGroup);
 	float right = left + draggedGroupWidth;
 
 	BeginLineArray(kMarkerLines);
@@ -286,14 +283,13 @@ TBNColumnLabelView::BeginPress(const Press& press, BPoint where)
 
 	// The watcher starts from the press, so that its first tick already reports
 	// a pointer that moved since.
-	MouseWatcherPress watched = { where, B_PRIMARY_MOUSE_BUTTON, pressSerial };
+	MouseWatcherPress watched = {where, B_PRIMARY_MOUSE_BUTTON, pressSerial};
 	if (StartMouseWatcher(this, watched) < B_OK)
 		EndPress(END_DROPPED, 0);
 }
 
 void
-TBNColumnLabelView::MouseMoved(BPoint where, uint32 transit,
-	const BMessage* dragMessage)
+TBNColumnLabelView::MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage)
 {
 	bool inside = transit != B_EXITED_VIEW && transit != B_OUTSIDE_VIEW;
 	ShowCursorFor(where, inside);
@@ -308,7 +304,8 @@ TBNColumnLabelView::ShowCursorFor(BPoint where, bool inside)
 {
 	// A resize under way keeps its cursor wherever the pointer goes; otherwise
 	// the cursor tells which edges can be dragged.
-	bool resize = pressedColumn != NULL ? resizing
+	bool resize = pressedColumn != NULL
+		? resizing
 		: inside && ClassifyPress(groups.displayOrder, where.x).kind == PRESS_RESIZE;
 	SetViewCursor(resize ? B_CURSOR_RESIZE_EAST_WEST : B_CURSOR_SYSTEM_DEFAULT);
 }
@@ -407,8 +404,7 @@ TBNColumnLabelView::FollowPress(BPoint where, int32 modifiers)
 		ResizeStep(where);
 		return;
 	}
-	if (!moving && IsOutsideMoveBand(where.x, mouseDownPos.x)
-		&& !BeginMove(modifiers))
+	if (!moving && IsOutsideMoveBand(where.x, mouseDownPos.x) && !BeginMove(modifiers))
 		return;
 	if (moving)
 		MoveStep(where);
@@ -486,10 +482,11 @@ TBNColumnLabelView::MoveStep(BPoint where)
 	if (dragged == NULL)
 		return;
 	float left = ClampMarker(where.x - grabOffset, dragged->left,
-		previousGroupIndex != TBNDragGroups::kNoGroup, nextGroupIndex != TBNDragGroups::kNoGroup);
+		previousGroupIndex != TBNDragGroups::kNoGroup,
+		nextGroupIndex != TBNDragGroups::kNoGroup);
 	BRect rects[kMaxMarkerMoveRects];
-	int32 count = MarkerMoveRects(left, left + draggedGroupWidth, markerLeft,
-		markerRight, bounds.top, bounds.bottom, rects);
+	int32 count = MarkerMoveRects(left, left + draggedGroupWidth, markerLeft, markerRight,
+		bounds.top, bounds.bottom, rects);
 	for (int32 i = 0; i < count; i++)
 		Invalidate(rects[i]);
 }
@@ -500,7 +497,8 @@ TBNColumnLabelView::SwapPast(SwapSide side, float x, float top, float bottom)
 	bool toLeft = side == SWAP_LEFT;
 	float threshold = toLeft ? snapLeft : snapRight;
 	TBNDragGroup* dragged = groups.GroupAt(draggedGroupIndex);
-	TBNDragGroup* neighbour = groups.GroupAt(toLeft ? previousGroupIndex : nextGroupIndex);
+	TBNDragGroup* neighbour =
+		groups.GroupAt(toLeft ? previousGroupIndex : nextGroupIndex);
 	bool crossed = toLeft ? x < threshold : x > threshold;
 	if (threshold == kNoPosition || !crossed || dragged == NULL || neighbour == NULL)
 		return false;

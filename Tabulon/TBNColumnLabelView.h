@@ -26,8 +26,7 @@ public:
 	virtual void Draw(BRect updateRect);
 	virtual void MouseDown(BPoint where);
 	virtual void MouseUp(BPoint where);
-	virtual void MouseMoved(BPoint where, uint32 transit,
-		const BMessage* dragMessage);
+	virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
 
 	// Whether a watcher's press (by its serial) is the one under way.
 	virtual bool IsCurrentPress(int32 serial) const;
@@ -93,17 +92,14 @@ public:
 private:
 	// How a press ends; each way erases its own feedback.
 	enum PressEnd {
-		END_RELEASED,	// buttons released: feedback erased, a click sorts
-		END_CANCELLED,	// another button joined in: feedback erased, no sort
-		END_ABANDONED,	// an unmovable group was pulled: its cell repainted
-		END_RESET,	// the press is replaced or its column is gone: all repainted
-		END_DROPPED	// no watcher could be started
+		END_RELEASED, // buttons released: feedback erased, a click sorts
+		END_CANCELLED, // another button joined in: feedback erased, no sort
+		END_ABANDONED, // an unmovable group was pulled: its cell repainted
+		END_RESET, // the press is replaced or its column is gone: all repainted
+		END_DROPPED // no watcher could be started
 	};
 	// The side a dragged group swaps to.
-	enum SwapSide {
-		SWAP_LEFT,
-		SWAP_RIGHT
-	};
+	enum SwapSide { SWAP_LEFT, SWAP_RIGHT };
 
 	// Sets the cursor for the pointer at where: the resize cursor over an edge
 	// that can be dragged (inside the strip) and during a resize.
@@ -133,8 +129,8 @@ private:
 	bool SwapPast(SwapSide side, float x, float top, float bottom);
 	void EndPress(PressEnd how, int32 modifiers);
 	void SortByColumn(TBNColumn* column, int32 modifiers);
-	void InvalidateSwap(float left, float right, float headerRight,
-		TBNColumn* endColumn, float top, float bottom);
+	void InvalidateSwap(float left, float right, float headerRight, TBNColumn* endColumn,
+		float top, float bottom);
 	void DrawCell(TBNColumn* column, BRect cell, bool joined, bool prevJoined);
 	void DrawFiller(BRect filler);
 	void DrawMarker(float top, float bottom);

@@ -7,13 +7,11 @@
 
 TBNContainerView::TBNContainerView(BView* target, uint32 resizingMode, uint32 flags,
 	bool horizontal, bool vertical, bool cornerPiece, border_style border)
-	:
-	BetterScrollView(NULL, target, resizingMode, flags, horizontal, vertical,
+	: BetterScrollView(NULL, target, resizingMode, flags, horizontal, vertical,
 		cornerPiece, border),
-	isBeingDestroyed(false)
+	  isBeingDestroyed(false)
 {
 }
-
 
 TBNContainerView::~TBNContainerView()
 {

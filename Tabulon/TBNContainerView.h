@@ -6,8 +6,8 @@
 
 class KIT_EXPORT TBNContainerView : public BetterScrollView {
 public:
-	TBNContainerView(BView* target, uint32 resizingMode, uint32 flags,
-		bool horizontal, bool vertical, bool cornerPiece, border_style border);
+	TBNContainerView(BView* target, uint32 resizingMode, uint32 flags, bool horizontal,
+		bool vertical, bool cornerPiece, border_style border);
 	virtual ~TBNContainerView();
 
 	// True from the moment the container's destruction begins, so that the list,

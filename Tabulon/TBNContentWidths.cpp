@@ -17,7 +17,7 @@ const size_t kCompactShare = 2;
 // Below this many entries nothing is rebuilt: the heaps are small anyway.
 const size_t kCompactMinimum = 64;
 
-}	// namespace
+} // namespace
 
 // Every row holds a record: on a 64-bit system it stays at the pointer, the
 // indentation, the count and two inline widths.
@@ -25,21 +25,19 @@ static_assert(sizeof(void*) != 8 || sizeof(TBNContentWidths::Row) == 24,
 	"a content-width record grew");
 
 TBNContentWidths::Row::Row()
-	:
-	owner(NULL),
-	shift(0),
-	fCount(0),
-	fOnHeap(0),
-	fInline()
+	: owner(NULL),
+	  shift(0),
+	  fCount(0),
+	  fOnHeap(0),
+	  fInline()
 {
 }
 
 TBNContentWidths::Row::Row(const Row& other)
-	:
-	owner(other.owner),
-	shift(other.shift),
-	fCount(0),
-	fOnHeap(0)
+	: owner(other.owner),
+	  shift(other.shift),
+	  fCount(0),
+	  fOnHeap(0)
 {
 	*this = other;
 }
@@ -195,8 +193,8 @@ TBNContentWidths::Widths::Widest() const
 void
 TBNContentWidths::Widths::DropRemovedTop()
 {
-	while (!fRemoved.empty() && !fCounted.empty()
-		&& fRemoved.front() == fCounted.front()) {
+	while (
+		!fRemoved.empty() && !fCounted.empty() && fRemoved.front() == fCounted.front()) {
 		std::pop_heap(fRemoved.begin(), fRemoved.end());
 		fRemoved.pop_back();
 		std::pop_heap(fCounted.begin(), fCounted.end());

@@ -42,7 +42,7 @@ public:
 		void Release();
 
 		uint32 fCount : 31;
-		uint32 fOnHeap : 1;	// the widths are in fMore, else in fInline
+		uint32 fOnHeap : 1; // the widths are in fMore, else in fInline
 		union {
 			float fInline[kInlineColumns];
 			float* fMore;
@@ -50,8 +50,7 @@ public:
 	};
 
 	// Counts a row's widths with its indentation; the row must not be counted.
-	void Add(Row* row, const void* owner, float shift, const float* widths,
-		int32 count);
+	void Add(Row* row, const void* owner, float shift, const float* widths, int32 count);
 	// Takes a row out that this bookkeeping of that owner counted; others are
 	// left alone.
 	void Remove(Row* row, const void* owner);

@@ -8,15 +8,15 @@
 class TBNColumn;
 
 struct TBNDragGroup {
-	int32 firstIndex;	// display-order index of the first column
-	int32 lastIndex;	// display-order index of the last column
-	float left;	// beginX of the first shown column; -1 when none is shown
-	float right;	// endX of the last shown column; -1 when none is shown
-	TBNColumn* lastShownColumn;	// NULL when none is shown
+	int32 firstIndex; // display-order index of the first column
+	int32 lastIndex; // display-order index of the last column
+	float left; // beginX of the first shown column; -1 when none is shown
+	float right; // endX of the last shown column; -1 when none is shown
+	TBNColumn* lastShownColumn; // NULL when none is shown
 	bool allStickFirst;
 	bool allStickLast;
 	bool hasShownColumn;
-	uint32 movementFlags;	// TBN_UNMOVABLE, TBN_STICK_FIRST, TBN_STICK_LAST of all
+	uint32 movementFlags; // TBN_UNMOVABLE, TBN_STICK_FIRST, TBN_STICK_LAST of all
 };
 
 #endif

@@ -18,18 +18,17 @@ static const int32 kDragGroupBlockSize = 10;
 static const uint32 kMovementFlags = TBN_UNMOVABLE | TBN_STICK_FIRST | TBN_STICK_LAST;
 
 TBNDragGroups::TBNDragGroups(BList* displayOrder)
-	:
-	displayOrder(displayOrder),
-	dragGroups(kDragGroupBlockSize),
-	draggedGroupIndex(kNoGroup),
-	draggedGroup(NULL),
-	previousGroup(NULL),
-	nextGroup(NULL),
-	previousGroupIndex(kNoGroup),
-	nextGroupIndex(kNoGroup),
-	draggedGroupWidth(0),
-	snapLeft(kNoPosition),
-	snapRight(kNoPosition)
+	: displayOrder(displayOrder),
+	  dragGroups(kDragGroupBlockSize),
+	  draggedGroupIndex(kNoGroup),
+	  draggedGroup(NULL),
+	  previousGroup(NULL),
+	  nextGroup(NULL),
+	  previousGroupIndex(kNoGroup),
+	  nextGroupIndex(kNoGroup),
+	  draggedGroupWidth(0),
+	  snapLeft(kNoPosition),
+	  snapRight(kNoPosition)
 {
 }
 
@@ -189,8 +188,7 @@ TBNDragGroups::ColumnAt(int32 displayIndex) const
 }
 
 bool
-TBNDragGroups::GroupHolds(const TBNDragGroup* group,
-	const TBNColumn* column) const
+TBNDragGroups::GroupHolds(const TBNDragGroup* group, const TBNColumn* column) const
 {
 	if (group == NULL || column == NULL)
 		return false;

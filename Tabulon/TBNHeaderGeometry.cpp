@@ -16,11 +16,10 @@ static const float kEdgeGrabZone = 2.0f;
 // the press, so that a slightly shaky click still sorts.
 static const float kMoveBand = 2.0f;
 
-
 Press
 ClassifyPress(const BList* displayOrder, float x)
 {
-	Press none = { PRESS_NONE, NULL };
+	Press none = {PRESS_NONE, NULL};
 	if (displayOrder == NULL)
 		return none;
 
@@ -38,12 +37,12 @@ ClassifyPress(const BList* displayOrder, float x)
 			else if (x >= column->endX - kEdgeGrabZone)
 				resized = column;
 			else {
-				Press click = { PRESS_CLICK, column };
+				Press click = {PRESS_CLICK, column};
 				return click;
 			}
 			if (resized == NULL || (resized->flags & TBN_FIXED_WIDTH) != 0)
 				return none;
-			Press resize = { PRESS_RESIZE, resized };
+			Press resize = {PRESS_RESIZE, resized};
 			return resize;
 		}
 		previousShown = column;
@@ -71,8 +70,7 @@ IsOutsideMoveBand(float x, float pressX)
 bool
 JoinsRight(const BList* displayOrder, int32 index)
 {
-	const TBNColumn* column
-		= static_cast<const TBNColumn*>(displayOrder->ItemAt(index));
+	const TBNColumn* column = static_cast<const TBNColumn*>(displayOrder->ItemAt(index));
 	if (column == NULL || (column->flags & TBN_JOIN_RIGHT) == 0)
 		return false;
 	// Hidden columns that join pass the join on; any other hidden one breaks it.
@@ -107,8 +105,7 @@ EdgeRect(const TBNColumn* column, float top, float bottom)
 }
 
 float
-ClampMarker(float x, float groupLeft, bool mayMoveLeft,
-	bool mayMoveRight)
+ClampMarker(float x, float groupLeft, bool mayMoveLeft, bool mayMoveRight)
 {
 	if (groupLeft > x && !mayMoveLeft)
 		x = groupLeft;
@@ -118,13 +115,12 @@ ClampMarker(float x, float groupLeft, bool mayMoveLeft,
 }
 
 bool
-MaySwapLeft(const TBNDragGroup& dragged,
-	const TBNDragGroup& neighbour)
+MaySwapLeft(const TBNDragGroup& dragged, const TBNDragGroup& neighbour)
 {
-	bool passesStickFirst = (neighbour.movementFlags & TBN_STICK_FIRST) == 0
-		|| dragged.allStickFirst;
-	bool passesStickLast = (dragged.movementFlags & TBN_STICK_LAST) == 0
-		|| neighbour.allStickLast;
+	bool passesStickFirst =
+		(neighbour.movementFlags & TBN_STICK_FIRST) == 0 || dragged.allStickFirst;
+	bool passesStickLast =
+		(dragged.movementFlags & TBN_STICK_LAST) == 0 || neighbour.allStickLast;
 	return passesStickFirst && passesStickLast;
 }
 
@@ -137,8 +133,7 @@ MaySwapRight(const TBNDragGroup& dragged, const TBNDragGroup& neighbour)
 }
 
 float
-SnapLeftThreshold(const TBNDragGroup& previous,
-	float draggedWidth)
+SnapLeftThreshold(const TBNDragGroup& previous, float draggedWidth)
 {
 	// Where the dragged group's right edge would lie after the swap.
 	float threshold = previous.left + draggedWidth;
@@ -154,8 +149,8 @@ SnapRightThreshold(const TBNDragGroup& next, float draggedWidth)
 }
 
 int32
-MarkerMoveRects(float left, float right, float oldLeft,
-	float oldRight, float top, float bottom, BRect* rects)
+MarkerMoveRects(float left, float right, float oldLeft, float oldRight, float top,
+	float bottom, BRect* rects)
 {
 	float low = left;
 	float otherLow = oldLeft;
@@ -184,8 +179,7 @@ MarkerMoveRects(float left, float right, float oldLeft,
 }
 
 void
-MarkerRects(float left, float right, float top, float bottom,
-	BRect* rects)
+MarkerRects(float left, float right, float top, float bottom, BRect* rects)
 {
 	rects[0] = BRect(left, top + 1, left, bottom - 1);
 	rects[1] = BRect(right, top + 1, right, bottom - 1);
@@ -194,22 +188,19 @@ MarkerRects(float left, float right, float top, float bottom,
 }
 
 float
-SwapListRight(const BList* displayOrder,
-	const TBNColumn* endColumn, float right)
+SwapListRight(const BList* displayOrder, const TBNColumn* endColumn, float right)
 {
 	if (displayOrder == NULL || endColumn == NULL)
 		return right;
 	bool indents = (endColumn->flags & TBN_EXPANDER_COLUMN) != 0
-		|| (endColumn->pushedByExpander
-			&& (endColumn->flags & TBN_PASS_INDENT) != 0);
+		|| (endColumn->pushedByExpander && (endColumn->flags & TBN_PASS_INDENT) != 0);
 	if (!indents)
 		return right;
 	int32 index = displayOrder->IndexOf(const_cast<TBNColumn*>(endColumn));
 	if (index < 0)
 		return right;
 	for (int32 i = index + 1; i < displayOrder->CountItems(); i++) {
-		const TBNColumn* column
-			= static_cast<const TBNColumn*>(displayOrder->ItemAt(i));
+		const TBNColumn* column = static_cast<const TBNColumn*>(displayOrder->ItemAt(i));
 		if (column == NULL || !column->IsShown())
 			continue;
 		if (!column->pushedByExpander)
@@ -226,4 +217,4 @@ EndsJoined(const TBNDragGroup& group)
 		&& (group.lastShownColumn->flags & TBN_JOIN_RIGHT) != 0;
 }
 
-}	// namespace TBNHeaderGeometry
+} // namespace TBNHeaderGeometry

@@ -20,14 +20,10 @@ static const float kNoPosition = -1.0f;
 
 // What a press at some x on the strip is: nothing, a click on a label (which may
 // still become a move), or a drag of a column's right edge.
-enum PressKind {
-	PRESS_NONE,
-	PRESS_CLICK,
-	PRESS_RESIZE
-};
+enum PressKind { PRESS_NONE, PRESS_CLICK, PRESS_RESIZE };
 struct Press {
 	PressKind kind;
-	TBNColumn* column;	// the column clicked or resized; NULL for PRESS_NONE
+	TBNColumn* column; // the column clicked or resized; NULL for PRESS_NONE
 };
 
 Press ClassifyPress(const BList* displayOrder, float x);
@@ -56,15 +52,14 @@ static const int32 kMarkerRects = 4;
 // The rectangles to invalidate when the marker moves from (oldLeft, oldRight),
 // kNoPosition for none drawn, to (left, right); rects needs kMaxMarkerMoveRects
 // entries. Returns how many were written.
-int32 MarkerMoveRects(float left, float right, float oldLeft, float oldRight,
-	float top, float bottom, BRect* rects);
+int32 MarkerMoveRects(float left, float right, float oldLeft, float oldRight, float top,
+	float bottom, BRect* rects);
 // The four lines of a marker as drawn; rects needs kMarkerRects entries.
 void MarkerRects(float left, float right, float top, float bottom, BRect* rects);
 // The right end of the rows to repaint after a swap whose span ends at endColumn:
 // the outline indentation may shift the cells behind it.
-float SwapListRight(const BList* displayOrder, const TBNColumn* endColumn,
-	float right);
+float SwapListRight(const BList* displayOrder, const TBNColumn* endColumn, float right);
 
-}	// namespace TBNHeaderGeometry
+} // namespace TBNHeaderGeometry
 
 #endif

@@ -15,9 +15,7 @@
 
 #include <SupportDefs.h>
 
-enum {
-	TBN_HEADER_STATE = kit_four_char_code("TBhs")
-};
+enum { TBN_HEADER_STATE = kit_four_char_code("TBhs") };
 
 // A later layout may add fields; one that changes what these mean gets a new
 // version, which this one refuses.

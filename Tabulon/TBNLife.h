@@ -15,13 +15,22 @@
 
 class TBNLife {
 public:
-	TBNLife() : fToken(std::make_shared<char>(0)) {}
-	TBNLife(const TBNLife&) : TBNLife() {}
+	TBNLife()
+		: fToken(std::make_shared<char>(0))
+	{
+	}
+	TBNLife(const TBNLife&)
+		: TBNLife()
+	{
+	}
 	TBNLife& operator=(const TBNLife&) { return *this; }
 
 	class Watch {
 	public:
-		explicit Watch(const TBNLife& life) : fToken(life.fToken) {}
+		explicit Watch(const TBNLife& life)
+			: fToken(life.fToken)
+		{
+		}
 		// Whether the object is still there.
 		bool Holds() const { return !fToken.expired(); }
 

@@ -40,16 +40,15 @@ static const float kArrowInsetFromEnd = 13.0f;
 static_assert(sizeof(void*) != 8 || sizeof(TBNListItem) == 136, "the row base grew");
 
 TBNListItem::TBNListItem(uint32 level, bool superitem, bool expanded, float minheight)
-	:
-	BListItem(level, expanded),
-	isSuperItem(superitem),
-	fKeepsCellFrames(false),
-	outlineLevel(level),
-	minHeight(minheight),
-	expanderButtonRect(kNoRectangle),
-	expanderColumnRect(kNoRectangle),
-	sortOrderList(NULL),
-	sortOwner(NULL)
+	: BListItem(level, expanded),
+	  isSuperItem(superitem),
+	  fKeepsCellFrames(false),
+	  outlineLevel(level),
+	  minHeight(minheight),
+	  expanderButtonRect(kNoRectangle),
+	  expanderColumnRect(kNoRectangle),
+	  sortOrderList(NULL),
+	  sortOwner(NULL)
 {
 }
 
@@ -80,8 +79,8 @@ TBNListItem::WidthReportSpan(int32, int32* offset, int32* length) const
 int32
 TBNListItem::KeepsCellFramesOffset() const
 {
-	const char* start
-		= reinterpret_cast<const char*>(static_cast<const BListItem*>(this));
+	const char* start =
+		reinterpret_cast<const char*>(static_cast<const BListItem*>(this));
 	return (int32)(reinterpret_cast<const char*>(&fKeepsCellFrames) - start);
 }
 
@@ -110,7 +109,6 @@ TBNListItem::ContentChanged()
 	if (index >= 0)
 		list->InvalidateItem(index);
 }
-
 
 float
 TBNListItem::ColumnContentWidth(int32, Tabulon*)
@@ -170,8 +168,8 @@ TBNListItem::IndentationLimit(const BList* displayOrder, float rowRight)
 	float limit = rowRight;
 	for (int32 i = 0; i < displayOrder->CountItems(); i++) {
 		const TBNColumn* column = (const TBNColumn*)displayOrder->ItemAt(i);
-		if (column->IsShown() && ((column->flags & TBN_EXPANDER_COLUMN) != 0
-				|| column->pushedByExpander))
+		if (column->IsShown()
+			&& ((column->flags & TBN_EXPANDER_COLUMN) != 0 || column->pushedByExpander))
 			limit = column->endX;
 	}
 	return limit;
@@ -213,8 +211,7 @@ TBNListItem::ExpanderArrowRect(const TBNColumn* expander, BRect cell, float shif
 	if (overhang < 0)
 		overhang = 0;
 	*sourceRight = kTBNArrowExtent - overhang;
-	return BRect(left, top, left + kTBNArrowExtent - overhang,
-		top + kTBNArrowExtent);
+	return BRect(left, top, left + kTBNArrowExtent - overhang, top + kTBNArrowExtent);
 }
 
 float
@@ -310,15 +307,13 @@ TBNListItem::DrawArrow(BView* view, const BBitmap* arrow, BRect where)
 	view->SetDrawingMode(B_OP_COPY);
 }
 
-
 rgb_color
 TBNListItem::SelectionColor(const BView* owner)
 {
 	BWindow* window = owner != NULL ? owner->Window() : NULL;
 	return window == NULL || window->IsActive() ? BeListSelectGrey
-		: BeListInactiveSelectGrey;
+												: BeListInactiveSelectGrey;
 }
-
 
 // The flag is the platform row's quiet flag, of which the list keeps a copy beside
 // each visible row; a row hidden under a collapsed super-item is copied when it

@@ -61,8 +61,8 @@ public:
 	static float IndentationLimit(const BList* displayOrder, float rowRight);
 	// The cell of a shown column in a row from top to bottom, indented by shift and
 	// kept within limit; kNoRectangle when the indentation leaves it no room.
-	static BRect CellRect(const TBNColumn* column, float shift, float limit,
-		float top, float bottom);
+	static BRect CellRect(const TBNColumn* column, float shift, float limit, float top,
+		float bottom);
 	// The rectangle of the expander arrow in an expander cell, or kNoRectangle
 	// when the cell has no room for it; *sourceRight becomes the right edge of the
 	// part of the 11 x 11 arrow bitmap that is drawn (the rest is cut off).

@@ -25,7 +25,6 @@ IconRect(BRect cell, float rowHeight)
 	return icon;
 }
 
-
 void
 Draw(BView* owner, BRect cell, bool selected, bool complete, float rowHeight,
 	const Content& content)
@@ -56,4 +55,4 @@ Draw(BView* owner, BRect cell, bool selected, bool complete, float rowHeight,
 	owner->ConstrainClippingRegion(NULL);
 }
 
-}	// namespace TBNTextCell
+} // namespace TBNTextCell

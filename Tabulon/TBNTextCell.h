@@ -44,6 +44,6 @@ KIT_EXPORT BRect IconRect(BRect cell, float rowHeight);
 KIT_EXPORT void Draw(BView* owner, BRect cell, bool selected, bool complete,
 	float rowHeight, const Content& content);
 
-}	// namespace TBNTextCell
+} // namespace TBNTextCell
 
 #endif

@@ -31,7 +31,8 @@ using TBNTextCell::kIconInset;
 using TBNTextCell::kIconSize;
 using TBNTextCell::kTextMargin;
 
-char* CopyWithRoom(const char* source, size_t room)
+char*
+CopyWithRoom(const char* source, size_t room)
 {
 	size_t length = strlen(source);
 	char* copy = static_cast<char*>(malloc(length + room));
@@ -40,17 +41,17 @@ char* CopyWithRoom(const char* source, size_t room)
 }
 
 // The sign of a difference of two values, which an int cannot always hold.
-int CompareValues(int64 a, int64 b)
+int
+CompareValues(int64 a, int64 b)
 {
 	return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-}	// namespace
+} // namespace
 
 TBNTextItem::TBNTextItem(uint32 level, bool superitem, bool expanded, float minheight)
-	:
-	TBNListItem(level, superitem, expanded, minheight),
-	textOffset(0.0f)
+	: TBNListItem(level, superitem, expanded, minheight),
+	  textOffset(0.0f)
 {
 }
 
@@ -62,21 +63,24 @@ TBNTextItem::~TBNTextItem()
 	}
 }
 
-TBNTextItem::Cell* TBNTextItem::CellAt(int32 columnIndex)
+TBNTextItem::Cell*
+TBNTextItem::CellAt(int32 columnIndex)
 {
 	if (columnIndex < 0 || columnIndex >= static_cast<int32>(cells.size()))
 		return NULL;
 	return &cells[columnIndex];
 }
 
-const TBNTextItem::Cell* TBNTextItem::CellAt(int32 columnIndex) const
+const TBNTextItem::Cell*
+TBNTextItem::CellAt(int32 columnIndex) const
 {
 	if (columnIndex < 0 || columnIndex >= static_cast<int32>(cells.size()))
 		return NULL;
 	return &cells[columnIndex];
 }
 
-TBNTextItem::Cell* TBNTextItem::MakeCell(int32 columnIndex)
+TBNTextItem::Cell*
+TBNTextItem::MakeCell(int32 columnIndex)
 {
 	if (columnIndex < 0)
 		return NULL;
@@ -85,7 +89,8 @@ TBNTextItem::Cell* TBNTextItem::MakeCell(int32 columnIndex)
 	return &cells[columnIndex];
 }
 
-bool TBNTextItem::SetText(int32 columnIndex, const char* text)
+bool
+TBNTextItem::SetText(int32 columnIndex, const char* text)
 {
 	if (columnIndex < 0)
 		return false;
@@ -103,7 +108,8 @@ bool TBNTextItem::SetText(int32 columnIndex, const char* text)
 	return true;
 }
 
-bool TBNTextItem::SetCollator(int32 columnIndex,
+bool
+TBNTextItem::SetCollator(int32 columnIndex,
 	std::shared_ptr<const kit_support::TextCollator> collator)
 {
 	if (columnIndex < 0)
@@ -122,19 +128,23 @@ bool TBNTextItem::SetCollator(int32 columnIndex,
 	return true;
 }
 
-const kit_support::TextCollator* TBNTextItem::Collator(int32 columnIndex) const
+const kit_support::TextCollator*
+TBNTextItem::Collator(int32 columnIndex) const
 {
 	const Cell* cell = CellAt(columnIndex);
-	return cell != NULL && cell->collation != NULL ? cell->collation->collator.get() : NULL;
+	return cell != NULL && cell->collation != NULL ? cell->collation->collator.get()
+												   : NULL;
 }
 
-const char* TBNTextItem::Text(int32 columnIndex) const
+const char*
+TBNTextItem::Text(int32 columnIndex) const
 {
 	const Cell* cell = CellAt(columnIndex);
 	return cell != NULL ? cell->text : NULL;
 }
 
-const char* TBNTextItem::TruncatedText(int32 columnIndex) const
+const char*
+TBNTextItem::TruncatedText(int32 columnIndex) const
 {
 	const Cell* cell = CellAt(columnIndex);
 	if (cell == NULL)
@@ -142,7 +152,8 @@ const char* TBNTextItem::TruncatedText(int32 columnIndex) const
 	return cell->truncated != NULL ? cell->truncated : cell->text;
 }
 
-bool TBNTextItem::SetSortValue(int32 columnIndex, int64 value)
+bool
+TBNTextItem::SetSortValue(int32 columnIndex, int64 value)
 {
 	Cell* cell = MakeCell(columnIndex);
 	if (cell == NULL)
@@ -152,7 +163,8 @@ bool TBNTextItem::SetSortValue(int32 columnIndex, int64 value)
 	return true;
 }
 
-void TBNTextItem::ClearSortValue(int32 columnIndex)
+void
+TBNTextItem::ClearSortValue(int32 columnIndex)
 {
 	Cell* cell = CellAt(columnIndex);
 	if (cell != NULL) {
@@ -161,19 +173,22 @@ void TBNTextItem::ClearSortValue(int32 columnIndex)
 	}
 }
 
-bool TBNTextItem::HasSortValue(int32 columnIndex) const
+bool
+TBNTextItem::HasSortValue(int32 columnIndex) const
 {
 	const Cell* cell = CellAt(columnIndex);
 	return cell != NULL && cell->hasSortValue;
 }
 
-int64 TBNTextItem::SortValue(int32 columnIndex) const
+int64
+TBNTextItem::SortValue(int32 columnIndex) const
 {
 	const Cell* cell = CellAt(columnIndex);
 	return cell != NULL ? cell->sortValue : 0;
 }
 
-bool TBNTextItem::SetIcon(int32 columnIndex, BBitmap* icon)
+bool
+TBNTextItem::SetIcon(int32 columnIndex, BBitmap* icon)
 {
 	if (columnIndex < 0)
 		return false;
@@ -191,32 +206,37 @@ bool TBNTextItem::SetIcon(int32 columnIndex, BBitmap* icon)
 	return true;
 }
 
-BBitmap* TBNTextItem::Icon(int32 columnIndex) const
+BBitmap*
+TBNTextItem::Icon(int32 columnIndex) const
 {
 	const Cell* cell = CellAt(columnIndex);
 	return cell != NULL ? cell->icon : NULL;
 }
 
-float TBNTextItem::TextInset(const Cell& cell)
+float
+TBNTextItem::TextInset(const Cell& cell)
 {
 	if (cell.icon == NULL)
 		return kTextMargin;
 	return kIconInset + kIconSize + kTextMargin;
 }
 
-float TBNTextItem::TextInsetOf(int32 columnIndex) const
+float
+TBNTextItem::TextInsetOf(int32 columnIndex) const
 {
 	const Cell* cell = CellAt(columnIndex);
 	return cell != NULL ? TextInset(*cell) : kTextMargin;
 }
 
-void TBNTextItem::Update(BView* owner, const BFont* font)
+void
+TBNTextItem::Update(BView* owner, const BFont* font)
 {
 	TBNListItem::Update(owner, font);
 	textOffset = CenteredBaseline(Height());
 }
 
-void TBNTextItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
+void
+TBNTextItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 	bool complete)
 {
 	Cell* cell = CellAt(columnIndex);
@@ -239,14 +259,15 @@ void TBNTextItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex
 			}
 			content.text = cell->truncated;
 			// The column's alignment places the text as it was cut.
-			content.textInset = TextLeft(columnIndex, *cell, cellRect, owner)
-				- cellRect.left;
+			content.textInset =
+				TextLeft(columnIndex, *cell, cellRect, owner) - cellRect.left;
 		}
 	}
 	TBNTextCell::Draw(owner, cellRect, IsSelected(), complete, Height(), content);
 }
 
-BRect TBNTextItem::TruncateText(int32 columnIndex, float cellWidth)
+BRect
+TBNTextItem::TruncateText(int32 columnIndex, float cellWidth)
 {
 	Cell* cell = CellAt(columnIndex);
 	if (cell == NULL || cell->text == NULL)
@@ -258,7 +279,8 @@ BRect TBNTextItem::TruncateText(int32 columnIndex, float cellWidth)
 		cell->textRect, inset);
 }
 
-void TBNTextItem::Retruncate(int32 columnIndex, Cell* cell, Tabulon* list, BRect old)
+void
+TBNTextItem::Retruncate(int32 columnIndex, Cell* cell, Tabulon* list, BRect old)
 {
 	if (cell->textRect.Intersects(list->Bounds())) {
 		BRect changed = TruncateText(columnIndex, cell->textRect.Width());
@@ -274,26 +296,30 @@ void TBNTextItem::Retruncate(int32 columnIndex, Cell* cell, Tabulon* list, BRect
 		cell->truncationPending = true;
 }
 
-alignment TBNTextItem::AlignmentOf(int32 columnIndex, const BView* owner)
+alignment
+TBNTextItem::AlignmentOf(int32 columnIndex, const BView* owner)
 {
 	const Tabulon* list = dynamic_cast<const Tabulon*>(owner);
 	const TBNColumn* column = list != NULL
-		? static_cast<const TBNColumn*>(list->columns.ItemAt(columnIndex)) : NULL;
+		? static_cast<const TBNColumn*>(list->columns.ItemAt(columnIndex))
+		: NULL;
 	return column != NULL ? column->Alignment() : B_ALIGN_LEFT;
 }
 
-float TBNTextItem::TextLeft(int32 columnIndex, const Cell& cell, BRect cellRect,
+float
+TBNTextItem::TextLeft(int32 columnIndex, const Cell& cell, BRect cellRect,
 	const BView* owner) const
 {
 	alignment placed = AlignmentOf(columnIndex, owner);
 	float inset = TextInset(cell);
 	if (placed == B_ALIGN_LEFT)
 		return cellRect.left + inset;
-	return TBNColumn::TextLeft(placed, cellRect.left, cellRect.right, inset,
-		kTextMargin, be_plain_font->StringWidth(cell.truncated));
+	return TBNColumn::TextLeft(placed, cellRect.left, cellRect.right, inset, kTextMargin,
+		be_plain_font->StringWidth(cell.truncated));
 }
 
-void TBNTextItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
+void
+TBNTextItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
 {
 	Cell* cell = CellAt(columnIndex);
 	if (cell == NULL || cell->text == NULL || cell->textRect == kNoRectangle)
@@ -313,7 +339,8 @@ void TBNTextItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* li
 	Retruncate(columnIndex, cell, list, old);
 }
 
-void TBNTextItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
+void
+TBNTextItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
 {
 	Cell* cell = CellAt(columnIndex);
 	if (cell == NULL || cell->text == NULL || cellRect == cell->textRect)
@@ -323,12 +350,14 @@ void TBNTextItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
 	Retruncate(columnIndex, cell, list, old);
 }
 
-const char* TBNTextItem::ColumnText(int32 columnIndex)
+const char*
+TBNTextItem::ColumnText(int32 columnIndex)
 {
 	return Text(columnIndex);
 }
 
-float TBNTextItem::ColumnContentWidth(int32 columnIndex, Tabulon*)
+float
+TBNTextItem::ColumnContentWidth(int32 columnIndex, Tabulon*)
 {
 	const Cell* cell = CellAt(columnIndex);
 	if (cell == NULL)
@@ -340,12 +369,14 @@ float TBNTextItem::ColumnContentWidth(int32 columnIndex, Tabulon*)
 	return 0;
 }
 
-int TBNTextItem::CompareTexts(const char* first, const char* second)
+int
+TBNTextItem::CompareTexts(const char* first, const char* second)
 {
 	return kit_support::CompareFolded(first, second);
 }
 
-int TBNTextItem::Compare(const TBNListItem* first, const TBNListItem* second,
+int
+TBNTextItem::Compare(const TBNListItem* first, const TBNListItem* second,
 	int32 columnIndex)
 {
 	const Cell* a = static_cast<const TBNTextItem*>(first)->CellAt(columnIndex);

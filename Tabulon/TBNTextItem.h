@@ -24,7 +24,9 @@
 
 class BBitmap;
 class BFont;
-namespace kit_support { class TextCollator; }
+namespace kit_support {
+class TextCollator;
+}
 class BView;
 class Tabulon;
 
@@ -43,7 +45,7 @@ public:
 	// redraws the row (BListView::InvalidateItem). False, with nothing changed, for
 	// a negative index.
 	bool SetText(int32 columnIndex, const char* text);
-	const char* Text(int32 columnIndex) const;	// NULL when the column has none
+	const char* Text(int32 columnIndex) const; // NULL when the column has none
 
 	// A number by which the column sorts this row instead of by its text, such as a
 	// size in bytes or a time; see Compare. The list keeps nothing of it (a sort
@@ -52,7 +54,7 @@ public:
 	bool SetSortValue(int32 columnIndex, int64 value);
 	void ClearSortValue(int32 columnIndex);
 	bool HasSortValue(int32 columnIndex) const;
-	int64 SortValue(int32 columnIndex) const;	// 0 when it has none
+	int64 SortValue(int32 columnIndex) const; // 0 when it has none
 
 	// Opt-in: the column's text compares by the collator's order (the user's
 	// language, natural numbers when the collator was made so; TextCollation.h)
@@ -117,7 +119,7 @@ private:
 		// truncation, so that rows never drawn keep one copy of each text.
 		char* truncated = NULL;
 		BBitmap* icon = NULL;
-		std::unique_ptr<Collation> collation;	// NULL: compared by case folding
+		std::unique_ptr<Collation> collation; // NULL: compared by case folding
 		int64 sortValue = 0;
 		bool hasSortValue = false;
 		bool truncationPending = true;
@@ -141,8 +143,8 @@ private:
 	float TextLeft(int32 columnIndex, const Cell& cell, BRect cellRect,
 		const BView* owner) const;
 
-	std::vector<Cell> cells;	// by creation-order column index
-	float textOffset;	// from the row's top to the text's baseline
+	std::vector<Cell> cells; // by creation-order column index
+	float textOffset; // from the row's top to the text's baseline
 };
 
 #endif

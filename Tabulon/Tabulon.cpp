@@ -78,10 +78,7 @@ static const float kHeaderSpaceBelow = 3.0f;
 
 static const char* const kLockMessage = "The looper must be locked.";
 
-
-
 // #pragma mark - the lock rule
-
 
 void
 Tabulon::CheckWindowLock(const char* file, int line) const
@@ -91,39 +88,35 @@ Tabulon::CheckWindowLock(const char* file, int line) const
 		_debuggerAssert(file, line, kLockMessage);
 }
 
-
 void
 Tabulon::AssertWindowLocked() const
 {
 	CheckWindowLock(__FILE__, __LINE__);
 }
 
-
 // #pragma mark - construction and destruction
-
 
 Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	uint32 resizingMode, uint32 flags, list_view_type type, bool hierarchical,
 	bool horizontal, bool vertical, bool cornerPiece, border_style border,
 	const BFont* headerFont)
-	:
-	BListView(frame, name, type, B_FOLLOW_ALL_SIDES, flags),
-	labelView(NULL),
-	container(NULL),
-	toolTips(NULL),
-	hierarchical(hierarchical),
-	columns(kColumnListBlock),
-	displayOrder(kColumnListBlock),
-	sortKeys(kColumnListBlock),
-	fullList(kItemListBlock),
-	rightArrow(new PrefilledBitmap(kArrowBounds, B_CMAP8, TBNRightArrowData, 0,
-		false, false)),
-	downArrow(new PrefilledBitmap(kArrowBounds, B_CMAP8, TBNDownArrowData, 0,
-		false, false)),
-	expanderColumn(-1),
-	sortFunction(NULL),
-	listFlags(0),
-	engines(new TabulonEngines(this))
+	: BListView(frame, name, type, B_FOLLOW_ALL_SIDES, flags),
+	  labelView(NULL),
+	  container(NULL),
+	  toolTips(NULL),
+	  hierarchical(hierarchical),
+	  columns(kColumnListBlock),
+	  displayOrder(kColumnListBlock),
+	  sortKeys(kColumnListBlock),
+	  fullList(kItemListBlock),
+	  rightArrow(
+		  new PrefilledBitmap(kArrowBounds, B_CMAP8, TBNRightArrowData, 0, false, false)),
+	  downArrow(
+		  new PrefilledBitmap(kArrowBounds, B_CMAP8, TBNDownArrowData, 0, false, false)),
+	  expanderColumn(-1),
+	  sortFunction(NULL),
+	  listFlags(0),
+	  engines(new TabulonEngines(this))
 {
 	// Without a header font the header takes the plain system font.
 	if (headerFont == NULL)
@@ -134,8 +127,9 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	float headerBottom = frame.top + kHeaderSpaceAbove + ceilf(height.ascent)
 		+ ceilf(height.descent) + kHeaderSpaceBelow;
 
-	labelView = new TBNColumnLabelView(
-		BRect(frame.left, frame.top, frame.right, headerBottom), this, headerFont);
+	labelView =
+		new TBNColumnLabelView(BRect(frame.left, frame.top, frame.right, headerBottom),
+			this, headerFont);
 
 	CreateContainer(horizontal, vertical, cornerPiece, border, resizingMode, flags);
 	if (containerOut != NULL)
@@ -144,7 +138,6 @@ Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 
 	LayOutColumns(true);
 }
-
 
 void
 Tabulon::CreateContainer(bool horizontal, bool vertical, bool cornerPiece,
@@ -163,8 +156,7 @@ Tabulon::CreateContainer(bool horizontal, bool vertical, bool cornerPiece,
 	// Now the list's frame is in the container's coordinates.
 	BRect placed = Frame();
 
-	ResizeTo(listFrame.right - listFrame.left,
-		listFrame.bottom - headerFrame.bottom - 1);
+	ResizeTo(listFrame.right - listFrame.left, listFrame.bottom - headerFrame.bottom - 1);
 	MoveTo(placed.left, placed.top + (headerFrame.bottom - headerFrame.top) + 1);
 	labelView->MoveTo(placed.left, placed.top);
 	container->AddChild(labelView);
@@ -174,16 +166,13 @@ Tabulon::CreateContainer(bool horizontal, bool vertical, bool cornerPiece,
 	container->AddChild(this);
 }
 
-
 Tabulon::Tabulon(BRect frame, BetterScrollView** containerOut, const char* name,
 	bool hierarchical)
-	:
-	Tabulon(ListFrameInside(frame), containerOut, name, B_FOLLOW_ALL_SIDES,
-		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_SINGLE_SELECTION_LIST,
-		hierarchical, true, true, false, B_NO_BORDER, be_plain_font)
+	: Tabulon(ListFrameInside(frame), containerOut, name, B_FOLLOW_ALL_SIDES,
+		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_SINGLE_SELECTION_LIST, hierarchical,
+		true, true, false, B_NO_BORDER, be_plain_font)
 {
 }
-
 
 Tabulon::~Tabulon()
 {
@@ -232,7 +221,6 @@ Tabulon::~Tabulon()
 	engines = NULL;
 }
 
-
 void
 Tabulon::Draw(BRect updateRect)
 {
@@ -244,7 +232,6 @@ Tabulon::Draw(BRect updateRect)
 	if (rowDrag != NULL)
 		rowDrag->Draw(this);
 }
-
 
 void
 Tabulon::ScrollTo(BPoint where)
@@ -266,7 +253,6 @@ Tabulon::ScrollTo(BPoint where)
 		labelView->ScrollTo(BPoint(where.x, 0));
 }
 
-
 void
 Tabulon::FrameResized(float width, float height)
 {
@@ -276,9 +262,7 @@ Tabulon::FrameResized(float width, float height)
 	BListView::FrameResized(width, height);
 }
 
-
 // #pragma mark - layout
-
 
 void
 Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
@@ -314,19 +298,18 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 		// near the rows in sight the rectangle's edges are exact floats.
 		double base = (double)CoordinateBase();
 		container->SetDataRect(BRect(0, (float)(0 - base), right,
-			(float)(engines->rowsHeight.Of(this) - base)), scrolling);
+								   (float)(engines->rowsHeight.Of(this) - base)),
+			scrolling);
 	}
 	// The container leaves the steps alone; the horizontal ones follow the width.
 	UpdateHorizontalSteps();
 }
-
 
 void
 Tabulon::LayOutColumns(bool scrolling, const TBNLayoutKey&)
 {
 	LayOutColumns(scrolling);
 }
-
 
 void
 Tabulon::LayOutColumns(bool scrolling)
@@ -338,7 +321,6 @@ Tabulon::LayOutColumns(bool scrolling)
 	if (labelView != NULL)
 		labelView->UpdateDragGroups();
 }
-
 
 void
 Tabulon::ColumnsChanged()
@@ -356,9 +338,7 @@ Tabulon::ColumnsChanged()
 	Invalidate();
 }
 
-
 // #pragma mark - columns
-
 
 // The column of the list that carries TBN_EXPANDER_COLUMN, or NULL.
 static TBNColumn*
@@ -371,7 +351,6 @@ FindExpanderColumn(const BList& columns)
 	}
 	return NULL;
 }
-
 
 bool
 Tabulon::AddColumn(TBNColumn* column)
@@ -386,7 +365,6 @@ Tabulon::AddColumn(TBNColumn* column)
 	return AppendColumns(one);
 }
 
-
 bool
 Tabulon::AddColumnList(BList* newColumns)
 {
@@ -395,7 +373,6 @@ Tabulon::AddColumnList(BList* newColumns)
 		return false;
 	return AppendColumns(*newColumns);
 }
-
 
 // Adds columns at the end of both orders, all of them or none: every column must be
 // new to every list, and together with the list's own columns they may hold at most
@@ -452,7 +429,6 @@ Tabulon::AppendColumns(const BList& added)
 	return true;
 }
 
-
 bool
 Tabulon::RemoveColumn(TBNColumn* column)
 {
@@ -476,7 +452,6 @@ Tabulon::RemoveColumn(TBNColumn* column)
 	ColumnsChanged();
 	return true;
 }
-
 
 bool
 Tabulon::RemoveColumns(TBNColumn* column, int32 count)
@@ -504,7 +479,6 @@ Tabulon::RemoveColumns(TBNColumn* column, int32 count)
 	return true;
 }
 
-
 bool
 Tabulon::SetDisplayOrder(const int32* order)
 {
@@ -528,20 +502,18 @@ Tabulon::SetDisplayOrder(const int32* order)
 	return true;
 }
 
-
 int32*
 Tabulon::DisplayOrder() const
 {
 	CheckWindowLock(__FILE__, __LINE__);
 	int32 count = displayOrder.CountItems();
-	int32* order = new(std::nothrow) int32[count];
+	int32* order = new (std::nothrow) int32[count];
 	if (order == NULL)
 		return NULL;
 	for (int32 p = 0; p < count; p++)
 		order[p] = columns.IndexOf(displayOrder.ItemAtFast(p));
 	return order;
 }
-
 
 // COST: one FrameChanged call per visible row and reporting column.
 void
@@ -572,7 +544,6 @@ Tabulon::DisplayOrderChanged(const int32* /*order*/)
 	}
 }
 
-
 void
 Tabulon::ColumnWidthChanged(int32 columnIndex, float newWidth)
 {
@@ -583,7 +554,6 @@ Tabulon::ColumnWidthChanged(int32 columnIndex, float newWidth)
 	engines->widthReports.Report(columnIndex, column, newWidth);
 }
 
-
 bool
 Tabulon::TellPendingWidths(TBNListItem* row)
 {
@@ -592,14 +562,12 @@ Tabulon::TellPendingWidths(TBNListItem* row)
 	return engines->widthReports.TellPending(row);
 }
 
-
 void
 Tabulon::SetDeferredWidthReports(bool deferred)
 {
 	CheckWindowLock(__FILE__, __LINE__);
 	engines->widthReports.SetDeferred(deferred);
 }
-
 
 bool
 Tabulon::DeferredWidthReports() const
@@ -608,14 +576,12 @@ Tabulon::DeferredWidthReports() const
 	return engines->widthReports.Deferred();
 }
 
-
 TBNColumn*
 Tabulon::ColumnAt(int32 index) const
 {
 	CheckWindowLock(__FILE__, __LINE__);
 	return static_cast<TBNColumn*>(columns.ItemAt(index));
 }
-
 
 int32
 Tabulon::IndexOfColumn(TBNColumn* column) const
@@ -624,7 +590,6 @@ Tabulon::IndexOfColumn(TBNColumn* column) const
 	return columns.IndexOf(column);
 }
 
-
 int32
 Tabulon::CountColumns() const
 {
@@ -632,9 +597,7 @@ Tabulon::CountColumns() const
 	return columns.CountItems();
 }
 
-
 // #pragma mark - invariants
-
 
 // Reports a broken rule and gives false, so that a check reads as one expression.
 static bool
@@ -643,7 +606,6 @@ Broken(int line, const char* rule)
 	_debuggerAssert(__FILE__, line, rule);
 	return false;
 }
-
 
 // COST: passes over the full list and the visible rows.
 bool
@@ -681,9 +643,8 @@ Tabulon::CheckInvariants() const
 		if (!inDisplayOrder.insert(column).second)
 			return Broken(__LINE__, "a column is in displayOrder twice");
 	}
-	int32 wantedExpander
-		= expander != NULL && (expander->flags & TBN_CONCEALED) == 0
-			? expanderIndex : -1;
+	int32 wantedExpander =
+		expander != NULL && (expander->flags & TBN_CONCEALED) == 0 ? expanderIndex : -1;
 	if (expanderColumn != wantedExpander)
 		return Broken(__LINE__, "expanderColumn does not name the shown expander");
 
@@ -728,7 +689,7 @@ Tabulon::CheckInvariants() const
 
 	struct Ancestor {
 		uint32 level;
-		bool showsNested;	// visible and expanded
+		bool showsNested; // visible and expanded
 	};
 	std::vector<Ancestor> ancestors;
 	int32 row = 0;
@@ -744,7 +705,7 @@ Tabulon::CheckInvariants() const
 				return Broken(__LINE__, "the visible rows do not match the outline");
 			row++;
 		}
-		ancestors.push_back(Ancestor{level, visible && item->IsExpanded()});
+		ancestors.push_back(Ancestor {level, visible && item->IsExpanded()});
 	}
 	if (row != rows)
 		return Broken(__LINE__, "a visible row is not a visible item of the outline");

@@ -51,18 +51,13 @@ enum {
 // Where dragged rows would land: before the visible row at an index (an index of
 // CountItems() is after the last row), as siblings of that row; or into the folder
 // row at an index, after what it holds.
-enum drop_position {
-	TBN_DROP_BEFORE,
-	TBN_DROP_INTO
-};
+enum drop_position { TBN_DROP_BEFORE, TBN_DROP_INTO };
 
 // The message of a drag of rows: "source" (the list, a pointer), for each row
 // "row" (a pointer) and "level" (int32), "columns" (int32, the list's column
 // count) and "text" (the rows' ColumnText, row after row, "" where a row has
 // none), so that another list, or another program's view, can take the texts.
-enum {
-	TBN_ROWS_DRAG = kit_four_char_code("TBrd")
-};
+enum { TBN_ROWS_DRAG = kit_four_char_code("TBrd") };
 
 // Compares two rows on one column (its creation-order index): negative when the
 // first goes before the second in ascending order, positive after, 0 when equal.
@@ -76,7 +71,7 @@ class TBNLayoutKey {
 	friend class TBNColumnLabelView;
 	friend class Tabulon;
 
-	TBNLayoutKey() {}
+	TBNLayoutKey() { }
 };
 
 class KIT_EXPORT Tabulon : public BListView {
@@ -215,7 +210,7 @@ public:
 	virtual void MakeEmpty();
 
 	// Columns: queries and the refresh that ends every change.
-	int32* DisplayOrder() const;	// new array, freed by the caller with delete[]
+	int32* DisplayOrder() const; // new array, freed by the caller with delete[]
 	void ColumnsChanged();
 	TBNColumn* ColumnAt(int32 index) const;
 	int32 IndexOfColumn(TBNColumn* column) const;
@@ -317,9 +312,9 @@ public:
 	bool EditCell(TBNListItem* row, int32 columnIndex);
 	bool EndEdit(bool commit);
 	bool IsEditing() const;
-	BTextControl* EditField() const;	// NULL while nothing is edited
+	BTextControl* EditField() const; // NULL while nothing is edited
 	TBNListItem* EditedRow() const;
-	int32 EditedColumn() const;	// creation-order index, -1 while nothing is edited
+	int32 EditedColumn() const; // creation-order index, -1 while nothing is edited
 	// A committed text for a row's cell: true when the row takes it. A
 	// TBNTextItem takes it by default (SetText); other rows refuse. The hook may
 	// remove or delete the row, or delete the list.
@@ -332,7 +327,8 @@ public:
 	// RowsDropped does the work; by default it moves this list's own rows there
 	// (MoveRows) and takes nothing from elsewhere. Either hook may remove rows or
 	// delete the list.
-	virtual bool AcceptsRowDrop(const BMessage* drag, int32 index, drop_position position);
+	virtual bool AcceptsRowDrop(const BMessage* drag, int32 index,
+		drop_position position);
 	virtual void RowsDropped(const BMessage* drag, int32 index, drop_position position);
 	// Moves rows of the list, each with what it holds, to the place, in one
 	// change of the visible rows: they keep their order and their selection, and
@@ -388,7 +384,7 @@ public:
 	// list's right edge when it lies short of it, repaints what the stretch
 	// changed, and gives the columns' new right end.
 	float StretchLastColumn(float right);
-	float stretchedRight = -1;	// the stretched end last laid out, -1 for none
+	float stretchedRight = -1; // the stretched end last laid out, -1 for none
 
 	// The layout pass followed by the header's drag groups, which are formed from
 	// the columns' new places. The column and the header run it after they change
@@ -460,7 +456,11 @@ private:
 	// Rows went or were hidden: tells the edit on the way out of the operation,
 	// while the rows still exist, unless the operation's hooks deleted the list.
 	struct RowsChangeCheck {
-		explicit RowsChangeCheck(Tabulon* list) : list(list), alive(list->life) {}
+		explicit RowsChangeCheck(Tabulon* list)
+			: list(list),
+			  alive(list->life)
+		{
+		}
 		~RowsChangeCheck();
 		Tabulon* list;
 		TBNLife::Watch alive;

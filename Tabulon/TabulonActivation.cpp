@@ -24,11 +24,9 @@ namespace {
 
 const char kTextType[] = "text/plain";
 
-}	// namespace
-
+} // namespace
 
 // #pragma mark - activation
-
 
 void
 Tabulon::RowActivated(int32 index)
@@ -36,8 +34,7 @@ Tabulon::RowActivated(int32 index)
 	TBNListItem* row = static_cast<TBNListItem*>(ItemAt(index));
 	if (row == NULL)
 		return;
-	if (row->isSuperItem && hierarchical
-		&& (listFlags & TBN_INVOKE_SUPERITEMS) == 0) {
+	if (row->isSuperItem && hierarchical && (listFlags & TBN_INVOKE_SUPERITEMS) == 0) {
 		if (row->IsExpanded())
 			Collapse(row);
 		else
@@ -51,15 +48,12 @@ Tabulon::RowActivated(int32 index)
 	Invoke();
 }
 
-
 void
 Tabulon::ItemInvoked(int32 /*index*/)
 {
 }
 
-
 // #pragma mark - the rows' menu
-
 
 void
 Tabulon::PressRowMenu(int32 index, BPoint where)
@@ -79,7 +73,6 @@ Tabulon::PressRowMenu(int32 index, BPoint where)
 	OpenRowMenu(index, where);
 }
 
-
 // Shift+F10 and the context menu key open the menu of the current row, below its
 // left end, as the keyboard has no pointer.
 bool
@@ -95,7 +88,6 @@ Tabulon::IsRowMenuKey(const char* bytes) const
 	return key == B_CONTEXT_MENU_KEY || (key == B_F10_KEY && shift);
 }
 
-
 void
 Tabulon::OpenRowMenuByKey()
 {
@@ -109,7 +101,6 @@ Tabulon::OpenRowMenuByKey()
 	PressRowMenu(index, BPoint(frame.left + kRowMenuKeyInset, frame.bottom));
 }
 
-
 bool
 Tabulon::OpenRowMenu(int32 index, BPoint where)
 {
@@ -122,22 +113,19 @@ Tabulon::OpenRowMenu(int32 index, BPoint where)
 	menu->SetAsyncAutoDestruct(true);
 	TBNLife::Watch alive(life);
 	RowMenuWillOpen(menu, index);
-	bool open = alive.Holds() && ItemAt(index) == row
-		&& menu->CountItems() > 0 && menu->Open(this, where) == B_OK;
+	bool open = alive.Holds() && ItemAt(index) == row && menu->CountItems() > 0
+		&& menu->Open(this, where) == B_OK;
 	if (!open && menu->AsyncAutoDestruct())
 		delete menu;
 	return open;
 }
-
 
 void
 Tabulon::RowMenuWillOpen(BPopUpMenu* /*menu*/, int32 /*index*/)
 {
 }
 
-
 // #pragma mark - copying
-
 
 bool
 Tabulon::CopySelection()

@@ -10,7 +10,6 @@
 #include "TBNListItem.h"
 #include "TBNTextItem.h"
 
-
 TBNEditSession*
 Tabulon::EditSession()
 {
@@ -19,13 +18,11 @@ Tabulon::EditSession()
 	return editSession;
 }
 
-
 Tabulon::RowsChangeCheck::~RowsChangeCheck()
 {
 	if (alive.Holds() && list->editSession != NULL)
 		list->editSession->RowsChanged();
 }
-
 
 void
 Tabulon::SetColumnEditable(int32 columnIndex, bool editable)
@@ -39,7 +36,6 @@ Tabulon::SetColumnEditable(int32 columnIndex, bool editable)
 	EditSession()->SetEditable(column, editable);
 }
 
-
 bool
 Tabulon::IsColumnEditable(int32 columnIndex) const
 {
@@ -47,14 +43,12 @@ Tabulon::IsColumnEditable(int32 columnIndex) const
 	return column != NULL && editSession != NULL && editSession->IsEditable(column);
 }
 
-
 bool
 Tabulon::EditCell(TBNListItem* row, int32 columnIndex)
 {
 	CheckWindowLock(__FILE__, __LINE__);
 	return EditSession()->Begin(row, columnIndex);
 }
-
 
 bool
 Tabulon::EndEdit(bool commit)
@@ -68,13 +62,11 @@ Tabulon::EndEdit(bool commit)
 	return true;
 }
 
-
 bool
 Tabulon::IsEditing() const
 {
 	return editSession != NULL && editSession->IsEditing();
 }
-
 
 BTextControl*
 Tabulon::EditField() const
@@ -82,20 +74,17 @@ Tabulon::EditField() const
 	return editSession != NULL ? editSession->Field() : NULL;
 }
 
-
 TBNListItem*
 Tabulon::EditedRow() const
 {
 	return editSession != NULL ? editSession->Row() : NULL;
 }
 
-
 int32
 Tabulon::EditedColumn() const
 {
 	return editSession != NULL ? editSession->ColumnIndex() : -1;
 }
-
 
 bool
 Tabulon::CellEdited(TBNListItem* row, int32 columnIndex, const char* text)
@@ -104,7 +93,6 @@ Tabulon::CellEdited(TBNListItem* row, int32 columnIndex, const char* text)
 	return textRow != NULL && textRow->SetText(columnIndex, text);
 }
 
-
 void
 Tabulon::DetachedFromWindow()
 {
@@ -112,7 +100,6 @@ Tabulon::DetachedFromWindow()
 		editSession->Detached();
 	BListView::DetachedFromWindow();
 }
-
 
 // F2 on the selected row: its first editable column in display order.
 bool
@@ -129,7 +116,8 @@ Tabulon::EditKey(const char* bytes)
 	if (row == NULL)
 		return true;
 	for (int32 i = 0; i < displayOrder.CountItems(); i++) {
-		int32 columnIndex = IndexOfColumn(static_cast<TBNColumn*>(displayOrder.ItemAt(i)));
+		int32 columnIndex =
+			IndexOfColumn(static_cast<TBNColumn*>(displayOrder.ItemAt(i)));
 		if (IsColumnEditable(columnIndex) && EditCell(row, columnIndex))
 			break;
 	}

@@ -165,7 +165,7 @@ Tabulon::CountFullRows() const
 TBNListItem*
 Tabulon::FullRowAt(int32 index) const
 {
-	BListItem* row = hierarchical ? static_cast<BListItem*>(fullList.ItemAt(index))
-		: ItemAt(index);
+	BListItem* row =
+		hierarchical ? static_cast<BListItem*>(fullList.ItemAt(index)) : ItemAt(index);
 	return static_cast<TBNListItem*>(row);
 }

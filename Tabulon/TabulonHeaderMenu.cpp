@@ -10,7 +10,6 @@
 #include "TBNHeaderGeometry.h"
 #include "TBNHeaderMenu.h"
 
-
 bool
 Tabulon::OpenHeaderMenu(BPoint where)
 {
@@ -39,9 +38,7 @@ Tabulon::OpenHeaderMenu(BPoint where)
 	return true;
 }
 
-
 void
 Tabulon::HeaderMenuWillOpen(BPopUpMenu* /*menu*/)
 {
 }
-

@@ -38,11 +38,9 @@ const float kColumnStepsPerWheelNotch = 3;
 // many make the double click that turns a super-item.
 const int32 kDoubleClick = 2;
 
-}	// namespace
-
+} // namespace
 
 // #pragma mark - keys
-
 
 void
 Tabulon::KeyDown(const char* bytes, int32 numBytes)
@@ -97,14 +95,14 @@ Tabulon::KeyDown(const char* bytes, int32 numBytes)
 	if (!command && key == B_BACKSPACE && engines->typeAhead.Backspace(when))
 		return;
 	bool printable = (uint8)key > B_SPACE && key != B_DELETE;
-	if (!command && (printable || (key == B_SPACE && engines->typeAhead.IsTyping(when)))) {
+	if (!command
+		&& (printable || (key == B_SPACE && engines->typeAhead.IsTyping(when)))) {
 		TypeAhead(bytes, numBytes, when);
 		return;
 	}
 	engines->typeAhead.Reset();
 	BListView::KeyDown(bytes, numBytes);
 }
-
 
 // The keys of the outline, on the selected row; true when the key is one of them,
 // whether or not it changed anything.
@@ -165,7 +163,6 @@ Tabulon::OutlineKey(char key)
 	return true;
 }
 
-
 // Pages by the vertical bar's large step (the view less one row), up for a
 // negative count. The selected row moves by as far, to the first or last row at
 // the ends, and stays in sight.
@@ -213,7 +210,6 @@ Tabulon::PageBy(int32 pages)
 	SelectAndShow(target);
 }
 
-
 // Selects the row and scrolls it into sight; the selection's hook may delete the
 // list, which then scrolls nothing.
 void
@@ -225,9 +221,7 @@ Tabulon::SelectAndShow(int32 index)
 		ScrollToSelection();
 }
 
-
 // #pragma mark - typing to find a row
-
 
 void
 Tabulon::TypeAhead(const char* bytes, int32 numBytes, bigtime_t when)
@@ -256,7 +250,6 @@ Tabulon::TypeAhead(const char* bytes, int32 numBytes, bigtime_t when)
 	SelectAndShow(found);
 }
 
-
 // The first visible row from `start` on, wrapping past the last row, whose text
 // begins with the prefix; -1 when there is none.
 // COST: up to one ColumnText call per visible row.
@@ -266,14 +259,13 @@ Tabulon::FindTypedRow(const char* prefix, int32 start, int32 keyColumn)
 	int32 count = CountItems();
 	for (int32 k = 0; k < count; k++) {
 		int32 index = (start + k) % count;
-		const char* text = TypeAheadText(static_cast<TBNListItem*>(ItemAt(index)),
-			keyColumn);
+		const char* text =
+			TypeAheadText(static_cast<TBNListItem*>(ItemAt(index)), keyColumn);
 		if (text != NULL && TBNTypeAhead::StartsWith(text, prefix))
 			return index;
 	}
 	return -1;
 }
-
 
 // The row's text in the key column, or without a key in the first column of the
 // display order where the row has text.
@@ -294,9 +286,7 @@ Tabulon::TypeAheadText(TBNListItem* row, int32 keyColumn)
 	return NULL;
 }
 
-
 // #pragma mark - the mouse on rows
-
 
 void
 Tabulon::PressExpander(TBNListItem* row)
@@ -313,9 +303,7 @@ Tabulon::PressExpander(TBNListItem* row)
 		Expand(row);
 }
 
-
 // #pragma mark - helpers
-
 
 void
 Tabulon::UpdateHorizontalSteps()
@@ -324,11 +312,10 @@ Tabulon::UpdateHorizontalSteps()
 	if (bar == NULL)
 		return;
 	float width = Bounds().Width() + 1;
-	bar->SetSteps(kColumnStep, width - kColumnStep > kColumnStep ? width - kColumnStep
-		: kColumnStep);
+	bar->SetSteps(kColumnStep,
+		width - kColumnStep > kColumnStep ? width - kColumnStep : kColumnStep);
 	bar->SetWheelStep(kColumnStepsPerWheelNotch * kColumnStep);
 }
-
 
 // The modifiers held with the message being handled, or the keyboard's now.
 uint32
@@ -341,7 +328,6 @@ Tabulon::HeldModifiers() const
 	return modifiers();
 }
 
-
 // The buttons held with the press being handled, or none.
 uint32
 Tabulon::HeldButtons() const
@@ -352,7 +338,6 @@ Tabulon::HeldButtons() const
 		return (uint32)held;
 	return 0;
 }
-
 
 // When the key being handled was pressed, or now.
 bigtime_t

@@ -33,9 +33,7 @@
 #include "engines/TBNTurnAnswers.h"
 #include "engines/TabulonEngines.h"
 
-
 // #pragma mark - helpers
-
 
 // The full-list index of the item at a visible row index, -1 when there is none.
 int32
@@ -43,7 +41,6 @@ Tabulon::FullIndexOfRow(int32 rowIndex) const
 {
 	return engines->outline.IndexOf(static_cast<TBNListItem*>(ItemAt(rowIndex)));
 }
-
 
 // The number of visible rows whose full-list index is below fullIndex: the rows
 // stand in full-list order, so a binary search over them finds it.
@@ -63,7 +60,6 @@ Tabulon::RowsBefore(int32 fullIndex) const
 	return low;
 }
 
-
 // Repaints the expander cell of a visible row and its arrow at once, outside the
 // update pass, so that the arrow turns as soon as the row is expanded or collapsed.
 void
@@ -82,9 +78,7 @@ Tabulon::RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow)
 	TBNListItem::DrawArrow(this, arrow, button);
 }
 
-
 // #pragma mark - insertion
-
 
 bool
 Tabulon::AddItemPrivate(TBNListItem* item, int32 index)
@@ -92,7 +86,6 @@ Tabulon::AddItemPrivate(TBNListItem* item, int32 index)
 	CheckWindowLock(__FILE__, __LINE__);
 	return InsertItem(item, index);
 }
-
 
 // COST: grows with the items that come to lie under the new one, and a scan back to
 // the super-item for an insertion that is not an append.
@@ -123,8 +116,7 @@ Tabulon::InsertRow(TBNListItem* item, int32 index)
 			}
 		}
 	}
-	bool visible = superitem == NULL
-		|| (superitem->IsExpanded() && HasItem(superitem));
+	bool visible = superitem == NULL || (superitem->IsExpanded() && HasItem(superitem));
 	// The new row goes after the visible rows of the items before it; they are
 	// counted while the full-list indexes are still exact.
 	int32 row = -1;
@@ -175,7 +167,6 @@ Tabulon::InsertRow(TBNListItem* item, int32 index)
 	return true;
 }
 
-
 bool
 Tabulon::AddItem(BListItem* item)
 {
@@ -185,7 +176,6 @@ Tabulon::AddItem(BListItem* item)
 	return AddItemPrivate(row, hierarchical ? fullList.CountItems() : CountItems());
 }
 
-
 bool
 Tabulon::AddItem(BListItem* item, int32 index)
 {
@@ -194,7 +184,6 @@ Tabulon::AddItem(BListItem* item, int32 index)
 		return false;
 	return AddItemPrivate(row, index);
 }
-
 
 // COST: per row added, and for a flat list one change of the rows.
 bool
@@ -225,14 +214,13 @@ Tabulon::AddListPrivate(BList* list, int32 index)
 		}
 	}
 	for (int32 i = 0; i < count; i++) {
-		TBNListItem* row
-			= dynamic_cast<TBNListItem*>(static_cast<BListItem*>(list->ItemAtFast(i)));
+		TBNListItem* row =
+			dynamic_cast<TBNListItem*>(static_cast<BListItem*>(list->ItemAtFast(i)));
 		if (!InsertItem(row, index + i))
 			return false;
 	}
 	return true;
 }
-
 
 bool
 Tabulon::AddList(BList* list)
@@ -240,13 +228,11 @@ Tabulon::AddList(BList* list)
 	return AddListPrivate(list, hierarchical ? fullList.CountItems() : CountItems());
 }
 
-
 bool
 Tabulon::AddList(BList* list, int32 index)
 {
 	return AddListPrivate(list, index);
 }
-
 
 bool
 Tabulon::AddUnder(BListItem* item, BListItem* superitem)
@@ -271,7 +257,8 @@ Tabulon::AddUnder(BListItem* item, BListItem* superitem)
 
 	// The new item goes after the last item nested under the super-item, which is
 	// the end of the list when the super-item is on the path down to the last item.
-	int32 index = engines->outline.OnOpenPath(superRow) ? fullList.CountItems()
+	int32 index = engines->outline.OnOpenPath(superRow)
+		? fullList.CountItems()
 		: superIndex + 1 + engines->outline.NestedCount(superIndex);
 	if (!InsertItem(row, index)) {
 		row->outlineLevel = oldLevel;
@@ -279,7 +266,6 @@ Tabulon::AddUnder(BListItem* item, BListItem* superitem)
 	}
 	return true;
 }
-
 
 // COST: per row added, and the super-item's subtree once.
 bool
@@ -298,9 +284,10 @@ Tabulon::AddListUnder(const BList* list, TBNListItem* superitem)
 	int32 count = list->CountItems();
 	std::vector<TBNListItem*> rows(count);
 	for (int32 i = 0; i < count; i++) {
-		rows[i] = dynamic_cast<TBNListItem*>(
-			static_cast<BListItem*>(list->ItemAtFast(i)));
-		if (rows[i] == NULL || rows[i] == superitem || engines->outline.IndexOf(rows[i]) >= 0)
+		rows[i] =
+			dynamic_cast<TBNListItem*>(static_cast<BListItem*>(list->ItemAtFast(i)));
+		if (rows[i] == NULL || rows[i] == superitem
+			|| engines->outline.IndexOf(rows[i]) >= 0)
 			return false;
 	}
 	std::vector<TBNListItem*> distinct(rows);
@@ -340,9 +327,7 @@ Tabulon::AddListUnder(const BList* list, TBNListItem* superitem)
 	return true;
 }
 
-
 // #pragma mark - removal
-
 
 // COST: per item taken out, nested ones included.
 bool
@@ -352,7 +337,6 @@ Tabulon::RemoveItems(int32 index, int32 count)
 	CheckWindowLock(__FILE__, __LINE__);
 	return RemoveRun(index, count, NULL);
 }
-
 
 // The body of the removals: takes the run out (with what is nested under it) and,
 // when the list owns its rows, deletes them all but `kept`.
@@ -416,7 +400,6 @@ Tabulon::RemoveRun(int32 index, int32 count, const TBNListItem* kept)
 	return true;
 }
 
-
 bool
 Tabulon::RemoveItem(BListItem* item)
 {
@@ -439,7 +422,6 @@ Tabulon::RemoveItem(BListItem* item)
 	return RemoveRun(index, engines->outline.NestedCount(index) + 1, NULL);
 }
 
-
 BListItem*
 Tabulon::RemoveItem(int32 index)
 {
@@ -456,7 +438,6 @@ Tabulon::RemoveItem(int32 index)
 	return RemoveRun(index, engines->outline.NestedCount(index) + 1, item) ? item : NULL;
 }
 
-
 void
 Tabulon::MakeEmpty()
 {
@@ -468,7 +449,6 @@ Tabulon::MakeEmpty()
 	DeleteIfOwned(taken, NULL);
 }
 
-
 // COST: per item of the full list.
 void
 Tabulon::MakeEmptyPrivate()
@@ -478,9 +458,7 @@ Tabulon::MakeEmptyPrivate()
 	BListView::MakeEmpty();
 }
 
-
 // #pragma mark - expanding and collapsing
-
 
 // The steps that Expand and Collapse share: the item becomes a super-item and takes
 // the expanded state; a visible row of a hierarchical list then gets its arrow
@@ -507,7 +485,6 @@ Tabulon::TurnExpander(TBNListItem* item, bool expanded)
 	return row;
 }
 
-
 void
 Tabulon::Expand(TBNListItem* item)
 {
@@ -526,7 +503,6 @@ Tabulon::Expand(TBNListItem* item)
 		ReplaceRows(row + 1, 0, rows.data(), (int32)rows.size());
 }
 
-
 void
 Tabulon::Collapse(TBNListItem* item)
 {
@@ -543,13 +519,11 @@ Tabulon::Collapse(TBNListItem* item)
 	int32 rows = CountItems();
 	uint32 level = item->outlineLevel;
 	int32 end = row + 1;
-	while (end < rows
-		&& static_cast<TBNListItem*>(ItemAt(end))->outlineLevel > level)
+	while (end<rows&& static_cast<TBNListItem*>(ItemAt(end))->outlineLevel> level)
 		end++;
 	if (end > row + 1)
 		ReplaceRows(row + 1, end - row - 1, NULL, 0, item);
 }
-
 
 void
 Tabulon::ExpandAll(TBNListItem* item)
@@ -558,14 +532,12 @@ Tabulon::ExpandAll(TBNListItem* item)
 	TurnAll(item, true);
 }
 
-
 void
 Tabulon::CollapseAll(TBNListItem* item)
 {
 	CheckWindowLock(__FILE__, __LINE__);
 	TurnAll(item, false);
 }
-
 
 // The body of ExpandAll and CollapseAll: every super-item of the item's subtree
 // (or of the whole list) takes the state, and the rows of the subtree become what
@@ -597,8 +569,8 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 	// An item that holds nested items is a super-item, whatever its flag says.
 	const BList* order = hierarchical ? &fullList : NULL;
 	for (int32 i = begin; i < end; i++) {
-		TBNListItem* entry = order != NULL ? FullItem(fullList, i)
-			: static_cast<TBNListItem*>(ItemAt(i));
+		TBNListItem* entry =
+			order != NULL ? FullItem(fullList, i) : static_cast<TBNListItem*>(ItemAt(i));
 		bool holds = order != NULL && i + 1 < fullList.CountItems()
 			&& FullItem(fullList, i + 1)->outlineLevel > entry->outlineLevel;
 		if ((holds || entry->isSuperItem || entry == item)
@@ -657,7 +629,6 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 	ReplaceRows(firstRow, oldRows, rows.data(), (int32)rows.size(), selectInstead);
 }
 
-
 void
 Tabulon::MouseDown(BPoint where)
 {
@@ -684,9 +655,7 @@ Tabulon::MouseDown(BPoint where)
 	BListView::MouseDown(where);
 }
 
-
 // #pragma mark - queries
-
 
 bool
 Tabulon::IsExpanded(int32 fullListIndex) const
@@ -695,7 +664,6 @@ Tabulon::IsExpanded(int32 fullListIndex) const
 	TBNListItem* item = static_cast<TBNListItem*>(fullList.ItemAt(fullListIndex));
 	return item != NULL && item->IsExpanded();
 }
-
 
 // COST: a scan back over the items between the item and its super-item.
 TBNListItem*
@@ -714,7 +682,6 @@ Tabulon::Superitem(const TBNListItem* item) const
 	return NULL;
 }
 
-
 int32
 Tabulon::FullListNumberOfSubitems(const TBNListItem* item) const
 {
@@ -726,7 +693,6 @@ Tabulon::FullListNumberOfSubitems(const TBNListItem* item) const
 		return 0;
 	return engines->outline.NestedCount(index);
 }
-
 
 // COST: one call per item until one returns true.
 void
@@ -741,7 +707,6 @@ Tabulon::FullListDoForEach(bool (*func)(TBNListItem* item))
 	}
 }
 
-
 // COST: one call per item until one returns true.
 void
 Tabulon::FullListDoForEach(bool (*func)(TBNListItem* item, void* data), void* data)
@@ -755,14 +720,12 @@ Tabulon::FullListDoForEach(bool (*func)(TBNListItem* item, void* data), void* da
 	}
 }
 
-
 int32
 Tabulon::FullListCurrentSelection(int32 n) const
 {
 	CheckWindowLock(__FILE__, __LINE__);
 	return FullIndexOfRow(CurrentSelection(n));
 }
-
 
 int32
 Tabulon::FullListIndexOf(BPoint point) const
@@ -771,14 +734,12 @@ Tabulon::FullListIndexOf(BPoint point) const
 	return FullIndexOfRow(IndexOf(point));
 }
 
-
 int32
 Tabulon::FullListIndexOf(const TBNListItem* item) const
 {
 	CheckWindowLock(__FILE__, __LINE__);
 	return engines->outline.IndexOf(item);
 }
-
 
 TBNListItem*
 Tabulon::FullListItemAt(int32 index) const
@@ -787,14 +748,12 @@ Tabulon::FullListItemAt(int32 index) const
 	return static_cast<TBNListItem*>(fullList.ItemAt(index));
 }
 
-
 TBNListItem*
 Tabulon::FullListFirstItem() const
 {
 	CheckWindowLock(__FILE__, __LINE__);
 	return static_cast<TBNListItem*>(fullList.FirstItem());
 }
-
 
 TBNListItem*
 Tabulon::FullListLastItem() const
@@ -803,7 +762,6 @@ Tabulon::FullListLastItem() const
 	return static_cast<TBNListItem*>(fullList.LastItem());
 }
 
-
 int32
 Tabulon::FullListCountItems() const
 {
@@ -811,14 +769,12 @@ Tabulon::FullListCountItems() const
 	return fullList.CountItems();
 }
 
-
 bool
 Tabulon::FullListIsEmpty() const
 {
 	CheckWindowLock(__FILE__, __LINE__);
 	return fullList.IsEmpty();
 }
-
 
 bool
 Tabulon::FullListHasItem(const TBNListItem* item) const

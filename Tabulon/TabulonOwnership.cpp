@@ -7,7 +7,6 @@
 
 #include "TBNListItem.h"
 
-
 void
 Tabulon::SetOwnsItems(bool owns)
 {
@@ -15,14 +14,12 @@ Tabulon::SetOwnsItems(bool owns)
 	ownsItems = owns;
 }
 
-
 bool
 Tabulon::OwnsItems() const
 {
 	CheckWindowLock(__FILE__, __LINE__);
 	return ownsItems;
 }
-
 
 BRect
 Tabulon::ListFrameInside(BRect containerFrame)
@@ -32,7 +29,6 @@ Tabulon::ListFrameInside(BRect containerFrame)
 	return containerFrame;
 }
 
-
 void
 Tabulon::CollectRows(int32 index, int32 count, std::vector<TBNListItem*>* rows) const
 {
@@ -40,11 +36,10 @@ Tabulon::CollectRows(int32 index, int32 count, std::vector<TBNListItem*>* rows) 
 		return;
 	rows->reserve(rows->size() + count);
 	for (int32 i = index; i < index + count; i++) {
-		rows->push_back(static_cast<TBNListItem*>(hierarchical ? fullList.ItemAt(i)
-			: ItemAt(i)));
+		rows->push_back(
+			static_cast<TBNListItem*>(hierarchical ? fullList.ItemAt(i) : ItemAt(i)));
 	}
 }
-
 
 void
 Tabulon::DeleteIfOwned(const std::vector<TBNListItem*>& rows, const TBNListItem* kept)

@@ -21,7 +21,6 @@
 #include "TBNRowDrag.h"
 #include "engines/TabulonEngines.h"
 
-
 TBNRowDrag*
 Tabulon::RowDrag()
 {
@@ -29,7 +28,6 @@ Tabulon::RowDrag()
 		rowDrag = new TBNRowDrag(this);
 	return rowDrag;
 }
-
 
 bool
 Tabulon::PressBegins(int32 index, BPoint where)
@@ -55,7 +53,6 @@ Tabulon::PressBegins(int32 index, BPoint where)
 	return true;
 }
 
-
 void
 Tabulon::MouseUp(BPoint where)
 {
@@ -65,9 +62,7 @@ Tabulon::MouseUp(BPoint where)
 	BListView::MouseUp(where);
 }
 
-
 // #pragma mark - the hooks' defaults
-
 
 namespace {
 
@@ -85,8 +80,7 @@ OwnRows(const Tabulon* list, const BMessage* drag, BList* rows)
 	return true;
 }
 
-}	// namespace
-
+} // namespace
 
 bool
 Tabulon::AcceptsRowDrop(const BMessage* drag, int32 index, drop_position position)
@@ -99,7 +93,6 @@ Tabulon::AcceptsRowDrop(const BMessage* drag, int32 index, drop_position positio
 	return PlanMove(&rows, index, position, &order);
 }
 
-
 void
 Tabulon::RowsDropped(const BMessage* drag, int32 index, drop_position position)
 {
@@ -108,13 +101,12 @@ Tabulon::RowsDropped(const BMessage* drag, int32 index, drop_position position)
 		MoveRows(&rows, index, position);
 }
 
-
 // #pragma mark - the block move
-
 
 bool
 Tabulon::PlanMove(const BList* rows, int32 index, drop_position position,
-	std::vector<TBNListItem*>* order, std::vector<std::pair<TBNListItem*, uint32>>* levels)
+	std::vector<TBNListItem*>* order,
+	std::vector<std::pair<TBNListItem*, uint32>>* levels)
 {
 	int32 count = CountItems();
 	if (rows == NULL || rows->CountItems() == 0 || index < 0 || index > count
@@ -123,7 +115,8 @@ Tabulon::PlanMove(const BList* rows, int32 index, drop_position position,
 	// In an outline the full list moves; in a flat list the rows.
 	const int32 total = hierarchical ? fullList.CountItems() : count;
 	auto itemAt = [this](int32 i) {
-		return static_cast<TBNListItem*>(hierarchical ? fullList.ItemAtFast(i) : ItemAt(i));
+		return static_cast<TBNListItem*>(
+			hierarchical ? fullList.ItemAtFast(i) : ItemAt(i));
 	};
 
 	// The place: the row at the index (none at the end), which must stay.
@@ -150,7 +143,7 @@ Tabulon::PlanMove(const BList* rows, int32 index, drop_position position,
 	std::vector<TBNListItem*> rest;
 	std::vector<TBNListItem*> blocks;
 	int32 found = 0;
-	int32 targetAt = -1;	// the target's index among the rows that stay
+	int32 targetAt = -1; // the target's index among the rows that stay
 	int32 blockStart = -1;
 	int32 blockEnd = -1;
 	int32 shift = 0;
@@ -200,7 +193,6 @@ Tabulon::PlanMove(const BList* rows, int32 index, drop_position position,
 	return true;
 }
 
-
 bool
 Tabulon::MoveRows(const BList* rows, int32 index, drop_position position)
 {
@@ -212,8 +204,8 @@ Tabulon::MoveRows(const BList* rows, int32 index, drop_position position)
 	// The rows' new places move an edited cell.
 	if (editSession != NULL)
 		editSession->CellMoved();
-	TBNListItem* folder = position == TBN_DROP_INTO
-		? static_cast<TBNListItem*>(ItemAt(index)) : NULL;
+	TBNListItem* folder =
+		position == TBN_DROP_INTO ? static_cast<TBNListItem*>(ItemAt(index)) : NULL;
 	if (!hierarchical) {
 		std::vector<BListItem*> shown(order.begin(), order.end());
 		return ReorderRows(shown.data(), int32(shown.size()));

@@ -52,25 +52,19 @@ static const int32 kSortLevelBlock = 32;
 
 // #pragma mark - tables for the comparisons
 
-
 // The platform's sort passes its comparisons no context of their own; while a sort
 // runs, they find what they need in the active table of its kind. A table is per
 // thread because every window sorts in its own thread.
-template<typename Table>
-class ActiveTable {
+template <typename Table> class ActiveTable {
 public:
 	explicit ActiveTable(const Table*& active)
-		:
-		fActive(active),
-		fPrevious(active)
+		: fActive(active),
+		  fPrevious(active)
 	{
 		fActive = &table;
 	}
 
-	~ActiveTable()
-	{
-		fActive = fPrevious;
-	}
+	~ActiveTable() { fActive = fPrevious; }
 
 	Table table;
 
@@ -82,7 +76,6 @@ private:
 	const Table* fPrevious;
 };
 
-
 // A key as the comparisons use it.
 struct KeyOrder {
 	int32 columnIndex;
@@ -90,7 +83,6 @@ struct KeyOrder {
 };
 
 typedef std::vector<KeyOrder> KeyOrders;
-
 
 // The keys of a flat list, so that a comparison need not look the key columns up
 // again.
@@ -100,13 +92,11 @@ struct KeyTable {
 };
 static thread_local const KeyTable* sActiveKeys = NULL;
 
-
 static int32
 PositionIn(const BList* list, const TBNListItem* item)
 {
 	return list->IndexOf(const_cast<TBNListItem*>(item));
 }
-
 
 // The row in one slot of the rows that BListView::SortItems sorts: the slots are
 // untyped pointers to the rows as list items, as in any platform list.
@@ -117,9 +107,7 @@ RowInSlot(const void* slot)
 		static_cast<const BListItem*>(*static_cast<void* const*>(slot)));
 }
 
-
 // #pragma mark - keys and modes
-
 
 void
 Tabulon::InvalidateHeaderCell(const TBNColumn* column)
@@ -127,18 +115,15 @@ Tabulon::InvalidateHeaderCell(const TBNColumn* column)
 	if (labelView == NULL)
 		return;
 	BRect bounds = labelView->Bounds();
-	labelView->Invalidate(BRect(column->beginX, bounds.top, column->endX,
-		bounds.bottom));
+	labelView->Invalidate(BRect(column->beginX, bounds.top, column->endX, bounds.bottom));
 	// Shown priorities change with any key that comes or goes.
 	if ((listFlags & TBN_SHOW_SORT_ORDER) == 0)
 		return;
 	for (int32 k = 0; k < sortKeys.CountItems(); k++) {
 		const TBNColumn* key = static_cast<const TBNColumn*>(sortKeys.ItemAtFast(k));
-		labelView->Invalidate(BRect(key->beginX, bounds.top, key->endX,
-			bounds.bottom));
+		labelView->Invalidate(BRect(key->beginX, bounds.top, key->endX, bounds.bottom));
 	}
 }
-
 
 // The column a key or mode operation acts on: NULL when the index names no column
 // or a column that may not be a key.
@@ -150,7 +135,6 @@ SortableColumn(const BList& columns, int32 index)
 		return NULL;
 	return column;
 }
-
 
 // The column that SetSortKey and AddSortKey act on: NULL for a negative index, which
 // means no column. False when the operation must do nothing at all: the index
@@ -164,7 +148,6 @@ KeyColumn(const BList& columns, int32 index, TBNColumn** column)
 	*column = SortableColumn(columns, index);
 	return *column != NULL;
 }
-
 
 // Appends a least significant key, which starts ascending when it had no mode, and
 // sorts by it. Setting the mode runs the SortingChanged hook, which may take the
@@ -188,7 +171,6 @@ Tabulon::AppendSortKey(TBNColumn* column, int32 columnIndex)
 	InvalidateHeaderCell(column);
 }
 
-
 // Empties the keys after repainting the header cells of the current ones.
 void
 Tabulon::ClearSortKeys()
@@ -200,7 +182,6 @@ Tabulon::ClearSortKeys()
 	}
 	sortKeys.MakeEmpty();
 }
-
 
 void
 Tabulon::SetListFlags(uint32 flags)
@@ -216,7 +197,6 @@ Tabulon::SetListFlags(uint32 flags)
 		labelView->Invalidate();
 }
 
-
 uint32
 Tabulon::ListFlags() const
 {
@@ -224,14 +204,12 @@ Tabulon::ListFlags() const
 	return listFlags;
 }
 
-
 void
 Tabulon::SetSortFunction(SortFunction function)
 {
 	CheckWindowLock(__FILE__, __LINE__);
 	sortFunction = function;
 }
-
 
 void
 Tabulon::SetSortKey(int32 columnIndex)
@@ -252,7 +230,6 @@ Tabulon::SetSortKey(int32 columnIndex)
 		SortingChanged();
 }
 
-
 void
 Tabulon::AddSortKey(int32 columnIndex)
 {
@@ -268,14 +245,12 @@ Tabulon::AddSortKey(int32 columnIndex)
 		SortingChanged();
 }
 
-
 static bool
 IsSortMode(TBNSortMode mode)
 {
 	return mode == TBN_SORT_ASCENDING || mode == TBN_SORT_DESCENDING
 		|| mode == TBN_SORT_NONE;
 }
-
 
 void
 Tabulon::SetSortMode(int32 columnIndex, TBNSortMode mode)
@@ -294,7 +269,6 @@ Tabulon::SetSortMode(int32 columnIndex, TBNSortMode mode)
 	}
 	SortingChanged();
 }
-
 
 void
 Tabulon::ReverseSortMode(int32 columnIndex)
@@ -319,7 +293,6 @@ Tabulon::ReverseSortMode(int32 columnIndex)
 	SetSortMode(columnIndex, next);
 }
 
-
 void
 Tabulon::SetSorting(int32 count, int32* indexes, TBNSortMode* modes)
 {
@@ -342,7 +315,6 @@ Tabulon::SetSorting(int32 count, int32* indexes, TBNSortMode* modes)
 		SortingChanged();
 }
 
-
 int32
 Tabulon::Sorting(int32* indexes, TBNSortMode* modes) const
 {
@@ -359,15 +331,12 @@ Tabulon::Sorting(int32* indexes, TBNSortMode* modes) const
 	return count;
 }
 
-
 void
 Tabulon::SortingChanged()
 {
 }
 
-
 // #pragma mark - comparing rows
-
 
 static KeyOrders
 KeyOrdersOf(const Tabulon* list)
@@ -377,12 +346,11 @@ KeyOrdersOf(const Tabulon* list)
 	keys.reserve(count);
 	for (int32 k = 0; k < count; k++) {
 		TBNColumn* key = static_cast<TBNColumn*>(list->sortKeys.ItemAtFast(k));
-		keys.push_back(KeyOrder{list->columns.IndexOf(key),
-			key->sortMode == TBN_SORT_DESCENDING});
+		keys.push_back(
+			KeyOrder {list->columns.IndexOf(key), key->sortMode == TBN_SORT_DESCENDING});
 	}
 	return keys;
 }
-
 
 // The SortFunction's result for one key in the key's direction: a descending key
 // turns it round. INT_MIN has no negation; the greatest value keeps its meaning.
@@ -394,25 +362,22 @@ DirectedResult(int result, bool descending)
 	return result == INT_MIN ? INT_MAX : -result;
 }
 
-
 // The first result that is not 0, key by key from the most significant; 0 when
 // every key finds the rows equal.
 static inline int
-CompareByKeys(SortFunction function, const KeyOrders& keys,
-	const TBNListItem* first, const TBNListItem* second)
+CompareByKeys(SortFunction function, const KeyOrders& keys, const TBNListItem* first,
+	const TBNListItem* second)
 {
 	for (const KeyOrder& key : keys) {
-		int result = DirectedResult(function(first, second, key.columnIndex),
-			key.descending);
+		int result =
+			DirectedResult(function(first, second, key.columnIndex), key.descending);
 		if (result != 0)
 			return result;
 	}
 	return 0;
 }
 
-
 // #pragma mark - the order of the exchange sort
-
 
 // A pass over rows asks for the rows this many places ahead, so that a row has
 // come from memory when it is read.
@@ -420,7 +385,6 @@ static const int32 kRowsAhead = TBNExchangeOrderTuning::kRowsAhead;
 // The sort of an outline asks for the rows of the levels to come this many rows
 // ahead of the level it sorts.
 static const int32 kLevelRowsAhead = 32;
-
 
 // Asks the processor to start bringing in what a comparison will most likely read
 // of a row: the fields that the row's class adds to TBNListItem. A hint only: no
@@ -433,7 +397,6 @@ PrefetchRow(const TBNListItem* row)
 	kit_prefetch(fields + kit_cache_line_size);
 }
 
-
 // The comparison of two rows by the keys, reduced to -1, 0 or 1, with the row that
 // came first always as the SortFunction's first argument. The most significant key
 // is kept apart: most sorts have one key, and its comparison then needs nothing
@@ -441,11 +404,10 @@ PrefetchRow(const TBNListItem* row)
 class KeyComparison {
 public:
 	KeyComparison(SortFunction function, const KeyOrders& keys)
-		:
-		fFunction(function),
-		fKeys(keys),
-		fFirstColumn(keys.empty() ? 0 : keys[0].columnIndex),
-		fFirstDescending(!keys.empty() && keys[0].descending)
+		: fFunction(function),
+		  fKeys(keys),
+		  fFirstColumn(keys.empty() ? 0 : keys[0].columnIndex),
+		  fFirstDescending(!keys.empty() && keys[0].descending)
 	{
 	}
 
@@ -463,10 +425,7 @@ public:
 	}
 
 	// The rows of a level are fetched ahead of their comparisons.
-	void Fetch(const TBNListItem* row) const
-	{
-		PrefetchRow(row);
-	}
+	void Fetch(const TBNListItem* row) const { PrefetchRow(row); }
 
 private:
 	static int Directed(int result, bool descending)
@@ -481,10 +440,8 @@ private:
 	bool fFirstDescending;
 };
 
-
 // The order of the exchange sort on one level of rows.
 typedef TBNExchangeOrder<TBNListItem*, KeyComparison> ExchangeOrder;
-
 
 void
 Tabulon::SortListArray(TBNListItem** array, int32 count)
@@ -494,7 +451,7 @@ Tabulon::SortListArray(TBNListItem** array, int32 count)
 	KeyOrders keys = KeyOrdersOf(this);
 	if (keys.empty())
 		return;
-	ExchangeOrder exchange{KeyComparison(sortFunction, keys)};
+	ExchangeOrder exchange {KeyComparison(sortFunction, keys)};
 	std::vector<int32> order(count);
 	exchange.Compute(array, count, order.data());
 
@@ -504,9 +461,7 @@ Tabulon::SortListArray(TBNListItem** array, int32 count)
 	std::copy(sorted.begin(), sorted.end(), array);
 }
 
-
 // #pragma mark - sorting
-
 
 void
 Tabulon::SortItems()
@@ -515,14 +470,12 @@ Tabulon::SortItems()
 	SortRows();
 }
 
-
 void
 Tabulon::SortRows()
 {
 	SortEveryRow();
 	engines->sortedState.Record(this);
 }
-
 
 // COST: O(n log n) SortFunction calls for n rows, and passes over the full list.
 void
@@ -557,7 +510,6 @@ Tabulon::SortEveryRow()
 	ShowInFullListOrder();
 }
 
-
 // The visible rows follow the full list's order. They are put in order, and so
 // repainted, even when no item moved: a sort always repaints the rows and leaves
 // the selection as the platform's sort leaves it. The new order comes from one walk
@@ -586,22 +538,19 @@ Tabulon::ShowInFullListOrder()
 		BListView::SortItems(HierarchicalBListSortFunc);
 }
 
-
 // Marks an item of an outline segment that no level carries, or that has no level
 // nested under it.
 static const int32 kNoLevel = -1;
-
 
 // The levels of an outline segment, found in one pass: each level is the list of
 // one super-item's nested items at the next depth (or the segment's first level),
 // and each carried item knows the level nested under it.
 struct OutlineLevels {
-	std::vector<int32> levelOf;		// per item of the segment, or kNoLevel
-	std::vector<int32> nestedLevel;	// per item, or kNoLevel
-	std::vector<int32> levelStart;	// per level, into members; one more at the end
-	std::vector<int32> members;		// segment indexes, level by level
+	std::vector<int32> levelOf; // per item of the segment, or kNoLevel
+	std::vector<int32> nestedLevel; // per item, or kNoLevel
+	std::vector<int32> levelStart; // per level, into members; one more at the end
+	std::vector<int32> members; // segment indexes, level by level
 };
-
 
 // Finds the levels of the segment of `fullList` from `start` up to the first item
 // shallower than the one at `start`, in the one pass that finds where the segment
@@ -618,8 +567,8 @@ FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
 	levels->levelOf.clear();
 	levels->nestedLevel.clear();
 
-	std::vector<uint32> depthOf;	// per level
-	std::vector<int32> open;		// the open levels, their depths increasing
+	std::vector<uint32> depthOf; // per level
+	std::vector<int32> open; // the open levels, their depths increasing
 	depthOf.push_back(firstDepth);
 	open.push_back(0);
 	int32 count = 0;
@@ -663,7 +612,6 @@ FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
 	}
 }
 
-
 void
 Tabulon::SortFullListSegment(int32 start, int32 position, BList* output)
 {
@@ -673,7 +621,6 @@ Tabulon::SortFullListSegment(int32 start, int32 position, BList* output)
 	SortSegment(start, &block);
 	output->ReplaceItems(position, 0, block.data(), (int32)block.size());
 }
-
 
 // The segment of `fullList` from `start` up to the first item shallower than the
 // one at `start`, each of its levels in the exchange sort's order, written out in
@@ -691,19 +638,19 @@ Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 	int32 levelCount = (int32)levels.levelStart.size() - 1;
 	if (sortFunction != NULL && !sortKeys.IsEmpty()) {
 		KeyOrders keys = KeyOrdersOf(this);
-		ExchangeOrder exchange{KeyComparison(sortFunction, keys)};
+		ExchangeOrder exchange {KeyComparison(sortFunction, keys)};
 		std::vector<TBNListItem*> items;
 		std::vector<int32> order;
 		std::vector<int32> sortedMembers;
 		int32 memberCount = (int32)levels.members.size();
-		int32 asked = 0;	// the rows of the members before it are asked for
+		int32 asked = 0; // the rows of the members before it are asked for
 		for (int32 l = 0; l < levelCount; l++) {
 			int32* members = levels.members.data() + levels.levelStart[l];
 			int32 size = levels.levelStart[l + 1] - levels.levelStart[l];
 			// Most levels are short and their rows lie apart: the rows of the
 			// levels that follow are asked for while this one is sorted.
-			int32 wanted = std::min(memberCount,
-				levels.levelStart[l + 1] + kLevelRowsAhead);
+			int32 wanted =
+				std::min(memberCount, levels.levelStart[l + 1] + kLevelRowsAhead);
 			for (; asked < wanted; asked++)
 				PrefetchRow(FullItem(fullList, start + levels.members[asked]));
 			if (size < 2)
@@ -739,7 +686,6 @@ Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 	}
 }
 
-
 // COST: a pass over the segment and the level's sort.
 BList*
 Tabulon::SortItemsInThisLevel(int32 start)
@@ -766,7 +712,6 @@ Tabulon::SortItemsInThisLevel(int32 start)
 	return level;
 }
 
-
 int
 Tabulon::HierarchicalBListSortFunc(const void* first, const void* second)
 {
@@ -775,7 +720,6 @@ Tabulon::HierarchicalBListSortFunc(const void* first, const void* second)
 	const BList* order = a->sortOrderList;
 	return PositionIn(order, a) < PositionIn(order, b) ? -1 : 1;
 }
-
 
 int
 Tabulon::PlainBListSortFunc(const void* first, const void* second)

@@ -30,7 +30,6 @@
 // passed over.
 static const float kWidestRestoredColumn = kTBNMaxColumnWidth;
 
-
 // The name a column is saved under: the program's identifier, or else its
 // creation-order index in decimal.
 static std::string
@@ -41,13 +40,11 @@ StateKey(const TBNColumn* column, int32 index)
 	return std::to_string(index);
 }
 
-
 static TBNColumn*
 ColumnIn(const BList& columns, int32 index)
 {
 	return static_cast<TBNColumn*>(columns.ItemAt(index));
 }
-
 
 static int32
 CountValues(const BMessage* message, const char* name, type_code wanted)
@@ -58,7 +55,6 @@ CountValues(const BMessage* message, const char* name, type_code wanted)
 		return 0;
 	return count;
 }
-
 
 // Whether a display order keeps every column with TBN_STICK_FIRST before every one
 // without it, and every one with TBN_STICK_LAST after every one without it.
@@ -81,7 +77,6 @@ KeepsStickyBlocks(const BList& columns, const std::vector<int32>& order)
 	return true;
 }
 
-
 // The display order as creation-order indexes.
 static std::vector<int32>
 CurrentOrder(const BList& columns, const BList& displayOrder)
@@ -91,7 +86,6 @@ CurrentOrder(const BList& columns, const BList& displayOrder)
 		order.push_back(columns.IndexOf(displayOrder.ItemAtFast(p)));
 	return order;
 }
-
 
 status_t
 Tabulon::SaveState(BMessage* state) const
@@ -111,8 +105,8 @@ Tabulon::SaveState(BMessage* state) const
 		if (status == B_OK)
 			status = saved.AddBool(TBN_STATE_COLUMN_SHOWN, column->IsShown());
 		if (status == B_OK) {
-			status = saved.AddInt32(TBN_STATE_COLUMN_POSITION,
-				displayOrder.IndexOf(column));
+			status =
+				saved.AddInt32(TBN_STATE_COLUMN_POSITION, displayOrder.IndexOf(column));
 		}
 	}
 	for (int32 k = 0; k < sortKeys.CountItems() && status == B_OK; k++) {
@@ -127,7 +121,6 @@ Tabulon::SaveState(BMessage* state) const
 	*state = saved;
 	return B_OK;
 }
-
 
 status_t
 Tabulon::RestoreState(const BMessage* state)
@@ -171,12 +164,12 @@ Tabulon::RestoreState(const BMessage* state)
 	// them still match, or the order is not used at all.
 	bool orderValid = true;
 	std::vector<bool> positionTaken(saved, false);
-	std::vector<std::pair<int32, int32>> placed;	// saved position, column
+	std::vector<std::pair<int32, int32>> placed; // saved position, column
 	std::vector<bool> matched(count, false);
 	for (int32 e = 0; e < saved; e++) {
 		int32 position;
-		bool hasPosition = state->FindInt32(TBN_STATE_COLUMN_POSITION, e, &position)
-			== B_OK;
+		bool hasPosition =
+			state->FindInt32(TBN_STATE_COLUMN_POSITION, e, &position) == B_OK;
 		if (!hasPosition || position < 0 || position >= saved
 			|| positionTaken[position]) {
 			orderValid = false;
@@ -190,8 +183,8 @@ Tabulon::RestoreState(const BMessage* state)
 		matched[i] = true;
 
 		float width;
-		if (state->FindFloat(TBN_STATE_COLUMN_WIDTH, e, &width) == B_OK
-			&& isfinite(width) && width <= kWidestRestoredColumn) {
+		if (state->FindFloat(TBN_STATE_COLUMN_WIDTH, e, &width) == B_OK && isfinite(width)
+			&& width <= kWidestRestoredColumn) {
 			layout.widths[i] = width;
 			layout.hasWidth[i] = true;
 		}
@@ -245,7 +238,6 @@ Tabulon::RestoreState(const BMessage* state)
 	return B_OK;
 }
 
-
 void
 Tabulon::ResetColumns()
 {
@@ -267,7 +259,6 @@ Tabulon::ResetColumns()
 	ApplyHeaderLayout(layout);
 }
 
-
 void
 Tabulon::ApplyHeaderLayout(const TBNHeaderLayout& layout)
 {
@@ -279,8 +270,8 @@ Tabulon::ApplyHeaderLayout(const TBNHeaderLayout& layout)
 	bool anyShown = false;
 	for (int32 i = 0; i < count; i++) {
 		TBNColumn* column = ColumnIn(columns, i);
-		anyShown = anyShown || (setsColumns && layout.hasShown[i]
-			? layout.shown[i] : column->IsShown());
+		anyShown = anyShown
+			|| (setsColumns && layout.hasShown[i] ? layout.shown[i] : column->IsShown());
 	}
 
 	std::vector<TBNColumn*> resized;

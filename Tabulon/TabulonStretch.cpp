@@ -4,7 +4,6 @@
 
 #include "TBNColumnLabelView.h"
 
-
 float
 Tabulon::StretchLastColumn(float right)
 {
@@ -28,8 +27,8 @@ Tabulon::StretchLastColumn(float right)
 		Invalidate(BRect(last->beginX, bounds.top, bounds.right, bounds.bottom));
 		if (labelView != NULL) {
 			BRect header = labelView->Bounds();
-			labelView->Invalidate(BRect(last->beginX, header.top, header.right,
-				header.bottom));
+			labelView->Invalidate(
+				BRect(last->beginX, header.top, header.right, header.bottom));
 		}
 	}
 	stretchedRight = stretched;

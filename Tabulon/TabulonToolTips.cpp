@@ -12,7 +12,6 @@
 #include "TBNRowDrag.h"
 #include "TBNToolTips.h"
 
-
 void
 Tabulon::MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage)
 {
@@ -29,7 +28,6 @@ Tabulon::MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage)
 	}
 	BListView::MouseMoved(where, transit, dragMessage);
 }
-
 
 void
 Tabulon::MessageReceived(BMessage* message)

@@ -15,7 +15,6 @@
 #include "engines/TBNTurnAnswers.h"
 #include "engines/TabulonEngines.h"
 
-
 // Whether the item is in this list, found by pointer alone.
 bool
 Tabulon::Holds(TBNListItem* item)
@@ -23,20 +22,17 @@ Tabulon::Holds(TBNListItem* item)
 	return hierarchical ? fullList.HasItem(item) : HasItem(item);
 }
 
-
 bool
 Tabulon::WillExpand(TBNListItem*)
 {
 	return true;
 }
 
-
 bool
 Tabulon::WillCollapse(TBNListItem*)
 {
 	return true;
 }
-
 
 // Asks the hook for Expand or Collapse: false when it refused, or when the list or
 // the item (one that was in the list) is gone after it.
@@ -46,8 +42,8 @@ Tabulon::AskTurnHook(TBNListItem* item, bool expanded)
 	if (item == NULL || item->IsExpanded() == expanded)
 		return true;
 	// Before the hook the item may be read; after it, only compared.
-	const bool listed = hierarchical ? engines->outline.IndexOf(item) >= 0
-		: IndexOf(item) >= 0;
+	const bool listed =
+		hierarchical ? engines->outline.IndexOf(item) >= 0 : IndexOf(item) >= 0;
 	const int32 countBefore = hierarchical ? fullList.CountItems() : CountItems();
 	const uint64 rowsBefore = RowsChangeCount();
 	TBNLife::Watch watch(life);
@@ -61,7 +57,6 @@ Tabulon::AskTurnHook(TBNListItem* item, bool expanded)
 	return Holds(item);
 }
 
-
 // The walk of TurnAll: false when the list or the subtree's item is gone, and
 // nothing may be touched any more.
 bool
@@ -71,12 +66,10 @@ Tabulon::AskTurnHooks(TBNListItem* item, bool expanded, TBNTurnAnswers* answers)
 	std::unordered_set<const TBNListItem*> asked;
 	// The items in outline order: the full list, or a flat list's rows, looked up
 	// by pointer alone.
-	auto count = [this]() {
-		return hierarchical ? fullList.CountItems() : CountItems();
-	};
+	auto count = [this]() { return hierarchical ? fullList.CountItems() : CountItems(); };
 	auto at = [this](int32 index) {
-		return static_cast<TBNListItem*>(hierarchical ? fullList.ItemAtFast(index)
-			: ItemAt(index));
+		return static_cast<TBNListItem*>(
+			hierarchical ? fullList.ItemAtFast(index) : ItemAt(index));
 	};
 	auto indexOf = [this](TBNListItem* entry) {
 		return hierarchical ? fullList.IndexOf(entry) : IndexOf(entry);
@@ -89,7 +82,8 @@ Tabulon::AskTurnHooks(TBNListItem* item, bool expanded, TBNTurnAnswers* answers)
 		if (begin < 0)
 			return false;
 		end = item == NULL ? count()
-			: hierarchical ? begin + 1 + engines->outline.NestedCount(begin) : begin + 1;
+			: hierarchical ? begin + 1 + engines->outline.NestedCount(begin)
+						   : begin + 1;
 		return true;
 	};
 	// Outside the list only the item's flags change.

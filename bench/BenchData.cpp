@@ -15,7 +15,8 @@ const size_t kFieldCount = 6;
 // The stream is read in pieces of this size when its length is not known.
 const size_t kReadPiece = 1 << 16;
 
-bool ParseFlag(const char* field, const char* end, bool* flag)
+bool
+ParseFlag(const char* field, const char* end, bool* flag)
 {
 	if (end - field != 1 || (*field != '0' && *field != '1'))
 		return false;
@@ -23,7 +24,8 @@ bool ParseFlag(const char* field, const char* end, bool* flag)
 	return true;
 }
 
-bool ParseLevel(const char* field, const char* end, uint32_t* level)
+bool
+ParseLevel(const char* field, const char* end, uint32_t* level)
 {
 	if (field == end)
 		return false;
@@ -39,7 +41,8 @@ bool ParseLevel(const char* field, const char* end, uint32_t* level)
 	return true;
 }
 
-std::string ReadAll(std::istream& in)
+std::string
+ReadAll(std::istream& in)
 {
 	std::string all;
 	if (!in)
@@ -58,9 +61,10 @@ std::string ReadAll(std::istream& in)
 	return all;
 }
 
-}	// namespace
+} // namespace
 
-const char* BenchData::IconNamed(const char* name, size_t length)
+const char*
+BenchData::IconNamed(const char* name, size_t length)
 {
 	for (const std::string& icon : icons) {
 		if (icon.size() == length && memcmp(icon.data(), name, length) == 0)
@@ -70,7 +74,8 @@ const char* BenchData::IconNamed(const char* name, size_t length)
 	return icons.back().c_str();
 }
 
-bool BenchData::ParseLine(const char* line, const char* end, uint32_t previousLevel,
+bool
+BenchData::ParseLine(const char* line, const char* end, uint32_t previousLevel,
 	bool first, Row* row, TextPlace* place, char** write)
 {
 	// The field i runs from starts[i] to ends[i].
@@ -112,7 +117,8 @@ bool BenchData::ParseLine(const char* line, const char* end, uint32_t previousLe
 	return true;
 }
 
-bool BenchData::Read(std::istream& in)
+bool
+BenchData::Read(std::istream& in)
 {
 	rows.clear();
 	icons.clear();
@@ -143,8 +149,9 @@ bool BenchData::Read(std::istream& in)
 		}
 		Row row;
 		TextPlace place;
-		bool fine = firstBlank == 0 && ParseLine(line, lineEnd,
-			rows.empty() ? 0 : rows.back().level, rows.empty(), &row, &place, &write);
+		bool fine = firstBlank == 0
+			&& ParseLine(line, lineEnd, rows.empty() ? 0 : rows.back().level,
+				rows.empty(), &row, &place, &write);
 		if (!fine) {
 			badLine = firstBlank != 0 ? firstBlank : number;
 			rows.clear();

@@ -50,14 +50,14 @@ private:
 		size_t description;
 	};
 
-	bool ParseLine(const char* line, const char* end, uint32_t previousLevel,
-		bool first, Row* row, TextPlace* place, char** write);
+	bool ParseLine(const char* line, const char* end, uint32_t previousLevel, bool first,
+		Row* row, TextPlace* place, char** write);
 	const char* IconNamed(const char* name, size_t length);
 
 	std::vector<Row> rows;
 	std::string texts;
-	std::deque<std::string> icons;	// a deque, so that their texts never move
+	std::deque<std::string> icons; // a deque, so that their texts never move
 	size_t badLine = 0;
 };
 
-#endif	// BENCH_DATA_H
+#endif // BENCH_DATA_H

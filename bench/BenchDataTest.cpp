@@ -28,8 +28,10 @@ const Case kCases[] = {
 	{"BlankLineAtEnd", "0\t0\t0\tPaper\ta\tb\n\n", 1, 0},
 	{"BlankLinesAtEnd", "0\t0\t0\tPaper\ta\tb\n\n\n\n", 1, 0},
 	{"EmptyFile", "", 0, 0},
-	{"BackToOuterLevel", "0\t1\t0\tFolder\ta\tb\n1\t1\t0\tFolder\tc\td\n"
-		"2\t0\t0\tPaper\te\tf\n0\t0\t0\tPaper\tg\th\n", 4, 0},
+	{"BackToOuterLevel",
+		"0\t1\t0\tFolder\ta\tb\n1\t1\t0\tFolder\tc\td\n"
+		"2\t0\t0\tPaper\te\tf\n0\t0\t0\tPaper\tg\th\n",
+		4, 0},
 	{"FiveFields", "0\t0\t0\tPaper\ta\tb\n0\t0\t0\tPaper\ta\n", 0, 2},
 	{"SevenFields", "0\t0\t0\tPaper\ta\tb\t\n", 0, 1},
 	{"LevelNotANumber", "0\t0\t0\tPaper\ta\tb\nx\t0\t0\tPaper\ta\tb\n", 0, 2},
@@ -43,7 +45,7 @@ const Case kCases[] = {
 	{"RowWithoutTabs", "0\t0\t0\tPaper\ta\tb\n0\t0\t0\tPaper\ta\tb\nrow\n", 0, 3},
 };
 
-class BenchDataFiles : public testing::TestWithParam<Case> {};
+class BenchDataFiles : public testing::TestWithParam<Case> { };
 
 TEST_P(BenchDataFiles, KeepsEveryRowOrNamesTheBadLine)
 {
@@ -59,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BenchDataFiles, testing::ValuesIn(kCases),
 	[](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 // Every field of a row, so that whole rows compare at once.
-std::tuple<uint32_t, bool, bool, std::string, std::string, std::string> Fields(
-	const BenchData::Row& row)
+std::tuple<uint32_t, bool, bool, std::string, std::string, std::string>
+Fields(const BenchData::Row& row)
 {
 	return std::make_tuple(row.level, row.superitem, row.expanded, row.icon, row.name,
 		row.description);
@@ -80,13 +82,16 @@ TEST(BenchDataRead, ReadsEveryField)
 			std::string()));
 }
 
-}	// namespace
+} // namespace
 
 // A stream that tells no length: it gives its text in small pieces and cannot seek,
 // like a pipe.
 class UnseekableBuffer : public std::streambuf {
 public:
-	explicit UnseekableBuffer(const std::string& text) : text(text) {}
+	explicit UnseekableBuffer(const std::string& text)
+		: text(text)
+	{
+	}
 
 protected:
 	int_type underflow() override
@@ -124,8 +129,8 @@ TEST(BenchDataRead, KeepsTheTextsOfManyRows)
 		uint32_t level = i % 2;
 		bool superitem = level == 0;
 		text += std::to_string(level) + "\t" + (superitem ? "1" : "0") + "\t"
-			+ (i % 4 == 0 ? "1" : "0") + "\t" + icon + "\t" + name + "\t"
-			+ description + "\n";
+			+ (i % 4 == 0 ? "1" : "0") + "\t" + icon + "\t" + name + "\t" + description
+			+ "\n";
 		expected.push_back(std::make_tuple(level, superitem, i % 4 == 0,
 			std::string(icon), name, description));
 	}

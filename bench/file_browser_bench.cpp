@@ -45,18 +45,20 @@ const float kScrollBarRoom = 14.0f;
 const long long kSizePrime = 7919;
 const long long kLargestSize = 1 << 24;
 const long long kTimePrime = 104729;
-const time_t kFirstTime = 1000000000;	// 2001
+const time_t kFirstTime = 1000000000; // 2001
 // Open folders on either side of the one measured in open_nested.
 const int kNeighbourFiles = 10;
 // The sibling folders of the measured one, in name order around "many".
 const char* const kNeighbours[] = {"aaa", "zzz"};
 
-double Milliseconds(std::chrono::steady_clock::duration duration)
+double
+Milliseconds(std::chrono::steady_clock::duration duration)
 {
 	return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-bool MakeFiles(const std::string& folder, int count)
+bool
+MakeFiles(const std::string& folder, int count)
 {
 	if (mkdir(folder.c_str(), 0755) != 0)
 		return false;
@@ -79,7 +81,8 @@ bool MakeFiles(const std::string& folder, int count)
 	return true;
 }
 
-int RemoveEntry(const char* path, const struct stat*, int, FTW*)
+int
+RemoveEntry(const char* path, const struct stat*, int, FTW*)
 {
 	return remove(path);
 }
@@ -90,7 +93,8 @@ class Rig {
 public:
 	Rig(const FileIcons& icons)
 	{
-		window = new BWindow(kWindowFrame, "File browser benchmark", B_DOCUMENT_WINDOW, 0);
+		window =
+			new BWindow(kWindowFrame, "File browser benchmark", B_DOCUMENT_WINDOW, 0);
 		BRect frame = window->Bounds();
 		frame.right -= kScrollBarRoom;
 		frame.bottom -= kScrollBarRoom;
@@ -119,10 +123,7 @@ public:
 		return NULL;
 	}
 
-	void Repaint()
-	{
-		window->UpdateIfNeeded();
-	}
+	void Repaint() { window->UpdateIfNeeded(); }
 
 	BWindow* window;
 	FileList* list;
@@ -130,7 +131,8 @@ public:
 
 // The median of the repeats of one workload: each repeat sets up a fresh window
 // (untimed), then times the work and the drawing it causes.
-double Measure(const FileIcons& icons, const std::function<void(Rig&)>& setUp,
+double
+Measure(const FileIcons& icons, const std::function<void(Rig&)>& setUp,
 	const std::function<void(Rig&)>& work)
 {
 	std::vector<double> times;
@@ -147,9 +149,10 @@ double Measure(const FileIcons& icons, const std::function<void(Rig&)>& setUp,
 	return times[times.size() / 2];
 }
 
-}	// namespace
+} // namespace
 
-int main(int argc, char** argv)
+int
+main(int argc, char** argv)
 {
 	int count = argc > 1 ? atoi(argv[1]) : kDefaultCount;
 	if (count <= 0) {
@@ -195,8 +198,7 @@ int main(int argc, char** argv)
 					rig.list->Expand(rig.Row(neighbour));
 			},
 			[](Rig& rig) { rig.list->Expand(rig.Row("many")); }},
-		{"sort_size", openMany,
-			[](Rig& rig) { rig.list->SetSortKey(kFileSizeColumn); }},
+		{"sort_size", openMany, [](Rig& rig) { rig.list->SetSortKey(kFileSizeColumn); }},
 		{"sort_time",
 			[&](Rig& rig) {
 				openMany(rig);

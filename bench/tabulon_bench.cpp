@@ -74,7 +74,8 @@ const int kResizeSteps = 50;
 const int kRepaints = 100;
 const int kPageScrolls = 100;
 
-BBitmap* IconNamed(const char* name)
+BBitmap*
+IconNamed(const char* name)
 {
 	if (strcmp(name, "Folder") == 0)
 		return Folder_MICN;
@@ -95,9 +96,8 @@ const char kTimedEnd = 'E';
 class Bench {
 public:
 	Bench(const std::vector<BenchData::Row>& data, int reportFd)
-		:
-		data(data),
-		reportFd(reportFd)
+		: data(data),
+		  reportFd(reportFd)
 	{
 	}
 
@@ -167,17 +167,11 @@ public:
 		}
 	}
 
-	BScrollBar* VerticalBar()
-	{
-		return scrollView->ScrollBar(B_VERTICAL);
-	}
+	BScrollBar* VerticalBar() { return scrollView->ScrollBar(B_VERTICAL); }
 
 	// Adding and expanding rows leave the data rectangle as the last layout pass
 	// left it; the pass is run once so that the scroll bars cover every row.
-	void UpdateScrollBars()
-	{
-		list->UpdateColumnSizesDataRectSizeScrollBars(true);
-	}
+	void UpdateScrollBars() { list->UpdateColumnSizesDataRectSizeScrollBars(true); }
 
 	void ScrollToMiddle()
 	{
@@ -190,9 +184,15 @@ public:
 	{
 		TBNColumn* name = list->ColumnAt(kDemoNameColumn);
 		for (int step = 1; step <= kResizeSteps; step++)
-			Step([&] { name->SetWidth(kNameWidth - step); Repaint(); });
+			Step([&] {
+				name->SetWidth(kNameWidth - step);
+				Repaint();
+			});
 		for (int step = kResizeSteps - 1; step >= 0; step--)
-			Step([&] { name->SetWidth(kNameWidth - step); Repaint(); });
+			Step([&] {
+				name->SetWidth(kNameWidth - step);
+				Repaint();
+			});
 	}
 
 	// Runs one step of a stepped workload and keeps its time.
@@ -219,14 +219,10 @@ public:
 	}
 
 	// The window's pending drawing, done now.
-	void Repaint()
-	{
-		window->UpdateIfNeeded();
-	}
+	void Repaint() { window->UpdateIfNeeded(); }
 
 	// Times one repeat: set-up, then the timed work, then tear-down.
-	double Measure(const std::function<void()>& setUp,
-		const std::function<void()>& work)
+	double Measure(const std::function<void()>& setUp, const std::function<void()>& work)
 	{
 		SetUp();
 		setUp();
@@ -248,19 +244,35 @@ public:
 		std::function<void()> setUp;
 		std::function<void()> work;
 		auto nothing = [] {};
-		auto expanded = [this] { Populate(); ExpandAll(); UpdateScrollBars(); };
+		auto expanded = [this] {
+			Populate();
+			ExpandAll();
+			UpdateScrollBars();
+		};
 		if (workload == "populate") {
 			setUp = nothing;
-			work = [this] { Populate(); Repaint(); };
+			work = [this] {
+				Populate();
+				Repaint();
+			};
 		} else if (workload == "sort_name") {
 			setUp = [this] { Populate(); };
-			work = [this] { list->SetSortKey(kDemoNameColumn); Repaint(); };
+			work = [this] {
+				list->SetSortKey(kDemoNameColumn);
+				Repaint();
+			};
 		} else if (workload == "expand_all") {
 			setUp = [this] { Populate(); };
-			work = [this] { ExpandAll(); Repaint(); };
+			work = [this] {
+				ExpandAll();
+				Repaint();
+			};
 		} else if (workload == "collapse_all") {
 			setUp = expanded;
-			work = [this] { CollapseAll(); Repaint(); };
+			work = [this] {
+				CollapseAll();
+				Repaint();
+			};
 		} else if (workload == "resize_drag" || workload == "resize_drag_deferred") {
 			bool deferred = workload == "resize_drag_deferred";
 			setUp = [this, expanded, deferred] {
@@ -270,7 +282,10 @@ public:
 			};
 			work = [this] { ResizeDrag(); };
 		} else if (workload == "repaint") {
-			setUp = [this, expanded] { expanded(); ScrollToMiddle(); };
+			setUp = [this, expanded] {
+				expanded();
+				ScrollToMiddle();
+			};
 			work = [this] {
 				for (int i = 0; i < kRepaints; i++) {
 					list->Invalidate();
@@ -280,7 +295,10 @@ public:
 		} else if (workload == "move_rows") {
 			// Half the top-level rows, each with everything under it, dropped at
 			// the end of the expanded list: one block move and its repaint.
-			setUp = [this, expanded] { expanded(); PickFirstHalfOfTopLevel(); };
+			setUp = [this, expanded] {
+				expanded();
+				PickFirstHalfOfTopLevel();
+			};
 			work = [this] {
 				list->MoveRows(&moving, list->CountItems(), TBN_DROP_BEFORE);
 				Repaint();
@@ -328,19 +346,20 @@ private:
 	BWindow* window = NULL;
 	Tabulon* list = NULL;
 	BetterScrollView* scrollView = NULL;
-	std::vector<TBNListItem*> supers;	// in outline order
-	BList moving;	// the rows the block move moves
-	std::vector<double> steps;	// of the repeat being timed, in milliseconds
+	std::vector<TBNListItem*> supers; // in outline order
+	BList moving; // the rows the block move moves
+	std::vector<double> steps; // of the repeat being timed, in milliseconds
 };
 
 enum Outcome {
 	kMeasured,
 	kTimedOut,
-	kFailed	// the child could not be started or did not end well
+	kFailed // the child could not be started or did not end well
 };
 
 // The limit of one timed repeat on that many rows.
-int TimeoutMsFor(size_t rowCount)
+int
+TimeoutMsFor(size_t rowCount)
 {
 	if (rowCount >= kHugeRowCount)
 		return kHugeTimeoutMs;
@@ -348,8 +367,9 @@ int TimeoutMsFor(size_t rowCount)
 }
 
 // Runs one workload in a child and gives the median of its repeats.
-Outcome RunInChild(const std::string& workload,
-	const std::vector<BenchData::Row>& data, double* milliseconds, double* stepMs)
+Outcome
+RunInChild(const std::string& workload, const std::vector<BenchData::Row>& data,
+	double* milliseconds, double* stepMs)
 {
 	const int timeoutMs = TimeoutMsFor(data.size());
 	int report[2];
@@ -388,14 +408,15 @@ Outcome RunInChild(const std::string& workload,
 		}
 		char what;
 		if (ready < 0 || read(report[0], &what, 1) != 1)
-			break;	// the child has ended
+			break; // the child has ended
 		timed = what == kTimedStart;
 	}
 	int status = 0;
 	waitpid(child, &status, 0);
 	double figures[2] = {-1, -1};
-	bool gotResult = !timedOut && read(result[0], figures, sizeof(figures))
-		== static_cast<ssize_t>(sizeof(figures));
+	bool gotResult = !timedOut
+		&& read(result[0], figures, sizeof(figures))
+			== static_cast<ssize_t>(sizeof(figures));
 	*milliseconds = figures[0];
 	*stepMs = figures[1];
 	close(report[0]);
@@ -418,7 +439,8 @@ public:
 	}
 };
 
-long PeakRssKb()
+long
+PeakRssKb()
 {
 	struct rusage self, children;
 	getrusage(RUSAGE_SELF, &self);
@@ -426,9 +448,10 @@ long PeakRssKb()
 	return std::max(self.ru_maxrss, children.ru_maxrss);
 }
 
-}	// namespace
+} // namespace
 
-int main(int argc, char** argv)
+int
+main(int argc, char** argv)
 {
 	if (argc < 2) {
 		fprintf(stderr, "usage: %s DATA_FILE [--skip workload,...]\n", argv[0]);
@@ -465,8 +488,8 @@ int main(int argc, char** argv)
 	setenv("KIT_DISPLAY", "headless", 1);
 
 	const char* const workloads[] = {"populate", "sort_name", "expand_all",
-		"collapse_all", "resize_drag", "resize_drag_deferred", "repaint",
-		"scroll_pages", "move_rows"};
+		"collapse_all", "resize_drag", "resize_drag_deferred", "repaint", "scroll_pages",
+		"move_rows"};
 	int failures = 0;
 	for (const char* workload : workloads) {
 		if (skip.count(workload) != 0)

@@ -34,19 +34,19 @@ struct ByteFolding {
 	unsigned char byte[kByteValues];
 
 	constexpr ByteFolding()
-		:
-		byte()
+		: byte()
 	{
 		for (int b = 0; b < kByteValues; b++) {
-			byte[b] = static_cast<unsigned char>(
-				b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+			byte[b] =
+				static_cast<unsigned char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
 		}
 	}
 };
 
 constexpr ByteFolding kFolding;
 
-int CompareLowerCased(const char* first, const char* second)
+int
+CompareLowerCased(const char* first, const char* second)
 {
 	const unsigned char* a = reinterpret_cast<const unsigned char*>(first);
 	const unsigned char* b = reinterpret_cast<const unsigned char*>(second);
@@ -76,20 +76,22 @@ const float kTextMargin = TBNTextCell::kTextMargin;
 // The width report asks this of every visible row, so it is answered here, inline,
 // in one comparison of the four edges' bytes: -1 has one representation, so equal
 // bytes are exactly equal edges.
-inline bool IsNoRectangle(const BRect& rect)
+inline bool
+IsNoRectangle(const BRect& rect)
 {
 	return memcmp(&rect, &kNoRectangle, sizeof(BRect)) == 0;
 }
 
-bool IsTextColumn(int32 columnIndex)
+bool
+IsTextColumn(int32 columnIndex)
 {
 	return columnIndex == kDemoNameColumn || columnIndex == kDemoDescriptionColumn;
 }
 
+} // namespace
 
-}	// namespace
-
-int tolower(char c)
+int
+tolower(char c)
 {
 	if (c >= 'A' && c <= 'Z')
 		return c + ('a' - 'A');
@@ -98,10 +100,9 @@ int tolower(char c)
 
 DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
 	const char* name, const char* description)
-	:
-	TBNListItem(level, superitem, expanded, TBNTextCell::kMinRowHeight),
-	icon(icon),
-	textOffset(0.0f)
+	: TBNListItem(level, superitem, expanded, TBNTextCell::kMinRowHeight),
+	  icon(icon),
+	  textOffset(0.0f)
 {
 	// The four buffers share one allocation, the two texts first and their
 	// truncated copies after them: a row costs one allocation for its texts, and
@@ -130,7 +131,8 @@ DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
 	SetIgnoresWidthReports(true);
 }
 
-void DemoItem::KeepCellFrames()
+void
+DemoItem::KeepCellFrames()
 {
 	SetKeepsCellFrames();
 	SetIgnoresWidthReports(false);
@@ -142,14 +144,15 @@ DemoItem::~DemoItem()
 	free(text[0]);
 }
 
-void DemoItem::Update(BView* owner, const BFont* font)
+void
+DemoItem::Update(BView* owner, const BFont* font)
 {
 	TBNListItem::Update(owner, font);
 	textOffset = CenteredBaseline(Height());
 }
 
-void DemoItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
-	bool complete)
+void
+DemoItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex, bool complete)
 {
 	if (IsTextColumn(columnIndex)) {
 		int32 i = columnIndex - kFirstTextColumn;
@@ -175,7 +178,8 @@ void DemoItem::DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 	TBNTextCell::Draw(owner, cellRect, IsSelected(), complete, Height(), content);
 }
 
-BRect DemoItem::TruncateText(int32 columnIndex, float columnWidth)
+BRect
+DemoItem::TruncateText(int32 columnIndex, float columnWidth)
 {
 	if (!IsTextColumn(columnIndex))
 		return kNoRectangle;
@@ -184,7 +188,8 @@ BRect DemoItem::TruncateText(int32 columnIndex, float columnWidth)
 		textRect[i], kTextMargin);
 }
 
-void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
+void
+DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
 {
 	if (!IsTextColumn(columnIndex))
 		return;
@@ -215,7 +220,8 @@ void DemoItem::ColumnWidthChanged(int32 columnIndex, float width, Tabulon* list)
 		truncationPending[i] = true;
 }
 
-void DemoItem::WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const
+void
+DemoItem::WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const
 {
 	if (!IsTextColumn(columnIndex)) {
 		*offset = 0;
@@ -228,14 +234,16 @@ void DemoItem::WidthReportSpan(int32 columnIndex, int32* offset, int32* length) 
 	*length = (int32)sizeof(bool);
 }
 
-const char* DemoItem::ColumnText(int32 columnIndex)
+const char*
+DemoItem::ColumnText(int32 columnIndex)
 {
 	if (!IsTextColumn(columnIndex))
 		return NULL;
 	return text[columnIndex - kFirstTextColumn];
 }
 
-void DemoItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
+void
+DemoItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
 {
 	if (!IsTextColumn(columnIndex))
 		return;
@@ -254,18 +262,18 @@ void DemoItem::FrameChanged(int32 columnIndex, BRect cellRect, Tabulon* list)
 		truncationPending[i] = true;
 }
 
-float DemoItem::ColumnContentWidth(int32 columnIndex, Tabulon*)
+float
+DemoItem::ColumnContentWidth(int32 columnIndex, Tabulon*)
 {
 	if (!IsTextColumn(columnIndex))
 		return 0;
 	// The text fits its cell when its width is at most the cell's extent less the
 	// margin (TruncateText), so the cell needs that much.
-	return be_plain_font->StringWidth(text[columnIndex - kFirstTextColumn])
-		+ kTextMargin;
+	return be_plain_font->StringWidth(text[columnIndex - kFirstTextColumn]) + kTextMargin;
 }
 
-int DemoItem::MyCompare(const TBNListItem* first, const TBNListItem* second,
-	int32 keyColumn)
+int
+DemoItem::MyCompare(const TBNListItem* first, const TBNListItem* second, int32 keyColumn)
 {
 	if (!IsTextColumn(keyColumn))
 		return 0;

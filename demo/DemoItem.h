@@ -18,8 +18,8 @@ class Tabulon;
 class DemoItem : public TBNListItem {
 public:
 	// Both texts are copied; the icon is shared and stays the caller's.
-	DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
-		const char* name, const char* description);
+	DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon, const char* name,
+		const char* description);
 	virtual ~DemoItem();
 
 	virtual void Update(BView* owner, const BFont* font);

@@ -21,24 +21,27 @@ struct ColumnSpec {
 const ColumnSpec kColumns[] = {
 	{NULL, 20.0f, TBN_EXPANDER_COLUMN | TBN_STICK_FIRST | TBN_UNMOVABLE, 20.0f,
 		"expander"},
-	{NULL, 20.0f, TBN_PASS_INDENT | TBN_JOIN_RIGHT | TBN_STICK_FIRST | TBN_FIXED_WIDTH
-		| TBN_UNMOVABLE, 20.0f, "icon"},
+	{NULL, 20.0f,
+		TBN_PASS_INDENT | TBN_JOIN_RIGHT | TBN_STICK_FIRST | TBN_FIXED_WIDTH
+			| TBN_UNMOVABLE,
+		20.0f, "icon"},
 	{"Name", 108.0f, TBN_REPORT_WIDTH | TBN_CLIP_LABEL | TBN_SORTABLE, 20.0f, "name"},
 	{"Description", 120.0f, TBN_REPORT_WIDTH | TBN_CLIP_LABEL | TBN_SORTABLE, 20.0f,
 		"description"},
 };
 
-}	// namespace
+} // namespace
 
-Tabulon* CreateDemoList(BRect frame, BetterScrollView** container)
+Tabulon*
+CreateDemoList(BRect frame, BetterScrollView** container)
 {
 	Tabulon* list = new Tabulon(frame, container, NULL, B_FOLLOW_ALL_SIDES,
-		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_SINGLE_SELECTION_LIST, true,
-		true, true, false, B_NO_BORDER, be_plain_font);
+		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_SINGLE_SELECTION_LIST, true, true,
+		true, false, B_NO_BORDER, be_plain_font);
 
 	for (const ColumnSpec& entry : kColumns) {
-		TBNColumn* column = new TBNColumn(entry.label, entry.width, entry.flags,
-			entry.minWidth);
+		TBNColumn* column =
+			new TBNColumn(entry.label, entry.width, entry.flags, entry.minWidth);
 		column->SetIdentifier(entry.identifier);
 		list->AddColumn(column);
 	}

@@ -21,14 +21,16 @@ namespace {
 
 const char* const kDumpVariable = "TABULON_DEMO_DUMP";
 
-void PutRect(std::ostringstream& out, const char* name, BRect r)
+void
+PutRect(std::ostringstream& out, const char* name, BRect r)
 {
 	out << name << ' ' << r.left << ' ' << r.top << ' ' << r.right << ' ' << r.bottom
 		<< '\n';
 }
 
 // The first shown window of the type, locked, or NULL.
-BWindow* LockedShownWindow(window_type type, BMessenger* messenger)
+BWindow*
+LockedShownWindow(window_type type, BMessenger* messenger)
 {
 	std::vector<BMessenger> windows = kit_tools::ShownWindows(type);
 	if (windows.empty())
@@ -48,9 +50,10 @@ BWindow* LockedShownWindow(window_type type, BMessenger* messenger)
 	return window;
 }
 
-}	// namespace
+} // namespace
 
-DemoSnapshot::PopUp DemoSnapshot::Menu()
+DemoSnapshot::PopUp
+DemoSnapshot::Menu()
 {
 	PopUp menu;
 	std::ostringstream out;
@@ -83,7 +86,8 @@ DemoSnapshot::PopUp DemoSnapshot::Menu()
 	return menu;
 }
 
-DemoSnapshot::PopUp DemoSnapshot::ToolTip()
+DemoSnapshot::PopUp
+DemoSnapshot::ToolTip()
 {
 	PopUp tip;
 	BRect frame;
@@ -112,12 +116,14 @@ DemoSnapshot::DemoSnapshot()
 		prefix = value;
 }
 
-std::string DemoSnapshot::State(BWindow* window, Tabulon* list)
+std::string
+DemoSnapshot::State(BWindow* window, Tabulon* list)
 {
 	return ListState(window, list) + Menu().state + ToolTip().state;
 }
 
-std::string DemoSnapshot::ListState(BWindow* window, Tabulon* list)
+std::string
+DemoSnapshot::ListState(BWindow* window, Tabulon* list)
 {
 	std::ostringstream out;
 	BRect bounds = window->Bounds();
@@ -180,7 +186,8 @@ std::string DemoSnapshot::ListState(BWindow* window, Tabulon* list)
 	return out.str();
 }
 
-void DemoSnapshot::Write(BWindow* window, Tabulon* list)
+void
+DemoSnapshot::Write(BWindow* window, Tabulon* list)
 {
 	if (prefix.empty() || !window->Lock())
 		return;
@@ -203,10 +210,12 @@ void DemoSnapshot::Write(BWindow* window, Tabulon* list)
 	std::string stateFile = prefix + ".state";
 	// The state goes last: a reader that sees it finds the pictures it names.
 	if (kit_tools::SavePNG(pixels, width, height, png.c_str()) != B_OK
-		|| (menu.shown && kit_tools::SavePNG(menu.pixels, menu.width, menu.height,
-			menuPNG.c_str()) != B_OK)
-		|| (tip.shown && kit_tools::SavePNG(tip.pixels, tip.width, tip.height,
-			tipPNG.c_str()) != B_OK)
+		|| (menu.shown
+			&& kit_tools::SavePNG(menu.pixels, menu.width, menu.height, menuPNG.c_str())
+				!= B_OK)
+		|| (tip.shown
+			&& kit_tools::SavePNG(tip.pixels, tip.width, tip.height, tipPNG.c_str())
+				!= B_OK)
 		|| SafeFileWriter::WriteFile(stateFile.c_str(), state) != B_OK) {
 		fprintf(stderr, "StringTruncationDemo: cannot write %s.*\n", prefix.c_str());
 		return;

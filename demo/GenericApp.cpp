@@ -6,8 +6,7 @@
 static const char* const kSignature = "application/x-vnd.QX-Generic";
 
 GenericApp::GenericApp()
-	:
-	BApplication(kSignature)
+	: BApplication(kSignature)
 {
 	CreateDemoIcons();
 	// The window shows itself and lives until it quits; it is not kept here.

@@ -33,7 +33,8 @@ struct RowSpec {
 // The demo tree in outline order: each row's super-item is the nearest row above
 // it with a lower level.
 const RowSpec kRows[] = {
-	{0, false, false, &Paper_MICN, ".bash_history", "Previous commands typed in the shell"},
+	{0, false, false, &Paper_MICN, ".bash_history",
+		"Previous commands typed in the shell"},
 	{0, false, false, &Paper_MICN, ".profile", "Setup commands for the shell"},
 	{0, false, false, &CDPlayer_MICN, "CDPlayer", "Play CD's"},
 	{0, true, true, &Folder_MICN, "config", "User settings"},
@@ -51,12 +52,11 @@ const RowSpec kRows[] = {
 	{0, false, false, &Midi_MICN, "Midi", "Music"},
 };
 
-}	// namespace
+} // namespace
 
 GenericWindow::GenericWindow()
-	:
-	BWindow(kWindowFrame, kWindowTitle, B_DOCUMENT_WINDOW, 0, B_CURRENT_WORKSPACE),
-	listView(NULL)
+	: BWindow(kWindowFrame, kWindowTitle, B_DOCUMENT_WINDOW, 0, B_CURRENT_WORKSPACE),
+	  listView(NULL)
 {
 	BRect frame = Bounds();
 	frame.right -= kScrollBarRoom;
@@ -81,7 +81,8 @@ GenericWindow::~GenericWindow()
 		be_app->PostMessage(B_QUIT_REQUESTED);
 }
 
-void GenericWindow::Quit()
+void
+GenericWindow::Quit()
 {
 	headerFile.Save(listView);
 
@@ -97,15 +98,17 @@ void GenericWindow::Quit()
 	BWindow::Quit();
 }
 
-void GenericWindow::AddTBNItems(Tabulon* listView)
+void
+GenericWindow::AddTBNItems(Tabulon* listView)
 {
 	for (const RowSpec& row : kRows) {
-		listView->AddItem(new DemoItem(row.level, row.superitem, row.expanded,
-			*row.icon, row.name, row.description));
+		listView->AddItem(new DemoItem(row.level, row.superitem, row.expanded, *row.icon,
+			row.name, row.description));
 	}
 }
 
-void GenericWindow::MessageLoopIdle()
+void
+GenericWindow::MessageLoopIdle()
 {
 	BWindow::MessageLoopIdle();
 	snapshot.Write(this, listView);

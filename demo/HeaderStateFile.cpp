@@ -20,7 +20,7 @@ const char* const kProgramName = "StringTruncationDemo";
 const char* const kSwitchVariable = "TABULON_DEMO_STATE";
 const char* const kSwitchOff = "0";
 const char* const kConfigVariable = "XDG_CONFIG_HOME";
-const char* const kDefaultConfigFolder = "/.config";	// under $HOME
+const char* const kDefaultConfigFolder = "/.config"; // under $HOME
 const char* const kOwnFolder = "/tabulon-demo";
 const char* const kFileName = "/header";
 
@@ -40,7 +40,8 @@ const mode_t kFolderMode = 0700;
 const uint32 kFNVOffset = 2166136261u;
 const uint32 kFNVPrime = 16777619u;
 
-uint32 Checksum(const std::string& bytes)
+uint32
+Checksum(const std::string& bytes)
 {
 	uint32 hash = kFNVOffset;
 	for (unsigned char byte : bytes) {
@@ -50,13 +51,15 @@ uint32 Checksum(const std::string& bytes)
 	return hash;
 }
 
-void PutWord(std::string* out, uint32 value)
+void
+PutWord(std::string* out, uint32 value)
 {
 	for (size_t i = 0; i < kWordSize; i++)
 		out->push_back((char)((value >> (kBitsPerByte * i)) & 0xff));
 }
 
-uint32 GetWord(const std::string& bytes, size_t offset)
+uint32
+GetWord(const std::string& bytes, size_t offset)
 {
 	uint32 value = 0;
 	for (size_t i = 0; i < kWordSize; i++)
@@ -64,14 +67,16 @@ uint32 GetWord(const std::string& bytes, size_t offset)
 	return value;
 }
 
-void Tell(const std::string& path, const std::string& what)
+void
+Tell(const std::string& path, const std::string& what)
 {
 	fprintf(stderr, "%s: the saved header %s %s; starting with the default columns\n",
 		kProgramName, path.c_str(), what.c_str());
 }
 
 // "cannot be read (Permission denied)": what failed, with the system's reason.
-std::string Because(const char* what, int error)
+std::string
+Because(const char* what, int error)
 {
 	return std::string(what) + " (" + strerror(error) + ")";
 }
@@ -79,13 +84,14 @@ std::string Because(const char* what, int error)
 // Makes every missing folder of a path that ends in a folder, below `base`, which
 // must be there already: a home folder that is missing is never made. False with
 // errno set when a folder cannot be made.
-bool MakeFolders(const std::string& folder, const std::string& base)
+bool
+MakeFolders(const std::string& folder, const std::string& base)
 {
 	struct stat info;
 	if (!base.empty() && stat(base.c_str(), &info) != 0)
 		return false;
-	for (size_t slash = folder.find('/', base.empty() ? 1 : base.size() + 1); ;
-			slash = folder.find('/', slash + 1)) {
+	for (size_t slash = folder.find('/', base.empty() ? 1 : base.size() + 1);;
+		 slash = folder.find('/', slash + 1)) {
 		std::string part = folder.substr(0, slash);
 		if (mkdir(part.c_str(), kFolderMode) != 0 && errno != EEXIST)
 			return false;
@@ -94,7 +100,7 @@ bool MakeFolders(const std::string& folder, const std::string& base)
 	}
 }
 
-}	// namespace
+} // namespace
 
 HeaderStateFile::HeaderStateFile()
 {
@@ -116,7 +122,8 @@ HeaderStateFile::HeaderStateFile()
 	fPath += std::string(kOwnFolder) + kFileName;
 }
 
-std::string HeaderStateFile::Encode(const BMessage& state)
+std::string
+HeaderStateFile::Encode(const BMessage& state)
 {
 	std::string message;
 	if (state.Flatten(&message) != B_OK)
@@ -127,7 +134,8 @@ std::string HeaderStateFile::Encode(const BMessage& state)
 	return bytes + message;
 }
 
-status_t HeaderStateFile::Decode(const std::string& bytes, BMessage* state)
+status_t
+HeaderStateFile::Decode(const std::string& bytes, BMessage* state)
 {
 	if (state == NULL || bytes.size() < kFrameSize
 		|| bytes.compare(0, kMagicSize, kMagic, kMagicSize) != 0
@@ -140,7 +148,8 @@ status_t HeaderStateFile::Decode(const std::string& bytes, BMessage* state)
 	return state->Unflatten(message.data(), (ssize_t)message.size());
 }
 
-bool HeaderStateFile::Restore(Tabulon* list) const
+bool
+HeaderStateFile::Restore(Tabulon* list) const
 {
 	if (!IsEnabled())
 		return false;
@@ -148,13 +157,14 @@ bool HeaderStateFile::Restore(Tabulon* list) const
 	errno = 0;
 	status_t read = SafeFileReader::ReadFile(fPath.c_str(), kLargestFile, &bytes);
 	if (read == B_NAME_NOT_FOUND)
-		return false;	// on the first start there is nothing to tell
+		return false; // on the first start there is nothing to tell
 	if (read != B_OK) {
 		const int error = read == B_PERMISSION_DENIED ? EACCES : errno;
-		Tell(fPath, read == B_NOT_ALLOWED ? std::string("is not a regular file")
-			: read == B_NO_MEMORY ? std::string("is damaged")
-			: error != 0 ? Because("cannot be read", error)
-			: std::string("cannot be read"));
+		Tell(fPath,
+			read == B_NOT_ALLOWED	  ? std::string("is not a regular file")
+				: read == B_NO_MEMORY ? std::string("is damaged")
+				: error != 0		  ? Because("cannot be read", error)
+									  : std::string("cannot be read"));
 		return false;
 	}
 	if (bytes.empty()) {
@@ -168,14 +178,16 @@ bool HeaderStateFile::Restore(Tabulon* list) const
 	}
 	status_t restored = list->RestoreState(&state);
 	if (restored != B_OK) {
-		Tell(fPath, restored == B_UNSUPPORTED ? "is of a later version"
-			: "is not a header state");
+		Tell(fPath,
+			restored == B_UNSUPPORTED ? "is of a later version"
+									  : "is not a header state");
 		return false;
 	}
 	return true;
 }
 
-bool HeaderStateFile::Save(Tabulon* list) const
+bool
+HeaderStateFile::Save(Tabulon* list) const
 {
 	if (!IsEnabled())
 		return false;
@@ -186,8 +198,10 @@ bool HeaderStateFile::Save(Tabulon* list) const
 	std::string folder = fPath.substr(0, fPath.rfind('/'));
 	struct stat info;
 	if (!fBase.empty() && stat(fBase.c_str(), &info) != 0) {
-		fprintf(stderr, "%s: the home folder %s is missing (%s); the header is not"
-			" saved\n", kProgramName, fBase.c_str(), strerror(errno));
+		fprintf(stderr,
+			"%s: the home folder %s is missing (%s); the header is not"
+			" saved\n",
+			kProgramName, fBase.c_str(), strerror(errno));
 		return false;
 	}
 	// The writer leaves errno as the failing call set it.

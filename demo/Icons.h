@@ -11,11 +11,11 @@ class BBitmap;
 // Bytes of one icon's pixel data: 16 rows of 16 bytes.
 const int32 kDemoIconDataLength = 16 * 16;
 
-extern const uint8 Paper_MData[kDemoIconDataLength];	// a sheet of paper
-extern const uint8 CDPlayer_MData[kDemoIconDataLength];	// a CD player
-extern const uint8 Folder_MData[kDemoIconDataLength];	// a folder
-extern const uint8 BeIDE_MData[kDemoIconDataLength];	// a development tool
-extern const uint8 Midi_MData[kDemoIconDataLength];	// a music file
+extern const uint8 Paper_MData[kDemoIconDataLength]; // a sheet of paper
+extern const uint8 CDPlayer_MData[kDemoIconDataLength]; // a CD player
+extern const uint8 Folder_MData[kDemoIconDataLength]; // a folder
+extern const uint8 BeIDE_MData[kDemoIconDataLength]; // a development tool
+extern const uint8 Midi_MData[kDemoIconDataLength]; // a music file
 
 extern BBitmap* BeIDE_MICN;
 extern BBitmap* CDPlayer_MICN;

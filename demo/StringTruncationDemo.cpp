@@ -2,7 +2,8 @@
 // texts to fit the columns as the user resizes them.
 #include "GenericApp.h"
 
-int main()
+int
+main()
 {
 	new GenericApp();
 	be_app->Run();

@@ -14,30 +14,161 @@ const char* const kDefaultPath = "DrawExample.png";
 
 // A 12 x 12 picture in system colour map indices: a yellow face with a black
 // outline; index 255 is transparent when drawn over.
-const uint8 T = 255;	// transparent
-const uint8 K = 0;	// black
-const uint8 Y = 254;	// folder yellow
+const uint8 T = 255; // transparent
+const uint8 K = 0; // black
+const uint8 Y = 254; // folder yellow
 const uint8 kFace[12 * 12] = {
-	T, T, T, K, K, K, K, K, K, T, T, T,
-	T, T, K, Y, Y, Y, Y, Y, Y, K, T, T,
-	T, K, Y, Y, Y, Y, Y, Y, Y, Y, K, T,
-	K, Y, Y, K, K, Y, Y, K, K, Y, Y, K,
-	K, Y, Y, K, K, Y, Y, K, K, Y, Y, K,
-	K, Y, Y, Y, Y, Y, Y, Y, Y, Y, Y, K,
-	K, Y, Y, Y, Y, Y, Y, Y, Y, Y, Y, K,
-	K, Y, K, Y, Y, Y, Y, Y, Y, K, Y, K,
-	K, Y, Y, K, K, K, K, K, K, Y, Y, K,
-	T, K, Y, Y, Y, Y, Y, Y, Y, Y, K, T,
-	T, T, K, Y, Y, Y, Y, Y, Y, K, T, T,
-	T, T, T, K, K, K, K, K, K, T, T, T,
+	T,
+	T,
+	T,
+	K,
+	K,
+	K,
+	K,
+	K,
+	K,
+	T,
+	T,
+	T,
+	T,
+	T,
+	K,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	K,
+	T,
+	T,
+	T,
+	K,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	K,
+	T,
+	K,
+	Y,
+	Y,
+	K,
+	K,
+	Y,
+	Y,
+	K,
+	K,
+	Y,
+	Y,
+	K,
+	K,
+	Y,
+	Y,
+	K,
+	K,
+	Y,
+	Y,
+	K,
+	K,
+	Y,
+	Y,
+	K,
+	K,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	K,
+	K,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	K,
+	K,
+	Y,
+	K,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	K,
+	Y,
+	K,
+	K,
+	Y,
+	Y,
+	K,
+	K,
+	K,
+	K,
+	K,
+	K,
+	Y,
+	Y,
+	K,
+	T,
+	K,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	K,
+	T,
+	T,
+	T,
+	K,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	Y,
+	K,
+	T,
+	T,
+	T,
+	T,
+	T,
+	K,
+	K,
+	K,
+	K,
+	K,
+	K,
+	T,
+	T,
+	T,
 };
 
 class SampleView : public BView {
 public:
 	SampleView(BRect frame)
-		:
-		BView(frame, "sample", B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
-		fFace(BRect(0, 0, 11, 11), B_CMAP8)
+		: BView(frame, "sample", B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
+		  fFace(BRect(0, 0, 11, 11), B_CMAP8)
 	{
 		SetViewColor(216, 216, 216);
 		fFace.SetBits(kFace, sizeof(kFace), 0, B_CMAP8);
@@ -87,14 +218,14 @@ private:
 	BBitmap fFace;
 };
 
-}	// namespace
+} // namespace
 
 int
 main(int argc, char** argv)
 {
 	const char* path = argc > 1 ? argv[1] : kDefaultPath;
-	BWindow* window = new BWindow(BRect(100, 100, 379, 239), "Draw example",
-		B_DOCUMENT_WINDOW, 0);
+	BWindow* window =
+		new BWindow(BRect(100, 100, 379, 239), "Draw example", B_DOCUMENT_WINDOW, 0);
 	window->AddChild(new SampleView(window->Bounds()));
 	window->Show();
 	bool drawn = kit_tools::WaitForIdle(window);

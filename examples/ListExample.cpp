@@ -36,7 +36,6 @@ const int32 kRowCount = 300;
 // The content area on the screen: 300 x 400 pixels, away from the screen's corner.
 const BRect kWindowFrame(100, 100, 399, 499);
 
-
 class ListWindow : public BWindow {
 public:
 	ListWindow(const char* dumpPrefix);
@@ -53,18 +52,16 @@ private:
 
 	BListView* fList;
 	BScrollView* fScrollView;
-	std::vector<BStringItem*> fRows;	// the window owns its rows, not the list
+	std::vector<BStringItem*> fRows; // the window owns its rows, not the list
 
-	std::string fDumpPrefix;	// empty: no dumps
+	std::string fDumpPrefix; // empty: no dumps
 	std::vector<uint32> fDumpedPixels;
 	std::string fDumpedState;
 };
 
-
 ListWindow::ListWindow(const char* dumpPrefix)
-	:
-	BWindow(kWindowFrame, "List example", B_TITLED_WINDOW, 0),
-	fDumpPrefix(dumpPrefix != NULL ? dumpPrefix : "")
+	: BWindow(kWindowFrame, "List example", B_TITLED_WINDOW, 0),
+	  fDumpPrefix(dumpPrefix != NULL ? dumpPrefix : "")
 {
 	fList = new BListView(Bounds(), "rows", B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL);
 	for (int32 i = 1; i <= kRowCount; i++) {
@@ -84,14 +81,12 @@ ListWindow::ListWindow(const char* dumpPrefix)
 	fList->MakeFocus(true);
 }
 
-
 ListWindow::~ListWindow()
 {
 	fList->MakeEmpty();
 	for (BStringItem* row : fRows)
 		delete row;
 }
-
 
 bool
 ListWindow::QuitRequested()
@@ -100,7 +95,6 @@ ListWindow::QuitRequested()
 	return true;
 }
 
-
 void
 ListWindow::MessageLoopIdle()
 {
@@ -108,7 +102,6 @@ ListWindow::MessageLoopIdle()
 	if (!fDumpPrefix.empty())
 		Dump();
 }
-
 
 std::string
 ListWindow::State() const
@@ -123,13 +116,11 @@ ListWindow::State() const
 	snprintf(state, sizeof(state),
 		"selected %d\ntop %d\nrow_height %g\nlist %g %g %g %g\nbar %g %g %g %g\n"
 		"bar_value %g\n",
-		int(fList->CurrentSelection()), int(top), rowHeight,
-		list.left, list.top, list.right, list.bottom,
-		barFrame.left, barFrame.top, barFrame.right, barFrame.bottom,
-		bar->Value());
+		int(fList->CurrentSelection()), int(top), rowHeight, list.left, list.top,
+		list.right, list.bottom, barFrame.left, barFrame.top, barFrame.right,
+		barFrame.bottom, bar->Value());
 	return state;
 }
-
 
 void
 ListWindow::Dump()
@@ -155,8 +146,7 @@ ListWindow::Dump()
 	fDumpedState = state;
 }
 
-}	// namespace
-
+} // namespace
 
 int
 main()

@@ -63,12 +63,14 @@ const int32 kDisabledColumn = 2;
 // The separator stands before this column.
 const int32 kSeparatorBefore = 2;
 
-
 // The menu, which keeps a messenger to the pop-up window it is in, so that the
 // dumps can lock that window safely from the example's own.
 class ExampleMenu : public BPopUpMenu {
 public:
-	ExampleMenu() : BPopUpMenu("columns") {}
+	ExampleMenu()
+		: BPopUpMenu("columns")
+	{
+	}
 
 	virtual void AttachedToWindow()
 	{
@@ -94,7 +96,6 @@ private:
 	BMessenger fWindow;
 };
 
-
 class MenuView : public BView {
 public:
 	MenuView(BRect frame, ExampleMenu* menu);
@@ -117,23 +118,19 @@ private:
 	ExampleMenu* fMenu;
 };
 
-
 MenuView::MenuView(BRect frame, ExampleMenu* menu)
-	:
-	BView(frame, "menu view", B_FOLLOW_ALL, B_WILL_DRAW),
-	chosen("none"),
-	fMenu(menu)
+	: BView(frame, "menu view", B_FOLLOW_ALL, B_WILL_DRAW),
+	  chosen("none"),
+	  fMenu(menu)
 {
 	SetViewColor(216, 216, 216);
 }
-
 
 MenuView::~MenuView()
 {
 	if (BToolTipWindow* tip = LockedToolTip())
 		tip->Quit();
 }
-
 
 BToolTipWindow*
 MenuView::LockedToolTip()
@@ -145,7 +142,6 @@ MenuView::LockedToolTip()
 	return static_cast<BToolTipWindow*>(looper);
 }
 
-
 void
 MenuView::Draw(BRect)
 {
@@ -154,13 +150,11 @@ MenuView::Draw(BRect)
 	DrawString(("Chosen: " + chosen).c_str(), kTextBaseline);
 }
 
-
 void
 MenuView::MouseDown(BPoint where)
 {
 	fMenu->Open(this, where);
 }
-
 
 void
 MenuView::KeyDown(const char* bytes, int32 numBytes)
@@ -196,7 +190,6 @@ MenuView::KeyDown(const char* bytes, int32 numBytes)
 	tip->Unlock();
 }
 
-
 class MenuWindow : public BWindow {
 public:
 	MenuWindow(const char* dumpPrefix);
@@ -214,19 +207,17 @@ private:
 	ExampleMenu* fMenu;
 	MenuView* fView;
 
-	std::string fDumpPrefix;	// empty: no dumps
+	std::string fDumpPrefix; // empty: no dumps
 	std::vector<uint32> fDumpedPixels;
 	std::vector<uint32> fDumpedMenuPixels;
 	std::vector<uint32> fDumpedTipPixels;
 	std::string fDumpedState;
 };
 
-
 MenuWindow::MenuWindow(const char* dumpPrefix)
-	:
-	BWindow(kWindowFrame, "Menu example", B_TITLED_WINDOW, B_NOT_RESIZABLE),
-	fMenu(new ExampleMenu()),
-	fDumpPrefix(dumpPrefix != NULL ? dumpPrefix : "")
+	: BWindow(kWindowFrame, "Menu example", B_TITLED_WINDOW, B_NOT_RESIZABLE),
+	  fMenu(new ExampleMenu()),
+	  fDumpPrefix(dumpPrefix != NULL ? dumpPrefix : "")
 {
 	for (int32 i = 0; i < int32(sizeof(kColumns) / sizeof(kColumns[0])); i++) {
 		if (i == kSeparatorBefore)
@@ -244,12 +235,10 @@ MenuWindow::MenuWindow(const char* dumpPrefix)
 		SetIdleTimeout(kDumpInterval);
 }
 
-
 MenuWindow::~MenuWindow()
 {
 	delete fMenu;
 }
-
 
 bool
 MenuWindow::QuitRequested()
@@ -257,7 +246,6 @@ MenuWindow::QuitRequested()
 	be_app->PostMessage(B_QUIT_REQUESTED);
 	return true;
 }
-
 
 void
 MenuWindow::MessageReceived(BMessage* message)
@@ -274,7 +262,6 @@ MenuWindow::MessageReceived(BMessage* message)
 		fMenu->ItemAt(i)->SetMarked(fView->chosen == fMenu->ItemAt(i)->Label());
 }
 
-
 void
 MenuWindow::MessageLoopIdle()
 {
@@ -282,7 +269,6 @@ MenuWindow::MessageLoopIdle()
 	if (!fDumpPrefix.empty())
 		Dump();
 }
-
 
 void
 MenuWindow::Dump()
@@ -323,10 +309,12 @@ MenuWindow::Dump()
 			highlighted = fMenu->HighlightedIndex();
 			menuPixels = kit_tools::Framebuffer(window, &menuWidth, &menuHeight);
 			for (int32 i = 0; i < fMenu->CountItems(); i++) {
-				const BRect item = fMenu->ItemFrame(i).OffsetByCopy(frame.left, frame.top);
+				const BRect item =
+					fMenu->ItemFrame(i).OffsetByCopy(frame.left, frame.top);
 				char line[128];
 				snprintf(line, sizeof(line), "item %d %s %g %g %g %g\n", int(i),
-					fMenu->ItemAt(i)->Label()[0] != '\0' ? fMenu->ItemAt(i)->Label() : "-",
+					fMenu->ItemAt(i)->Label()[0] != '\0' ? fMenu->ItemAt(i)->Label()
+														 : "-",
 					item.left, item.top, item.right, item.bottom);
 				items += line;
 			}
@@ -336,10 +324,12 @@ MenuWindow::Dump()
 	}
 
 	char state[512];
-	snprintf(state, sizeof(state), "chosen %s\nmenu_open %d\nmenu %g %g %g %g\n"
-		"highlighted %d\ntip_shown %d\ntip %g %g %g %g\n", chosen.c_str(), open ? 1 : 0,
-		frame.left, frame.top, frame.right, frame.bottom, int(highlighted),
-		tipShown ? 1 : 0, tipFrame.left, tipFrame.top, tipFrame.right, tipFrame.bottom);
+	snprintf(state, sizeof(state),
+		"chosen %s\nmenu_open %d\nmenu %g %g %g %g\n"
+		"highlighted %d\ntip_shown %d\ntip %g %g %g %g\n",
+		chosen.c_str(), open ? 1 : 0, frame.left, frame.top, frame.right, frame.bottom,
+		int(highlighted), tipShown ? 1 : 0, tipFrame.left, tipFrame.top, tipFrame.right,
+		tipFrame.bottom);
 	const std::string fullState = state + items;
 	if (pixels == fDumpedPixels && menuPixels == fDumpedMenuPixels
 		&& tipPixels == fDumpedTipPixels && fullState == fDumpedState)
@@ -349,10 +339,11 @@ MenuWindow::Dump()
 	const std::string tipPNG = fDumpPrefix + ".tip.png";
 	const std::string stateFile = fDumpPrefix + ".state";
 	if (kit_tools::SavePNG(pixels, width, height, png.c_str()) != B_OK
-		|| (open && kit_tools::SavePNG(menuPixels, menuWidth, menuHeight,
-			menuPNG.c_str()) != B_OK)
-		|| (tipShown && kit_tools::SavePNG(tipPixels, tipWidth, tipHeight,
-			tipPNG.c_str()) != B_OK)
+		|| (open
+			&& kit_tools::SavePNG(menuPixels, menuWidth, menuHeight, menuPNG.c_str())
+				!= B_OK)
+		|| (tipShown
+			&& kit_tools::SavePNG(tipPixels, tipWidth, tipHeight, tipPNG.c_str()) != B_OK)
 		|| SafeFileWriter::WriteFile(stateFile.c_str(), fullState) != B_OK) {
 		fprintf(stderr, "MenuExample: cannot write %s.*\n", fDumpPrefix.c_str());
 		return;
@@ -363,8 +354,7 @@ MenuWindow::Dump()
 	fDumpedState = fullState;
 }
 
-}	// namespace
-
+} // namespace
 
 int
 main()

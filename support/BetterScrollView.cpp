@@ -14,16 +14,14 @@
 // data is still easy to see and to grab.
 static const float kMinKnobLength = 16.0f;
 
-BetterScrollView::BetterScrollView(const char* name, BView* target,
-	uint32 resizingMode, uint32 flags, bool horizontal, bool vertical,
-	bool cornerPiece, border_style border)
-	:
-	BScrollView(name, target, resizingMode, flags, horizontal, vertical, border),
-	dataRect(kNoRectangle),
-	hScrollBar(ScrollBar(B_HORIZONTAL)),
-	vScrollBar(ScrollBar(B_VERTICAL)),
-	cornerView(NULL),
-	target(target)
+BetterScrollView::BetterScrollView(const char* name, BView* target, uint32 resizingMode,
+	uint32 flags, bool horizontal, bool vertical, bool cornerPiece, border_style border)
+	: BScrollView(name, target, resizingMode, flags, horizontal, vertical, border),
+	  dataRect(kNoRectangle),
+	  hScrollBar(ScrollBar(B_HORIZONTAL)),
+	  vScrollBar(ScrollBar(B_VERTICAL)),
+	  cornerView(NULL),
+	  target(target)
 {
 	if (hScrollBar != NULL)
 		hScrollBar->SetMinKnobLength(kMinKnobLength);

@@ -11,9 +11,8 @@ class ScrollViewCorner;
 
 class KIT_EXPORT BetterScrollView : public BScrollView {
 public:
-	BetterScrollView(const char* name, BView* target, uint32 resizingMode,
-		uint32 flags, bool horizontal, bool vertical, bool cornerPiece,
-		border_style border);
+	BetterScrollView(const char* name, BView* target, uint32 resizingMode, uint32 flags,
+		bool horizontal, bool vertical, bool cornerPiece, border_style border);
 	virtual ~BetterScrollView();
 
 	virtual void FrameResized(float width, float height);

@@ -57,8 +57,7 @@ Watch(WatcherRecord* record)
 				looper->Unlock();
 			break;
 		}
-		const MouseWatcherClient* client
-			= dynamic_cast<const MouseWatcherClient*>(view);
+		const MouseWatcherClient* client = dynamic_cast<const MouseWatcherClient*>(view);
 		if (record->followsPress && client != NULL
 			&& !client->IsCurrentPress(record->press.serial)) {
 			looper->Unlock();
@@ -118,7 +117,7 @@ Spawn(thread_func body, void* data)
 	return spawn_thread(body, "MouseWatcher", B_NORMAL_PRIORITY, data);
 }
 
-}	// namespace
+} // namespace
 
 thread_id
 StartMouseWatcher(BView* view)

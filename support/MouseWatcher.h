@@ -12,9 +12,12 @@ class BView;
 // view's coordinates), "buttons" (int32) and "modifiers" (int32); the messages of a
 // press watcher also carry its press's "serial" (int32).
 enum {
-	MW_MOUSE_DOWN = kit_four_char_code("Mw-D"),	// the buttons changed and at least one is still held
-	MW_MOUSE_MOVED = kit_four_char_code("Mw-M"),	// the pointer moved, the buttons are unchanged
-	MW_MOUSE_UP = kit_four_char_code("Mw-U")	// all buttons are released; the thread's last message
+	MW_MOUSE_DOWN =
+		kit_four_char_code("Mw-D"), // the buttons changed and at least one is still held
+	MW_MOUSE_MOVED =
+		kit_four_char_code("Mw-M"), // the pointer moved, the buttons are unchanged
+	MW_MOUSE_UP =
+		kit_four_char_code("Mw-U") // all buttons are released; the thread's last message
 };
 
 // The field of a press watcher's messages that names the press they belong to.

@@ -8,7 +8,7 @@
 
 class KIT_EXPORT MouseWatcherClient {
 public:
-	virtual ~MouseWatcherClient() {}
+	virtual ~MouseWatcherClient() { }
 
 	// Asked in the watcher's thread with the view's window locked.
 	virtual bool IsCurrentPress(int32 serial) const = 0;

@@ -4,8 +4,7 @@
 // row layout, B_CMAP8 rows padded to whole 32-bit words, is BBitmap's alone.
 PrefilledBitmap::PrefilledBitmap(BRect bounds, color_space space, const void* data,
 	int32 length, bool acceptsViews, bool needsContiguous)
-	:
-	BBitmap(bounds, space, acceptsViews, needsContiguous)
+	: BBitmap(bounds, space, acceptsViews, needsContiguous)
 {
 	if (length == 0)
 		length = BitsLength();

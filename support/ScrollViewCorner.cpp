@@ -3,8 +3,7 @@
 #include "Colors.h"
 
 ScrollViewCorner::ScrollViewCorner(float left, float top)
-	:
-	BView(BRect(left, top, left + kExtent, top + kExtent), NULL,
+	: BView(BRect(left, top, left + kExtent, top + kExtent), NULL,
 		B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, B_WILL_DRAW)
 {
 	SetHighColor(BeShadow);

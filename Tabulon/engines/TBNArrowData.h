@@ -8,7 +8,7 @@
 // source rectangles of its drawing.
 static const float kTBNArrowExtent = 10.0f;
 
-extern const uint8 TBNRightArrowData[132];	// collapsed: the arrow points right
-extern const uint8 TBNDownArrowData[132];	// expanded: the arrow points down
+extern const uint8 TBNRightArrowData[132]; // collapsed: the arrow points right
+extern const uint8 TBNDownArrowData[132]; // expanded: the arrow points down
 
 #endif

@@ -14,8 +14,7 @@ AppendField(std::string* line, const char* text)
 		line->push_back(*c == '\t' || *c == '\n' || *c == '\r' ? ' ' : *c);
 }
 
-}	// namespace
-
+} // namespace
 
 std::string
 TBNClipboardText::Make(const std::vector<TBNListItem*>& rows, const BList& columns,

@@ -24,6 +24,6 @@ namespace TBNClipboardText {
 KIT_EXPORT std::string Make(const std::vector<TBNListItem*>& rows, const BList& columns,
 	const BList& displayOrder);
 
-}	// namespace TBNClipboardText
+} // namespace TBNClipboardText
 
 #endif

@@ -26,10 +26,9 @@ const float kFieldTextInset = 4;
 class CellField : public BTextControl {
 public:
 	CellField(BRect frame, const char* text, TBNEditSession* session)
-		:
-		BTextControl(frame, "cell editor", NULL, text, NULL, B_FOLLOW_NONE,
+		: BTextControl(frame, "cell editor", NULL, text, NULL, B_FOLLOW_NONE,
 			B_WILL_DRAW),
-		fSession(session)
+		  fSession(session)
 	{
 	}
 
@@ -65,33 +64,29 @@ private:
 	TBNEditSession* fSession;
 };
 
-}	// namespace
-
+} // namespace
 
 TBNEditSession::TBNEditSession(Tabulon* list)
-	:
-	fList(list),
-	fField(NULL),
-	fRow(NULL),
-	fColumn(NULL),
-	fPendingRow(NULL),
-	fPendingColumn(NULL),
-	fPressedRow(NULL),
-	fPressedWhen(0),
-	fClickedRow(NULL),
-	fClickedColumn(-1),
-	fOrphan(NULL),
-	fClosing(false)
+	: fList(list),
+	  fField(NULL),
+	  fRow(NULL),
+	  fColumn(NULL),
+	  fPendingRow(NULL),
+	  fPendingColumn(NULL),
+	  fPressedRow(NULL),
+	  fPressedWhen(0),
+	  fClickedRow(NULL),
+	  fClickedColumn(-1),
+	  fOrphan(NULL),
+	  fClosing(false)
 {
 }
-
 
 TBNEditSession::~TBNEditSession()
 {
 	Close();
 	DeleteOrphan();
 }
-
 
 void
 TBNEditSession::SetEditable(TBNColumn* column, bool editable)
@@ -102,13 +97,11 @@ TBNEditSession::SetEditable(TBNColumn* column, bool editable)
 		fEditable.erase(column);
 }
 
-
 bool
 TBNEditSession::IsEditable(const TBNColumn* column) const
 {
 	return fEditable.count(column) != 0;
 }
-
 
 int32
 TBNEditSession::ColumnIndex() const
@@ -116,9 +109,7 @@ TBNEditSession::ColumnIndex() const
 	return fColumn != NULL ? fList->IndexOfColumn(const_cast<TBNColumn*>(fColumn)) : -1;
 }
 
-
 // #pragma mark - opening the field
-
 
 BRect
 TBNEditSession::FieldFrame(BRect cellFrame, float textInset)
@@ -126,7 +117,6 @@ TBNEditSession::FieldFrame(BRect cellFrame, float textInset)
 	return BRect(cellFrame.left + textInset - kFieldTextInset, cellFrame.top,
 		cellFrame.right, cellFrame.bottom);
 }
-
 
 bool
 TBNEditSession::Begin(TBNListItem* row, int32 columnIndex)
@@ -139,7 +129,7 @@ TBNEditSession::Begin(TBNListItem* row, int32 columnIndex)
 	// take the row or the column away.
 	if (fField != NULL) {
 		if (!Commit())
-			return false;	// refused, or the list is gone
+			return false; // refused, or the list is gone
 		if (fList->IndexOf(row) < 0 || fList->ColumnAt(columnIndex) != column)
 			return false;
 	}
@@ -164,9 +154,7 @@ TBNEditSession::Begin(TBNListItem* row, int32 columnIndex)
 	return true;
 }
 
-
 // #pragma mark - ending an edit
-
 
 void
 TBNEditSession::Close()
@@ -187,13 +175,11 @@ TBNEditSession::Close()
 		fList->MakeFocus(true);
 }
 
-
 void
 TBNEditSession::Cancel()
 {
 	Close();
 }
-
 
 bool
 TBNEditSession::Commit()
@@ -211,13 +197,12 @@ TBNEditSession::Commit()
 	if (!alive.Holds())
 		return false;
 	if (fField == NULL || fRow != row)
-		return taken;	// the hook ended or replaced the edit itself
+		return taken; // the hook ended or replaced the edit itself
 	if (!taken && list->IndexOf(row) >= 0)
-		return false;	// refused: the field stays with the text
+		return false; // refused: the field stays with the text
 	Close();
 	return taken;
 }
-
 
 void
 TBNEditSession::Step(int32 direction)
@@ -232,12 +217,12 @@ TBNEditSession::Step(int32 direction)
 	// From the cell that was edited, as the list stands after the commit.
 	while (NextCell(&rowIndex, &displayIndex, direction)) {
 		TBNListItem* row = static_cast<TBNListItem*>(fList->ItemAt(rowIndex));
-		TBNColumn* column = static_cast<TBNColumn*>(fList->displayOrder.ItemAt(displayIndex));
+		TBNColumn* column =
+			static_cast<TBNColumn*>(fList->displayOrder.ItemAt(displayIndex));
 		if (Begin(row, fList->IndexOfColumn(column)))
 			return;
 	}
 }
-
 
 bool
 TBNEditSession::NextCell(int32* row, int32* displayIndex, int32 direction) const
@@ -257,9 +242,7 @@ TBNEditSession::NextCell(int32* row, int32* displayIndex, int32 direction) const
 	return *row >= 0 && *row < rows;
 }
 
-
 // #pragma mark - the list's events
-
 
 void
 TBNEditSession::CellMoved()
@@ -272,7 +255,6 @@ TBNEditSession::CellMoved()
 	Close();
 	BMessenger(fList).SendMessage(TBN_EDIT_COMMIT);
 }
-
 
 bool
 TBNEditSession::HandleMessage(BMessage* message)
@@ -292,7 +274,6 @@ TBNEditSession::HandleMessage(BMessage* message)
 	return true;
 }
 
-
 bool
 TBNEditSession::FindCell(TBNListItem* row, const TBNColumn* column,
 	int32* columnIndex) const
@@ -300,7 +281,6 @@ TBNEditSession::FindCell(TBNListItem* row, const TBNColumn* column,
 	*columnIndex = fList->IndexOfColumn(const_cast<TBNColumn*>(column));
 	return *columnIndex >= 0 && fList->FullListHasItem(row);
 }
-
 
 void
 TBNEditSession::RowsChanged()
@@ -315,7 +295,6 @@ TBNEditSession::RowsChanged()
 		fClickedRow = NULL;
 }
 
-
 void
 TBNEditSession::ColumnGoing(const TBNColumn* column)
 {
@@ -325,7 +304,6 @@ TBNEditSession::ColumnGoing(const TBNColumn* column)
 		fPendingRow = NULL;
 	fEditable.erase(column);
 }
-
 
 void
 TBNEditSession::Detached()
@@ -341,7 +319,6 @@ TBNEditSession::Detached()
 	fPendingRow = NULL;
 }
 
-
 void
 TBNEditSession::DeleteOrphan()
 {
@@ -352,7 +329,6 @@ TBNEditSession::DeleteOrphan()
 	fOrphan = NULL;
 }
 
-
 void
 TBNEditSession::FieldLostFocus()
 {
@@ -360,9 +336,7 @@ TBNEditSession::FieldLostFocus()
 		Cancel();
 }
 
-
 // #pragma mark - the slow second click
-
 
 void
 TBNEditSession::ListPressed(int32 index, BPoint where, bigtime_t when, int32 clicks)
@@ -374,7 +348,6 @@ TBNEditSession::ListPressed(int32 index, BPoint where, bigtime_t when, int32 cli
 		fClickedRow = static_cast<TBNListItem*>(fList->ItemAt(index));
 }
 
-
 void
 TBNEditSession::ListReleased(bool dragged)
 {
@@ -383,7 +356,6 @@ TBNEditSession::ListReleased(bool dragged)
 	if (row != NULL && !dragged && fList->IndexOf(row) >= 0)
 		Begin(row, fClickedColumn);
 }
-
 
 int32
 TBNEditSession::ClickedColumn(int32 index, BPoint where, bigtime_t when, int32 clicks)

@@ -35,9 +35,7 @@ class Tabulon;
 
 class KIT_EXPORT TBNEditSession {
 public:
-	enum {
-		TBN_EDIT_COMMIT = kit_four_char_code("TBec")
-	};
+	enum { TBN_EDIT_COMMIT = kit_four_char_code("TBec") };
 	// A second press on a selected row comes at least this long after the one
 	// before it to start an edit; a quicker one is a double click.
 	static constexpr bigtime_t kSlowClickTime = 500000;
@@ -65,7 +63,7 @@ public:
 	void Step(int32 direction);
 
 	// The list's events.
-	void CellMoved();	// scroll, layout, resize, sort
+	void CellMoved(); // scroll, layout, resize, sort
 	// After rows went or were hidden (before the caller may delete them): an
 	// edited row that is no longer shown ends the edit, and is forgotten.
 	void RowsChanged();

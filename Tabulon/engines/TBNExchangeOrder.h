@@ -80,7 +80,6 @@ private:
 	std::vector<int32> fTree;
 };
 
-
 // A set of the positions 0 to size - 1 that counts its members before a position:
 // a bit per position, and a TBNPositionCounts of the members in each word of bits.
 // That count is small enough to stay in the processor's cache where a count per
@@ -116,7 +115,6 @@ private:
 	TBNPositionCounts fWords;
 };
 
-
 // How the ranking reads its entries; the figures were measured on rows in memory.
 struct TBNExchangeOrderTuning {
 	// A level is ranked in blocks of this many entries first: the entries of a
@@ -132,7 +130,6 @@ struct TBNExchangeOrderTuning {
 	// block's records are read in a stream of their own.
 	static constexpr int32 kEntriesAhead = 4 * kRowsAhead;
 };
-
 
 // The order in which the exchange sort leaves one level's entries, found in
 // O(k log k) comparisons. For comparisons that order the rows consistently, the
@@ -153,12 +150,11 @@ struct TBNExchangeOrderTuning {
 // TBNPositionSet of the positions of the groups already done, and each group's
 // rotations are replayed as insertions into a ring, placed afterwards from the
 // last to the first.
-template<typename Item, typename Compare>
+template <typename Item, typename Compare>
 class TBNExchangeOrder : private TBNExchangeOrderTuning {
 public:
 	explicit TBNExchangeOrder(const Compare& compare)
-		:
-		fCompare(compare)
+		: fCompare(compare)
 	{
 	}
 
@@ -192,13 +188,13 @@ private:
 	bool FindRuns(const Item* items, int32 count)
 	{
 		fEntries.resize(count);
-		fEntries[0] = RankEntry{items[0], 0, false, true};
+		fEntries[0] = RankEntry {items[0], 0, false, true};
 		bool inOrder = true;
 		for (int32 t = 1; t < count; t++) {
 			if (t + kRowsAhead < count)
 				fCompare.Fetch(items[t + kRowsAhead]);
 			int result = fCompare(items[t - 1], items[t]);
-			fEntries[t] = RankEntry{items[t], t, result == 0, result > 0};
+			fEntries[t] = RankEntry {items[t], t, result == 0, result > 0};
 			inOrder = inOrder && result <= 0;
 		}
 		return !inOrder;
@@ -382,8 +378,8 @@ private:
 			// The successor starts out equal to the entry written when its block
 			// says so; a head that beats it carries its own relation to that entry.
 			int32 candidate = champion;
-			bool candidateEqual = fHead[champion] < fEnd[champion]
-				&& fEntries[fHead[champion]].equal;
+			bool candidateEqual =
+				fHead[champion] < fEnd[champion] && fEntries[fHead[champion]].equal;
 			for (int32 node = (leaves + champion) / 2; node >= 1; node /= 2) {
 				bool equal;
 				if (GoesBefore(candidate, fLoser[node], &equal)) {
@@ -468,7 +464,7 @@ private:
 
 	Compare fCompare;
 	std::vector<RankEntry> fEntries;
-	std::vector<RankEntry> fScratch;	// one block
+	std::vector<RankEntry> fScratch; // one block
 	// Per entry in sorted order: whether it equals the one before it.
 	std::vector<uint8> fEqual;
 	std::vector<int32> fBounds;

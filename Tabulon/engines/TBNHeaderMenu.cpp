@@ -16,13 +16,11 @@ static const char* const kFitColumnLabel = "Fit column";
 static const char* const kFitAllLabel = "Fit all columns";
 static const char* const kResetLabel = "Reset columns";
 
-
 bool
 TBNHeaderMenu::Lists(const TBNColumn* column)
 {
 	return column->label != NULL && (column->flags & TBN_EXPANDER_COLUMN) == 0;
 }
-
 
 bool
 TBNHeaderMenu::CanHide(Tabulon* list, const TBNColumn* column)
@@ -37,14 +35,11 @@ TBNHeaderMenu::CanHide(Tabulon* list, const TBNColumn* column)
 	return false;
 }
 
-
 bool
 TBNHeaderMenu::CanFit(const TBNColumn* column)
 {
-	return column != NULL && column->IsShown()
-		&& (column->flags & TBN_FIXED_WIDTH) == 0;
+	return column != NULL && column->IsShown() && (column->flags & TBN_FIXED_WIDTH) == 0;
 }
-
 
 static BMessage*
 ColumnMessage(uint32 what, int32 index)
@@ -53,7 +48,6 @@ ColumnMessage(uint32 what, int32 index)
 	message->AddInt32(kColumnField, index);
 	return message;
 }
-
 
 TBNHeaderPopUp*
 TBNHeaderMenu::Build(Tabulon* list, TBNColumn* pressed)
@@ -80,7 +74,6 @@ TBNHeaderMenu::Build(Tabulon* list, TBNColumn* pressed)
 	menu->SetTargetForItems(list);
 	return menu;
 }
-
 
 bool
 TBNHeaderMenu::Perform(Tabulon* list, BMessage* message)

@@ -20,7 +20,10 @@ class Tabulon;
 // watch across the program's hook, which may take the menu over and delete it.
 class TBNHeaderPopUp : public BPopUpMenu {
 public:
-	TBNHeaderPopUp() : BPopUpMenu("header menu") {}
+	TBNHeaderPopUp()
+		: BPopUpMenu("header menu")
+	{
+	}
 
 	TBNLife life;
 };

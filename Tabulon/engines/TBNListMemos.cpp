@@ -3,7 +3,6 @@
 
 #include <typeinfo>
 
-
 double
 TBNRowsHeight::Of(const Tabulon* list)
 {
@@ -30,7 +29,6 @@ TBNRowsHeight::Of(const Tabulon* list)
 	return height;
 }
 
-
 void
 TBNSortedState::Record(const Tabulon* list)
 {
@@ -40,12 +38,11 @@ TBNSortedState::Record(const Tabulon* list)
 	fFullCount = list->fullList.CountItems();
 	fKeys.clear();
 	for (int32 k = 0; k < list->sortKeys.CountItems(); k++) {
-		const TBNColumn* key
-			= static_cast<const TBNColumn*>(list->sortKeys.ItemAtFast(k));
+		const TBNColumn* key =
+			static_cast<const TBNColumn*>(list->sortKeys.ItemAtFast(k));
 		fKeys.push_back(std::make_pair(key, key->sortMode));
 	}
 }
-
 
 bool
 TBNSortedState::Holds(const Tabulon* list) const
@@ -56,8 +53,8 @@ TBNSortedState::Holds(const Tabulon* list) const
 		|| fKeys.size() != (size_t)list->sortKeys.CountItems())
 		return false;
 	for (int32 k = 0; k < list->sortKeys.CountItems(); k++) {
-		const TBNColumn* key
-			= static_cast<const TBNColumn*>(list->sortKeys.ItemAtFast(k));
+		const TBNColumn* key =
+			static_cast<const TBNColumn*>(list->sortKeys.ItemAtFast(k));
 		if (fKeys[k].first != key || fKeys[k].second != key->sortMode)
 			return false;
 	}

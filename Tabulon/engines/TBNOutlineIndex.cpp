@@ -10,22 +10,18 @@
 // Serial numbers of outlines; 0 marks an item that is in no outline.
 static std::atomic<uint64> sNextOutlineSerial(1);
 
-
 TBNOutlineIndex::TBNOutlineIndex(BList* fullList)
-	:
-	fFullList(fullList),
-	fSerial(NewSerial()),
-	fKnown(0)
+	: fFullList(fullList),
+	  fSerial(NewSerial()),
+	  fKnown(0)
 {
 }
-
 
 uint64
 TBNOutlineIndex::NewSerial()
 {
 	return sNextOutlineSerial++;
 }
-
 
 int32
 TBNOutlineIndex::IndexOf(const TBNListItem* item) const
@@ -52,7 +48,6 @@ TBNOutlineIndex::IndexOf(const TBNListItem* item) const
 	return -1;
 }
 
-
 int32
 TBNOutlineIndex::NestedCount(int32 fullIndex) const
 {
@@ -64,7 +59,6 @@ TBNOutlineIndex::NestedCount(int32 fullIndex) const
 		end++;
 	return end - fullIndex - 1;
 }
-
 
 void
 TBNOutlineIndex::ShownIn(int32 begin, int32 end, std::vector<BListItem*>* rows) const
@@ -82,7 +76,6 @@ TBNOutlineIndex::ShownIn(int32 begin, int32 end, std::vector<BListItem*>* rows) 
 	}
 }
 
-
 void
 TBNOutlineIndex::ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) const
 {
@@ -95,13 +88,12 @@ TBNOutlineIndex::ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) cons
 		rows->push_back(nested);
 		i++;
 		if (!nested->IsExpanded()) {
-			while (i < count && FullItem(fullList, i)->outlineLevel
-					> nested->outlineLevel)
+			while (
+				i < count && FullItem(fullList, i)->outlineLevel > nested->outlineLevel)
 				i++;
 		}
 	}
 }
-
 
 void
 TBNOutlineIndex::FindOpenPath()
@@ -128,19 +120,17 @@ TBNOutlineIndex::FindOpenPath()
 	}
 }
 
-
 bool
 TBNOutlineIndex::OnOpenPath(const TBNListItem* item)
 {
 	FindOpenPath();
 	// The levels along the path grow from its start to its end.
-	auto place = std::lower_bound(fOpenPath.begin(), fOpenPath.end(),
-		item->outlineLevel, [](const TBNListItem* entry, uint32 level) {
+	auto place = std::lower_bound(fOpenPath.begin(), fOpenPath.end(), item->outlineLevel,
+		[](const TBNListItem* entry, uint32 level) {
 			return entry->outlineLevel < level;
 		});
 	return place != fOpenPath.end() && *place == item;
 }
-
 
 TBNListItem*
 TBNOutlineIndex::AppendedSuperitem(uint32 level)
@@ -150,7 +140,6 @@ TBNOutlineIndex::AppendedSuperitem(uint32 level)
 		fOpenPath.pop_back();
 	return fOpenPath.empty() ? NULL : fOpenPath.back();
 }
-
 
 bool
 TBNOutlineIndex::Insert(TBNListItem* item, int32 index)
@@ -170,7 +159,6 @@ TBNOutlineIndex::Insert(TBNListItem* item, int32 index)
 		fOpenPath.clear();
 	return true;
 }
-
 
 bool
 TBNOutlineIndex::InsertRun(TBNListItem* const* items, int32 count, int32 index)
@@ -192,7 +180,6 @@ TBNOutlineIndex::InsertRun(TBNListItem* const* items, int32 count, int32 index)
 	return true;
 }
 
-
 void
 TBNOutlineIndex::Take(int32 index, int32 count)
 {
@@ -202,7 +189,6 @@ TBNOutlineIndex::Take(int32 index, int32 count)
 	fKnown = std::min(fKnown, index);
 	fOpenPath.clear();
 }
-
 
 void
 TBNOutlineIndex::Empty()
@@ -214,7 +200,6 @@ TBNOutlineIndex::Empty()
 	fOpenPath.clear();
 }
 
-
 bool
 TBNOutlineIndex::Renumber(TBNListItem* item, int32 index)
 {
@@ -224,7 +209,6 @@ TBNOutlineIndex::Renumber(TBNListItem* item, int32 index)
 	TBNRowAccess::FullListIndex(item) = index;
 	return true;
 }
-
 
 void
 TBNOutlineIndex::Renumbered()

@@ -10,15 +10,9 @@
 
 struct TBNRowAccess {
 	// The row's full-list index as its outline last recorded it.
-	static int32& FullListIndex(TBNListItem* row)
-	{
-		return row->fFullListIndex;
-	}
+	static int32& FullListIndex(TBNListItem* row) { return row->fFullListIndex; }
 
-	static int32 FullListIndex(const TBNListItem* row)
-	{
-		return row->fFullListIndex;
-	}
+	static int32 FullListIndex(const TBNListItem* row) { return row->fFullListIndex; }
 
 	// The serial number of the outline that holds the row, 0 for none.
 	static uint64& FullListSerial(TBNListItem* row)
@@ -57,8 +51,8 @@ struct TBNRowAccess {
 		kit_prefetch(&row->fFullListIndex, KIT_PREFETCH_WRITE);
 	}
 
-	static void WidthReportSpan(const TBNListItem* row, int32 columnIndex,
-		int32* offset, int32* length)
+	static void WidthReportSpan(const TBNListItem* row, int32 columnIndex, int32* offset,
+		int32* length)
 	{
 		row->WidthReportSpan(columnIndex, offset, length);
 	}

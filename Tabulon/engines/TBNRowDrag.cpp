@@ -21,8 +21,7 @@ namespace {
 // The landing marker: a line two pixels high between rows, a frame round a folder.
 const rgb_color kMarkerColor = {0, 0, 229, 255};
 
-}	// namespace
-
+} // namespace
 
 TBNRowDrag::Landing
 TBNRowDrag::LandingAt(float y, BRect rowFrame, bool folder, int32 index)
@@ -40,22 +39,19 @@ TBNRowDrag::LandingAt(float y, BRect rowFrame, bool folder, int32 index)
 	return landing;
 }
 
-
 TBNRowDrag::TBNRowDrag(Tabulon* list)
-	:
-	fList(list),
-	fPressIndex(-1),
-	fPressed(false),
-	fDeferredSelect(false),
-	fDragged(false),
-	fOver(false),
-	fDrag(NULL),
-	fRestFolder(NULL),
-	fRestSince(0),
-	fPulses(NULL)
+	: fList(list),
+	  fPressIndex(-1),
+	  fPressed(false),
+	  fDeferredSelect(false),
+	  fDragged(false),
+	  fOver(false),
+	  fDrag(NULL),
+	  fRestFolder(NULL),
+	  fRestSince(0),
+	  fPulses(NULL)
 {
 }
-
 
 TBNRowDrag::~TBNRowDrag()
 {
@@ -63,9 +59,7 @@ TBNRowDrag::~TBNRowDrag()
 	delete fDrag;
 }
 
-
 // #pragma mark - the press
-
 
 bool
 TBNRowDrag::Pressed(int32 index, BPoint where, int32 clicks, uint32 modifiers)
@@ -82,7 +76,6 @@ TBNRowDrag::Pressed(int32 index, BPoint where, int32 clicks, uint32 modifiers)
 	return fDeferredSelect;
 }
 
-
 bool
 TBNRowDrag::Released()
 {
@@ -96,7 +89,6 @@ TBNRowDrag::Released()
 		fList->Select(index);
 	return dragged;
 }
-
 
 void
 TBNRowDrag::StartDrag()
@@ -118,9 +110,7 @@ TBNRowDrag::StartDrag()
 	fList->DragMessage(&drag, fList->ItemFrame(fPressIndex));
 }
 
-
 // #pragma mark - the drag over the list
-
 
 void
 TBNRowDrag::MouseMoved(BPoint where, uint32 transit, const BMessage* drag)
@@ -141,7 +131,6 @@ TBNRowDrag::MouseMoved(BPoint where, uint32 transit, const BMessage* drag)
 		Over(where, drag);
 }
 
-
 TBNRowDrag::Landing
 TBNRowDrag::LandingAtPoint(BPoint where) const
 {
@@ -155,7 +144,6 @@ TBNRowDrag::LandingAtPoint(BPoint where) const
 	TBNListItem* row = static_cast<TBNListItem*>(fList->ItemAt(index));
 	return LandingAt(where.y, fList->ItemFrame(index), row->isSuperItem, index);
 }
-
 
 void
 TBNRowDrag::Over(BPoint where, const BMessage* drag)
@@ -171,8 +159,8 @@ TBNRowDrag::Over(BPoint where, const BMessage* drag)
 	fPoint = where;
 	int32 index = fList->IndexOf(where);
 	TBNListItem* row = static_cast<TBNListItem*>(fList->ItemAt(index));
-	TBNListItem* closedFolder = row != NULL && row->isSuperItem && !row->IsExpanded()
-		? row : NULL;
+	TBNListItem* closedFolder =
+		row != NULL && row->isSuperItem && !row->IsExpanded() ? row : NULL;
 	if (closedFolder != fRestFolder) {
 		fRestFolder = closedFolder;
 		fRestSince = system_time();
@@ -186,7 +174,6 @@ TBNRowDrag::Over(BPoint where, const BMessage* drag)
 	Show(accepted ? landing : Landing());
 }
 
-
 void
 TBNRowDrag::Leave()
 {
@@ -198,7 +185,6 @@ TBNRowDrag::Leave()
 	fRestFolder = NULL;
 	Show(Landing());
 }
-
 
 BRect
 TBNRowDrag::MarkerRect(Landing landing) const
@@ -213,11 +199,11 @@ TBNRowDrag::MarkerRect(Landing landing) const
 	// The line covers the gap above the row and the row's first pixel, or the
 	// last row's bottom pixel and the one below it at the end.
 	int32 count = fList->CountItems();
-	float y = landing.index < count ? fList->ItemFrame(landing.index).top - 1
+	float y = landing.index < count
+		? fList->ItemFrame(landing.index).top - 1
 		: (count > 0 ? fList->ItemFrame(count - 1).bottom : bounds.top - 1);
 	return BRect(bounds.left, y, bounds.right, y + 1);
 }
-
 
 void
 TBNRowDrag::Show(Landing landing)
@@ -230,7 +216,6 @@ TBNRowDrag::Show(Landing landing)
 	if (fShown.IsValid())
 		fList->Invalidate(MarkerRect(fShown));
 }
-
 
 void
 TBNRowDrag::Draw(BView* view)
@@ -247,9 +232,7 @@ TBNRowDrag::Draw(BView* view)
 		view->FillRect(marker);
 }
 
-
 // #pragma mark - pulses and the drop
-
 
 bool
 TBNRowDrag::HandleMessage(BMessage* message)
@@ -267,7 +250,6 @@ TBNRowDrag::HandleMessage(BMessage* message)
 	}
 	return false;
 }
-
 
 void
 TBNRowDrag::Pulse(bigtime_t when)
@@ -294,7 +276,6 @@ TBNRowDrag::Pulse(bigtime_t when)
 	if (fDrag != NULL)
 		Over(fPoint, fDrag);
 }
-
 
 void
 TBNRowDrag::Drop(BMessage* message)

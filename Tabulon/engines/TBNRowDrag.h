@@ -31,9 +31,7 @@ class BView;
 
 class KIT_EXPORT TBNRowDrag {
 public:
-	enum {
-		TBN_ROW_DRAG_PULSE = kit_four_char_code("TBrp")
-	};
+	enum { TBN_ROW_DRAG_PULSE = kit_four_char_code("TBrp") };
 	static constexpr float kDragThreshold = 4;
 	static constexpr float kScrollZone = 12;
 	static constexpr bigtime_t kPulseInterval = 100000;
@@ -96,7 +94,7 @@ private:
 	bool fOver;
 	BPoint fPoint;
 	Landing fShown;
-	BMessage* fDrag;	// a copy of the drag over the list, for AcceptsRowDrop
+	BMessage* fDrag; // a copy of the drag over the list, for AcceptsRowDrop
 	TBNListItem* fRestFolder;
 	bigtime_t fRestSince;
 	BMessageRunner* fPulses;

@@ -32,11 +32,10 @@
 class TBNRowWalk {
 public:
 	TBNRowWalk(Tabulon* list, int32 first)
-		:
-		fList(list),
-		fAlive(list->life),
-		fIndex(first),
-		fRow(NULL)
+		: fList(list),
+		  fAlive(list->life),
+		  fIndex(first),
+		  fRow(NULL)
 	{
 		Refresh();
 	}
@@ -73,7 +72,7 @@ public:
 			if (fSpanLength > 0) {
 				const char* last = ahead + fSpanOffset + fSpanLength - 1;
 				for (const char* at = ahead + fSpanOffset; at < last;
-						at += kit_cache_line_size)
+					 at += kit_cache_line_size)
 					kit_prefetch(at, KIT_PREFETCH_READ_ONCE);
 				kit_prefetch(last, KIT_PREFETCH_READ_ONCE);
 			}
@@ -81,16 +80,10 @@ public:
 		return fRow = static_cast<TBNListItem*>(*here);
 	}
 
-	int32 Index() const
-	{
-		return fIndex;
-	}
+	int32 Index() const { return fIndex; }
 
 	// From now on Row() passes over the quiet rows.
-	void PassOverQuiet()
-	{
-		fPassQuiet = true;
-	}
+	void PassOverQuiet() { fPassQuiet = true; }
 
 	// Fetches ahead what the current row says its report of a width in that
 	// column reads (TBNListItem::WidthReportSpan), for every row of the walk: the
@@ -106,8 +99,8 @@ public:
 		// A span longer than the default is fetched only that far: fetching more
 		// of each row would take the bandwidth from the rows ahead.
 		fSpanOffset = std::max<int32>(offset, 0);
-		fSpanLength = std::min<int32>(std::max<int32>(length, 0),
-			TBNListItem::kWidthReportBytes);
+		fSpanLength =
+			std::min<int32>(std::max<int32>(length, 0), TBNListItem::kWidthReportBytes);
 	}
 
 	// Whether the current row is still in the list after a hook ran. When it is

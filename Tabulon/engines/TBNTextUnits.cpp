@@ -2,9 +2,9 @@
 
 #include <UTF8Characters.h>
 
+using kit_support::kUTF8LongestChar;
 using kit_support::UTF8CharLength;
 using kit_support::UTF8IsWholeChar;
-using kit_support::kUTF8LongestChar;
 
 int32
 TBNCharLength(const char* text, int32 offset)

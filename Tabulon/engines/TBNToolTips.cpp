@@ -52,8 +52,8 @@ namespace {
 int32
 Timer(void* data)
 {
-	std::shared_ptr<TBNToolTips::TimerState>* shared
-		= static_cast<std::shared_ptr<TBNToolTips::TimerState>*>(data);
+	std::shared_ptr<TBNToolTips::TimerState>* shared =
+		static_cast<std::shared_ptr<TBNToolTips::TimerState>*>(data);
 	std::shared_ptr<TBNToolTips::TimerState> state = *shared;
 	delete shared;
 
@@ -81,22 +81,19 @@ Timer(void* data)
 	return 0;
 }
 
-}	// namespace
-
+} // namespace
 
 TBNToolTips::TBNToolTips(Tabulon* list)
-	:
-	fList(list),
-	fTip(NULL),
-	fShowing(false),
-	fRestView(NULL),
-	fRestSince(0),
-	fDismissedView(NULL),
-	fSerial(0),
-	fTimer(std::make_shared<TimerState>())
+	: fList(list),
+	  fTip(NULL),
+	  fShowing(false),
+	  fRestView(NULL),
+	  fRestSince(0),
+	  fDismissedView(NULL),
+	  fSerial(0),
+	  fTimer(std::make_shared<TimerState>())
 {
 }
-
 
 TBNToolTips::~TBNToolTips()
 {
@@ -109,12 +106,10 @@ TBNToolTips::~TBNToolTips()
 		fTip->Quit();
 }
 
-
 bool
 TBNToolTips::FindCutText(BView* view, BPoint where, std::string* text, BRect* area)
 {
-	TBNColumn* column = TBNHeaderGeometry::ShownColumnAt(&fList->displayOrder,
-		where.x);
+	TBNColumn* column = TBNHeaderGeometry::ShownColumnAt(&fList->displayOrder, where.x);
 	if (column == NULL)
 		return false;
 
@@ -151,7 +146,6 @@ TBNToolTips::FindCutText(BView* view, BPoint where, std::string* text, BRect* ar
 	*area = cell;
 	return true;
 }
-
 
 void
 TBNToolTips::PointerMoved(BView* view, BPoint where, bool inside)
@@ -192,7 +186,6 @@ TBNToolTips::PointerMoved(BView* view, BPoint where, bool inside)
 	StartTimer(kRestTime);
 }
 
-
 void
 TBNToolTips::Dismiss()
 {
@@ -203,7 +196,6 @@ TBNToolTips::Dismiss()
 	Hide();
 	fRestView = NULL;
 }
-
 
 bool
 TBNToolTips::HandleMessage(BMessage* message)
@@ -233,13 +225,11 @@ TBNToolTips::HandleMessage(BMessage* message)
 	return true;
 }
 
-
 std::string
 TBNToolTips::ShownText() const
 {
 	return fShowing && !TipHiddenByWindow() ? fRestText : std::string();
 }
-
 
 bool
 TBNToolTips::TipHiddenByWindow() const
@@ -250,7 +240,6 @@ TBNToolTips::TipHiddenByWindow() const
 	fTip->Unlock();
 	return hidden;
 }
-
 
 void
 TBNToolTips::Hide()
@@ -264,7 +253,6 @@ TBNToolTips::Hide()
 	}
 }
 
-
 void
 TBNToolTips::StartTimer(bigtime_t delay)
 {
@@ -272,8 +260,8 @@ TBNToolTips::StartTimer(bigtime_t delay)
 	if (!fTimer->running) {
 		fTimer->target = BMessenger(fList);
 		std::shared_ptr<TimerState>* shared = new std::shared_ptr<TimerState>(fTimer);
-		thread_id thread = spawn_thread(Timer, "tool tip timer", B_NORMAL_PRIORITY,
-			shared);
+		thread_id thread =
+			spawn_thread(Timer, "tool tip timer", B_NORMAL_PRIORITY, shared);
 		if (thread < 0 || resume_thread(thread) != B_OK) {
 			// No pulse comes for this rest; the next one tries again.
 			delete shared;

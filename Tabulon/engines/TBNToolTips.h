@@ -27,9 +27,7 @@ class Tabulon;
 
 class TBNToolTips {
 public:
-	enum {
-		TBN_TOOL_TIP_PULSE = kit_four_char_code("TBtp")
-	};
+	enum { TBN_TOOL_TIP_PULSE = kit_four_char_code("TBtp") };
 	// How long the pointer rests over a cut text before its whole text shows.
 	static const bigtime_t kRestTime = 600000;
 

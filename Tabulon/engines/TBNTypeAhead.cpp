@@ -11,8 +11,7 @@
 #include <vector>
 
 TBNTypeAhead::TBNTypeAhead()
-	:
-	fLastKey(0)
+	: fLastKey(0)
 {
 }
 
@@ -60,7 +59,8 @@ TBNTypeAhead::RepeatsOneCharacter() const
 	std::string first = kit_support::FoldCase(fPrefix.c_str(), boundaries[1]);
 	for (size_t i = 1; i + 1 < boundaries.size(); i++) {
 		if (kit_support::FoldCase(fPrefix.c_str() + boundaries[i],
-				boundaries[i + 1] - boundaries[i]) != first)
+				boundaries[i + 1] - boundaries[i])
+			!= first)
 			return false;
 	}
 	return true;
@@ -98,8 +98,8 @@ TBNTypeAhead::StartsWith(const char* text, const char* prefix)
 	// read that far and a grapheme further, with the last boundary, where a
 	// grapheme may go on, left out when the text goes on.
 	const size_t kMostGraphemeBytes = 64;
-	int32 length = static_cast<int32>(strnlen(text,
-		wanted.size() * 3 + kMostGraphemeBytes));
+	int32 length =
+		static_cast<int32>(strnlen(text, wanted.size() * 3 + kMostGraphemeBytes));
 	std::vector<int32> boundaries = kit_support::GraphemeBoundaries(text, length);
 	if (text[length] != '\0' && boundaries.size() > 1)
 		boundaries.pop_back();

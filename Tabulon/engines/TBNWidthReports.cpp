@@ -17,15 +17,12 @@ static const float kRowGap = 1.0f;
 // that a row can tell the reports it has heard from those it has missed.
 static std::atomic<uint64> sReportClock(0);
 
-
 TBNWidthReports::TBNWidthReports(Tabulon* list)
-	:
-	fList(list),
-	fDeferred(false),
-	fLatestStamp(0)
+	: fList(list),
+	  fDeferred(false),
+	  fLatestStamp(0)
 {
 }
-
 
 void
 TBNWidthReports::SetDeferred(bool deferred)
@@ -52,7 +49,6 @@ TBNWidthReports::SetDeferred(bool deferred)
 	fLatestStamp = 0;
 }
 
-
 void
 TBNWidthReports::Report(int32 columnIndex, TBNColumn* column, float width)
 {
@@ -61,7 +57,6 @@ TBNWidthReports::Report(int32 columnIndex, TBNColumn* column, float width)
 	else
 		ReportToAllRows(columnIndex, column, width);
 }
-
 
 void
 TBNWidthReports::ReportToAllRows(int32 columnIndex, TBNColumn* column, float width)
@@ -80,7 +75,6 @@ TBNWidthReports::ReportToAllRows(int32 columnIndex, TBNColumn* column, float wid
 			break;
 	}
 }
-
 
 void
 TBNWidthReports::ReportToRowsOnScreen(TBNColumn* column, float width)
@@ -107,7 +101,6 @@ TBNWidthReports::ReportToRowsOnScreen(TBNColumn* column, float width)
 	}
 }
 
-
 void
 TBNWidthReports::TellRowsIn(BRect area)
 {
@@ -121,7 +114,6 @@ TBNWidthReports::TellRowsIn(BRect area)
 			walk.Told();
 	}
 }
-
 
 int32
 TBNWidthReports::FirstRowReaching(float top) const
@@ -152,7 +144,6 @@ TBNWidthReports::FirstRowReaching(float top) const
 	}
 	return low;
 }
-
 
 bool
 TBNWidthReports::TellPending(TBNListItem* row, TBNRowWalk* walk)
@@ -189,7 +180,6 @@ TBNWidthReports::TellPending(TBNListItem* row, TBNRowWalk* walk)
 	return true;
 }
 
-
 bool
 TBNWidthReports::TellPending(TBNListItem* row)
 {
@@ -204,7 +194,6 @@ TBNWidthReports::TellPending(TBNListItem* row)
 	walk.Row();
 	return TellPending(row, &walk);
 }
-
 
 bool
 TBNWidthReports::StillInList(const TBNListItem* row) const

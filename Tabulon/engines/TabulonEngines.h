@@ -16,9 +16,8 @@
 
 struct TabulonEngines {
 	explicit TabulonEngines(Tabulon* list)
-		:
-		outline(&list->fullList),
-		widthReports(list)
+		: outline(&list->fullList),
+		  widthReports(list)
 	{
 	}
 

@@ -15,11 +15,11 @@ const float kWidth = 360;
 
 class AlertView : public BView {
 public:
-	AlertView(BRect frame, const std::string& text, const std::vector<std::string>& buttons)
-		:
-		BView(frame, "alert", B_FOLLOW_ALL, B_WILL_DRAW),
-		fText(text),
-		fButtons(buttons)
+	AlertView(BRect frame, const std::string& text,
+		const std::vector<std::string>& buttons)
+		: BView(frame, "alert", B_FOLLOW_ALL, B_WILL_DRAW),
+		  fText(text),
+		  fButtons(buttons)
 	{
 		SetViewColor(216, 216, 216);
 		SetLowColor(216, 216, 216);
@@ -50,8 +50,8 @@ public:
 		size_t start = 0;
 		while (start <= fText.size()) {
 			size_t end = fText.find('\n', start);
-			std::string part = fText.substr(start, end == std::string::npos
-				? std::string::npos : end - start);
+			std::string part = fText.substr(start,
+				end == std::string::npos ? std::string::npos : end - start);
 			DrawString(part.c_str(), BPoint(kMargin, y));
 			y += line;
 			if (end == std::string::npos)
@@ -118,18 +118,16 @@ CountLines(const std::string& text)
 	return lines;
 }
 
-}	// namespace
-
+} // namespace
 
 FileAlert::FileAlert(const char* title, const std::string& text,
 	const std::vector<std::string>& buttons, BMessage* message, BMessenger target,
 	BRect over)
-	:
-	BWindow(FrameOver(over, CountLines(text)), title, B_TITLED_WINDOW,
+	: BWindow(FrameOver(over, CountLines(text)), title, B_TITLED_WINDOW,
 		B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-	fMessage(message),
-	fTarget(target),
-	fChosen(false)
+	  fMessage(message),
+	  fTarget(target),
+	  fChosen(false)
 {
 	AlertView* view = new AlertView(Bounds(), text, buttons);
 	AddChild(view);
@@ -137,12 +135,10 @@ FileAlert::FileAlert(const char* title, const std::string& text,
 	Show();
 }
 
-
 FileAlert::~FileAlert()
 {
 	delete fMessage;
 }
-
 
 void
 FileAlert::Choose(int32 which)

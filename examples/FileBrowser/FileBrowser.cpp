@@ -22,7 +22,8 @@ const char* const kSignature = "application/x-vnd.Tabulon-FileBrowser";
 
 // The user's home folder: $HOME, else the user's entry in the password database;
 // NULL when neither names one.
-const char* HomeFolder()
+const char*
+HomeFolder()
 {
 	const char* home = getenv("HOME");
 	if (home != NULL && home[0] != '\0')
@@ -33,13 +34,13 @@ const char* HomeFolder()
 	return NULL;
 }
 
-}	// namespace
+} // namespace
 
-int main(int argc, char** argv)
+int
+main(int argc, char** argv)
 {
 	// Resolved before the display is opened: a bad path opens no window.
-	const StartRequest start = ResolveStartPath(argc > 1 ? argv[1] : NULL,
-		HomeFolder());
+	const StartRequest start = ResolveStartPath(argc > 1 ? argv[1] : NULL, HomeFolder());
 	if (!start.failure.empty()) {
 		fprintf(stderr, "%s\n", start.failure.c_str());
 		return start.status;

@@ -24,31 +24,33 @@ const char* const kDumpVariable = "FILE_BROWSER_DUMP";
 // the frame leaves their room in the window.
 const float kScrollBarRoom = 14.0f;
 
-void PutRect(std::ostringstream& out, const char* name, BRect r)
+void
+PutRect(std::ostringstream& out, const char* name, BRect r)
 {
 	out << name << ' ' << r.left << ' ' << r.top << ' ' << r.right << ' ' << r.bottom
 		<< '\n';
 }
 
-const char* TextOf(FileRow* row, int32 column)
+const char*
+TextOf(FileRow* row, int32 column)
 {
 	const char* text = row->Text(column);
 	return text != NULL ? text : "";
 }
 
 // The name as the row shows it, cut to its column.
-const char* ShownNameOf(FileRow* row)
+const char*
+ShownNameOf(FileRow* row)
 {
 	const char* text = row->TruncatedText(kFileNameColumn);
 	return text != NULL ? text : "";
 }
 
-}	// namespace
+} // namespace
 
 FileBrowserWindow::FileBrowserWindow(const char* path, const char* selected,
 	const FileIcons& icons)
-	:
-	BWindow(kWindowFrame, kWindowTitle, B_DOCUMENT_WINDOW, 0, B_CURRENT_WORKSPACE)
+	: BWindow(kWindowFrame, kWindowTitle, B_DOCUMENT_WINDOW, 0, B_CURRENT_WORKSPACE)
 {
 	const char* prefix = getenv(kDumpVariable);
 	if (prefix != NULL)
@@ -75,25 +77,29 @@ FileBrowserWindow::~FileBrowserWindow()
 		be_app->PostMessage(B_QUIT_REQUESTED);
 }
 
-void FileBrowserWindow::Quit()
+void
+FileBrowserWindow::Quit()
 {
 	list->DeleteRows();
 	BWindow::Quit();
 }
 
-FileList* FileBrowserWindow::List() const
+FileList*
+FileBrowserWindow::List() const
 {
 	return list;
 }
 
-void FileBrowserWindow::MessageLoopIdle()
+void
+FileBrowserWindow::MessageLoopIdle()
 {
 	BWindow::MessageLoopIdle();
 	if (!dumpPrefix.empty())
 		Dump();
 }
 
-std::string FileBrowserWindow::State() const
+std::string
+FileBrowserWindow::State() const
 {
 	std::ostringstream out;
 	BRect bounds = Bounds();
@@ -126,8 +132,8 @@ std::string FileBrowserWindow::State() const
 		if (arrow != kNoRectangle)
 			arrow = list->ConvertToWindow(arrow);
 		out << "row\t" << i << '\t' << row->OutlineLevel() << '\t'
-			<< (row->IsExpanded() ? 1 : 0) << '\t' << (row->IsSuperItem() ? 1 : 0)
-			<< '\t' << frame.top << '\t' << frame.bottom << '\t' << arrow.left << '\t'
+			<< (row->IsExpanded() ? 1 : 0) << '\t' << (row->IsSuperItem() ? 1 : 0) << '\t'
+			<< frame.top << '\t' << frame.bottom << '\t' << arrow.left << '\t'
 			<< arrow.top << '\t' << arrow.right << '\t' << arrow.bottom << '\t'
 			<< TextOf(row, kFileNameColumn) << '\t' << TextOf(row, kFileSizeColumn)
 			<< '\t' << TextOf(row, kFileModifiedColumn) << '\t'
@@ -136,7 +142,8 @@ std::string FileBrowserWindow::State() const
 	return out.str();
 }
 
-void FileBrowserWindow::Dump()
+void
+FileBrowserWindow::Dump()
 {
 	if (!Lock())
 		return;

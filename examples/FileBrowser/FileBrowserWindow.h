@@ -42,7 +42,7 @@ private:
 	void Dump();
 
 	FileList* list;
-	std::string dumpPrefix;	// empty: no dumps
+	std::string dumpPrefix; // empty: no dumps
 	std::vector<uint32> dumpedPixels;
 	std::string dumpedState;
 };

@@ -21,7 +21,8 @@ const size_t kTimeTextRoom = 32;
 // Any of the owner's, the group's or the others' execute bits.
 const mode_t kExecuteBits = S_IXUSR | S_IXGRP | S_IXOTH;
 
-FileKind KindOf(mode_t mode)
+FileKind
+KindOf(mode_t mode)
 {
 	if (S_ISLNK(mode))
 		return kFileKindLink;
@@ -41,7 +42,8 @@ FileKind KindOf(mode_t mode)
 }
 
 // Follows a link of the folder to learn where it leads.
-void FollowLink(int folder, const char* name, FileEntry* entry)
+void
+FollowLink(int folder, const char* name, FileEntry* entry)
 {
 	struct stat target;
 	if (fstatat(folder, name, &target, 0) == 0) {
@@ -50,15 +52,18 @@ void FollowLink(int folder, const char* name, FileEntry* entry)
 		return;
 	}
 	entry->target = errno == ENOENT || errno == ENOTDIR ? kLinkDangling
-		: errno == ELOOP ? kLinkLooping : kLinkUnreachable;
+		: errno == ELOOP								? kLinkLooping
+														: kLinkUnreachable;
 }
 
-int64 ModifiedTime(const struct stat& info)
+int64
+ModifiedTime(const struct stat& info)
 {
 	return int64(info.st_mtim.tv_sec) * kNanosecondsPerSecond + info.st_mtim.tv_nsec;
 }
 
-void Describe(const char* name, const struct stat& info, FileEntry* entry)
+void
+Describe(const char* name, const struct stat& info, FileEntry* entry)
 {
 	entry->name = name;
 	entry->kind = KindOf(info.st_mode);
@@ -66,9 +71,10 @@ void Describe(const char* name, const struct stat& info, FileEntry* entry)
 	entry->modified = ModifiedTime(info);
 }
 
-}	// namespace
+} // namespace
 
-bool ReadEntry(const std::string& path, FileEntry* entry)
+bool
+ReadEntry(const std::string& path, FileEntry* entry)
 {
 	struct stat info;
 	if (stat(path.c_str(), &info) != 0)
@@ -77,7 +83,8 @@ bool ReadEntry(const std::string& path, FileEntry* entry)
 	return true;
 }
 
-bool ReadFolder(const std::string& path, std::vector<FileEntry>* entries, int* error)
+bool
+ReadFolder(const std::string& path, std::vector<FileEntry>* entries, int* error)
 {
 	entries->clear();
 	DIR* folder = opendir(path.c_str());
@@ -103,7 +110,8 @@ bool ReadFolder(const std::string& path, std::vector<FileEntry>* entries, int* e
 	return true;
 }
 
-std::string FormatSize(int64 bytes)
+std::string
+FormatSize(int64 bytes)
 {
 	char text[32];
 	if (bytes < kUnitStep) {
@@ -121,7 +129,8 @@ std::string FormatSize(int64 bytes)
 	return text;
 }
 
-std::string FormatTime(int64 nanoseconds)
+std::string
+FormatTime(int64 nanoseconds)
 {
 	time_t seconds = nanoseconds / kNanosecondsPerSecond;
 	if (nanoseconds < 0 && nanoseconds % kNanosecondsPerSecond != 0)
@@ -134,7 +143,8 @@ std::string FormatTime(int64 nanoseconds)
 	return text;
 }
 
-const char* KindName(FileKind kind)
+const char*
+KindName(FileKind kind)
 {
 	switch (kind) {
 		case kFileKindFolder:
@@ -157,7 +167,8 @@ const char* KindName(FileKind kind)
 	return "File";
 }
 
-const char* KindText(const FileEntry& entry)
+const char*
+KindText(const FileEntry& entry)
 {
 	if (entry.kind != kFileKindLink)
 		return KindName(entry.kind);

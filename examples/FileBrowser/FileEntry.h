@@ -14,7 +14,7 @@ enum FileKind {
 	kFileKindFolder,
 	kFileKindFile,
 	kFileKindExecutable,
-	kFileKindLink,	// a symbolic link, whatever it points to
+	kFileKindLink, // a symbolic link, whatever it points to
 	kFileKindFifo,
 	kFileKindSocket,
 	kFileKindBlockDevice,
@@ -23,17 +23,17 @@ enum FileKind {
 
 // What a link leads to when it is followed (never when it is shown).
 enum LinkTarget {
-	kLinkToEntry,	// something that is there: targetSize tells its size
-	kLinkDangling,	// nothing: the path it holds names no entry
-	kLinkLooping,	// a chain of links that comes back to itself
-	kLinkUnreachable	// something the reader may not look at
+	kLinkToEntry, // something that is there: targetSize tells its size
+	kLinkDangling, // nothing: the path it holds names no entry
+	kLinkLooping, // a chain of links that comes back to itself
+	kLinkUnreachable // something the reader may not look at
 };
 
 struct FileEntry {
 	std::string name;
 	FileKind kind = kFileKindFile;
-	int64 size = 0;	// in bytes; a link's is the length of the path it holds
-	int64 modified = 0;	// nanoseconds since the epoch
+	int64 size = 0; // in bytes; a link's is the length of the path it holds
+	int64 modified = 0; // nanoseconds since the epoch
 	// A link's: where it leads, and the size of a file it leads to (-1 for
 	// anything else, which has no size to show).
 	LinkTarget target = kLinkToEntry;

@@ -15,26 +15,39 @@ const int kIconBytes = kIconSide * kIconSide;
 const BRect kIconBounds(0, 0, kIconSide - 1, kIconSide - 1);
 
 // The index of a colour of the cube, each channel from 0 (none) to 5 (full).
-constexpr uint8 CubeColor(int red, int green, int blue)
+constexpr uint8
+CubeColor(int red, int green, int blue)
 {
 	return static_cast<uint8>(32 + 36 * red + 6 * green + blue);
 }
 
 // The index that a letter of the pictures stands for.
-uint8 IndexOf(char letter)
+uint8
+IndexOf(char letter)
 {
 	switch (letter) {
-		case 'k': return 0;	// black outline
-		case 'w': return 31;	// white
-		case 'l': return 24;	// light grey
-		case 'm': return 18;	// mid grey
-		case 'd': return 8;	// dark grey
-		case 'y': return 254;	// folder yellow
-		case 'h': return CubeColor(5, 5, 3);	// lit edge of a folder
-		case 's': return CubeColor(4, 3, 0);	// shaded edge of a folder
-		case 'g': return CubeColor(0, 5, 0);	// a terminal's green
-		case 'b': return CubeColor(0, 1, 5);	// the blue of a link's arrow
-		default: return 255;	// transparent over the row's background
+		case 'k':
+			return 0; // black outline
+		case 'w':
+			return 31; // white
+		case 'l':
+			return 24; // light grey
+		case 'm':
+			return 18; // mid grey
+		case 'd':
+			return 8; // dark grey
+		case 'y':
+			return 254; // folder yellow
+		case 'h':
+			return CubeColor(5, 5, 3); // lit edge of a folder
+		case 's':
+			return CubeColor(4, 3, 0); // shaded edge of a folder
+		case 'g':
+			return CubeColor(0, 5, 0); // a terminal's green
+		case 'b':
+			return CubeColor(0, 1, 5); // the blue of a link's arrow
+		default:
+			return 255; // transparent over the row's background
 	}
 }
 
@@ -114,7 +127,8 @@ const char* const kLinkPicture[kIconSide] = {
 	"................",
 };
 
-BBitmap* MakeIcon(const char* const picture[kIconSide])
+BBitmap*
+MakeIcon(const char* const picture[kIconSide])
 {
 	uint8 data[kIconBytes];
 	for (int y = 0; y < kIconSide; y++) {
@@ -124,14 +138,13 @@ BBitmap* MakeIcon(const char* const picture[kIconSide])
 	return new PrefilledBitmap(kIconBounds, B_CMAP8, data);
 }
 
-}	// namespace
+} // namespace
 
 FileIcons::FileIcons()
-	:
-	folder(MakeIcon(kFolderPicture)),
-	file(MakeIcon(kFilePicture)),
-	executable(MakeIcon(kExecutablePicture)),
-	link(MakeIcon(kLinkPicture))
+	: folder(MakeIcon(kFolderPicture)),
+	  file(MakeIcon(kFilePicture)),
+	  executable(MakeIcon(kExecutablePicture)),
+	  link(MakeIcon(kLinkPicture))
 {
 }
 
@@ -143,7 +156,8 @@ FileIcons::~FileIcons()
 	delete link;
 }
 
-BBitmap* FileIcons::IconFor(FileKind kind) const
+BBitmap*
+FileIcons::IconFor(FileKind kind) const
 {
 	switch (kind) {
 		case kFileKindFolder:

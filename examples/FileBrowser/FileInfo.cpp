@@ -13,8 +13,7 @@ Nanoseconds(const struct timespec& time)
 	return int64(time.tv_sec) * kNanosecondsPerSecond + time.tv_nsec;
 }
 
-}	// namespace
-
+} // namespace
 
 bool
 ReadFacts(const std::string& path, FileFacts* facts)
@@ -46,14 +45,13 @@ ReadFacts(const std::string& path, FileFacts* facts)
 	return true;
 }
 
-
 std::vector<std::string>
 FactLines(const FileFacts& facts)
 {
 	std::vector<std::string> lines;
 	lines.push_back("Path: " + facts.path);
-	lines.push_back("Size: " + FormatSize(facts.size) + " ("
-		+ std::to_string(facts.size) + " bytes)");
+	lines.push_back("Size: " + FormatSize(facts.size) + " (" + std::to_string(facts.size)
+		+ " bytes)");
 	lines.push_back(std::string("Kind: ") + KindName(facts.kind));
 	if (facts.kind == kFileKindLink)
 		lines.push_back("Link target: " + facts.linkTarget);

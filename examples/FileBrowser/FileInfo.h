@@ -15,10 +15,10 @@ struct FileFacts {
 	std::string path;
 	FileKind kind = kFileKindFile;
 	int64 size = 0;
-	std::string linkTarget;	// a link's target as written in it
-	int64 modified = 0;	// nanoseconds since the epoch
+	std::string linkTarget; // a link's target as written in it
+	int64 modified = 0; // nanoseconds since the epoch
 	int64 accessed = 0;
-	int64 changed = 0;	// the entry's own data (owner, rights, links)
+	int64 changed = 0; // the entry's own data (owner, rights, links)
 };
 
 // False when nothing is at the path.

@@ -17,9 +17,8 @@ const float kMinWidth = 240;
 class FactsView : public BView {
 public:
 	FactsView(BRect frame, const std::vector<std::string>& lines)
-		:
-		BView(frame, "facts", B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
-		lines(lines)
+		: BView(frame, "facts", B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
+		  lines(lines)
 	{
 		SetViewColor(255, 255, 255);
 		SetLowColor(255, 255, 255);
@@ -49,12 +48,10 @@ NameOf(const std::string& path)
 	return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}	// namespace
-
+} // namespace
 
 FileInfoWindow::FileInfoWindow(const FileFacts& facts, BPoint where)
-	:
-	BWindow(BRect(where.x, where.y, where.x + kMinWidth, where.y + 100),
+	: BWindow(BRect(where.x, where.y, where.x + kMinWidth, where.y + 100),
 		NameOf(facts.path).c_str(), B_TITLED_WINDOW, 0, B_CURRENT_WORKSPACE)
 {
 	std::vector<std::string> lines = FactLines(facts);

@@ -42,30 +42,30 @@ const uint32 kTextColumnFlags = TBN_REPORT_WIDTH | TBN_CLIP_LABEL | TBN_SORTABLE
 // no label; the icon is 16 pixels wide with a margin of 2 on each side.
 const ColumnSpec kColumns[] = {
 	{NULL, 20.0f, TBN_EXPANDER_COLUMN | TBN_STICK_FIRST | TBN_UNMOVABLE, 20.0f},
-	{NULL, 20.0f, TBN_PASS_INDENT | TBN_JOIN_RIGHT | TBN_STICK_FIRST | TBN_FIXED_WIDTH
-		| TBN_UNMOVABLE, 20.0f},
+	{NULL, 20.0f,
+		TBN_PASS_INDENT | TBN_JOIN_RIGHT | TBN_STICK_FIRST | TBN_FIXED_WIDTH
+			| TBN_UNMOVABLE,
+		20.0f},
 	{"Name", 220.0f, kTextColumnFlags, 20.0f},
-	{"Size", 80.0f, kTextColumnFlags, 20.0f},	// right-aligned
+	{"Size", 80.0f, kTextColumnFlags, 20.0f}, // right-aligned
 	{"Modified", 120.0f, kTextColumnFlags, 20.0f},
 	{"Kind", 110.0f, kTextColumnFlags, 20.0f},
 };
 
-}	// namespace
+} // namespace
 
 FileList::FileList(BRect frame, BetterScrollView** container, const FileIcons& icons)
-	:
-	Tabulon(frame, container, "files", B_FOLLOW_ALL_SIDES,
-		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_MULTIPLE_SELECTION_LIST, true,
-		true, true, false, B_NO_BORDER, be_plain_font),
-	icons(icons),
-	// guide: name-collator
-	nameCollator(std::make_shared<kit_support::TextCollator>(nullptr,
-		kit_support::TextCollator::B_COLLATE_NATURAL_NUMBERS))
-	// guide: end
+	: Tabulon(frame, container, "files", B_FOLLOW_ALL_SIDES,
+		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_MULTIPLE_SELECTION_LIST, true, true,
+		true, false, B_NO_BORDER, be_plain_font),
+	  icons(icons),
+	  // guide: name-collator
+	  nameCollator(std::make_shared<kit_support::TextCollator>(nullptr,
+		  kit_support::TextCollator::B_COLLATE_NATURAL_NUMBERS))
+// guide: end
 {
 	for (const ColumnSpec& entry : kColumns) {
-		AddColumn(new TBNColumn(entry.label, entry.width, entry.flags,
-			entry.minWidth));
+		AddColumn(new TBNColumn(entry.label, entry.width, entry.flags, entry.minWidth));
 	}
 	// The header marks the sort keys and their directions; rows can be dragged
 	// onto folders, and names edited in place.
@@ -82,7 +82,8 @@ FileList::FileList(BRect frame, BetterScrollView** container, const FileIcons& i
 	ColumnAt(kFileSizeColumn)->SetAlignment(B_ALIGN_RIGHT);
 }
 
-bool FileList::ShowFolder(const char* path)
+bool
+FileList::ShowFolder(const char* path)
 {
 	// The folder the user asked for is shown even when it is reached through a
 	// link; only the entries inside are read without following links.
@@ -102,7 +103,8 @@ bool FileList::ShowFolder(const char* path)
 }
 
 // guide: lazy-folder
-bool FileList::WillExpand(TBNListItem* item)
+bool
+FileList::WillExpand(TBNListItem* item)
 {
 	FileRow* row = dynamic_cast<FileRow*>(item);
 	if (row == NULL || !row->IsFolder())
@@ -112,22 +114,26 @@ bool FileList::WillExpand(TBNListItem* item)
 }
 // guide: end
 
-bool FileList::StopAsked()
+bool
+FileList::StopAsked()
 {
 	if (stopped || Window() == NULL)
 		return stopped;
-	stopped = Window()->IsMessageWaiting([](const BMessage* message, void*) {
-		const char* bytes = NULL;
-		return message->what == B_KEY_DOWN
-			&& message->FindString("bytes", &bytes) == B_OK
-			&& bytes[0] == B_ESCAPE && bytes[1] == '\0';
-	}, NULL);
+	stopped = Window()->IsMessageWaiting(
+		[](const BMessage* message, void*) {
+			const char* bytes = NULL;
+			return message->what == B_KEY_DOWN
+				&& message->FindString("bytes", &bytes) == B_OK && bytes[0] == B_ESCAPE
+				&& bytes[1] == '\0';
+		},
+		NULL);
 	if (stopped)
 		fputs(progress.StoppedLine().c_str(), stderr);
 	return stopped;
 }
 
-void FileList::KeyDown(const char* bytes, int32 numBytes)
+void
+FileList::KeyDown(const char* bytes, int32 numBytes)
 {
 	if (numBytes == 1 && bytes[0] == B_ESCAPE && stopped) {
 		stopped = false;
@@ -136,19 +142,22 @@ void FileList::KeyDown(const char* bytes, int32 numBytes)
 	Tabulon::KeyDown(bytes, numBytes);
 }
 
-void FileList::CountRead(int64 entries)
+void
+FileList::CountRead(int64 entries)
 {
 	const std::string line = progress.FolderRead(clock(), entries);
 	if (!line.empty())
 		fputs(line.c_str(), stderr);
 }
 
-void FileList::SetClock(std::function<bigtime_t()> clock)
+void
+FileList::SetClock(std::function<bigtime_t()> clock)
 {
 	this->clock = clock ? clock : system_time;
 }
 
-bool FileList::ReadEntries(FileRow* row)
+bool
+FileList::ReadEntries(FileRow* row)
 {
 	if (row->IsRead())
 		return true;
@@ -181,7 +190,8 @@ bool FileList::ReadEntries(FileRow* row)
 	return true;
 }
 
-void FileList::OrderLikeTheList(std::vector<FileEntry>* entries)
+void
+FileList::OrderLikeTheList(std::vector<FileEntry>* entries)
 {
 	std::vector<int32> keys(CountColumns());
 	std::vector<TBNSortMode> modes(CountColumns());
@@ -206,7 +216,8 @@ void FileList::OrderLikeTheList(std::vector<FileEntry>* entries)
 	entries->swap(ordered);
 }
 
-FileRow* FileList::NewRow(uint32 level, const FileEntry& entry, const std::string& path)
+FileRow*
+FileList::NewRow(uint32 level, const FileEntry& entry, const std::string& path)
 {
 	FileRow* row = new FileRow(level, entry, path, icons);
 	// guide: collated-names
@@ -215,7 +226,8 @@ FileRow* FileList::NewRow(uint32 level, const FileEntry& entry, const std::strin
 	return row;
 }
 
-bool FileList::SelectEntry(const char* name)
+bool
+FileList::SelectEntry(const char* name)
 {
 	if (name == NULL || name[0] == '\0')
 		return false;
@@ -230,7 +242,8 @@ bool FileList::SelectEntry(const char* name)
 	return false;
 }
 
-void FileList::DeleteRows()
+void
+FileList::DeleteRows()
 {
 	std::vector<TBNListItem*> rows;
 	int32 count = FullListCountItems();
@@ -244,7 +257,8 @@ void FileList::DeleteRows()
 
 // #pragma mark - renaming and moving
 
-bool FileList::HasRow(const TBNListItem* row) const
+bool
+FileList::HasRow(const TBNListItem* row) const
 {
 	for (int32 i = 0; i < fullList.CountItems(); i++) {
 		if (fullList.ItemAtFast(i) == row)
@@ -253,7 +267,8 @@ bool FileList::HasRow(const TBNListItem* row) const
 	return false;
 }
 
-void FileList::Repath(FileRow* row, const std::string& newPath)
+void
+FileList::Repath(FileRow* row, const std::string& newPath)
 {
 	std::string oldPrefix = row->Path() + "/";
 	std::string newPrefix = newPath + "/";
@@ -268,7 +283,8 @@ void FileList::Repath(FileRow* row, const std::string& newPath)
 	}
 }
 
-void FileList::DeleteSubtree(FileRow* row)
+void
+FileList::DeleteSubtree(FileRow* row)
 {
 	std::vector<TBNListItem*> rows;
 	int32 index = FullListIndexOf(row);
@@ -284,19 +300,22 @@ void FileList::DeleteSubtree(FileRow* row)
 		delete gone;
 }
 
-void FileList::Alert(const char* title, const std::string& text)
+void
+FileList::Alert(const char* title, const std::string& text)
 {
 	BRect over = Window() != NULL ? Window()->Frame() : BRect(0, 0, 400, 300);
 	new FileAlert(title, text, {"OK"}, NULL, BMessenger(), over);
 }
 
-void FileList::Renamed(FileRow* row, const std::string& newPath)
+void
+FileList::Renamed(FileRow* row, const std::string& newPath)
 {
 	Repath(row, newPath);
 	row->SetText(kFileNameColumn, EntryName(newPath).c_str());
 }
 
-bool FileList::CellEdited(TBNListItem* item, int32 columnIndex, const char* text)
+bool
+FileList::CellEdited(TBNListItem* item, int32 columnIndex, const char* text)
 {
 	FileRow* row = dynamic_cast<FileRow*>(item);
 	if (row == NULL || columnIndex != kFileNameColumn)
@@ -338,16 +357,18 @@ const char* const kPathField = "path";
 // An info window opens this far right of and below the list's window's left-top.
 const BPoint kInfoOffset(40, 40);
 
-}	// namespace
+} // namespace
 
-void FileList::ItemInvoked(int32 index)
+void
+FileList::ItemInvoked(int32 index)
 {
 	FileRow* row = dynamic_cast<FileRow*>(ItemAt(index));
 	if (row != NULL)
 		OpenInfo(row->Path());
 }
 
-void FileList::RowMenuWillOpen(BPopUpMenu* menu, int32 index)
+void
+FileList::RowMenuWillOpen(BPopUpMenu* menu, int32 index)
 {
 	FileRow* row = dynamic_cast<FileRow*>(ItemAt(index));
 	if (row == NULL)
@@ -368,7 +389,8 @@ void FileList::RowMenuWillOpen(BPopUpMenu* menu, int32 index)
 	menu->SetTargetForItems(BMessenger(this));
 }
 
-void FileList::MessageReceived(BMessage* message)
+void
+FileList::MessageReceived(BMessage* message)
 {
 	const char* path = NULL;
 	switch (message->what) {
@@ -398,7 +420,8 @@ void FileList::MessageReceived(BMessage* message)
 		ShowInFolder(path);
 }
 
-FileRow* FileList::RowOfPath(const std::string& path) const
+FileRow*
+FileList::RowOfPath(const std::string& path) const
 {
 	for (int32 i = 0; i < FullListCountItems(); i++) {
 		FileRow* row = dynamic_cast<FileRow*>(FullListItemAt(i));
@@ -408,17 +431,19 @@ FileRow* FileList::RowOfPath(const std::string& path) const
 	return NULL;
 }
 
-void FileList::OpenInfo(const std::string& path)
+void
+FileList::OpenInfo(const std::string& path)
 {
 	FileFacts facts;
 	if (!ReadFacts(path, &facts))
 		return;
-	BPoint where = Window() != NULL ? Window()->Frame().LeftTop() + kInfoOffset
-		: kInfoOffset;
+	BPoint where =
+		Window() != NULL ? Window()->Frame().LeftTop() + kInfoOffset : kInfoOffset;
 	new FileInfoWindow(facts, where);
 }
 
-void FileList::CopyPath(const std::string& path)
+void
+FileList::CopyPath(const std::string& path)
 {
 	if (!be_clipboard->Lock())
 		return;
@@ -429,7 +454,8 @@ void FileList::CopyPath(const std::string& path)
 	be_clipboard->Unlock();
 }
 
-std::string FileList::FolderToShow(const std::string& path)
+std::string
+FileList::FolderToShow(const std::string& path)
 {
 	std::string shown = path;
 	FileFacts facts;
@@ -448,15 +474,15 @@ std::string FileList::FolderToShow(const std::string& path)
 	return slash == 0 ? "/" : shown.substr(0, slash);
 }
 
-void FileList::ShowInFolder(const std::string& path)
+void
+FileList::ShowInFolder(const std::string& path)
 {
 	std::string folder = FolderToShow(path);
 	FileRow* row = RowOfPath(folder);
 	if (row == NULL) {
 		// The list names its folders as they were reached; compare real paths.
 		char* real = realpath(folder.c_str(), NULL);
-		for (int32 i = 0; real != NULL && row == NULL && i < FullListCountItems();
-				i++) {
+		for (int32 i = 0; real != NULL && row == NULL && i < FullListCountItems(); i++) {
 			FileRow* candidate = dynamic_cast<FileRow*>(FullListItemAt(i));
 			if (candidate == NULL || !candidate->IsFolder())
 				continue;
@@ -480,7 +506,8 @@ void FileList::ShowInFolder(const std::string& path)
 }
 
 // A replacing rename the user confirmed in the alert.
-void FileList::ReplaceChosen(BMessage* message)
+void
+FileList::ReplaceChosen(BMessage* message)
 {
 	int32 which = 0;
 	void* pointer = NULL;
@@ -513,8 +540,8 @@ void FileList::ReplaceChosen(BMessage* message)
 	Renamed(row, result.newPath);
 }
 
-
-bool FileList::AcceptsRowDrop(const BMessage* drag, int32 index, drop_position position)
+bool
+FileList::AcceptsRowDrop(const BMessage* drag, int32 index, drop_position position)
 {
 	FileRow* folder = dynamic_cast<FileRow*>(static_cast<TBNListItem*>(ItemAt(index)));
 	if (position != TBN_DROP_INTO || folder == NULL || !folder->IsFolder()
@@ -529,7 +556,8 @@ bool FileList::AcceptsRowDrop(const BMessage* drag, int32 index, drop_position p
 	return true;
 }
 
-void FileList::RowsDropped(const BMessage* drag, int32 index, drop_position position)
+void
+FileList::RowsDropped(const BMessage* drag, int32 index, drop_position position)
 {
 	FileRow* folder = dynamic_cast<FileRow*>(static_cast<TBNListItem*>(ItemAt(index)));
 	if (position != TBN_DROP_INTO || folder == NULL || !folder->IsFolder())
@@ -546,7 +574,7 @@ void FileList::RowsDropped(const BMessage* drag, int32 index, drop_position posi
 	for (FileRow* row : dragged) {
 		bool nested = false;
 		for (TBNListItem* above = Superitem(row); above != NULL && !nested;
-				above = Superitem(above)) {
+			 above = Superitem(above)) {
 			for (FileRow* other : dragged)
 				nested = nested || other == above;
 		}

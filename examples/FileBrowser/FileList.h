@@ -30,7 +30,9 @@
 class BetterScrollView;
 class FileIcons;
 class FileRow;
-namespace kit_support { class TextCollator; }
+namespace kit_support {
+class TextCollator;
+}
 
 class FileList : public Tabulon {
 public:
@@ -66,24 +68,19 @@ public:
 
 	virtual bool CellEdited(TBNListItem* row, int32 columnIndex, const char* text);
 	// Only this list's rows, and only into a folder that is not where they are.
-	virtual bool AcceptsRowDrop(const BMessage* drag, int32 index, drop_position position);
+	virtual bool AcceptsRowDrop(const BMessage* drag, int32 index,
+		drop_position position);
 	virtual void RowsDropped(const BMessage* drag, int32 index, drop_position position);
 	virtual void MessageReceived(BMessage* message);
 
 	// The message a confirmed replacing rename comes back as.
-	enum {
-		kMsgReplaceChosen = kit_four_char_code("FBrp")
-	};
+	enum { kMsgReplaceChosen = kit_four_char_code("FBrp") };
 
 	virtual void ItemInvoked(int32 index);
 	virtual void RowMenuWillOpen(BPopUpMenu* menu, int32 index);
 
 	// The what codes of the rows' menu's items; each carries the entry's "path".
-	enum {
-		kOpenEntry = 'FBop',
-		kCopyPath = 'FBcp',
-		kShowInFolder = 'FBsf'
-	};
+	enum { kOpenEntry = 'FBop', kCopyPath = 'FBcp', kShowInFolder = 'FBsf' };
 
 	// The path "Show in folder" looks for: the folder holding the entry, or for a
 	// link the folder holding its target (a relative target is read from the

@@ -42,8 +42,7 @@ Quoted(const std::string& name)
 	return "\"" + name + "\"";
 }
 
-}	// namespace
-
+} // namespace
 
 std::string
 EntryName(const std::string& path)
@@ -51,7 +50,6 @@ EntryName(const std::string& path)
 	size_t slash = path.find_last_of('/');
 	return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
 
 std::string
 EntryFolder(const std::string& path)
@@ -61,7 +59,6 @@ EntryFolder(const std::string& path)
 		return ".";
 	return slash == 0 ? "/" : path.substr(0, slash);
 }
-
 
 FileOperation
 RenameEntry(const std::string& path, const std::string& newName, bool replace)
@@ -89,20 +86,20 @@ RenameEntry(const std::string& path, const std::string& newName, bool replace)
 		result.newPath = path;
 		return result;
 	}
-	int status = replace ? rename(path.c_str(), target.c_str())
-		: RenameNoReplace(path, target);
+	int status =
+		replace ? rename(path.c_str(), target.c_str()) : RenameNoReplace(path, target);
 	if (status != 0) {
 		result.outcome = errno == EEXIST && !replace ? kFileExists : kFileFailed;
 		result.reason = result.outcome == kFileExists
 			? "An item named " + Quoted(newName) + " is already there."
-			: "Could not rename " + Quoted(EntryName(path)) + ": " + strerror(errno) + ".";
+			: "Could not rename " + Quoted(EntryName(path)) + ": " + strerror(errno)
+				+ ".";
 		return result;
 	}
 	result.outcome = kFileDone;
 	result.newPath = target;
 	return result;
 }
-
 
 FileOperation
 MoveEntry(const std::string& path, const std::string& folder)
@@ -120,7 +117,8 @@ MoveEntry(const std::string& path, const std::string& folder)
 			result.reason = "Cannot move " + Quoted(name) + ": "
 				+ Quoted(EntryName(folder)) + " is on another file system.";
 		else
-			result.reason = "Could not move " + Quoted(name) + ": " + strerror(error) + ".";
+			result.reason =
+				"Could not move " + Quoted(name) + ": " + strerror(error) + ".";
 		return result;
 	}
 	result.outcome = kFileDone;

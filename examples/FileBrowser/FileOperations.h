@@ -18,8 +18,8 @@ enum FileOutcome {
 
 struct FileOperation {
 	FileOutcome outcome = kFileFailed;
-	std::string newPath;	// where the entry is when done
-	std::string reason;	// for people, when not done
+	std::string newPath; // where the entry is when done
+	std::string reason; // for people, when not done
 };
 
 // Renames the entry at the path within its folder. A name with "/" in it, an empty

@@ -13,15 +13,14 @@ const char* const kNoSizeText = "--";
 const int64 kNoSizeValue = -1;
 const char* const kUnreadableKind = "Unreadable folder: ";
 
-}	// namespace
+} // namespace
 
 FileRow::FileRow(uint32 level, const FileEntry& entry, const std::string& path,
 	const FileIcons& icons)
-	:
-	TBNTextItem(level, entry.kind == kFileKindFolder, false),
-	path(path),
-	folder(entry.kind == kFileKindFolder),
-	read(false)
+	: TBNTextItem(level, entry.kind == kFileKindFolder, false),
+	  path(path),
+	  folder(entry.kind == kFileKindFolder),
+	  read(false)
 {
 	// guide: text-row
 	SetIcon(kFileIconColumn, icons.IconFor(entry.kind));
@@ -29,7 +28,8 @@ FileRow::FileRow(uint32 level, const FileEntry& entry, const std::string& path,
 	// A link shows the size of the file it leads to; what has no size of its own
 	// to show (a folder, a link to one or to nothing) shows "--".
 	const int64 size = entry.kind == kFileKindLink ? entry.targetSize
-		: folder ? kNoSizeValue : entry.size;
+		: folder								   ? kNoSizeValue
+												   : entry.size;
 	if (size < 0) {
 		SetText(kFileSizeColumn, kNoSizeText);
 		SetSortValue(kFileSizeColumn, kNoSizeValue);
@@ -43,32 +43,38 @@ FileRow::FileRow(uint32 level, const FileEntry& entry, const std::string& path,
 	// guide: end
 }
 
-const std::string& FileRow::Path() const
+const std::string&
+FileRow::Path() const
 {
 	return path;
 }
 
-void FileRow::SetPath(const std::string& newPath)
+void
+FileRow::SetPath(const std::string& newPath)
 {
 	path = newPath;
 }
 
-bool FileRow::IsFolder() const
+bool
+FileRow::IsFolder() const
 {
 	return folder;
 }
 
-bool FileRow::IsRead() const
+bool
+FileRow::IsRead() const
 {
 	return read;
 }
 
-void FileRow::SetRead()
+void
+FileRow::SetRead()
 {
 	read = true;
 }
 
-void FileRow::SetUnreadable(int error)
+void
+FileRow::SetUnreadable(int error)
 {
 	SetText(kFileKindColumn, (kUnreadableKind + std::string(strerror(error))).c_str());
 }

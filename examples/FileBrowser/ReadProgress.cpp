@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-std::string ReadProgress::FolderRead(bigtime_t now, int64 entries)
+std::string
+ReadProgress::FolderRead(bigtime_t now, int64 entries)
 {
 	if (fLastRead < 0 || now - fLastRead > kInterval) {
 		fBegan = fLastReport = now;
@@ -20,7 +21,8 @@ std::string ReadProgress::FolderRead(bigtime_t now, int64 entries)
 	return line;
 }
 
-std::string ReadProgress::StoppedLine() const
+std::string
+ReadProgress::StoppedLine() const
 {
 	char line[96];
 	snprintf(line, sizeof(line), "FileBrowser: stopped after reading %lld folders\n",

@@ -10,7 +10,8 @@ namespace {
 
 const char* const kProgram = "FileBrowser: ";
 
-StartRequest Failure(const std::string& path, int error)
+StartRequest
+Failure(const std::string& path, int error)
 {
 	StartRequest request;
 	request.failure = kProgram + path + ": " + strerror(error);
@@ -19,7 +20,8 @@ StartRequest Failure(const std::string& path, int error)
 }
 
 // 0 when the folder can be read, else the errno value that says why not.
-int FolderError(const std::string& path)
+int
+FolderError(const std::string& path)
 {
 	DIR* folder = opendir(path.c_str());
 	if (folder == NULL)
@@ -28,12 +30,14 @@ int FolderError(const std::string& path)
 	return 0;
 }
 
-}	// namespace
+} // namespace
 
-StartRequest ResolveStartPath(const char* path, const char* home)
+StartRequest
+ResolveStartPath(const char* path, const char* home)
 {
-	std::string start = path != NULL ? path
-		: home != NULL && home[0] != '\0' ? home : "/";
+	std::string start = path != NULL	  ? path
+		: home != NULL && home[0] != '\0' ? home
+										  : "/";
 	struct stat info;
 	if (start.empty() || stat(start.c_str(), &info) != 0)
 		return Failure(start, start.empty() ? ENOENT : errno);
@@ -48,9 +52,10 @@ StartRequest ResolveStartPath(const char* path, const char* home)
 			trimmed.pop_back();
 		const size_t slash = trimmed.rfind('/');
 		request.folder = slash == std::string::npos ? "."
-			: slash == 0 ? "/" : trimmed.substr(0, slash);
-		request.selected = slash == std::string::npos ? trimmed
-			: trimmed.substr(slash + 1);
+			: slash == 0							? "/"
+													: trimmed.substr(0, slash);
+		request.selected =
+			slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
 	}
 	if (int error = FolderError(request.folder))
 		return Failure(request.folder, error);

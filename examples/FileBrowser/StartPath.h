@@ -13,10 +13,10 @@
 #include <string>
 
 struct StartRequest {
-	std::string folder;	// the folder to show
-	std::string selected;	// the name of the entry in it to select; empty: none
-	std::string failure;	// the line to print when nothing can be shown
-	int status = 0;	// the exit status when nothing can be shown
+	std::string folder; // the folder to show
+	std::string selected; // the name of the entry in it to select; empty: none
+	std::string failure; // the line to print when nothing can be shown
+	int status = 0; // the exit status when nothing can be shown
 };
 
 // The exit status of a start path that cannot be shown.

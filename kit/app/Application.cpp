@@ -65,10 +65,9 @@ WindowTokens(int32 applicationToken)
 }
 
 BApplication::BApplication(const char* signature)
-	:
-	BLooper(signature),
-	fSignature(strdup(signature != NULL ? signature : "")),
-	fLastPump(0)
+	: BLooper(signature),
+	  fSignature(strdup(signature != NULL ? signature : "")),
+	  fLastPump(0)
 {
 	be_app = this;
 	be_app_messenger = BMessenger(this);

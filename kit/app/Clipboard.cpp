@@ -12,32 +12,27 @@ namespace {
 
 const char kTextType[] = "text/plain";
 
-}	// namespace
+} // namespace
 
 // Never destroyed: a window's thread may still copy while the program exits.
 BClipboard* be_clipboard = new BClipboard("system");
 
-
 BClipboard::BClipboard(const char* name, bool)
-	:
-	fName(name != NULL ? name : ""),
-	fDepth(0),
-	fLoaded(false)
+	: fName(name != NULL ? name : ""),
+	  fDepth(0),
+	  fLoaded(false)
 {
 }
-
 
 BClipboard::~BClipboard()
 {
 }
-
 
 const char*
 BClipboard::Name() const
 {
 	return fName.c_str();
 }
-
 
 bool
 BClipboard::Lock()
@@ -49,7 +44,6 @@ BClipboard::Lock()
 	}
 	return true;
 }
-
 
 void
 BClipboard::Unlock()
@@ -63,13 +57,11 @@ BClipboard::Unlock()
 	fMutex.unlock();
 }
 
-
 bool
 BClipboard::IsLocked() const
 {
 	return OwnedByCaller();
 }
-
 
 status_t
 BClipboard::Clear()
@@ -80,7 +72,6 @@ BClipboard::Clear()
 	fLoaded = true;
 	return B_OK;
 }
-
 
 status_t
 BClipboard::Commit()
@@ -99,7 +90,6 @@ BClipboard::Commit()
 	return B_OK;
 }
 
-
 status_t
 BClipboard::Revert()
 {
@@ -110,7 +100,6 @@ BClipboard::Revert()
 	return B_OK;
 }
 
-
 BMessage*
 BClipboard::Data() const
 {
@@ -120,14 +109,12 @@ BClipboard::Data() const
 	return &fData;
 }
 
-
 bool
 BClipboard::OwnedByCaller() const
 {
 	// No running thread has the empty id that marks a clipboard without owner.
 	return fOwner.load() == std::this_thread::get_id();
 }
-
 
 void
 BClipboard::Load() const

@@ -12,9 +12,8 @@ using kit_app::HandlerRegistry;
 using kit_app::Registry;
 
 BHandler::BHandler(const char* name)
-	:
-	fName(name != NULL ? strdup(name) : NULL),
-	fLooper(NULL)
+	: fName(name != NULL ? strdup(name) : NULL),
+	  fLooper(NULL)
 {
 	HandlerRegistry& registry = Registry();
 	std::lock_guard<std::mutex> guard(registry.lock);

@@ -72,4 +72,4 @@ RunningLoops()
 	return loops;
 }
 
-}	// namespace kit_app
+} // namespace kit_app

@@ -49,6 +49,6 @@ void LoopFinished(int32 token);
 // The states of the loops that run now.
 std::vector<std::shared_ptr<LooperState>> RunningLoops();
 
-}	// namespace kit_app
+} // namespace kit_app
 
 #endif

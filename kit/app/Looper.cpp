@@ -30,8 +30,8 @@
 #include <new>
 
 using kit_app::HandlerRegistry;
-using kit_app::Registry;
 using kit_app::kPreferredHandlerToken;
+using kit_app::Registry;
 
 namespace {
 
@@ -52,19 +52,18 @@ WaitTime(bigtime_t timeout)
 	return std::chrono::microseconds(timeout > 0 ? timeout : 0);
 }
 
-}	// namespace
+} // namespace
 
 // LooperState: the lock
 
 LooperState::LooperState(BLooper* looper, int32 token, int32 priority)
-	:
-	token(token),
-	priority(priority),
-	looper(looper),
-	thread(B_ERROR),
-	// The constructing thread holds the looper until it runs it.
-	fOwner(find_thread(NULL)),
-	fCount(1)
+	: token(token),
+	  priority(priority),
+	  looper(looper),
+	  thread(B_ERROR),
+	  // The constructing thread holds the looper until it runs it.
+	  fOwner(find_thread(NULL)),
+	  fCount(1)
 {
 }
 
@@ -171,7 +170,7 @@ LooperState::Post(BMessage* message, int32 handlerToken)
 		std::lock_guard<std::mutex> guard(fQueueMutex);
 		if (fAccepting) {
 			const bool quitRequest = message->what == B_QUIT_REQUESTED;
-			fQueue.push_back(Entry{message, handlerToken, quitRequest});
+			fQueue.push_back(Entry {message, handlerToken, quitRequest});
 			if (quitRequest)
 				fPendingQuitRequests++;
 			fQueueChanged.notify_all();
@@ -348,7 +347,8 @@ LooperState::Dispatch(BLooper* target, const Entry& entry)
 		// A handler that was deleted or moved to another looper since the message
 		// was posted gets nothing.
 		handler = found != registry.handlers.end() && found->second->Looper() == target
-			? found->second : NULL;
+			? found->second
+			: NULL;
 	}
 	if (handler == NULL) {
 		delete entry.message;
@@ -424,9 +424,8 @@ LoopThread(void* data)
 // BLooper
 
 BLooper::BLooper(const char* name, int32 priority)
-	:
-	BHandler(name),
-	fState(std::make_shared<LooperState>(this, Token(), priority))
+	: BHandler(name),
+	  fState(std::make_shared<LooperState>(this, Token(), priority))
 {
 	fState->handlers.push_back(this);
 	HandlerRegistry& registry = Registry();
@@ -457,8 +456,8 @@ BLooper::Run()
 	if (fState->thread.load() >= 0)
 		return B_NOT_ALLOWED;
 
-	std::shared_ptr<LooperState>* holder
-		= new (std::nothrow) std::shared_ptr<LooperState>(fState);
+	std::shared_ptr<LooperState>* holder =
+		new (std::nothrow) std::shared_ptr<LooperState>(fState);
 	if (holder == NULL)
 		return B_NO_MEMORY;
 	// Known as running before the thread can end.
@@ -625,7 +624,8 @@ BLooper::RemoveHandler(BHandler* handler)
 		return false;
 	handler->fLooper = NULL;
 	std::vector<BHandler*>& handlers = fState->handlers;
-	handlers.erase(std::remove(handlers.begin(), handlers.end(), handler), handlers.end());
+	handlers.erase(std::remove(handlers.begin(), handlers.end(), handler),
+		handlers.end());
 	return true;
 }
 

@@ -80,21 +80,21 @@ private:
 	struct Entry {
 		BMessage* message;
 		int32 handlerToken;
-		bool quitRequest;	// counted in fPendingQuitRequests until answered
+		bool quitRequest; // counted in fPendingQuitRequests until answered
 	};
 	enum WaitResult { kGotMessage, kIdleDue, kQuit };
 	WaitResult NextMessage(bool idlePending, Entry* entry);
 	void Dispatch(BLooper* looper, const Entry& entry);
 	void LoopEnded();
 	void QuitRequestAnswered();
-	bool EndingLocked() const;	// with fQueueMutex held
+	bool EndingLocked() const; // with fQueueMutex held
 
 	std::mutex fLockMutex;
 	std::condition_variable fLockFreed;
 	// Written with fLockMutex held; read without it by IsHeldByCaller, which asks
 	// only whether the caller is the owner: that answer changes only by the
 	// caller's own locking and unlocking, or when the looper is deleted.
-	std::atomic<thread_id> fOwner{0};
+	std::atomic<thread_id> fOwner {0};
 	int32 fCount = 0;
 	bool fGone = false;
 

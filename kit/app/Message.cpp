@@ -27,14 +27,12 @@ BMessage::SetDropped(BPoint point, BPoint offset)
 }
 
 BMessage::BMessage()
-	:
-	what(0)
+	: what(0)
 {
 }
 
 BMessage::BMessage(uint32 what)
-	:
-	what(what)
+	: what(what)
 {
 }
 
@@ -50,7 +48,7 @@ NameHash(const char* name, size_t size)
 	return std::hash<std::string_view>()(std::string_view(name, size));
 }
 
-}	// namespace
+} // namespace
 
 const char*
 BMessage::Field::Value(int32 index, size_t* size) const
@@ -79,7 +77,7 @@ BMessage::FindField(const char* name)
 	size_t size = strlen(name);
 	size_t mask = fIndex.size() - 1;
 	for (size_t slot = NameHash(name, size) & mask; fIndex[slot] != kFreeSlot;
-			slot = (slot + 1) & mask) {
+		 slot = (slot + 1) & mask) {
 		Field& field = fFields[fIndex[slot]];
 		if (field.name.size() == size && memcmp(field.name.data(), name, size) == 0)
 			return &field;
@@ -200,8 +198,8 @@ BMessage::FindValue(const char* name, type_code type, int32 index, void* out,
 }
 
 status_t
-BMessage::ReplaceValue(const char* name, type_code type, int32 index,
-	const void* data, size_t size)
+BMessage::ReplaceValue(const char* name, type_code type, int32 index, const void* data,
+	size_t size)
 {
 	if (data == NULL)
 		return B_BAD_VALUE;
@@ -298,8 +296,7 @@ HasTypedCalls(type_code type)
 }
 
 status_t
-BMessage::AddData(const char* name, type_code type, const void* data,
-	ssize_t numBytes)
+BMessage::AddData(const char* name, type_code type, const void* data, ssize_t numBytes)
 {
 	if (numBytes < 0 || (data == NULL && numBytes > 0))
 		return B_BAD_VALUE;

@@ -58,7 +58,7 @@ IsFlattened(type_code type)
 }
 
 // A value of the field's raw bytes (see Message.h), and the raw bytes of a value.
-template<typename Value>
+template <typename Value>
 Value
 RawValue(const char* raw)
 {
@@ -68,7 +68,7 @@ RawValue(const char* raw)
 }
 
 // Appends a value's raw bytes to its field's buffer.
-template<typename Value>
+template <typename Value>
 bool
 KeepRaw(std::string* bytes, const Value& value)
 {
@@ -79,7 +79,11 @@ KeepRaw(std::string* bytes, const Value& value)
 // Appends to a string, or only counts when it has none.
 class Writer {
 public:
-	explicit Writer(std::string* out) : fOut(out), fSize(0) {}
+	explicit Writer(std::string* out)
+		: fOut(out),
+		  fSize(0)
+	{
+	}
 
 	void Bytes(const void* data, size_t size)
 	{
@@ -167,7 +171,12 @@ WriteValue(Writer& writer, type_code type, const char* raw, size_t size)
 // and a failed read leaves the reader failed for good.
 class Reader {
 public:
-	Reader(const char* data, size_t size) : fData(data), fLeft(size), fFailed(false) {}
+	Reader(const char* data, size_t size)
+		: fData(data),
+		  fLeft(size),
+		  fFailed(false)
+	{
+	}
 
 	bool Bytes(void* out, size_t size)
 	{
@@ -224,7 +233,11 @@ public:
 	}
 
 	size_t Left() const { return fLeft; }
-	bool Fail() { fFailed = true; return false; }
+	bool Fail()
+	{
+		fFailed = true;
+		return false;
+	}
 
 private:
 	const char* fData;
@@ -271,7 +284,7 @@ ReadValue(Reader& reader, type_code type, std::string* raw)
 	}
 }
 
-}	// namespace
+} // namespace
 
 ssize_t
 BMessage::FlattenedSize() const

@@ -15,13 +15,11 @@ struct BMessageRunner::Shared {
 	int32 count = -1;
 };
 
-
 BMessageRunner::BMessageRunner(BMessenger target, const BMessage* message,
 	bigtime_t interval, int32 count)
-	:
-	fShared(std::make_shared<Shared>()),
-	fThread(-1),
-	fStatus(B_BAD_VALUE)
+	: fShared(std::make_shared<Shared>()),
+	  fThread(-1),
+	  fStatus(B_BAD_VALUE)
 {
 	if (message == NULL || interval <= 0 || count == 0)
 		return;
@@ -40,7 +38,6 @@ BMessageRunner::BMessageRunner(BMessenger target, const BMessage* message,
 	fStatus = resume_thread(fThread);
 }
 
-
 BMessageRunner::~BMessageRunner()
 {
 	if (fThread < 0)
@@ -53,7 +50,6 @@ BMessageRunner::~BMessageRunner()
 	status_t result;
 	wait_for_thread(fThread, &result);
 }
-
 
 int32
 BMessageRunner::Run(void* data)

@@ -10,23 +10,21 @@
 #include "LooperState.h"
 
 using kit_app::HandlerRegistry;
-using kit_app::Registry;
 using kit_app::kPreferredHandlerToken;
+using kit_app::Registry;
 
 // The looper token of a messenger that addresses nothing.
 static const int32 kNoLooperToken = -1;
 
 BMessenger::BMessenger()
-	:
-	fLooperToken(kNoLooperToken),
-	fHandlerToken(kPreferredHandlerToken)
+	: fLooperToken(kNoLooperToken),
+	  fHandlerToken(kPreferredHandlerToken)
 {
 }
 
 BMessenger::BMessenger(const BHandler* handler, const BLooper* looper, status_t* result)
-	:
-	fLooperToken(kNoLooperToken),
-	fHandlerToken(kPreferredHandlerToken)
+	: fLooperToken(kNoLooperToken),
+	  fHandlerToken(kPreferredHandlerToken)
 {
 	status_t status = B_OK;
 	if (handler == NULL) {

@@ -21,7 +21,7 @@ TheRegistry()
 	return *registry;
 }
 
-}	// namespace
+} // namespace
 
 void
 RegisterWindow(int32 token, BWindow* window)
@@ -60,4 +60,4 @@ RegisteredWindow(int32 token)
 	return found != registry.windows.end() ? found->second : NULL;
 }
 
-}	// namespace kit_app
+} // namespace kit_app

@@ -24,8 +24,8 @@ namespace {
 // static objects are destroyed.
 struct DisplayGlobals {
 	HeadlessDisplay headless;
-	std::atomic<Display*> current{&headless};
-	std::atomic<DisplayEvents*> events{NULL};
+	std::atomic<Display*> current {&headless};
+	std::atomic<DisplayEvents*> events {NULL};
 	std::mutex choiceLock;
 	bool chosen = false;
 
@@ -52,7 +52,7 @@ HeadlessAskedFor()
 	return kind != NULL && strcmp(kind, "headless") == 0;
 }
 
-}	// namespace
+} // namespace
 
 Display*
 Display::Get()
@@ -122,22 +122,54 @@ Display::RemoveWindow(int32 window)
 // a test reaches its edges.
 const BRect Display::kHeadlessScreen(0, 0, 1279, 799);
 
-BRect Display::ScreenFrame() const
+BRect
+Display::ScreenFrame() const
 {
 	return kHeadlessScreen;
 }
 
 // A display without a screen keeps nothing of the windows' calls.
-void Display::WindowShown(int32, const char*, int32, int32, BPoint, bool) {}
-void Display::WindowStyleSet(int32, WindowStyle) {}
-void Display::WindowMoved(int32, BPoint) {}
-void Display::WindowHidden(int32) {}
-void Display::WindowResized(int32, int32, int32) {}
-void Display::WindowTitleChanged(int32, const char*) {}
-void Display::WindowClosed(int32) {}
-void Display::Present(int32, const uint32*, int32, int32, BRect) {}
-void Display::SetCursor(int32, int32) {}
-int32 Display::Cursor(int32) const { return 0; }
+void
+Display::WindowShown(int32, const char*, int32, int32, BPoint, bool)
+{
+}
+void
+Display::WindowStyleSet(int32, WindowStyle)
+{
+}
+void
+Display::WindowMoved(int32, BPoint)
+{
+}
+void
+Display::WindowHidden(int32)
+{
+}
+void
+Display::WindowResized(int32, int32, int32)
+{
+}
+void
+Display::WindowTitleChanged(int32, const char*)
+{
+}
+void
+Display::WindowClosed(int32)
+{
+}
+void
+Display::Present(int32, const uint32*, int32, int32, BRect)
+{
+}
+void
+Display::SetCursor(int32, int32)
+{
+}
+int32
+Display::Cursor(int32) const
+{
+	return 0;
+}
 
 void
 Display::SetClipboardText(const std::string& text)

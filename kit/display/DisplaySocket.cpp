@@ -15,7 +15,8 @@ const char* const kX11SocketFolder = "/tmp/.X11-unix/X";
 
 // 0 when a stream socket at the path (abstract when `abstract`) takes a
 // connection, else the errno value.
-int Connect(const std::string& path, bool abstract)
+int
+Connect(const std::string& path, bool abstract)
 {
 	sockaddr_un address = {};
 	address.sun_family = AF_UNIX;
@@ -26,16 +27,18 @@ int Connect(const std::string& path, bool abstract)
 	const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
 	if (descriptor < 0)
 		return errno;
-	const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + offset
-		+ path.size());
-	const int error = connect(descriptor, reinterpret_cast<sockaddr*>(&address), length)
-		== 0 ? 0 : errno;
+	const socklen_t length =
+		socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size());
+	const int error =
+		connect(descriptor, reinterpret_cast<sockaddr*>(&address), length) == 0 ? 0
+																				: errno;
 	close(descriptor);
 	return error;
 }
 
 // The socket of a local X display, or empty for one on another machine.
-std::string X11Socket(const std::string& name)
+std::string
+X11Socket(const std::string& name)
 {
 	const size_t colon = name.rfind(':');
 	if (colon == std::string::npos)
@@ -50,14 +53,16 @@ std::string X11Socket(const std::string& name)
 	return kX11SocketFolder + number;
 }
 
-std::string Failure(const std::string& path, int error)
+std::string
+Failure(const std::string& path, int error)
 {
 	return path + ": " + strerror(error);
 }
 
-}	// namespace
+} // namespace
 
-std::string DisplaySocketFailure(const char* x11, const char* wayland)
+std::string
+DisplaySocketFailure(const char* x11, const char* wayland)
 {
 	if (x11 != NULL && x11[0] != '\0') {
 		const std::string path = X11Socket(x11);

@@ -8,16 +8,14 @@
 #include <chrono>
 
 SDLClipboard::SDLClipboard(const std::function<void()>& wake)
-	:
-	fWake(wake),
-	fPumpThread(std::this_thread::get_id()),
-	fTextPending(false),
-	fReadsAsked(0),
-	fReadsAnswered(0),
-	fAnswerHolds(false)
+	: fWake(wake),
+	  fPumpThread(std::this_thread::get_id()),
+	  fTextPending(false),
+	  fReadsAsked(0),
+	  fReadsAnswered(0),
+	  fAnswerHolds(false)
 {
 }
-
 
 void
 SDLClipboard::SetText(const std::string& text)
@@ -32,7 +30,6 @@ SDLClipboard::SetText(const std::string& text)
 	else
 		fWake();
 }
-
 
 bool
 SDLClipboard::Text(std::string* text)
@@ -52,15 +49,14 @@ SDLClipboard::Text(std::string* text)
 	lock.unlock();
 	fWake();
 	lock.lock();
-	const bool answered = fReadDone.wait_for(lock,
-		std::chrono::microseconds(kReadTimeout),
-		[this, ticket] { return fReadsAnswered >= ticket; });
+	const bool answered =
+		fReadDone.wait_for(lock, std::chrono::microseconds(kReadTimeout),
+			[this, ticket] { return fReadsAnswered >= ticket; });
 	if (!answered || !fAnswerHolds)
 		return false;
 	*text = fAnswer;
 	return true;
 }
-
 
 void
 SDLClipboard::CarryOut()
@@ -84,7 +80,6 @@ SDLClipboard::CarryOut()
 	fReadDone.notify_all();
 }
 
-
 void
 SDLClipboard::HandOver()
 {
@@ -98,7 +93,6 @@ SDLClipboard::HandOver()
 	}
 	SDL_SetClipboardText(text.c_str());
 }
-
 
 bool
 SDLClipboard::ReadFromSDL(std::string* text)

@@ -74,8 +74,7 @@ DisplayNames(const char* x11, const char* wayland)
 	return names;
 }
 
-}	// namespace
-
+} // namespace
 
 // What the display knows of one window. The window's thread writes the first group
 // (with fLock held); only the pump touches the SDL group.
@@ -114,9 +113,8 @@ struct SDLDisplay::Record {
 	SDL_Window* sdlWindow = NULL;
 	uint32 sdlID = 0;
 	bool sdlShown = false;
-	bool sdlFailed = false;	// creating the SDL window failed; not tried again
+	bool sdlFailed = false; // creating the SDL window failed; not tried again
 };
-
 
 SDLDisplay*
 SDLDisplay::Open(std::string& failure)
@@ -130,12 +128,14 @@ SDLDisplay::Open(std::string& failure)
 	const bool hasWayland = wayland != NULL && wayland[0] != '\0';
 	if (!hasX11 && !hasWayland) {
 		failure = "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"
-			" (KIT_DISPLAY=headless runs without a screen)";
+				  " (KIT_DISPLAY=headless runs without a screen)";
 		return NULL;
 	}
 	if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == NULL) {
 		SDL_SetHint(SDL_HINT_VIDEODRIVER,
-			hasX11 && hasWayland ? "x11,wayland" : hasX11 ? "x11" : "wayland");
+			hasX11 && hasWayland ? "x11,wayland"
+				: hasX11		 ? "x11"
+								 : "wayland");
 	}
 
 	// Without a session bus SDL's helpers would have libdbus launch one: a daemon
@@ -159,11 +159,11 @@ SDLDisplay::Open(std::string& failure)
 	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
 		// The system's reason when the display's socket tells it; SDL's words
 		// otherwise.
-		std::string reason = DisplaySocketFailure(hasX11 ? x11 : NULL,
-			hasWayland ? wayland : NULL);
+		std::string reason =
+			DisplaySocketFailure(hasX11 ? x11 : NULL, hasWayland ? wayland : NULL);
 		failure = std::string("cannot open the display ")
-			+ DisplayNames(hasX11 ? x11 : NULL, hasWayland ? wayland : NULL)
-			+ " (" + (reason.empty() ? SDL_GetError() : reason.c_str()) + ")";
+			+ DisplayNames(hasX11 ? x11 : NULL, hasWayland ? wayland : NULL) + " ("
+			+ (reason.empty() ? SDL_GetError() : reason.c_str()) + ")";
 		return NULL;
 	}
 	const uint32 wakeEvent = SDL_RegisterEvents(1);
@@ -177,26 +177,22 @@ SDLDisplay::Open(std::string& failure)
 	return new SDLDisplay(wakeEvent);
 }
 
-
 Display*
 CreateSDLDisplay(std::string& failure)
 {
 	return SDLDisplay::Open(failure);
 }
 
-
 SDLDisplay::SDLDisplay(uint32 wakeEvent)
-	:
-	fWakeEvent(wakeEvent),
-	fWakePending(false),
-	fClipboard([this] { Wake(); }),
-	fButtons(0),
-	fModifiers(0),
-	fLastScancode(0)
+	: fWakeEvent(wakeEvent),
+	  fWakePending(false),
+	  fClipboard([this] { Wake(); }),
+	  fButtons(0),
+	  fModifiers(0),
+	  fLastScancode(0)
 {
 	ReadScreenFrame();
 }
-
 
 // The usable part of the first screen (without the desktop's panels), else the
 // whole of it; the headless screen when SDL can tell neither.
@@ -205,12 +201,13 @@ SDLDisplay::ReadScreenFrame()
 {
 	SDL_Rect bounds;
 	BRect frame = kHeadlessScreen;
-	if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 || SDL_GetDisplayBounds(0, &bounds) == 0)
-		frame = BRect(bounds.x, bounds.y, bounds.x + bounds.w - 1, bounds.y + bounds.h - 1);
+	if (SDL_GetDisplayUsableBounds(0, &bounds) == 0
+		|| SDL_GetDisplayBounds(0, &bounds) == 0)
+		frame =
+			BRect(bounds.x, bounds.y, bounds.x + bounds.w - 1, bounds.y + bounds.h - 1);
 	std::lock_guard<std::mutex> guard(fScreenLock);
 	fScreenFrame = frame;
 }
-
 
 BRect
 SDLDisplay::ScreenFrame() const
@@ -218,7 +215,6 @@ SDLDisplay::ScreenFrame() const
 	std::lock_guard<std::mutex> guard(fScreenLock);
 	return fScreenFrame;
 }
-
 
 SDLDisplay::~SDLDisplay()
 {
@@ -236,13 +232,11 @@ SDLDisplay::~SDLDisplay()
 	SDL_Quit();
 }
 
-
 bool
 SDLDisplay::IsHeadless() const
 {
 	return false;
 }
-
 
 SDLDisplay::Record*
 SDLDisplay::RecordOf(int32 window) const
@@ -253,7 +247,6 @@ SDLDisplay::RecordOf(int32 window) const
 	}
 	return NULL;
 }
-
 
 SDLDisplay::Record*
 SDLDisplay::RecordFor(int32 window)
@@ -267,18 +260,15 @@ SDLDisplay::RecordFor(int32 window)
 	return record;
 }
 
-
 SDLDisplay::Record*
 SDLDisplay::RecordOfSDLWindow(uint32 sdlWindowID) const
 {
 	for (const std::unique_ptr<Record>& record : fRecords) {
-		if (!record->closed && record->sdlWindow != NULL
-			&& record->sdlID == sdlWindowID)
+		if (!record->closed && record->sdlWindow != NULL && record->sdlID == sdlWindowID)
 			return record.get();
 	}
 	return NULL;
 }
-
 
 void
 SDLDisplay::Wake()
@@ -292,13 +282,11 @@ SDLDisplay::Wake()
 		fWakePending = false;
 }
 
-
 // #pragma mark - the windows' side
 
-
 void
-SDLDisplay::WindowShown(int32 window, const char* title, int32 width,
-	int32 height, BPoint where, bool resizable)
+SDLDisplay::WindowShown(int32 window, const char* title, int32 width, int32 height,
+	BPoint where, bool resizable)
 {
 	if (width <= 0 || height <= 0)
 		return;
@@ -329,7 +317,6 @@ SDLDisplay::WindowShown(int32 window, const char* title, int32 width,
 	Wake();
 }
 
-
 void
 SDLDisplay::ChangeRecord(int32 window, const std::function<void(Record*)>& change)
 {
@@ -343,7 +330,6 @@ SDLDisplay::ChangeRecord(int32 window, const std::function<void(Record*)>& chang
 	Wake();
 }
 
-
 void
 SDLDisplay::WindowStyleSet(int32 window, WindowStyle style)
 {
@@ -353,7 +339,6 @@ SDLDisplay::WindowStyleSet(int32 window, WindowStyle style)
 	if (record->sdlWindow == NULL)
 		record->style = style;
 }
-
 
 void
 SDLDisplay::WindowMoved(int32 window, BPoint where)
@@ -365,13 +350,11 @@ SDLDisplay::WindowMoved(int32 window, BPoint where)
 	});
 }
 
-
 void
 SDLDisplay::WindowHidden(int32 window)
 {
 	ChangeRecord(window, [](Record* record) { record->shown = false; });
 }
-
 
 void
 SDLDisplay::WindowResized(int32 window, int32 width, int32 height)
@@ -386,7 +369,6 @@ SDLDisplay::WindowResized(int32 window, int32 width, int32 height)
 	});
 }
 
-
 void
 SDLDisplay::WindowTitleChanged(int32 window, const char* title)
 {
@@ -397,7 +379,6 @@ SDLDisplay::WindowTitleChanged(int32 window, const char* title)
 	});
 }
 
-
 void
 SDLDisplay::SetCursor(int32 window, int32 cursor)
 {
@@ -407,7 +388,6 @@ SDLDisplay::SetCursor(int32 window, int32 cursor)
 	});
 }
 
-
 int32
 SDLDisplay::Cursor(int32 window) const
 {
@@ -416,19 +396,18 @@ SDLDisplay::Cursor(int32 window) const
 	return record != NULL ? record->cursor : 0;
 }
 
-
 void
 SDLDisplay::ShowCursor(int32 cursor)
 {
 	SDL_SystemCursor shape = cursor == B_CURSOR_ID_RESIZE_EAST_WEST
-		? SDL_SYSTEM_CURSOR_SIZEWE : SDL_SYSTEM_CURSOR_ARROW;
+		? SDL_SYSTEM_CURSOR_SIZEWE
+		: SDL_SYSTEM_CURSOR_ARROW;
 	SDL_Cursor*& made = fCursors[shape];
 	if (made == NULL)
 		made = SDL_CreateSystemCursor(shape);
 	if (made != NULL)
 		SDL_SetCursor(made);
 }
-
 
 void
 SDLDisplay::WindowClosed(int32 window)
@@ -439,10 +418,9 @@ SDLDisplay::WindowClosed(int32 window)
 	ChangeRecord(window, [](Record* record) { record->closed = true; });
 }
 
-
 void
-SDLDisplay::Present(int32 window, const uint32* pixels, int32 width,
-	int32 height, BRect dirty)
+SDLDisplay::Present(int32 window, const uint32* pixels, int32 width, int32 height,
+	BRect dirty)
 {
 	if (pixels == NULL || width <= 0 || height <= 0)
 		return;
@@ -466,8 +444,7 @@ SDLDisplay::Present(int32 window, const uint32* pixels, int32 width,
 		const size_t rowLength = size_t(area.right - area.left + 1);
 		for (int32 y = area.top; y <= area.bottom; y++) {
 			const size_t offset = size_t(y) * size_t(width) + size_t(area.left);
-			memcpy(&record->pixels[offset], pixels + offset,
-				rowLength * sizeof(uint32));
+			memcpy(&record->pixels[offset], pixels + offset, rowLength * sizeof(uint32));
 		}
 		record->dirty = record->dirty.Union(area);
 		if (!record->shown)
@@ -476,13 +453,11 @@ SDLDisplay::Present(int32 window, const uint32* pixels, int32 width,
 	Wake();
 }
 
-
 void
 SDLDisplay::SetClipboardText(const std::string& text)
 {
 	fClipboard.SetText(text);
 }
-
 
 bool
 SDLDisplay::ClipboardText(std::string* text)
@@ -490,9 +465,7 @@ SDLDisplay::ClipboardText(std::string* text)
 	return fClipboard.Text(text);
 }
 
-
 // #pragma mark - the pump's side
-
 
 void
 SDLDisplay::Pump(bigtime_t timeout)
@@ -507,7 +480,8 @@ SDLDisplay::Pump(bigtime_t timeout)
 	int waitMilliseconds = 0;
 	if (timeout > 0) {
 		waitMilliseconds = timeout / kMicrosecondsPerMillisecond >= INT_MAX
-			? INT_MAX : int(timeout / kMicrosecondsPerMillisecond);
+			? INT_MAX
+			: int(timeout / kMicrosecondsPerMillisecond);
 	}
 
 	SDL_Event event;
@@ -515,7 +489,7 @@ SDLDisplay::Pump(bigtime_t timeout)
 		std::lock_guard<std::mutex> lock(fLock);
 		HandleEvent(event);
 		for (int handled = 1; handled < kMaxEventsPerPump && SDL_PollEvent(&event) == 1;
-				handled++)
+			 handled++)
 			HandleEvent(event);
 	}
 
@@ -525,7 +499,6 @@ SDLDisplay::Pump(bigtime_t timeout)
 	}
 	fClipboard.CarryOut();
 }
-
 
 void
 SDLDisplay::CarryOutRequests()
@@ -568,8 +541,7 @@ SDLDisplay::CarryOutRequests()
 				SDL_ShowWindow(record->sdlWindow);
 				if (record->style != kOrdinaryWindow)
 					GiveFocusBack(focused, record->sdlWindow);
-				record->dirty = PixelArea::All(record->pixelsWidth,
-					record->pixelsHeight);
+				record->dirty = PixelArea::All(record->pixelsWidth, record->pixelsHeight);
 			} else
 				SDL_HideWindow(record->sdlWindow);
 			record->sdlShown = record->shown;
@@ -578,7 +550,6 @@ SDLDisplay::CarryOutRequests()
 			Upload(record);
 	}
 }
-
 
 void
 SDLDisplay::CreateSDLWindow(Record* record)
@@ -593,7 +564,8 @@ SDLDisplay::CreateSDLWindow(Record* record)
 		// neither frames, moves nor focuses them: they open exactly where asked.
 		flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP
 			| SDL_WINDOW_SKIP_TASKBAR
-			| (record->style == kToolTipWindow ? SDL_WINDOW_TOOLTIP : SDL_WINDOW_POPUP_MENU);
+			| (record->style == kToolTipWindow ? SDL_WINDOW_TOOLTIP
+											   : SDL_WINDOW_POPUP_MENU);
 	}
 	// A pop-up leaves the keyboard focus with the window that has it.
 	const bool popUp = record->style != kOrdinaryWindow;
@@ -621,7 +593,6 @@ SDLDisplay::CreateSDLWindow(Record* record)
 	Upload(record);
 }
 
-
 void
 SDLDisplay::Upload(Record* record)
 {
@@ -633,9 +604,9 @@ SDLDisplay::Upload(Record* record)
 
 	// The SDL window and the framebuffer differ in size only while a resize is
 	// on its way; the part they share is shown meanwhile.
-	const PixelArea area = record->dirty
-		.ClippedTo(record->pixelsWidth, record->pixelsHeight)
-		.ClippedTo(surface->w, surface->h);
+	const PixelArea area =
+		record->dirty.ClippedTo(record->pixelsWidth, record->pixelsHeight)
+			.ClippedTo(surface->w, surface->h);
 	record->dirty = PixelArea();
 	if (area.IsEmpty())
 		return;
@@ -644,21 +615,21 @@ SDLDisplay::Upload(Record* record)
 		return;
 	const int32 areaWidth = area.right - area.left + 1;
 	const int32 areaHeight = area.bottom - area.top + 1;
-	const uint32* source = &record->pixels[size_t(area.top)
-		* size_t(record->pixelsWidth) + size_t(area.left)];
+	const uint32* source =
+		&record
+			 ->pixels[size_t(area.top) * size_t(record->pixelsWidth) + size_t(area.left)];
 	uint8* destination = static_cast<uint8*>(surface->pixels)
 		+ size_t(area.top) * size_t(surface->pitch)
 		+ size_t(area.left) * surface->format->BytesPerPixel;
 	SDL_ConvertPixels(areaWidth, areaHeight, kFramebufferFormat, source,
-		record->pixelsWidth * int(sizeof(uint32)), surface->format->format,
-		destination, surface->pitch);
+		record->pixelsWidth * int(sizeof(uint32)), surface->format->format, destination,
+		surface->pitch);
 	if (SDL_MUSTLOCK(surface))
 		SDL_UnlockSurface(surface);
 
-	SDL_Rect rect = { area.left, area.top, areaWidth, areaHeight };
+	SDL_Rect rect = {area.left, area.top, areaWidth, areaHeight};
 	SDL_UpdateWindowSurfaceRects(record->sdlWindow, &rect, 1);
 }
-
 
 void
 SDLDisplay::HandleEvent(const SDL_Event& event)
@@ -724,7 +695,6 @@ SDLDisplay::HandleEvent(const SDL_Event& event)
 			break;
 	}
 }
-
 
 void
 SDLDisplay::HandleWindowEvent(const SDL_Event& event)
@@ -794,7 +764,6 @@ SDLDisplay::HandleWindowEvent(const SDL_Event& event)
 	}
 }
 
-
 void
 SDLDisplay::SetModifiers(uint32 modifiers)
 {
@@ -804,7 +773,6 @@ SDLDisplay::SetModifiers(uint32 modifiers)
 	if (DisplayEvents* events = Display::Events())
 		events->ModifiersChanged(modifiers);
 }
-
 
 void
 SDLDisplay::HandleKey(const SDL_Event& event)
@@ -829,7 +797,6 @@ SDLDisplay::HandleKey(const SDL_Event& event)
 		events->KeyPressed(record->window, bytes, fLastScancode, fModifiers);
 }
 
-
 void
 SDLDisplay::HandleText(const SDL_Event& event)
 {
@@ -847,14 +814,13 @@ SDLDisplay::HandleText(const SDL_Event& event)
 	// One key message for each character, as typing gives them.
 	const char* text = event.text.text;
 	for (int32 length = CharacterLength(text); length > 0;
-			text += length, length = CharacterLength(text)) {
+		 text += length, length = CharacterLength(text)) {
 		char character[kMaxKeyBytes + 1];
 		memcpy(character, text, size_t(length));
 		character[length] = '\0';
 		events->KeyPressed(record->window, character, fLastScancode, fModifiers);
 	}
 }
-
 
 void
 SDLDisplay::HandleWheel(const SDL_Event& event)
@@ -874,9 +840,7 @@ SDLDisplay::HandleWheel(const SDL_Event& event)
 	events->WheelTurned(record->window, deltaX, deltaY);
 }
 
-
 // #pragma mark - translation of SDL's codes
-
 
 uint32
 SDLDisplay::ButtonFor(int32 sdlButton)
@@ -897,7 +861,6 @@ SDLDisplay::ButtonFor(int32 sdlButton)
 	}
 }
 
-
 uint32
 SDLDisplay::ButtonsFor(uint32 sdlButtonMask)
 {
@@ -909,7 +872,6 @@ SDLDisplay::ButtonsFor(uint32 sdlButtonMask)
 	return buttons;
 }
 
-
 uint32
 SDLDisplay::ModifiersFor(uint32 sdlKeymod)
 {
@@ -918,19 +880,15 @@ SDLDisplay::ModifiersFor(uint32 sdlKeymod)
 	static const struct {
 		uint32 sdl;
 		uint32 modifiers;
-	} kModifierKeys[] = {
-		{ KMOD_LSHIFT, B_SHIFT_KEY | B_LEFT_SHIFT_KEY },
-		{ KMOD_RSHIFT, B_SHIFT_KEY | B_RIGHT_SHIFT_KEY },
-		{ KMOD_LCTRL, B_CONTROL_KEY | B_LEFT_CONTROL_KEY },
-		{ KMOD_RCTRL, B_CONTROL_KEY | B_RIGHT_CONTROL_KEY },
-		{ KMOD_LALT, B_COMMAND_KEY | B_LEFT_COMMAND_KEY },
-		{ KMOD_RALT, B_COMMAND_KEY | B_RIGHT_COMMAND_KEY },
-		{ KMOD_LGUI, B_OPTION_KEY | B_LEFT_OPTION_KEY },
-		{ KMOD_RGUI, B_OPTION_KEY | B_RIGHT_OPTION_KEY },
-		{ KMOD_CAPS, B_CAPS_LOCK },
-		{ KMOD_NUM, B_NUM_LOCK },
-		{ KMOD_SCROLL, B_SCROLL_LOCK }
-	};
+	} kModifierKeys[] = {{KMOD_LSHIFT, B_SHIFT_KEY | B_LEFT_SHIFT_KEY},
+		{KMOD_RSHIFT, B_SHIFT_KEY | B_RIGHT_SHIFT_KEY},
+		{KMOD_LCTRL, B_CONTROL_KEY | B_LEFT_CONTROL_KEY},
+		{KMOD_RCTRL, B_CONTROL_KEY | B_RIGHT_CONTROL_KEY},
+		{KMOD_LALT, B_COMMAND_KEY | B_LEFT_COMMAND_KEY},
+		{KMOD_RALT, B_COMMAND_KEY | B_RIGHT_COMMAND_KEY},
+		{KMOD_LGUI, B_OPTION_KEY | B_LEFT_OPTION_KEY},
+		{KMOD_RGUI, B_OPTION_KEY | B_RIGHT_OPTION_KEY}, {KMOD_CAPS, B_CAPS_LOCK},
+		{KMOD_NUM, B_NUM_LOCK}, {KMOD_SCROLL, B_SCROLL_LOCK}};
 	uint32 modifiers = 0;
 	for (const auto& key : kModifierKeys) {
 		if ((sdlKeymod & key.sdl) != 0)
@@ -938,7 +896,6 @@ SDLDisplay::ModifiersFor(uint32 sdlKeymod)
 	}
 	return modifiers;
 }
-
 
 int32
 SDLDisplay::KeyCodeFor(int32 sdlScancode)
@@ -950,7 +907,6 @@ SDLDisplay::KeyCodeFor(int32 sdlScancode)
 	return sdlScancode;
 }
 
-
 bool
 SDLDisplay::KeyPressFor(const SDL_Event& event, uint32* modifiers,
 	char bytes[kMaxKeyBytes + 1])
@@ -959,10 +915,8 @@ SDLDisplay::KeyPressFor(const SDL_Event& event, uint32* modifiers,
 	return KeyBytesFor(event.key.keysym.sym, *modifiers, bytes);
 }
 
-
 bool
-SDLDisplay::KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
-	char bytes[kMaxKeyBytes + 1])
+SDLDisplay::KeyBytesFor(int32 sdlKeycode, uint32 modifiers, char bytes[kMaxKeyBytes + 1])
 {
 	bytes[0] = '\0';
 	bytes[1] = '\0';
@@ -970,23 +924,12 @@ SDLDisplay::KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
 	static const struct {
 		int32 sdl;
 		char byte;
-	} kEditingKeys[] = {
-		{ SDLK_BACKSPACE, B_BACKSPACE },
-		{ SDLK_RETURN, B_RETURN },
-		{ SDLK_KP_ENTER, B_ENTER },
-		{ SDLK_TAB, B_TAB },
-		{ SDLK_ESCAPE, B_ESCAPE },
-		{ SDLK_LEFT, B_LEFT_ARROW },
-		{ SDLK_RIGHT, B_RIGHT_ARROW },
-		{ SDLK_UP, B_UP_ARROW },
-		{ SDLK_DOWN, B_DOWN_ARROW },
-		{ SDLK_INSERT, B_INSERT },
-		{ SDLK_DELETE, B_DELETE },
-		{ SDLK_HOME, B_HOME },
-		{ SDLK_END, B_END },
-		{ SDLK_PAGEUP, B_PAGE_UP },
-		{ SDLK_PAGEDOWN, B_PAGE_DOWN }
-	};
+	} kEditingKeys[] = {{SDLK_BACKSPACE, B_BACKSPACE}, {SDLK_RETURN, B_RETURN},
+		{SDLK_KP_ENTER, B_ENTER}, {SDLK_TAB, B_TAB}, {SDLK_ESCAPE, B_ESCAPE},
+		{SDLK_LEFT, B_LEFT_ARROW}, {SDLK_RIGHT, B_RIGHT_ARROW}, {SDLK_UP, B_UP_ARROW},
+		{SDLK_DOWN, B_DOWN_ARROW}, {SDLK_INSERT, B_INSERT}, {SDLK_DELETE, B_DELETE},
+		{SDLK_HOME, B_HOME}, {SDLK_END, B_END}, {SDLK_PAGEUP, B_PAGE_UP},
+		{SDLK_PAGEDOWN, B_PAGE_DOWN}};
 	for (const auto& key : kEditingKeys) {
 		if (key.sdl == sdlKeycode) {
 			bytes[0] = key.byte;
@@ -998,18 +941,10 @@ SDLDisplay::KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
 	static const struct {
 		int32 sdl;
 		char byte;
-	} kKeypadKeys[] = {
-		{ SDLK_KP_4, B_LEFT_ARROW },
-		{ SDLK_KP_6, B_RIGHT_ARROW },
-		{ SDLK_KP_8, B_UP_ARROW },
-		{ SDLK_KP_2, B_DOWN_ARROW },
-		{ SDLK_KP_7, B_HOME },
-		{ SDLK_KP_1, B_END },
-		{ SDLK_KP_9, B_PAGE_UP },
-		{ SDLK_KP_3, B_PAGE_DOWN },
-		{ SDLK_KP_0, B_INSERT },
-		{ SDLK_KP_PERIOD, B_DELETE }
-	};
+	} kKeypadKeys[] = {{SDLK_KP_4, B_LEFT_ARROW}, {SDLK_KP_6, B_RIGHT_ARROW},
+		{SDLK_KP_8, B_UP_ARROW}, {SDLK_KP_2, B_DOWN_ARROW}, {SDLK_KP_7, B_HOME},
+		{SDLK_KP_1, B_END}, {SDLK_KP_9, B_PAGE_UP}, {SDLK_KP_3, B_PAGE_DOWN},
+		{SDLK_KP_0, B_INSERT}, {SDLK_KP_PERIOD, B_DELETE}};
 	if ((modifiers & B_NUM_LOCK) == 0) {
 		for (const auto& key : kKeypadKeys) {
 			if (key.sdl == sdlKeycode) {
@@ -1046,7 +981,6 @@ SDLDisplay::KeyBytesFor(int32 sdlKeycode, uint32 modifiers,
 	return true;
 }
 
-
 void
 SDLDisplay::EncodeUTF8(uint32 character, char bytes[kMaxKeyBytes + 1])
 {
@@ -1068,7 +1002,6 @@ SDLDisplay::EncodeUTF8(uint32 character, char bytes[kMaxKeyBytes + 1])
 	}
 	*out = '\0';
 }
-
 
 int32
 SDLDisplay::CharacterLength(const char* text)

@@ -38,16 +38,16 @@ public:
 	virtual ~SDLDisplay();
 
 	virtual bool IsHeadless() const;
-	virtual void WindowShown(int32 window, const char* title, int32 width,
-		int32 height, BPoint where, bool resizable);
+	virtual void WindowShown(int32 window, const char* title, int32 width, int32 height,
+		BPoint where, bool resizable);
 	virtual void WindowStyleSet(int32 window, WindowStyle style);
 	virtual void WindowMoved(int32 window, BPoint where);
 	virtual void WindowHidden(int32 window);
 	virtual void WindowResized(int32 window, int32 width, int32 height);
 	virtual void WindowTitleChanged(int32 window, const char* title);
 	virtual void WindowClosed(int32 window);
-	virtual void Present(int32 window, const uint32* pixels, int32 width,
-		int32 height, BRect dirty);
+	virtual void Present(int32 window, const uint32* pixels, int32 width, int32 height,
+		BRect dirty);
 	virtual void SetCursor(int32 window, int32 cursor);
 	virtual void SetClipboardText(const std::string& text);
 	virtual bool ClipboardText(std::string* text);
@@ -66,7 +66,7 @@ public:
 	// The platform's modifiers of SDL's key modifier bits (SDL_Keymod).
 	static uint32 ModifiersFor(uint32 sdlKeymod);
 
-	enum { kMaxKeyBytes = 4 };	// a key gives one byte; text one UTF-8 character
+	enum { kMaxKeyBytes = 4 }; // a key gives one byte; text one UTF-8 character
 	// Writes into `bytes` (NUL-terminated) what a press of the key gives, when the
 	// press gives it itself: the platform's codes of the editing and moving keys,
 	// and with control or command held the key's own character (upper case with
@@ -97,8 +97,8 @@ private:
 
 	explicit SDLDisplay(uint32 wakeEvent);
 
-	Record* RecordOf(int32 window) const;	// the live record, or NULL
-	Record* RecordFor(int32 window);	// the live record, made when missing
+	Record* RecordOf(int32 window) const; // the live record, or NULL
+	Record* RecordFor(int32 window); // the live record, made when missing
 	Record* RecordOfSDLWindow(uint32 sdlWindowID) const;
 	void Wake();
 	// Applies the change to the window's record under the lock, then wakes the
@@ -142,7 +142,7 @@ private:
 
 	uint32 fButtons;
 	uint32 fModifiers;
-	int32 fLastScancode;	// the key behind the text input that follows it
+	int32 fLastScancode; // the key behind the text input that follows it
 };
 
 #endif

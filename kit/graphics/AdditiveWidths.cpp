@@ -23,8 +23,8 @@ const unsigned kSubstitutionContext = 5;
 const unsigned kSubstitutionChainedContext = 6;
 const unsigned kPositioningContext = 7;
 const unsigned kPositioningChainedContext = 8;
-const unsigned kClassFormat = 2;	// context subtables of rules over glyph classes
-const unsigned kCoverageFormat = 3;	// context subtables that list coverages
+const unsigned kClassFormat = 2; // context subtables of rules over glyph classes
+const unsigned kCoverageFormat = 3; // context subtables that list coverages
 // A lookup flag that makes a pair skip base glyphs: the pair would then not be two
 // neighbours.
 const unsigned kIgnoreBaseGlyphs = 0x0002;
@@ -49,7 +49,8 @@ struct TableReader {
 			unsigned first = U16(classDef + 2);
 			unsigned count = U16(classDef + 4);
 			return glyph >= first && glyph - first < count
-				? U16(classDef + 6 + 2 * (glyph - first)) : 0;
+				? U16(classDef + 6 + 2 * (glyph - first))
+				: 0;
 		}
 		unsigned count = format == 2 ? U16(classDef + 2) : 0;
 		for (unsigned i = 0; i < count; i++) {
@@ -76,7 +77,7 @@ struct TableReader {
 	}
 };
 
-const int kPlainCharacters = 0x7f - 0x20;	// printable ASCII, as AdditiveWidths'
+const int kPlainCharacters = 0x7f - 0x20; // printable ASCII, as AdditiveWidths'
 
 // The glyphs of the plain characters, and which of them may still be additive.
 struct Candidates {
@@ -116,7 +117,7 @@ ContextCanMatch(const TableReader& table, unsigned kind, unsigned subtable,
 			coverages.push_back(subtable + table.U16(subtable + 6 + 2 * i));
 	} else {
 		unsigned at = subtable + 2;
-		for (int sequence = 0; sequence < 3; sequence++) {	// backtrack, input, lookahead
+		for (int sequence = 0; sequence < 3; sequence++) { // backtrack, input, lookahead
 			unsigned count = table.U16(at);
 			for (unsigned i = 0; i < count; i++)
 				coverages.push_back(subtable + table.U16(at + 2 + 2 * i));
@@ -143,7 +144,7 @@ ClassRulesCanMatch(const TableReader& table, unsigned subtable, unsigned ruleSet
 	for (unsigned r = 0; r < rules; r++) {
 		unsigned at = ruleSet + table.U16(ruleSet + 2 + 2 * r);
 		bool canMatch = true;
-		for (int sequence = 0; sequence < 3; sequence++) {	// backtrack, input, lookahead
+		for (int sequence = 0; sequence < 3; sequence++) { // backtrack, input, lookahead
 			unsigned count = table.U16(at);
 			// The input's first glyph is the one the rule set is for, not listed.
 			unsigned listed = sequence == 1 && count > 0 ? count - 1 : count;
@@ -152,7 +153,8 @@ ClassRulesCanMatch(const TableReader& table, unsigned subtable, unsigned ruleSet
 				bool found = false;
 				for (int c = 0; c < kPlainCharacters && !found; c++) {
 					found = candidates.still[c]
-						&& table.ClassOf(classDefs[sequence], candidates.glyphs[c]) == wanted;
+						&& table.ClassOf(classDefs[sequence], candidates.glyphs[c])
+							== wanted;
 				}
 				canMatch = found;
 			}
@@ -176,7 +178,8 @@ RemoveClassMatched(const TableReader& table, unsigned subtable, Candidates* cand
 		if (!candidates->still[c] || !table.Covers(coverage, candidates->glyphs[c]))
 			continue;
 		unsigned inputClass = table.ClassOf(inputClassDef, candidates->glyphs[c]);
-		unsigned ruleSet = inputClass < ruleSets ? table.U16(subtable + 12 + 2 * inputClass) : 0;
+		unsigned ruleSet =
+			inputClass < ruleSets ? table.U16(subtable + 12 + 2 * inputClass) : 0;
 		matched[c] = ruleSet != 0
 			&& ClassRulesCanMatch(table, subtable, subtable + ruleSet, *candidates);
 	}
@@ -251,8 +254,8 @@ RemoveTouched(const TableReader& table, bool positioning, unsigned lookupIndex,
 		}
 		if (positioning && PositioningIsAdditive(table, subtableKind, subtable, flags))
 			continue;
-		bool chained = subtableKind == (positioning
-			? kPositioningChainedContext : kSubstitutionChainedContext);
+		bool chained = subtableKind
+			== (positioning ? kPositioningChainedContext : kSubstitutionChainedContext);
 		if (chained && table.U16(subtable) == kClassFormat) {
 			RemoveClassMatched(table, subtable, candidates);
 			continue;
@@ -276,10 +279,11 @@ HasTable(hb_face_t* face, hb_tag_t tag)
 bool
 IsLetter(int character)
 {
-	return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+	return (character >= 'a' && character <= 'z')
+		|| (character >= 'A' && character <= 'Z');
 }
 
-}	// namespace
+} // namespace
 
 AdditiveWidths::AdditiveWidths()
 {
@@ -293,9 +297,12 @@ AdditiveWidths::Build(hb_font_t* font)
 	if (font == NULL)
 		return;
 	hb_face_t* face = hb_font_get_face(font);
-	if (HasTable(face, HB_TAG('m', 'o', 'r', 'x')) || HasTable(face, HB_TAG('m', 'o', 'r', 't'))
-		|| HasTable(face, HB_TAG('k', 'e', 'r', 'x')) || HasTable(face, HB_TAG('t', 'r', 'a', 'k'))
-		|| (!HasTable(face, HB_OT_TAG_GPOS) && HasTable(face, HB_TAG('k', 'e', 'r', 'n'))))
+	if (HasTable(face, HB_TAG('m', 'o', 'r', 'x'))
+		|| HasTable(face, HB_TAG('m', 'o', 'r', 't'))
+		|| HasTable(face, HB_TAG('k', 'e', 'r', 'x'))
+		|| HasTable(face, HB_TAG('t', 'r', 'a', 'k'))
+		|| (!HasTable(face, HB_OT_TAG_GPOS)
+			&& HasTable(face, HB_TAG('k', 'e', 'r', 'n'))))
 		return;
 
 	static_assert(kCount == kPlainCharacters, "one candidate a plain character");
@@ -305,8 +312,8 @@ AdditiveWidths::Build(hb_font_t* font)
 		candidates.still[c] = false;
 		if (hb_font_get_nominal_glyph(font, kFirst + c, &candidates.glyphs[c])
 			&& candidates.glyphs[c] != 0) {
-			hb_ot_layout_glyph_class_t glyphClass = hb_ot_layout_get_glyph_class(face,
-				candidates.glyphs[c]);
+			hb_ot_layout_glyph_class_t glyphClass =
+				hb_ot_layout_get_glyph_class(face, candidates.glyphs[c]);
 			candidates.still[c] = glyphClass == HB_OT_LAYOUT_GLYPH_CLASS_UNCLASSIFIED
 				|| glyphClass == HB_OT_LAYOUT_GLYPH_CLASS_BASE_GLYPH;
 		}
@@ -341,10 +348,10 @@ AdditiveWidths::Build(hb_font_t* font)
 	// The tables, shaped the way the shaper shapes a text (see TextShaper.cpp).
 	hb_buffer_t* buffer = hb_buffer_create();
 	auto shape = [&](const uint32* characters, unsigned count,
-		const hb_glyph_position_t** positions) {
+					 const hb_glyph_position_t** positions) {
 		hb_buffer_clear_contents(buffer);
-		hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(
-			HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+		hb_buffer_set_flags(buffer,
+			static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
 		hb_buffer_add_codepoints(buffer, characters, count, 0, count);
 		hb_buffer_set_segment_properties(buffer, &properties);
 		hb_shape(font, buffer, NULL, 0);

@@ -59,12 +59,12 @@ public:
 	bool IsAdditive(char character) const;
 
 private:
-	static const int kFirst = 0x20;	// the printable ASCII characters
+	static const int kFirst = 0x20; // the printable ASCII characters
 	static const int kCount = 0x7f - kFirst;
 
 	bool fAdditive[kCount];
-	int32 fAdvance[kCount];	// shaped alone, in font units
-	std::vector<int32> fPair;	// kCount × kCount: the first's correction
+	int32 fAdvance[kCount]; // shaped alone, in font units
+	std::vector<int32> fPair; // kCount × kCount: the first's correction
 };
 
 #endif

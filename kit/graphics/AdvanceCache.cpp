@@ -27,11 +27,10 @@ FloatOf(uint32 bits)
 	return value;
 }
 
-}	// namespace
+} // namespace
 
 AdvanceCache::AdvanceCache()
-	:
-	fPagesUsed(0)
+	: fPagesUsed(0)
 {
 	for (uint32 i = 0; i < kPageCount; i++)
 		fPages[i].store(NULL, std::memory_order_relaxed);
@@ -51,8 +50,8 @@ AdvanceCache::Find(uint32 codePoint, float* advance) const
 	uint32 bits;
 	if (codePoint < kFlatLimit) {
 		// The page's entries were made empty before the page was published.
-		const std::atomic<uint32>* page
-			= fPages[codePoint >> kPageBits].load(std::memory_order_acquire);
+		const std::atomic<uint32>* page =
+			fPages[codePoint >> kPageBits].load(std::memory_order_acquire);
 		if (page == NULL)
 			return false;
 		bits = page[codePoint & (kPageSize - 1)].load(std::memory_order_relaxed);
@@ -79,8 +78,8 @@ AdvanceCache::Store(uint32 codePoint, float advance)
 			std::memory_order_relaxed);
 		return;
 	}
-	std::atomic<uint32>* page
-		= fPages[codePoint >> kPageBits].load(std::memory_order_relaxed);
+	std::atomic<uint32>* page =
+		fPages[codePoint >> kPageBits].load(std::memory_order_relaxed);
 	if (page == NULL) {
 		page = new std::atomic<uint32>[kPageSize];
 		for (uint32 i = 0; i < kPageSize; i++)
@@ -95,7 +94,8 @@ size_t
 AdvanceCache::BytesUsed() const
 {
 	return sizeof(AdvanceCache)
-		+ fPagesUsed.load(std::memory_order_relaxed) * kPageSize * sizeof(std::atomic<uint32>);
+		+ fPagesUsed.load(std::memory_order_relaxed) * kPageSize
+		* sizeof(std::atomic<uint32>);
 }
 
 size_t

@@ -8,7 +8,7 @@
 
 namespace {
 
-const int32 kCMAP8RowAlignment = 4;	// B_CMAP8 rows are padded to this many bytes
+const int32 kCMAP8RowAlignment = 4; // B_CMAP8 rows are padded to this many bytes
 const int32 kBytesPer32BitPixel = 4;
 // Index 31 is the opaque white of the system colour map; 255 is white too but
 // transparent when drawn over.
@@ -103,7 +103,7 @@ WritePixel(uint8* pixel, color_space space, rgb_color color)
 	}
 }
 
-}	// namespace
+} // namespace
 
 BBitmap::BBitmap(BRect bounds, uint32 flags, color_space space, int32 bytesPerRow)
 {

@@ -31,7 +31,7 @@ const int32 kBlockPixels = 16;
 // results.
 struct BlendTable {
 	static const uint32 kCoverageLevels = 256;
-	static const uint32 kColorBits = 0x00ffffffu;	// Blend ignores the under alpha
+	static const uint32 kColorBits = 0x00ffffffu; // Blend ignores the under alpha
 
 	bool valid = false;
 	uint32 over = 0;
@@ -90,14 +90,14 @@ BlendBlock(const uint8* coverage, rgb_color color, uint32* pixels, bool own,
 	Lanes a = __builtin_convertvector(bytes, Lanes);
 	Pixels old;
 	memcpy(&old, pixels, sizeof(old));
-	Pixels under = own ? old : (Pixels){} + background;
+	Pixels under = own ? old : (Pixels) {} + background;
 	Pixels red = __builtin_convertvector(Mix(color.red, Channel(under, 16), a), Pixels);
-	Pixels green = __builtin_convertvector(Mix(color.green, Channel(under, 8), a),
-		Pixels);
+	Pixels green =
+		__builtin_convertvector(Mix(color.green, Channel(under, 8), a), Pixels);
 	Pixels blue = __builtin_convertvector(Mix(color.blue, Channel(under, 0), a), Pixels);
 	Pixels blended = kOpaque | (red << 16) | (green << 8) | blue;
 	// Lanes without coverage keep their pixel.
-	Pixels keep = (Pixels)__builtin_convertvector((LaneMask)(a == 0), PixelMask);
+	Pixels keep = (Pixels) __builtin_convertvector((LaneMask)(a == 0), PixelMask);
 	Pixels result = (old & keep) | (blended & ~keep);
 	memcpy(pixels, &result, sizeof(result));
 }
@@ -126,8 +126,8 @@ BlendBlocksAvx2(const uint8* coverage, int32 count, rgb_color color, uint32* pix
 }
 
 int32
-BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
-	bool own, uint32 background)
+BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels, bool own,
+	uint32 background)
 {
 	static const bool sAvx2 = __builtin_cpu_supports("avx2");
 	if (sAvx2)
@@ -138,8 +138,8 @@ BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
 #else
 
 int32
-BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
-	bool own, uint32 background)
+BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels, bool own,
+	uint32 background)
 {
 	return BlendBlocksHere(coverage, count, color, pixels, own, background);
 }
@@ -176,7 +176,8 @@ BlendMask(const CoverageMask& mask, rgb_color color, uint32* pixels, int32 pixel
 		const uint8* coverage = mask.coverage + (size_t)y * mask.coverageStride;
 		uint32* row = pixels + (size_t)y * pixelStride;
 		int32 x = width >= kBlockPixels
-			? BlendBlocks(coverage, width, color, row, own, background) : 0;
+			? BlendBlocks(coverage, width, color, row, own, background)
+			: 0;
 		if (!own) {
 			// Without a branch: a pixel without coverage keeps its value.
 			for (; x < width; x++) {
@@ -189,8 +190,8 @@ BlendMask(const CoverageMask& mask, rgb_color color, uint32* pixels, int32 pixel
 			uint32 a = coverage[x];
 			if (a == 0)
 				continue;
-			row[x] = (row[x] & BlendTable::kColorBits) == under
-				? blended[a] : Blend(color, row[x], a);
+			row[x] = (row[x] & BlendTable::kColorBits) == under ? blended[a]
+																: Blend(color, row[x], a);
 		}
 	}
 }
@@ -209,7 +210,7 @@ BlendMaskScalar(const CoverageMask& mask, rgb_color color, uint32* pixels,
 	}
 }
 
-}	// namespace
+} // namespace
 
 void
 BlendCoverage(const CoverageMask& mask, rgb_color color, uint32* pixels,

@@ -2,8 +2,7 @@
 #include <Cursor.h>
 
 BCursor::BCursor(BCursorID id)
-	:
-	fID(id)
+	: fID(id)
 {
 }
 

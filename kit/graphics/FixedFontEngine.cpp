@@ -12,12 +12,11 @@ IsSpace(uint32 codePoint)
 	return codePoint == ' ' || codePoint == '\t' || codePoint == kNoBreakSpace;
 }
 
-}	// namespace
+} // namespace
 
 FixedFontEngine::FixedFontEngine(float ascent, float descent, float leading,
 	float advance)
-	:
-	fAdvance(advance > 0 ? advance : 0)
+	: fAdvance(advance > 0 ? advance : 0)
 {
 	fHeight.ascent = ascent;
 	fHeight.descent = descent;

@@ -43,7 +43,7 @@ CopyName(char* target, const char* name, size_t capacity)
 	target[capacity - 1] = '\0';
 }
 
-}	// namespace
+} // namespace
 
 // Built before main, never freed: views and fonts copy them at any time.
 const BFont* be_plain_font = NewSystemFont("DejaVu Sans", "Book");
@@ -51,26 +51,23 @@ const BFont* be_bold_font = NewSystemFont("DejaVu Sans", "Bold");
 const BFont* be_fixed_font = NewSystemFont("DejaVu Sans Mono", "Book");
 
 BFont::BFont()
-	:
-	fMeasuring(NULL),
-	fSize(kSystemFontSize)
+	: fMeasuring(NULL),
+	  fSize(kSystemFontSize)
 {
 	if (be_plain_font != NULL)
 		*this = *be_plain_font;
 }
 
 BFont::BFont(const BFont& font)
-	:
-	fEngine(font.Engine()),
-	fMeasuring(fEngine.get()),
-	fSize(font.fSize)
+	: fEngine(font.Engine()),
+	  fMeasuring(fEngine.get()),
+	  fSize(font.fSize)
 {
 }
 
 BFont::BFont(const BFont* font)
-	:
-	fMeasuring(NULL),
-	fSize(kSystemFontSize)
+	: fMeasuring(NULL),
+	  fSize(kSystemFontSize)
 {
 	const BFont* source = font != NULL ? font : be_plain_font;
 	if (source != NULL)
@@ -183,10 +180,10 @@ BFont::GetAdvancesBefore(const char* string, int32 length, const int32* offsets,
 	std::vector<float> from(count + 1, 0.0f);
 	for (size_t g = 0; g < glyphs.size(); g++) {
 		float next = g + 1 < glyphs.size() ? glyphs[g + 1].x - glyphs[g + 1].xOffset
-			: shaped->width;
+										   : shaped->width;
 		float advance = next - (glyphs[g].x - glyphs[g].xOffset);
-		from[std::upper_bound(offsets, offsets + count, glyphs[g].cluster) - offsets]
-			+= advance;
+		from[std::upper_bound(offsets, offsets + count, glyphs[g].cluster) - offsets] +=
+			advance;
 	}
 	float sum = 0;
 	for (int32 i = 0; i < count; i++) {
@@ -217,7 +214,8 @@ BFont::LeftmostFrom(const char* string, int32 length, int32 offset) const
 		if (glyph.cluster < first)
 			continue;
 		float left = std::min(glyph.x, glyph.x - glyph.xOffset);
-		std::shared_ptr<const Glyph> picture = glyph.engine->GlyphPicture(glyph.glyph, fSize);
+		std::shared_ptr<const Glyph> picture =
+			glyph.engine->GlyphPicture(glyph.glyph, fSize);
 		if (picture != NULL && picture->left < 0)
 			left = std::min(left, glyph.x + picture->left);
 		leftmost = std::min(leftmost, left);

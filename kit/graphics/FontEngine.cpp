@@ -11,11 +11,10 @@ namespace {
 
 std::atomic<uint64> sNextSerial(1);
 
-}	// namespace
+} // namespace
 
 FontEngine::FontEngine()
-	:
-	fSerial(sNextSerial.fetch_add(1, std::memory_order_relaxed))
+	: fSerial(sNextSerial.fetch_add(1, std::memory_order_relaxed))
 {
 }
 

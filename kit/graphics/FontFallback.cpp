@@ -21,7 +21,7 @@ const uint32 kBlockBits = 7;
 struct Candidate {
 	std::string path;
 	int32 index;
-	FcCharSet* characters;	// owned
+	FcCharSet* characters; // owned
 };
 
 struct Order {
@@ -91,7 +91,7 @@ SortFaces(const char* family, uint32 codePoint, bool emoji)
 	return order;
 }
 
-}	// namespace
+} // namespace
 
 FreeTypeFontEngine*
 FallbackFaceFor(FreeTypeFontEngine& primary, uint32 codePoint)
@@ -108,16 +108,16 @@ FallbackFaceFor(FreeTypeFontEngine& primary, uint32 codePoint)
 		return known->second;
 
 	bool emoji = IsEmoji(codePoint);
-	std::unique_ptr<Order>& order
-		= (*sOrders)[std::make_tuple(primary.Serial(), codePoint >> kBlockBits, emoji)];
+	std::unique_ptr<Order>& order =
+		(*sOrders)[std::make_tuple(primary.Serial(), codePoint >> kBlockBits, emoji)];
 	if (order == NULL)
 		order = SortFaces(family.c_str(), codePoint, emoji);
 	FreeTypeFontEngine* found = NULL;
 	for (const Candidate& candidate : order->candidates) {
 		if (!FcCharSetHasChar(candidate.characters, codePoint))
 			continue;
-		std::shared_ptr<FontEngine> engine
-			= FreeTypeFontEngine::ForFile(candidate.path, candidate.index);
+		std::shared_ptr<FontEngine> engine =
+			FreeTypeFontEngine::ForFile(candidate.path, candidate.index);
 		FreeTypeFontEngine* face = static_cast<FreeTypeFontEngine*>(engine.get());
 		if (face != NULL && face != &primary && face->HasCharacter(codePoint)) {
 			found = face;

@@ -27,10 +27,10 @@ namespace {
 // The rendered pictures use FreeType's light hinting: it aligns only vertically,
 // so the horizontal placement stays the pen's, and the advances stay unhinted.
 const FT_Int32 kRenderFlags = FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER;
-const int kFixedPointOne = 64;	// FreeType's 26.6 fixed point
-const FT_UInt kDotsPerInch = 72;	// with 72 dpi a point is a pixel
+const int kFixedPointOne = 64; // FreeType's 26.6 fixed point
+const FT_UInt kDotsPerInch = 72; // with 72 dpi a point is a pixel
 
-std::mutex sLibraryLock;	// guards the library and the engine table
+std::mutex sLibraryLock; // guards the library and the engine table
 FT_Library sLibrary = NULL;
 std::map<std::string, std::shared_ptr<FreeTypeFontEngine>>* sEngines = NULL;
 
@@ -96,8 +96,8 @@ GlyphKey(uint32 codePoint, float size)
 std::shared_ptr<BBitmap>
 ScaledColorBitmap(const FT_Bitmap& bitmap, float factor, int32 width, int32 height)
 {
-	std::shared_ptr<BBitmap> scaled = std::make_shared<BBitmap>(
-		BRect(0, 0, width - 1, height - 1), B_RGBA32);
+	std::shared_ptr<BBitmap> scaled =
+		std::make_shared<BBitmap>(BRect(0, 0, width - 1, height - 1), B_RGBA32);
 	if (scaled->InitCheck() != B_OK)
 		return NULL;
 	uint8* bits = static_cast<uint8*>(scaled->Bits());
@@ -125,7 +125,8 @@ ScaledColorBitmap(const FT_Bitmap& bitmap, float factor, int32 width, int32 heig
 			uint32 alpha = count > 0 ? sum[3] / count : 0;
 			for (int c = 0; c < 3; c++) {
 				pixel[c] = alpha > 0
-					? (uint8)std::min<uint32>(255, sum[c] * 255 / (alpha * count)) : 0;
+					? (uint8)std::min<uint32>(255, sum[c] * 255 / (alpha * count))
+					: 0;
 			}
 			pixel[3] = (uint8)alpha;
 		}
@@ -133,7 +134,7 @@ ScaledColorBitmap(const FT_Bitmap& bitmap, float factor, int32 width, int32 heig
 	return scaled;
 }
 
-}	// namespace
+} // namespace
 
 // Loading its configuration, once per process, fontconfig leaves a few blocks
 // unreachable; the leak checker is told that they are the library's. (Its stacks
@@ -197,20 +198,19 @@ FreeTypeFontEngine::ForFile(const std::string& path, int32 faceIndex)
 
 FreeTypeFontEngine::FreeTypeFontEngine(const std::string& family,
 	const std::string& style, const std::string& path, int32 faceIndex)
-	:
-	fFamily(family),
-	fStyle(style),
-	fPath(path),
-	fFaceIndex(faceIndex),
-	fTried(false),
-	fFace(NULL),
-	fFaceSize(0),
-	fUnitsPerEm(-1),
-	fAscender(0),
-	fDescender(0),
-	fLineHeight(0),
-	fMetricsKnown(false),
-	fShapingFont(NULL)
+	: fFamily(family),
+	  fStyle(style),
+	  fPath(path),
+	  fFaceIndex(faceIndex),
+	  fTried(false),
+	  fFace(NULL),
+	  fFaceSize(0),
+	  fUnitsPerEm(-1),
+	  fAscender(0),
+	  fDescender(0),
+	  fLineHeight(0),
+	  fMetricsKnown(false),
+	  fShapingFont(NULL)
 {
 }
 
@@ -246,9 +246,11 @@ FreeTypeFontEngine::LoadLocked(bool fatal)
 		if (fFace->style_name != NULL)
 			fStyle = fFace->style_name;
 	} else if (fatal) {
-		fprintf(stderr, "No font could be loaded for \"%s %s\": text cannot be shown. "
+		fprintf(stderr,
+			"No font could be loaded for \"%s %s\": text cannot be shown. "
 			"Install a font that fontconfig can find (for example the DejaVu fonts, "
-			"package fonts-dejavu-core).\n", fFamily.c_str(), fStyle.c_str());
+			"package fonts-dejavu-core).\n",
+			fFamily.c_str(), fStyle.c_str());
 		fflush(stderr);
 		_Exit(EXIT_FAILURE);
 	}
@@ -405,7 +407,8 @@ FreeTypeFontEngine::HasCharacter(uint32 codePoint)
 {
 	hb_font_t* font = ShapingFont();
 	hb_codepoint_t glyph = 0;
-	return font != NULL && hb_font_get_nominal_glyph(font, codePoint, &glyph) && glyph != 0;
+	return font != NULL && hb_font_get_nominal_glyph(font, codePoint, &glyph)
+		&& glyph != 0;
 }
 
 size_t
@@ -520,8 +523,8 @@ FreeTypeFontEngine::GlyphOf(uint32 codePoint, float size)
 	if (found != fGlyphs.end())
 		return found->second;
 
-	std::shared_ptr<const Glyph> glyph = RenderLocked(FT_Get_Char_Index(fFace, codePoint),
-		size);
+	std::shared_ptr<const Glyph> glyph =
+		RenderLocked(FT_Get_Char_Index(fFace, codePoint), size);
 	if (fGlyphs.size() >= kMostGlyphs)
 		fGlyphs.clear();
 	fGlyphs[key] = glyph;

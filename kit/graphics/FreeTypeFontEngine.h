@@ -78,14 +78,14 @@ private:
 	// The advance in font units; only a character not in the cache takes the lock.
 	float UnscaledAdvance(uint32 codePoint);
 
-	std::mutex fLock;	// FreeType faces are not safe to share between threads
+	std::mutex fLock; // FreeType faces are not safe to share between threads
 	std::string fFamily;
 	std::string fStyle;
-	std::string fPath;	// the font file; found through fontconfig when empty
+	std::string fPath; // the font file; found through fontconfig when empty
 	int32 fFaceIndex;
 	bool fTried;
 	FT_Face fFace;
-	float fFaceSize;	// the size the face is set to for rendering, 0 for none
+	float fFaceSize; // the size the face is set to for rendering, 0 for none
 	// Negative until the face has been opened; written once, under fLock.
 	std::atomic<float> fUnitsPerEm;
 	// The face's vertical metrics in font units, for GetHeight without the lock:
@@ -94,7 +94,7 @@ private:
 	float fDescender;
 	float fLineHeight;
 	std::atomic<bool> fMetricsKnown;
-	AdvanceCache fAdvances;	// in font units
+	AdvanceCache fAdvances; // in font units
 	std::unordered_map<uint64, std::shared_ptr<const Glyph>> fGlyphs;
 	std::atomic<hb_font_t*> fShapingFont;
 	ShapedRunCache fShapedRuns;

@@ -11,7 +11,7 @@ namespace {
 // multiplicative hash).
 const uint32 kHashMultiplier = 2654435761u;
 
-}	// namespace
+} // namespace
 
 GlyphCache::GlyphCache()
 {
@@ -27,8 +27,8 @@ GlyphCache::Find(FontEngine& engine, uint32 codePoint, float size)
 {
 	uint32 sizeBits;
 	memcpy(&sizeBits, &size, sizeof(sizeBits));
-	uint32 hash = (codePoint ^ (sizeBits * kHashMultiplier)
-		^ (uint32)engine.Serial()) * kHashMultiplier;
+	uint32 hash = (codePoint ^ (sizeBits * kHashMultiplier) ^ (uint32)engine.Serial())
+		* kHashMultiplier;
 	Slot& slot = fSlots[hash % kSlotCount];
 	if (slot.engine != engine.Serial() || slot.codePoint != codePoint
 		|| slot.sizeBits != sizeBits) {

@@ -26,20 +26,20 @@ const pattern B_MIXED_COLORS = {{0xaa, 0x55, 0xaa, 0x55, 0xaa, 0x55, 0xaa, 0x55}
 
 namespace {
 
-const int kGreyCount = 32;	// indices 0 to 31
+const int kGreyCount = 32; // indices 0 to 31
 const int kCubeFirst = 32;
-const int kCubeLevels = 6;	// 6 x 6 x 6 = 216 colours, indices 32 to 247
-const uint8 kCubeStep = 51;	// 255 / (kCubeLevels - 1)
+const int kCubeLevels = 6; // 6 x 6 x 6 = 216 colours, indices 32 to 247
+const uint8 kCubeStep = 51; // 255 / (kCubeLevels - 1)
 const int kInterfaceFirst = kCubeFirst + kCubeLevels * kCubeLevels * kCubeLevels;
 
 const rgb_color kInterfaceColors[] = {
-	{216, 216, 216, 255},	// panel grey
-	{152, 152, 152, 255},	// shadow
-	{178, 178, 178, 255},	// selection grey
-	{240, 240, 240, 255},	// light control grey
-	{127, 127, 127, 255},	// inactive grey
-	{0, 0, 229, 255},	// focus blue
-	{255, 203, 51, 255}	// folder yellow
+	{216, 216, 216, 255}, // panel grey
+	{152, 152, 152, 255}, // shadow
+	{178, 178, 178, 255}, // selection grey
+	{240, 240, 240, 255}, // light control grey
+	{127, 127, 127, 255}, // inactive grey
+	{0, 0, 229, 255}, // focus blue
+	{255, 203, 51, 255} // folder yellow
 };
 
 color_map
@@ -53,8 +53,8 @@ BuildSystemColors()
 	for (int r = 0; r < kCubeLevels; r++) {
 		for (int g = 0; g < kCubeLevels; g++) {
 			for (int b = 0; b < kCubeLevels; b++) {
-				map.color_list[kCubeFirst + r * 36 + g * 6 + b] = make_color(
-					r * kCubeStep, g * kCubeStep, b * kCubeStep);
+				map.color_list[kCubeFirst + r * 36 + g * 6 + b] =
+					make_color(r * kCubeStep, g * kCubeStep, b * kCubeStep);
 			}
 		}
 	}
@@ -65,7 +65,7 @@ BuildSystemColors()
 	return map;
 }
 
-}	// namespace
+} // namespace
 
 const color_map*
 system_colors()

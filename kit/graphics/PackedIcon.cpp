@@ -24,7 +24,7 @@ struct Forms {
 
 thread_local Forms tForms;
 
-}	// namespace
+} // namespace
 
 bool
 PackedIcon::Matches(const BBitmap& bitmap) const
@@ -58,7 +58,7 @@ PackedIcon::Make(const BBitmap& bitmap)
 			if (fRuns.size() > (size_t)fRowRuns.back() && fRuns.back().end == x)
 				fRuns.back().end = (uint16)(x + 1);
 			else
-				fRuns.push_back(Run{(uint16)x, (uint16)(x + 1)});
+				fRuns.push_back(Run {(uint16)x, (uint16)(x + 1)});
 		}
 		fRowRuns.push_back((int32)fRuns.size());
 	}

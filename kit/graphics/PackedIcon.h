@@ -46,10 +46,10 @@ private:
 	int32 fWidth = 0;
 	int32 fHeight = 0;
 	int32 fBytesPerRow = 0;
-	std::vector<uint8> fBits;	// the bits the form was made from
+	std::vector<uint8> fBits; // the bits the form was made from
 	std::vector<uint32> fPixels;
 	std::vector<Run> fRuns;
-	std::vector<int32> fRowRuns;	// row y's runs start at fRowRuns[y]
+	std::vector<int32> fRowRuns; // row y's runs start at fRowRuns[y]
 	uint64 fLastUse = 0;
 };
 

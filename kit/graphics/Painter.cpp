@@ -16,11 +16,10 @@
 
 #include <algorithm>
 
-
 namespace {
 
 using coverage_blend::kOpaque;
-const uint32 kHalfCoverage = 128;	// B_OP_BLEND: the colour and the pixel evenly
+const uint32 kHalfCoverage = 128; // B_OP_BLEND: the colour and the pixel evenly
 
 inline bool
 PatternBit(const pattern& stipple, int32 x, int32 y)
@@ -81,22 +80,21 @@ Combine(rgb_color color, uint32 old, drawing_mode mode)
 	}
 }
 
-}	// namespace
+} // namespace
 
 Painter::Painter(uint32* pixels, int32 width, int32 height, const BRegion& clip)
-	:
-	fPixels(pixels),
-	fWidth(width),
-	fHeight(height),
-	fClip(clip)
+	: fPixels(pixels),
+	  fWidth(width),
+	  fHeight(height),
+	  fClip(clip)
 {
 }
 
 PixelArea
 Painter::LineBox(int32 x0, int32 y0, int32 x1, int32 y1)
 {
-	PixelArea box = {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1,
-		x0 < x1 ? x1 : x0, y0 < y1 ? y1 : y0};
+	PixelArea box = {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1, x0 < x1 ? x1 : x0,
+		y0 < y1 ? y1 : y0};
 	return box;
 }
 
@@ -201,8 +199,8 @@ Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style
 		PixelArea part = box.Intersect(clip);
 		if (!part.IsValid())
 			continue;
-		CoverageMask mask = {
-			glyph.coverage.data() + (part.top - y) * glyph.width + (part.left - x),
+		CoverageMask mask = {glyph.coverage.data() + (part.top - y) * glyph.width
+				+ (part.left - x),
 			glyph.width, part.right - part.left + 1, part.bottom - part.top + 1};
 		uint32* pixels = fPixels + (size_t)part.top * fWidth + part.left;
 		if (copy)
@@ -259,8 +257,8 @@ Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
 			// The source pixel whose centre is nearest the target pixel's centre;
 			// at the same size, the pixel at the same place.
 			int64 sy = sameHeight ? source.top + (y - target.top)
-				: source.top + ((2 * (y - target.top) + 1) * sourceHeight)
-					/ (2 * targetHeight);
+								  : source.top
+					+ ((2 * (y - target.top) + 1) * sourceHeight) / (2 * targetHeight);
 			if (sy < 0 || sy >= bitmapHeight)
 				continue;
 			const uint8* sourceRow = bits + sy * bytesPerRow;
@@ -270,8 +268,8 @@ Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
 				// copies them, the other modes the runs that are not transparent.
 				int64 shift = (int64)target.left - source.left;
 				int64 first = std::max<int64>(part.left, shift) - shift;
-				int64 end = std::min<int64>(part.right, shift + bitmapWidth - 1) + 1
-					- shift;
+				int64 end =
+					std::min<int64>(part.right, shift + bitmapWidth - 1) + 1 - shift;
 				const uint32* packed = icon->Row((int32)sy);
 				if (!over) {
 					if (end > first) {
@@ -281,7 +279,7 @@ Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
 					continue;
 				}
 				for (const PackedIcon::Run* run = icon->RunsBegin((int32)sy);
-						run != icon->RunsEnd((int32)sy); run++) {
+					 run != icon->RunsEnd((int32)sy); run++) {
 					int64 from = std::max<int64>(run->start, first);
 					int64 to = std::min<int64>(run->end, end);
 					if (to > from) {
@@ -293,8 +291,8 @@ Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
 			}
 			for (int32 x = part.left; x <= part.right; x++) {
 				int64 sx = sameWidth ? source.left + (x - target.left)
-					: source.left + ((2 * (x - target.left) + 1) * sourceWidth)
-						/ (2 * targetWidth);
+									 : source.left
+						+ ((2 * (x - target.left) + 1) * sourceWidth) / (2 * targetWidth);
 				if (sx < 0 || sx >= bitmapWidth)
 					continue;
 				rgb_color color;

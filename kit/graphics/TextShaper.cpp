@@ -27,7 +27,7 @@ const uint32 kFirstPrintable = 0x20;
 // no character has (a surrogate, past U+10FFFF) is U+FFFD like a malformed byte.
 struct Characters {
 	std::vector<uint32> codePoints;
-	std::vector<int32> offsets;	// one more than codePoints: the end last
+	std::vector<int32> offsets; // one more than codePoints: the end last
 
 	void Read(const char* text, int32 bytes)
 	{
@@ -51,8 +51,9 @@ struct Characters {
 	// The character that starts at a byte offset (or the first after it).
 	int32 IndexAt(int32 byteOffset) const
 	{
-		return static_cast<int32>(std::lower_bound(offsets.begin(), offsets.end() - 1,
-			byteOffset) - offsets.begin());
+		return static_cast<int32>(
+			std::lower_bound(offsets.begin(), offsets.end() - 1, byteOffset)
+			- offsets.begin());
 	}
 };
 
@@ -130,7 +131,8 @@ SplitRun(int32 start, int32 end, const std::vector<FreeTypeFontEngine*>& faces,
 {
 	int32 pieceStart = start;
 	for (int32 i = start + 1; i <= end; i++) {
-		if (i == end || faces[i] != faces[pieceStart] || scripts[i] != scripts[pieceStart]) {
+		if (i == end || faces[i] != faces[pieceStart]
+			|| scripts[i] != scripts[pieceStart]) {
 			Piece piece = {pieceStart, i, faces[pieceStart], scripts[pieceStart]};
 			pieces->push_back(piece);
 			pieceStart = i;
@@ -140,8 +142,8 @@ SplitRun(int32 start, int32 end, const std::vector<FreeTypeFontEngine*>& faces,
 
 // Shapes one piece and appends its glyphs at the pen, which it moves on.
 void
-ShapePiece(const Piece& piece, bool rightToLeft, const Characters& characters,
-	float size, hb_buffer_t* buffer, ShapedText* shaped)
+ShapePiece(const Piece& piece, bool rightToLeft, const Characters& characters, float size,
+	hb_buffer_t* buffer, ShapedText* shaped)
 {
 	hb_font_t* font = piece.face->ShapingFont();
 	if (font == NULL)
@@ -163,8 +165,8 @@ ShapePiece(const Piece& piece, bool rightToLeft, const Characters& characters,
 	const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, NULL);
 	for (unsigned int i = 0; i < count; i++) {
 		ShapedGlyph glyph = {piece.face, infos[i].codepoint,
-			shaped->width + positions[i].x_offset * scale,
-			-positions[i].y_offset * scale, positions[i].x_offset * scale,
+			shaped->width + positions[i].x_offset * scale, -positions[i].y_offset * scale,
+			positions[i].x_offset * scale,
 			characters.offsets[std::min<int32>(infos[i].cluster, characters.Count())]};
 		shaped->glyphs.push_back(glyph);
 		shaped->width += positions[i].x_advance * scale;
@@ -185,11 +187,10 @@ struct Scratch {
 	std::vector<Piece> pieces;
 
 	Scratch()
-		:
-		buffer(hb_buffer_create())
+		: buffer(hb_buffer_create())
 	{
-		hb_buffer_set_flags(buffer.get(), static_cast<hb_buffer_flags_t>(
-			HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+		hb_buffer_set_flags(buffer.get(),
+			static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
 	}
 };
 
@@ -200,7 +201,7 @@ ThreadScratch()
 	return scratch;
 }
 
-}	// namespace
+} // namespace
 
 std::shared_ptr<const ShapedText>
 ShapeText(FreeTypeFontEngine& primary, const char* text, int32 bytes, float size)

@@ -50,7 +50,7 @@ private:
 };
 
 // The text's glyphs with `primary` as the first face, by the rules above.
-std::shared_ptr<const ShapedText> ShapeText(FreeTypeFontEngine& primary,
-	const char* text, int32 bytes, float size);
+std::shared_ptr<const ShapedText> ShapeText(FreeTypeFontEngine& primary, const char* text,
+	int32 bytes, float size);
 
 #endif

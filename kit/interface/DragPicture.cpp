@@ -19,9 +19,8 @@ namespace {
 class PictureView : public BView {
 public:
 	PictureView(BRect frame, BBitmap* picture)
-		:
-		BView(frame, "drag picture", B_FOLLOW_ALL, B_WILL_DRAW),
-		fPicture(picture)
+		: BView(frame, "drag picture", B_FOLLOW_ALL, B_WILL_DRAW),
+		  fPicture(picture)
 	{
 	}
 
@@ -39,8 +38,7 @@ private:
 	BBitmap* fPicture;
 };
 
-}	// namespace
-
+} // namespace
 
 BBitmap*
 DragPicture::PictureOf(BView* view, BRect rect)
@@ -51,7 +49,7 @@ DragPicture::PictureOf(BView* view, BRect rect)
 	WindowState* state = window->State();
 	// The rectangle in window pixels, within the framebuffer.
 	PixelArea pixels = PixelArea::Covering(view->ConvertToWindow(rect))
-		.ClippedTo(state->width, state->height);
+						   .ClippedTo(state->width, state->height);
 	int32 width = pixels.right - pixels.left + 1;
 	int32 height = pixels.bottom - pixels.top + 1;
 	if (width <= 0 || height <= 0)
@@ -61,19 +59,18 @@ DragPicture::PictureOf(BView* view, BRect rect)
 	uint8* bits = static_cast<uint8*>(picture->Bits());
 	for (int32 y = 0; y < height; y++) {
 		memcpy(bits + size_t(y) * size_t(picture->BytesPerRow()),
-			&state->pixels[size_t(pixels.top + y) * size_t(state->width) + size_t(pixels.left)],
+			&state->pixels[size_t(pixels.top + y) * size_t(state->width)
+				+ size_t(pixels.left)],
 			size_t(width) * sizeof(uint32));
 	}
 	return picture;
 }
-
 
 BPoint
 DragPicture::PlaceFor(BPoint screen)
 {
 	return BPoint(screen.x + kPointerGap, screen.y + kPointerGap);
 }
-
 
 DragPicture::DragPicture(BBitmap* picture)
 {
@@ -88,12 +85,10 @@ DragPicture::DragPicture(BBitmap* picture)
 	window->Show();
 }
 
-
 DragPicture::~DragPicture()
 {
 	fWindow.SendMessage(B_QUIT_REQUESTED);
 }
-
 
 void
 DragPicture::MoveTo(BPoint screen)
@@ -107,4 +102,4 @@ DragPicture::MoveTo(BPoint screen)
 	looper->Unlock();
 }
 
-}	// namespace kit_drag
+} // namespace kit_drag

@@ -43,6 +43,6 @@ private:
 	BMessenger fWindow;
 };
 
-}	// namespace kit_drag
+} // namespace kit_drag
 
 #endif

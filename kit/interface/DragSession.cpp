@@ -34,7 +34,7 @@ enum {
 struct WindowEntry {
 	BRect frame;
 	bool shown = false;
-	uint64 shownOrder = 0;	// later shown windows lie above earlier ones
+	uint64 shownOrder = 0; // later shown windows lie above earlier ones
 	// The view under the drag in this window; read and written only in the
 	// window's own thread.
 	BView* dragView = NULL;
@@ -45,8 +45,8 @@ struct WindowEntry {
 struct Session {
 	uint64 serial = 0;
 	bool active = false;
-	int32 source = -1;	// the window token
-	int32 hovered = -1;	// the window the pointer was last over
+	int32 source = -1; // the window token
+	int32 hovered = -1; // the window the pointer was last over
 	BPoint offset;
 	std::shared_ptr<const BMessage> message;
 	// Shown beside the pointer; only the source window's thread touches it.
@@ -137,8 +137,7 @@ EntryOf(const WindowState* state)
 	return found != Windows().end() ? &found->second : NULL;
 }
 
-}	// namespace
-
+} // namespace
 
 // The source window tells itself at once, in order with its own input; other
 // windows by a message. Called without sLock.
@@ -157,7 +156,6 @@ Send(WindowState* state, const Notices& notices)
 		}
 	}
 }
-
 
 bool
 Start(BView* source, const BMessage* message, BBitmap* picture, BPoint offset)
@@ -195,7 +193,6 @@ Start(BView* source, const BMessage* message, BBitmap* picture, BPoint offset)
 	return true;
 }
 
-
 bool
 IsDragging(const WindowState* state)
 {
@@ -203,9 +200,7 @@ IsDragging(const WindowState* state)
 	return Current().active && Current().source == state->window->Token();
 }
 
-
 // #pragma mark - the source window's input
-
 
 // The pointer of the source window at a point: the window it left hears so, and
 // the window under it hears that it is over it, or, on the release, takes the drop
@@ -239,20 +234,17 @@ FollowPointer(WindowState* state, BPoint where, bool released)
 	return true;
 }
 
-
 bool
 PointerMoved(WindowState* state, BPoint where)
 {
 	return FollowPointer(state, where, false);
 }
 
-
 bool
 Released(WindowState* state, BPoint where)
 {
 	return FollowPointer(state, where, true);
 }
-
 
 bool
 KeyPressed(WindowState* state, const char* bytes)
@@ -272,7 +264,6 @@ KeyPressed(WindowState* state, const char* bytes)
 	return true;
 }
 
-
 void
 PressBegan(WindowState* state)
 {
@@ -281,9 +272,7 @@ PressBegan(WindowState* state)
 		entry->pressDragged = false;
 }
 
-
 // #pragma mark - each window's views
-
 
 bool
 HandleMessage(WindowState* state, BMessage* message)
@@ -345,15 +334,13 @@ HandleMessage(WindowState* state, BMessage* message)
 	return true;
 }
 
-
 // #pragma mark - the windows
-
 
 void
 WindowPlaced(WindowState* state)
 {
-	bool shown = state->everShown && !state->hidden && !state->IsPopUp()
-		&& !state->quitting;
+	bool shown =
+		state->everShown && !state->hidden && !state->IsPopUp() && !state->quitting;
 	// Called after every message of the window, in its own thread: what this
 	// thread published last is remembered here, so that an unchanged window costs
 	// no lock. (A window's thread serves that window alone.)
@@ -378,7 +365,6 @@ WindowPlaced(WindowState* state)
 	entry.frame = state->frame;
 }
 
-
 void
 WindowGone(int32 token)
 {
@@ -393,7 +379,6 @@ WindowGone(int32 token)
 	}
 }
 
-
 void
 ViewsGoing(WindowState* state, BView* subtree)
 {
@@ -403,4 +388,4 @@ ViewsGoing(WindowState* state, BView* subtree)
 		entry->dragView = NULL;
 }
 
-}	// namespace kit_drag
+} // namespace kit_drag

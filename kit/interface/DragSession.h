@@ -55,6 +55,6 @@ void WindowPlaced(WindowState* state);
 void WindowGone(int32 token);
 void ViewsGoing(WindowState* state, BView* subtree);
 
-}	// namespace kit_drag
+} // namespace kit_drag
 
 #endif

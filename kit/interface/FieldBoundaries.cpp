@@ -15,8 +15,7 @@ IsWordByte(char byte)
 		|| (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-}	// namespace
-
+} // namespace
 
 int32
 NextGrapheme(const char* text, int32 length, int32 offset)
@@ -25,7 +24,6 @@ NextGrapheme(const char* text, int32 length, int32 offset)
 		return length;
 	return kit_support::NextGraphemeBoundary(text, length, offset < 0 ? 0 : offset);
 }
-
 
 int32
 PreviousGrapheme(const char* text, int32 length, int32 offset)
@@ -36,7 +34,6 @@ PreviousGrapheme(const char* text, int32 length, int32 offset)
 		offset > length ? length : offset);
 }
 
-
 int32
 GraphemeStart(const char* text, int32 length, int32 offset)
 {
@@ -44,10 +41,10 @@ GraphemeStart(const char* text, int32 length, int32 offset)
 		return 0;
 	if (offset >= length)
 		return length;
-	return kit_support::IsGraphemeBoundary(text, length, offset) ? offset
+	return kit_support::IsGraphemeBoundary(text, length, offset)
+		? offset
 		: kit_support::PreviousGraphemeBoundary(text, length, offset);
 }
-
 
 int32
 NextWordEnd(const char* text, int32 length, int32 offset)
@@ -57,10 +54,10 @@ NextWordEnd(const char* text, int32 length, int32 offset)
 		at++;
 	while (at < length && IsWordByte(text[at]))
 		at++;
-	return GraphemeStart(text, length, at) == at ? at
+	return GraphemeStart(text, length, at) == at
+		? at
 		: NextGrapheme(text, length, GraphemeStart(text, length, at));
 }
-
 
 int32
 PreviousWordStart(const char* text, int32 length, int32 offset)
@@ -72,7 +69,6 @@ PreviousWordStart(const char* text, int32 length, int32 offset)
 		at--;
 	return GraphemeStart(text, length, at);
 }
-
 
 void
 WordAround(const char* text, int32 length, int32 offset, int32* start, int32* end)
@@ -94,4 +90,4 @@ WordAround(const char* text, int32 length, int32 offset, int32* start, int32* en
 	*end = last;
 }
 
-}	// namespace kit_text
+} // namespace kit_text

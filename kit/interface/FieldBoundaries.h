@@ -26,9 +26,8 @@ int32 GraphemeStart(const char* text, int32 length, int32 offset);
 int32 NextWordEnd(const char* text, int32 length, int32 offset);
 int32 PreviousWordStart(const char* text, int32 length, int32 offset);
 // The word (or the run of separators) around `offset`, for a double click.
-void WordAround(const char* text, int32 length, int32 offset, int32* start,
-	int32* end);
+void WordAround(const char* text, int32 length, int32 offset, int32* start, int32* end);
 
-}	// namespace kit_text
+} // namespace kit_text
 
 #endif

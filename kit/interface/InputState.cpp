@@ -40,7 +40,7 @@ struct Pointer {
 	bigtime_t lastPress = 0;
 	BPoint lastPressWhere;
 	int32 clicks = 0;
-	std::deque<QueuedMouse> queued;	// posted, not yet handled, oldest first
+	std::deque<QueuedMouse> queued; // posted, not yet handled, oldest first
 };
 
 std::mutex sLock;
@@ -67,7 +67,7 @@ FindLocked(int32 window)
 
 // Runs `use` on the window's pointer under the lock; false when the window has no
 // pointer or `use` gives false.
-template<typename Use>
+template <typename Use>
 bool
 WithPointer(int32 window, Use use)
 {
@@ -81,15 +81,16 @@ DropQueued(int32 window, int64 sequence)
 {
 	WithPointer(window, [sequence](Pointer& pointer) {
 		std::deque<QueuedMouse>& queued = pointer.queued;
-		std::deque<QueuedMouse>::iterator found = std::find_if(queued.begin(),
-			queued.end(), [sequence](const QueuedMouse& q) { return q.sequence == sequence; });
+		std::deque<QueuedMouse>::iterator found =
+			std::find_if(queued.begin(), queued.end(),
+				[sequence](const QueuedMouse& q) { return q.sequence == sequence; });
 		if (found != queued.end())
 			queued.erase(found);
 		return true;
 	});
 }
 
-}	// namespace
+} // namespace
 
 void
 MouseChanged(int32 window, BPoint where, uint32 buttons)
@@ -130,7 +131,8 @@ MouseChanged(int32 window, BPoint where, uint32 buttons)
 		if (pressed != 0) {
 			float dx = where.x - pointer.lastPressWhere.x;
 			float dy = where.y - pointer.lastPressWhere.y;
-			bool again = pointer.clicks > 0 && now - pointer.lastPress <= kDoubleClickInterval
+			bool again = pointer.clicks > 0
+				&& now - pointer.lastPress <= kDoubleClickInterval
 				&& dx * dx + dy * dy <= kDoubleClickDistance * kDoubleClickDistance;
 			pointer.clicks = again ? pointer.clicks + 1 : 1;
 			pointer.lastPress = now;
@@ -218,4 +220,4 @@ Forget(int32 window)
 	PointersLocked().erase(window);
 }
 
-}	// namespace InputState
+} // namespace InputState

@@ -33,8 +33,8 @@ extern const char* const kSequenceField;
 void MouseMessageHandled(int32 window, int64 sequence);
 bool NextQueuedMouse(int32 window, BPoint* where, uint32* buttons);
 uint32 Modifiers();
-void Forget(int32 window);	// the window is gone
+void Forget(int32 window); // the window is gone
 
-}	// namespace InputState
+} // namespace InputState
 
 #endif

@@ -37,8 +37,7 @@ Timer(void* data)
 	return 0;
 }
 
-}	// namespace
-
+} // namespace
 
 float
 BListView::DragSelection::ScrollStep(float outside, float page)
@@ -46,7 +45,6 @@ BListView::DragSelection::ScrollStep(float outside, float page)
 	float step = kEdgeStep + std::abs(outside) * kStepGrowth;
 	return std::max(1.0f, std::min(step, page));
 }
-
 
 float
 BListView::DragSelection::Outside(float y, float top, float bottom)
@@ -58,17 +56,14 @@ BListView::DragSelection::Outside(float y, float top, float bottom)
 	return 0;
 }
 
-
 BListView::DragSelection::DragSelection()
-	:
-	fActive(false),
-	fDragging(false),
-	fPressRow(-1),
-	fSerial(0),
-	fTickPending(false)
+	: fActive(false),
+	  fDragging(false),
+	  fPressRow(-1),
+	  fSerial(0),
+	  fTickPending(false)
 {
 }
-
 
 void
 BListView::DragSelection::Begin(int32 row, const std::vector<BListItem*>& kept)
@@ -81,7 +76,6 @@ BListView::DragSelection::Begin(int32 row, const std::vector<BListItem*>& kept)
 	fTickPending = false;
 }
 
-
 void
 BListView::DragSelection::End()
 {
@@ -90,7 +84,6 @@ BListView::DragSelection::End()
 	fSerial++;
 	fTickPending = false;
 }
-
 
 void
 BListView::DragSelection::Follow(BListView* list, BPoint where)
@@ -118,13 +111,11 @@ BListView::DragSelection::Follow(BListView* list, BPoint where)
 	list->SelectKeptAnd(fKept, fPressRow, row);
 }
 
-
 void
 BListView::DragSelection::Tick(BListView* list, const BMessage* tick)
 {
 	int32 serial;
-	if (!fActive || tick->FindInt32(kSerialField, &serial) != B_OK
-		|| serial != fSerial)
+	if (!fActive || tick->FindInt32(kSerialField, &serial) != B_OK || serial != fSerial)
 		return;
 	fTickPending = false;
 	BRect bounds = list->Bounds();
@@ -139,8 +130,7 @@ BListView::DragSelection::Tick(BListView* list, const BMessage* tick)
 	if (bar != NULL)
 		bar->SetValue(bar->Value() + distance);
 	else {
-		float last = list->CountItems() > 0
-			? list->RowTop(list->CountItems()) - 1 : 0;
+		float last = list->CountItems() > 0 ? list->RowTop(list->CountItems()) - 1 : 0;
 		float top = std::min(bounds.top + distance, last - bounds.Height());
 		list->ScrollTo(BPoint(bounds.left, std::max(top, 0.0f)));
 	}
@@ -148,13 +138,12 @@ BListView::DragSelection::Tick(BListView* list, const BMessage* tick)
 	Follow(list, BPoint(bounds.left + fPointer.x, bounds.top + fPointer.y));
 }
 
-
 void
 BListView::DragSelection::StartTimer(BListView* list)
 {
-	TimerRecord* record = new TimerRecord{new BMessenger(list), fSerial};
-	thread_id thread = spawn_thread(Timer, "list scroll timer", B_NORMAL_PRIORITY,
-		record);
+	TimerRecord* record = new TimerRecord {new BMessenger(list), fSerial};
+	thread_id thread =
+		spawn_thread(Timer, "list scroll timer", B_NORMAL_PRIORITY, record);
 	if (thread < 0 || resume_thread(thread) != B_OK) {
 		delete record->messenger;
 		delete record;

@@ -51,7 +51,7 @@ private:
 	void StartTimer(BListView* list);
 
 	bool fActive;
-	bool fDragging;	// the pointer has left the pressed row
+	bool fDragging; // the pointer has left the pressed row
 	int32 fPressRow;
 	std::vector<BListItem*> fKept;
 	// The pointer as last reported, relative to the list's visible top-left, so

@@ -23,20 +23,19 @@ const float kTextInset = 4.0f;
 // Every change of a row's height, in any list and any thread.
 std::atomic<uint64> sHeightChanges(0);
 
-}	// namespace
+} // namespace
 
 BListItem::BListItem(uint32 outlineLevel, bool expanded)
-	:
-	fWidth(0),
-	fHeight(0),
-	fLevel(outlineLevel),
-	fListIndex(-1),
-	fListSerial(0),
-	fSelected(false),
-	fEnabled(true),
-	fExpanded(expanded),
-	fCurrent(false),
-	fQuiet(false)
+	: fWidth(0),
+	  fHeight(0),
+	  fLevel(outlineLevel),
+	  fListIndex(-1),
+	  fListSerial(0),
+	  fSelected(false),
+	  fEnabled(true),
+	  fExpanded(expanded),
+	  fCurrent(false),
+	  fQuiet(false)
 {
 }
 
@@ -44,42 +43,50 @@ BListItem::~BListItem()
 {
 }
 
-float BListItem::Height() const
+float
+BListItem::Height() const
 {
 	return fHeight;
 }
 
-float BListItem::Width() const
+float
+BListItem::Width() const
 {
 	return fWidth;
 }
 
-bool BListItem::IsSelected() const
+bool
+BListItem::IsSelected() const
 {
 	return fSelected;
 }
 
-void BListItem::Select()
+void
+BListItem::Select()
 {
 	fSelected = true;
 }
 
-void BListItem::Deselect()
+void
+BListItem::Deselect()
 {
 	fSelected = false;
 }
 
-void BListItem::SetEnabled(bool enabled)
+void
+BListItem::SetEnabled(bool enabled)
 {
 	fEnabled = enabled;
 }
 
-bool BListItem::IsEnabled() const
+bool
+BListItem::IsEnabled() const
 {
 	return fEnabled;
 }
 
-void BListItem::SetHeight(float height)
+void
+BListItem::SetHeight(float height)
 {
 	// Written so that a height that is not a number always counts as a change.
 	if (!(height == fHeight))
@@ -87,17 +94,20 @@ void BListItem::SetHeight(float height)
 	fHeight = height;
 }
 
-uint64 BListItem::HeightChangeCount()
+uint64
+BListItem::HeightChangeCount()
 {
 	return sHeightChanges.load(std::memory_order_relaxed);
 }
 
-void BListItem::SetWidth(float width)
+void
+BListItem::SetWidth(float width)
 {
 	fWidth = width;
 }
 
-void BListItem::Update(BView* owner, const BFont* font)
+void
+BListItem::Update(BView* owner, const BFont* font)
 {
 	if (font != NULL) {
 		font_height height;
@@ -108,32 +118,34 @@ void BListItem::Update(BView* owner, const BFont* font)
 		fWidth = owner->Bounds().Width();
 }
 
-bool BListItem::IsCurrent() const
+bool
+BListItem::IsCurrent() const
 {
 	return fCurrent;
 }
 
-bool BListItem::IsExpanded() const
+bool
+BListItem::IsExpanded() const
 {
 	return fExpanded;
 }
 
-void BListItem::SetExpanded(bool expanded)
+void
+BListItem::SetExpanded(bool expanded)
 {
 	fExpanded = expanded;
 }
 
-uint32 BListItem::OutlineLevel() const
+uint32
+BListItem::OutlineLevel() const
 {
 	return fLevel;
 }
 
-
 BStringItem::BStringItem(const char* text, uint32 outlineLevel, bool expanded)
-	:
-	BListItem(outlineLevel, expanded),
-	fText(NULL),
-	fBaselineOffset(0)
+	: BListItem(outlineLevel, expanded),
+	  fText(NULL),
+	  fBaselineOffset(0)
 {
 	SetText(text);
 }
@@ -143,7 +155,8 @@ BStringItem::~BStringItem()
 	free(fText);
 }
 
-void BStringItem::SetText(const char* text)
+void
+BStringItem::SetText(const char* text)
 {
 	char* copy = NULL;
 	if (text != NULL) {
@@ -155,12 +168,14 @@ void BStringItem::SetText(const char* text)
 	fText = copy;
 }
 
-const char* BStringItem::Text() const
+const char*
+BStringItem::Text() const
 {
 	return fText;
 }
 
-void BStringItem::Update(BView* owner, const BFont* font)
+void
+BStringItem::Update(BView* owner, const BFont* font)
 {
 	BListItem::Update(owner, font);
 	if (font == NULL)
@@ -172,7 +187,8 @@ void BStringItem::Update(BView* owner, const BFont* font)
 	fBaselineOffset = floorf(height.leading / 2 + height.ascent + 0.5f);
 }
 
-void BStringItem::DrawItem(BView* owner, BRect frame, bool complete)
+void
+BStringItem::DrawItem(BView* owner, BRect frame, bool complete)
 {
 	if (owner == NULL)
 		return;
@@ -189,8 +205,8 @@ void BStringItem::DrawItem(BView* owner, BRect frame, bool complete)
 	if (fText != NULL) {
 		if (!IsEnabled())
 			owner->SetHighColor(kDisabledText);
-		owner->DrawString(fText, BPoint(frame.left + kTextInset,
-			frame.top + fBaselineOffset));
+		owner->DrawString(fText,
+			BPoint(frame.left + kTextInset, frame.top + fBaselineOffset));
 	}
 	owner->SetHighColor(high);
 	owner->SetLowColor(low);

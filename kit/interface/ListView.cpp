@@ -68,13 +68,14 @@ const float kRowsPerWheelNotch = 3;
 // The view's coordinates stay within this distance of the base: floats there are
 // half a pixel apart, so every whole and half pixel of the view is exact. A scroll
 // further than this moves the base.
-const double kRebaseDistance = 4194304;	// 2^22
+const double kRebaseDistance = 4194304; // 2^22
 // A base is a multiple of this, so that it is itself an exact float up to 2^40.
-const double kBaseQuantum = 65536;	// 2^16
+const double kBaseQuantum = 65536; // 2^16
 
 // A row's height as the list lays it out. A negative or undefined height counts as
 // 0, so that the tops never go backwards and the binary search stays sound.
-float RowHeight(const BListItem* item)
+float
+RowHeight(const BListItem* item)
 {
 	float height = item->Height();
 	return height > 0 ? height : 0;
@@ -82,17 +83,17 @@ float RowHeight(const BListItem* item)
 
 // Each row covers both its top and its bottom edge, so it takes one pixel more than
 // its height.
-float RowPitch(const BListItem* item)
+float
+RowPitch(const BListItem* item)
 {
 	return RowHeight(item) + 1;
 }
 
-}	// namespace
-
+} // namespace
 
 struct BListView::SelectionCache {
 	std::unordered_set<BListItem*> rows;
-	std::vector<int32> ordered;	// the selected rows' indexes, when orderedValid
+	std::vector<int32> ordered; // the selected rows' indexes, when orderedValid
 	bool orderedValid = true;
 
 	void Forget()
@@ -103,24 +104,22 @@ struct BListView::SelectionCache {
 	}
 };
 
-
 BListView::BListView(BRect frame, const char* name, list_view_type type,
 	uint32 resizingMode, uint32 flags)
-	:
-	BView(frame, name, resizingMode, flags),
-	fRows(new RowArray),
-	fSerial(sNextSerial++),
-	fIndexKnown(0),
-	fType(type),
-	fAnchor(-1),
-	fTops(1, 0.0),
-	fTopsKnown(0),
-	fRowsHeight(0),
-	fBase(0),
-	fRowsChanges(0),
-	fSelection(new SelectionCache),
-	fDrag(new DragSelection),
-	fTargetSet(false)
+	: BView(frame, name, resizingMode, flags),
+	  fRows(new RowArray),
+	  fSerial(sNextSerial++),
+	  fIndexKnown(0),
+	  fType(type),
+	  fAnchor(-1),
+	  fTops(1, 0.0),
+	  fTopsKnown(0),
+	  fRowsHeight(0),
+	  fBase(0),
+	  fRowsChanges(0),
+	  fSelection(new SelectionCache),
+	  fDrag(new DragSelection),
+	  fTargetSet(false)
 {
 	SetViewColor(kWhite);
 	SetLowColor(kWhite);
@@ -133,27 +132,32 @@ BListView::~BListView()
 
 // #pragma mark - rows
 
-bool BListView::AddItem(BListItem* item)
+bool
+BListView::AddItem(BListItem* item)
 {
 	return ReplaceRows(CountItems(), 0, &item, 1);
 }
 
-bool BListView::AddItem(BListItem* item, int32 index)
+bool
+BListView::AddItem(BListItem* item, int32 index)
 {
 	return ReplaceRows(index, 0, &item, 1);
 }
 
-bool BListView::AddList(BList* list)
+bool
+BListView::AddList(BList* list)
 {
 	return InsertList(list, CountItems());
 }
 
-bool BListView::AddList(BList* list, int32 index)
+bool
+BListView::AddList(BList* list, int32 index)
 {
 	return InsertList(list, index);
 }
 
-bool BListView::InsertList(const BList* list, int32 index)
+bool
+BListView::InsertList(const BList* list, int32 index)
 {
 	if (list == NULL)
 		return false;
@@ -165,13 +169,15 @@ bool BListView::InsertList(const BList* list, int32 index)
 	return ReplaceRows(index, 0, items.data(), (int32)items.size());
 }
 
-bool BListView::RemoveItem(BListItem* item)
+bool
+BListView::RemoveItem(BListItem* item)
 {
 	int32 index = IndexOf(item);
 	return index >= 0 && ReplaceRows(index, 1, NULL, 0);
 }
 
-BListItem* BListView::RemoveItem(int32 index)
+BListItem*
+BListView::RemoveItem(int32 index)
 {
 	BListItem* item = ItemAt(index);
 	if (item == NULL || !ReplaceRows(index, 1, NULL, 0))
@@ -179,12 +185,14 @@ BListItem* BListView::RemoveItem(int32 index)
 	return item;
 }
 
-bool BListView::RemoveItems(int32 index, int32 count)
+bool
+BListView::RemoveItems(int32 index, int32 count)
 {
 	return ReplaceRows(index, count, NULL, 0);
 }
 
-void BListView::MakeEmpty()
+void
+BListView::MakeEmpty()
 {
 	bool hadSelection = !fSelection->rows.empty();
 	for (BListItem* item : fSelection->rows)
@@ -211,8 +219,9 @@ void BListView::MakeEmpty()
 		SelectionChanged();
 }
 
-bool BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items,
-	int32 newCount, BListItem* selectInstead)
+bool
+BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items, int32 newCount,
+	BListItem* selectInstead)
 {
 	int32 oldCount = CountItems();
 	if (index < 0 || count < 0 || newCount < 0 || index > oldCount - count
@@ -338,36 +347,42 @@ bool BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items,
 	return true;
 }
 
-void BListView::RowsMoved(int32 fromIndex)
+void
+BListView::RowsMoved(int32 fromIndex)
 {
 	fRowsChanges++;
 	fTopsKnown = std::min(fTopsKnown, fromIndex);
 	InvalidateRows(fromIndex);
 }
 
-BListItem* BListView::ItemAt(int32 index) const
+BListItem*
+BListView::ItemAt(int32 index) const
 {
 	return fRows->ItemAt(index);
 }
 
-BListItem* const* BListView::RowRun(int32 index, int32* count) const
+BListItem* const*
+BListView::RowRun(int32 index, int32* count) const
 {
 	return fRows->Run(index, count);
 }
 
-const uint8* BListView::QuietRun(int32 index, int32* count) const
+const uint8*
+BListView::QuietRun(int32 index, int32* count) const
 {
 	return fRows->QuietRun(index, count);
 }
 
-void BListView::RowQuietChanged(BListItem* item)
+void
+BListView::RowQuietChanged(BListItem* item)
 {
 	int32 index = IndexOf(item);
 	if (index >= 0)
 		fRows->QuietChanged(index);
 }
 
-int32 BListView::IndexOf(BListItem* item) const
+int32
+BListView::IndexOf(BListItem* item) const
 {
 	if (item == NULL || item->fListSerial != fSerial)
 		return -1;
@@ -385,32 +400,38 @@ int32 BListView::IndexOf(BListItem* item) const
 	return -1;
 }
 
-BListItem* BListView::FirstItem() const
+BListItem*
+BListView::FirstItem() const
 {
 	return fRows->ItemAt(0);
 }
 
-BListItem* BListView::LastItem() const
+BListItem*
+BListView::LastItem() const
 {
 	return fRows->ItemAt(fRows->Count() - 1);
 }
 
-bool BListView::HasItem(BListItem* item) const
+bool
+BListView::HasItem(BListItem* item) const
 {
 	return item != NULL && item->fListSerial == fSerial;
 }
 
-int32 BListView::CountItems() const
+int32
+BListView::CountItems() const
 {
 	return fRows->Count();
 }
 
-bool BListView::IsEmpty() const
+bool
+BListView::IsEmpty() const
 {
 	return fRows->Count() == 0;
 }
 
-void BListView::DoForEach(bool (*func)(BListItem* item))
+void
+BListView::DoForEach(bool (*func)(BListItem* item))
 {
 	if (func == NULL)
 		return;
@@ -420,7 +441,8 @@ void BListView::DoForEach(bool (*func)(BListItem* item))
 	}
 }
 
-void BListView::DoForEach(bool (*func)(BListItem* item, void* data), void* data)
+void
+BListView::DoForEach(bool (*func)(BListItem* item, void* data), void* data)
 {
 	if (func == NULL)
 		return;
@@ -430,7 +452,8 @@ void BListView::DoForEach(bool (*func)(BListItem* item, void* data), void* data)
 	}
 }
 
-void BListView::SortItems(int (*compare)(const void*, const void*))
+void
+BListView::SortItems(int (*compare)(const void*, const void*))
 {
 	int32 count = CountItems();
 	if (compare == NULL || count < 2)
@@ -443,16 +466,15 @@ void BListView::SortItems(int (*compare)(const void*, const void*))
 	// A merge sort: it stays within the array even when the comparison is not a
 	// consistent order.
 	std::stable_sort(rows.begin(), rows.end(),
-		[compare](void* const& a, void* const& b) {
-			return compare(&a, &b) < 0;
-		});
+		[compare](void* const& a, void* const& b) { return compare(&a, &b) < 0; });
 	std::vector<BListItem*> sorted(count);
 	for (int32 i = 0; i < count; i++)
 		sorted[i] = static_cast<BListItem*>(rows[i]);
 	PutInOrder(sorted.data());
 }
 
-bool BListView::ReorderRows(BListItem* const* rows, int32 count)
+bool
+BListView::ReorderRows(BListItem* const* rows, int32 count)
 {
 	if (count != CountItems() || (count > 0 && rows == NULL))
 		return false;
@@ -472,7 +494,8 @@ bool BListView::ReorderRows(BListItem* const* rows, int32 count)
 	return true;
 }
 
-void BListView::PutInOrder(BListItem* const* rows)
+void
+BListView::PutInOrder(BListItem* const* rows)
 {
 	int32 count = CountItems();
 	BListItem* anchor = ItemAt(fAnchor);
@@ -488,7 +511,8 @@ void BListView::PutInOrder(BListItem* const* rows)
 	RowsMoved(0);
 }
 
-bool BListView::SwapItems(int32 a, int32 b)
+bool
+BListView::SwapItems(int32 a, int32 b)
 {
 	BListItem* itemA = ItemAt(a);
 	BListItem* itemB = ItemAt(b);
@@ -519,7 +543,8 @@ bool BListView::SwapItems(int32 a, int32 b)
 
 // #pragma mark - geometry
 
-void BListView::EnsureTopsThrough(int32 index) const
+void
+BListView::EnsureTopsThrough(int32 index) const
 {
 	int32 count = CountItems();
 	if (index > count)
@@ -532,20 +557,23 @@ void BListView::EnsureTopsThrough(int32 index) const
 		fTopsKnown = index;
 }
 
-double BListView::RowTop(int32 index) const
+double
+BListView::RowTop(int32 index) const
 {
 	EnsureTopsThrough(index);
 	return fTops[std::min(index, fTopsKnown)];
 }
 
-double BListView::ExactRowTop(int32 index) const
+double
+BListView::ExactRowTop(int32 index) const
 {
 	if (index < 0 || index > CountItems())
 		return 0;
 	return RowTop(index);
 }
 
-int32 BListView::RowAtY(double y) const
+int32
+BListView::RowAtY(double y) const
 {
 	int32 count = CountItems();
 	if (count == 0 || !(y >= 0))
@@ -559,7 +587,8 @@ int32 BListView::RowAtY(double y) const
 	return (int32)(std::upper_bound(fTops.begin(), end, y) - fTops.begin()) - 1;
 }
 
-int32 BListView::IndexOf(BPoint point) const
+int32
+BListView::IndexOf(BPoint point) const
 {
 	double y = fBase + (double)point.y;
 	int32 row = RowAtY(y);
@@ -568,18 +597,19 @@ int32 BListView::IndexOf(BPoint point) const
 	return row;
 }
 
-BRect BListView::ItemFrame(int32 index)
+BRect
+BListView::ItemFrame(int32 index)
 {
 	BListItem* item = ItemAt(index);
 	if (item == NULL)
 		return BRect(0, 0, -1, -1);
 	double top = RowTop(index) - fBase;
 	BRect bounds = Bounds();
-	return BRect(bounds.left, (float)top, bounds.right,
-		(float)(top + RowHeight(item)));
+	return BRect(bounds.left, (float)top, bounds.right, (float)(top + RowHeight(item)));
 }
 
-void BListView::InvalidateItem(int32 index)
+void
+BListView::InvalidateItem(int32 index)
 {
 	if (Window() == NULL)
 		return;
@@ -588,7 +618,8 @@ void BListView::InvalidateItem(int32 index)
 		Invalidate(frame);
 }
 
-void BListView::InvalidateRows(int32 fromIndex)
+void
+BListView::InvalidateRows(int32 fromIndex)
 {
 	if (Window() == NULL)
 		return;
@@ -600,7 +631,8 @@ void BListView::InvalidateRows(int32 fromIndex)
 		bounds.bottom));
 }
 
-void BListView::UpdateRowHeights()
+void
+BListView::UpdateRowHeights()
 {
 	BFont font;
 	GetFont(&font);
@@ -619,7 +651,8 @@ void BListView::UpdateRowHeights()
 // measured by the first one: an arrow by one row, the track by the view's height
 // less one row (so that a row of the last view stays in sight), a notch of the wheel
 // by kRowsPerWheelNotch rows. An empty list keeps the steps it had.
-void BListView::FixScrollBar()
+void
+BListView::FixScrollBar()
 {
 	BScrollBar* bar = ScrollBar(B_VERTICAL);
 	if (bar == NULL)
@@ -644,7 +677,8 @@ void BListView::FixScrollBar()
 }
 
 // Works in exact positions, so that a row far from the base is reached exactly.
-void BListView::ScrollToRow(int32 index)
+void
+BListView::ScrollToRow(int32 index)
 {
 	BListItem* item = ItemAt(index);
 	if (item == NULL)
@@ -667,7 +701,8 @@ void BListView::ScrollToRow(int32 index)
 
 // A scroll far from the base, or back near the top of the rows, moves the base
 // first; the view then goes to the same exact position in the new coordinates.
-void BListView::ScrollTo(BPoint where)
+void
+BListView::ScrollTo(BPoint where)
 {
 	if (isfinite(where.y)) {
 		double y = fBase + (double)where.y;
@@ -684,11 +719,13 @@ void BListView::ScrollTo(BPoint where)
 // the program); 0 while that is nearer the top than kRebaseDistance, so a list of
 // fewer pixels never moves its base. The view's own coordinates are left as they
 // are: the caller scrolls to the new ones.
-void BListView::MoveBaseNear(double y)
+void
+BListView::MoveBaseNear(double y)
 {
 	double within = std::max(0.0, std::min(y, fRowsHeight));
 	int64 base = within < kRebaseDistance
-		? 0 : (int64)(floor(within / kBaseQuantum) * kBaseQuantum);
+		? 0
+		: (int64)(floor(within / kBaseQuantum) * kBaseQuantum);
 	if (base == fBase)
 		return;
 	fBase = base;
@@ -698,7 +735,8 @@ void BListView::MoveBaseNear(double y)
 	FixScrollBar();
 }
 
-void BListView::ScrollToSelection()
+void
+BListView::ScrollToSelection()
 {
 	int32 index = CurrentSelection(0);
 	if (index >= 0)
@@ -707,7 +745,8 @@ void BListView::ScrollToSelection()
 
 // #pragma mark - drawing and events
 
-void BListView::Draw(BRect updateRect)
+void
+BListView::Draw(BRect updateRect)
 {
 	int32 count = CountItems();
 	if (count == 0)
@@ -756,7 +795,8 @@ void BListView::Draw(BRect updateRect)
 	}
 }
 
-uint32 BListView::CurrentModifiers() const
+uint32
+BListView::CurrentModifiers() const
 {
 	int32 held;
 	BMessage* message = Window() != NULL ? Window()->CurrentMessage() : NULL;
@@ -765,7 +805,8 @@ uint32 BListView::CurrentModifiers() const
 	return modifiers();
 }
 
-void BListView::MouseDown(BPoint where)
+void
+BListView::MouseDown(BPoint where)
 {
 	MakeFocus(true);
 	int32 row = IndexOf(where);
@@ -809,7 +850,8 @@ void BListView::MouseDown(BPoint where)
 	}
 }
 
-void BListView::KeyDown(const char* bytes, int32 numBytes)
+void
+BListView::KeyDown(const char* bytes, int32 numBytes)
 {
 	int32 count = CountItems();
 	if (bytes == NULL || numBytes < 1) {
@@ -873,25 +915,28 @@ void BListView::KeyDown(const char* bytes, int32 numBytes)
 	if (count == 0)
 		return;
 	target = std::max(0, std::min(target, count - 1));
-	bool extend = fType == B_MULTIPLE_SELECTION_LIST
-		&& (CurrentModifiers() & B_SHIFT_KEY) != 0;
+	bool extend =
+		fType == B_MULTIPLE_SELECTION_LIST && (CurrentModifiers() & B_SHIFT_KEY) != 0;
 	Select(target, extend);
 	ScrollToRow(target);
 }
 
-void BListView::FrameResized(float newWidth, float newHeight)
+void
+BListView::FrameResized(float newWidth, float newHeight)
 {
 	BView::FrameResized(newWidth, newHeight);
 	FixScrollBar();
 }
 
-void BListView::AttachedToWindow()
+void
+BListView::AttachedToWindow()
 {
 	BView::AttachedToWindow();
 	FixScrollBar();
 }
 
-void BListView::SetFont(const BFont* font, uint32 mask)
+void
+BListView::SetFont(const BFont* font, uint32 mask)
 {
 	BView::SetFont(font, mask);
 	UpdateRowHeights();
@@ -899,7 +944,8 @@ void BListView::SetFont(const BFont* font, uint32 mask)
 
 // #pragma mark - selection
 
-bool BListView::SelectRow(int32 index)
+bool
+BListView::SelectRow(int32 index)
 {
 	BListItem* item = ItemAt(index);
 	if (item == NULL || item->IsSelected())
@@ -911,7 +957,8 @@ bool BListView::SelectRow(int32 index)
 	return true;
 }
 
-bool BListView::DeselectRow(int32 index)
+bool
+BListView::DeselectRow(int32 index)
 {
 	BListItem* item = ItemAt(index);
 	if (item == NULL || !item->IsSelected())
@@ -923,7 +970,8 @@ bool BListView::DeselectRow(int32 index)
 	return true;
 }
 
-bool BListView::DeselectOutside(int32 from, int32 to)
+bool
+BListView::DeselectOutside(int32 from, int32 to)
 {
 	std::vector<BListItem*> selected(fSelection->rows.begin(), fSelection->rows.end());
 	bool changed = false;
@@ -935,7 +983,8 @@ bool BListView::DeselectOutside(int32 from, int32 to)
 	return changed;
 }
 
-void BListView::Select(int32 index, bool extend)
+void
+BListView::Select(int32 index, bool extend)
 {
 	if (index < 0 || index >= CountItems())
 		return;
@@ -948,7 +997,8 @@ void BListView::Select(int32 index, bool extend)
 		SelectionChanged();
 }
 
-void BListView::Select(int32 from, int32 to, bool extend)
+void
+BListView::Select(int32 from, int32 to, bool extend)
 {
 	if (from > to)
 		std::swap(from, to);
@@ -971,13 +1021,15 @@ void BListView::Select(int32 from, int32 to, bool extend)
 		SelectionChanged();
 }
 
-bool BListView::IsItemSelected(int32 index) const
+bool
+BListView::IsItemSelected(int32 index) const
 {
 	BListItem* item = ItemAt(index);
 	return item != NULL && item->IsSelected();
 }
 
-int32 BListView::CurrentSelection(int32 n) const
+int32
+BListView::CurrentSelection(int32 n) const
 {
 	SelectionCache& selection = *fSelection;
 	if (n < 0 || n >= (int32)selection.rows.size())
@@ -1000,8 +1052,8 @@ int32 BListView::CurrentSelection(int32 n) const
 	return n < (int32)selection.ordered.size() ? selection.ordered[n] : -1;
 }
 
-void BListView::SelectKeptAnd(const std::vector<BListItem*>& kept, int32 from,
-	int32 to)
+void
+BListView::SelectKeptAnd(const std::vector<BListItem*>& kept, int32 from, int32 to)
 {
 	if (from > to)
 		std::swap(from, to);
@@ -1021,8 +1073,8 @@ void BListView::SelectKeptAnd(const std::vector<BListItem*>& kept, int32 from,
 		SelectionChanged();
 }
 
-
-void BListView::WindowActivated(bool active)
+void
+BListView::WindowActivated(bool active)
 {
 	BView::WindowActivated(active);
 	// Rows may draw their selection in another colour in an inactive window.
@@ -1032,24 +1084,27 @@ void BListView::WindowActivated(bool active)
 		InvalidateItem(fAnchor);
 }
 
-
-void BListView::Deselect(int32 index)
+void
+BListView::Deselect(int32 index)
 {
 	if (DeselectRow(index))
 		SelectionChanged();
 }
 
-void BListView::DeselectAll()
+void
+BListView::DeselectAll()
 {
 	if (DeselectOutside(0, -1))
 		SelectionChanged();
 }
 
-void BListView::SelectionChanged()
+void
+BListView::SelectionChanged()
 {
 }
 
-void BListView::SetListType(list_view_type type)
+void
+BListView::SetListType(list_view_type type)
 {
 	if (type == fType)
 		return;
@@ -1061,7 +1116,8 @@ void BListView::SetListType(list_view_type type)
 	}
 }
 
-list_view_type BListView::ListType() const
+list_view_type
+BListView::ListType() const
 {
 	return fType;
 }

@@ -22,26 +22,25 @@ namespace {
 
 const rgb_color kFocusMarkColor = {0, 0, 0, 255};
 
-}	// namespace
+} // namespace
 
-
-bool BListView::IsStill(const BMessenger& self, const BListView* list)
+bool
+BListView::IsStill(const BMessenger& self, const BListView* list)
 {
 	BLooper* looper = NULL;
 	return self.Target(&looper) == list;
 }
 
-
 // #pragma mark - the current row
 
-
-int32 BListView::CurrentIndex() const
+int32
+BListView::CurrentIndex() const
 {
 	return fAnchor >= 0 && fAnchor < CountItems() ? fAnchor : -1;
 }
 
-
-bool BListView::SetCurrentIndex(int32 index)
+bool
+BListView::SetCurrentIndex(int32 index)
 {
 	if (index < 0 || index >= CountItems())
 		return false;
@@ -50,14 +49,14 @@ bool BListView::SetCurrentIndex(int32 index)
 	return true;
 }
 
-
-bool BListView::ShowsFocusMark() const
+bool
+BListView::ShowsFocusMark() const
 {
 	return IsFocus() && Window() != NULL && Window()->IsActive();
 }
 
-
-void BListView::MoveCurrent(int32 index)
+void
+BListView::MoveCurrent(int32 index)
 {
 	if (index == fAnchor)
 		return;
@@ -68,10 +67,10 @@ void BListView::MoveCurrent(int32 index)
 		InvalidateItem(fAnchor);
 }
 
-
 // The mark lies one pixel inside the row's frame, dotted in every other pixel
 // over what the row drew.
-void BListView::DrawFocusMark(BRect frame)
+void
+BListView::DrawFocusMark(BRect frame)
 {
 	frame.InsetBy(1, 1);
 	if (!frame.IsValid())
@@ -81,8 +80,8 @@ void BListView::DrawFocusMark(BRect frame)
 	StrokeRect(frame, B_MIXED_COLORS);
 }
 
-
-void BListView::MakeFocus(bool focus)
+void
+BListView::MakeFocus(bool focus)
 {
 	bool wasFocus = IsFocus();
 	BView::MakeFocus(focus);
@@ -90,8 +89,8 @@ void BListView::MakeFocus(bool focus)
 		InvalidateItem(fAnchor);
 }
 
-
-void BListView::SelectAll()
+void
+BListView::SelectAll()
 {
 	int32 count = CountItems();
 	if (fType == B_SINGLE_SELECTION_LIST || count == 0)
@@ -103,11 +102,10 @@ void BListView::SelectAll()
 		SelectionChanged();
 }
 
-
 // #pragma mark - the pointer during a press
 
-
-void BListView::MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage)
+void
+BListView::MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage)
 {
 	BView::MouseMoved(where, transit, dragMessage);
 	if (!fDrag->IsActive())
@@ -122,15 +120,15 @@ void BListView::MouseMoved(BPoint where, uint32 transit, const BMessage* dragMes
 	fDrag->Follow(this, where);
 }
 
-
-void BListView::MouseUp(BPoint where)
+void
+BListView::MouseUp(BPoint where)
 {
 	BView::MouseUp(where);
 	fDrag->End();
 }
 
-
-void BListView::MessageReceived(BMessage* message)
+void
+BListView::MessageReceived(BMessage* message)
 {
 	if (message->what == DragSelection::kTick) {
 		fDrag->Tick(this, message);
@@ -139,11 +137,10 @@ void BListView::MessageReceived(BMessage* message)
 	BView::MessageReceived(message);
 }
 
-
 // #pragma mark - keys with control or command
 
-
-bool BListView::CommandKey(char key)
+bool
+BListView::CommandKey(char key)
 {
 	int32 count = CountItems();
 	int32 current = CurrentIndex();
@@ -181,51 +178,50 @@ bool BListView::CommandKey(char key)
 	return true;
 }
 
-
 // #pragma mark - invocation
 
-
-void BListView::RowActivated(int32)
+void
+BListView::RowActivated(int32)
 {
 	Invoke();
 }
 
-
-void BListView::SetInvocationMessage(BMessage* message)
+void
+BListView::SetInvocationMessage(BMessage* message)
 {
 	fInvocation.reset(message);
 }
 
-
-BMessage* BListView::InvocationMessage() const
+BMessage*
+BListView::InvocationMessage() const
 {
 	return fInvocation.get();
 }
 
-
-uint32 BListView::InvocationCommand() const
+uint32
+BListView::InvocationCommand() const
 {
 	return fInvocation != NULL ? fInvocation->what : 0;
 }
 
-
-status_t BListView::SetTarget(const BMessenger& target)
+status_t
+BListView::SetTarget(const BMessenger& target)
 {
 	fTarget = target;
 	fTargetSet = true;
 	return B_OK;
 }
 
-
-BMessenger BListView::Messenger() const
+BMessenger
+BListView::Messenger() const
 {
 	if (fTargetSet)
 		return fTarget;
 	return Window() != NULL ? BMessenger(Window()) : BMessenger();
 }
 
-
-status_t BListView::Invoke(BMessage* message)
+status_t
+BListView::Invoke(BMessage* message)
 {
 	const BMessage* source = message != NULL ? message : fInvocation.get();
 	if (source == NULL)

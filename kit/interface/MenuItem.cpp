@@ -27,16 +27,15 @@ const BPoint kMarkStart(5, 0);
 const BPoint kMarkBottom(8, 3);
 const BPoint kMarkEnd(13, -3);
 
-}	// namespace
+} // namespace
 
 BMenuItem::BMenuItem(const char* label, BMessage* message)
-	:
-	fLabel(label != NULL ? label : ""),
-	fMessage(message),
-	fHasTarget(false),
-	fMarked(false),
-	fEnabled(true),
-	fMenu(NULL)
+	: fLabel(label != NULL ? label : ""),
+	  fMessage(message),
+	  fHasTarget(false),
+	  fMarked(false),
+	  fEnabled(true),
+	  fMenu(NULL)
 {
 }
 
@@ -150,10 +149,10 @@ BMenuItem::Draw(BView* menu, BRect frame, bool highlighted)
 		menu->SetHighColor(PopUpLook::Color(PopUpLook::kHighlight));
 		menu->FillRect(frame);
 	}
-	menu->SetLowColor(PopUpLook::Color(highlighted
-		? PopUpLook::kHighlight : PopUpLook::kMenuBackground));
-	menu->SetHighColor(PopUpLook::Color(IsEnabled()
-		? PopUpLook::kText : PopUpLook::kDisabledText));
+	menu->SetLowColor(PopUpLook::Color(
+		highlighted ? PopUpLook::kHighlight : PopUpLook::kMenuBackground));
+	menu->SetHighColor(
+		PopUpLook::Color(IsEnabled() ? PopUpLook::kText : PopUpLook::kDisabledText));
 
 	const float middle = floorf((frame.top + frame.bottom) / 2);
 	if (fMarked) {

@@ -30,6 +30,6 @@ Color(uint8 index)
 	return system_colors()->color_list[index];
 }
 
-}	// namespace PopUpLook
+} // namespace PopUpLook
 
 #endif

@@ -46,16 +46,15 @@ InWindow(const BView* view, BPoint where)
 	return where;
 }
 
-}	// namespace
+} // namespace
 
 BPopUpMenu::BPopUpMenu(const char* name)
-	:
-	BView(BRect(0, 0, 0, 0), name, B_FOLLOW_NONE, B_WILL_DRAW),
-	fHasTarget(false),
-	fOpen(false),
-	fWindowThread(-1),
-	fAutoDestruct(false),
-	fHighlighted(kNone)
+	: BView(BRect(0, 0, 0, 0), name, B_FOLLOW_NONE, B_WILL_DRAW),
+	  fHasTarget(false),
+	  fOpen(false),
+	  fWindowThread(-1),
+	  fAutoDestruct(false),
+	  fHighlighted(kNone)
 {
 	SetViewColor(PopUpLook::Color(PopUpLook::kMenuBackground));
 }
@@ -413,7 +412,8 @@ BPopUpMenu::Choose(int32 index)
 	chosen.AddInt32("index", index);
 	chosen.AddInt64("when", system_time());
 	const BMessenger target = item->fHasTarget ? item->fTarget
-		: fHasTarget ? fTarget : fOwnerWindow;
+		: fHasTarget						   ? fTarget
+											   : fOwnerWindow;
 	// Closed first, so that the target may change the menu when the message
 	// arrives.
 	CloseHere();

@@ -20,7 +20,7 @@ namespace {
 // The arrow's triangle: this wide at its base, half as high.
 const float kArrowWidth = 8;
 
-}	// namespace
+} // namespace
 
 float
 BPopUpMenu::ItemsScroll() const
@@ -45,8 +45,8 @@ BPopUpMenu::MostScroll()
 {
 	if (!fScrolls || CountItems() == 0)
 		return 0;
-	const float itemsHeight = LaidOutFrame(CountItems() - 1).bottom
-		- LaidOutFrame(0).top + 1;
+	const float itemsHeight =
+		LaidOutFrame(CountItems() - 1).bottom - LaidOutFrame(0).top + 1;
 	return std::max(0.0f, itemsHeight - (ItemsArea().Height() + 1));
 }
 
@@ -110,8 +110,8 @@ BPopUpMenu::AutoScroll()
 void
 BPopUpMenu::DrawArrows()
 {
-	const BRect inside = Bounds().InsetByCopy(PopUpLook::kBorderWidth,
-		PopUpLook::kBorderWidth);
+	const BRect inside =
+		Bounds().InsetByCopy(PopUpLook::kBorderWidth, PopUpLook::kBorderWidth);
 	const float middle = floorf((inside.left + inside.right) / 2);
 	for (int32 arrow : {-1, 1}) {
 		BRect band = inside;
@@ -123,8 +123,8 @@ BPopUpMenu::DrawArrows()
 		FillRect(band);
 		// An arrow that can scroll no further is drawn in the inactive grey.
 		const bool atEnd = arrow < 0 ? fScroll <= 0 : fScroll >= MostScroll();
-		SetHighColor(PopUpLook::Color(atEnd ? PopUpLook::kDisabledText
-			: PopUpLook::kText));
+		SetHighColor(
+			PopUpLook::Color(atEnd ? PopUpLook::kDisabledText : PopUpLook::kText));
 		const float height = kArrowWidth / 2;
 		const float top = floorf((band.top + band.bottom - height) / 2);
 		// Row by row, from the apex.

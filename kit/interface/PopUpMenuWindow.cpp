@@ -8,17 +8,16 @@
 namespace {
 
 // The menu's window: no border, title or controls of its own.
-const uint32 kPopUpWindowFlags = B_NOT_MOVABLE | B_NOT_RESIZABLE | B_NOT_CLOSABLE
-	| B_NOT_ZOOMABLE | B_NOT_MINIMIZABLE;
+const uint32 kPopUpWindowFlags =
+	B_NOT_MOVABLE | B_NOT_RESIZABLE | B_NOT_CLOSABLE | B_NOT_ZOOMABLE | B_NOT_MINIMIZABLE;
 
 // How often a menu scrolls a step while the pointer rests on one of its arrows.
 const bigtime_t kAutoScrollInterval = 60000;
 
-}	// namespace
+} // namespace
 
 PopUpMenuWindow::PopUpMenuWindow(BRect frame, const char* name)
-	:
-	BWindow(frame, name, B_POP_UP_MENU_WINDOW, kPopUpWindowFlags)
+	: BWindow(frame, name, B_POP_UP_MENU_WINDOW, kPopUpWindowFlags)
 {
 }
 
@@ -47,8 +46,8 @@ PopUpMenuWindow::Menu() const
 void
 PopUpMenuWindow::DispatchMessage(BMessage* message, BHandler* handler)
 {
-	BPopUpMenu* menu = message != NULL && message->what == B_MOUSE_WHEEL_CHANGED
-		? Menu() : NULL;
+	BPopUpMenu* menu =
+		message != NULL && message->what == B_MOUSE_WHEEL_CHANGED ? Menu() : NULL;
 	if (menu != NULL) {
 		menu->MessageReceived(message);
 		UpdateIfNeeded();

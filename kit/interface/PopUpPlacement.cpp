@@ -47,7 +47,7 @@ Place(BPoint first, BPoint flipLast, BRect bounds, BRect screen)
 	return BRect(left, top, left + width - 1, top + height - 1);
 }
 
-}	// namespace
+} // namespace
 
 BRect
 BWindow::ScreenFrame()
@@ -64,6 +64,6 @@ BPopUpMenu::FrameOnScreen(BPoint where, BRect bounds, BRect screen)
 BRect
 BToolTipWindow::FrameOnScreen(BPoint pointer, BRect bounds, BRect screen)
 {
-	return Place(pointer + kTipOffset,
-		pointer - BPoint(kTipFlipGap, kTipFlipGap), bounds, screen);
+	return Place(pointer + kTipOffset, pointer - BPoint(kTipFlipGap, kTipFlipGap), bounds,
+		screen);
 }

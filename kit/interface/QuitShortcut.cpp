@@ -32,4 +32,4 @@ Handle(const BMessage* message)
 	return true;
 }
 
-}	// namespace QuitShortcut
+} // namespace QuitShortcut

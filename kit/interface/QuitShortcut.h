@@ -18,6 +18,6 @@ bool Is(const char* bytes, uint32 modifiers);
 // which go no further.
 bool Handle(const BMessage* message);
 
-}	// namespace QuitShortcut
+} // namespace QuitShortcut
 
 #endif

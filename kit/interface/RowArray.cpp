@@ -11,15 +11,12 @@
 // too small, so that growing stays linear over many changes.
 static const int32 kSmallestGap = 16;
 
-
 RowArray::RowArray()
-	:
-	fCount(0),
-	fGapStart(0),
-	fGapSize(0)
+	: fCount(0),
+	  fGapStart(0),
+	  fGapSize(0)
 {
 }
-
 
 bool
 RowArray::Replace(int32 index, int32 count, BListItem* const* items, int32 newCount)
@@ -43,7 +40,6 @@ RowArray::Replace(int32 index, int32 count, BListItem* const* items, int32 newCo
 	return true;
 }
 
-
 void
 RowArray::Clear()
 {
@@ -52,15 +48,13 @@ RowArray::Clear()
 	fCount = 0;
 }
 
-
 void
 RowArray::MoveGap(int32 to)
 {
 	BListItem** slots = fSlots.data();
 	uint8* quiet = fQuiet.data();
 	if (to < fGapStart) {
-		memmove(slots + to + fGapSize, slots + to,
-			(fGapStart - to) * sizeof(BListItem*));
+		memmove(slots + to + fGapSize, slots + to, (fGapStart - to) * sizeof(BListItem*));
 		memmove(quiet + to + fGapSize, quiet + to, fGapStart - to);
 	} else if (to > fGapStart) {
 		memmove(slots + fGapStart, slots + fGapStart + fGapSize,
@@ -69,7 +63,6 @@ RowArray::MoveGap(int32 to)
 	}
 	fGapStart = to;
 }
-
 
 // Makes the gap hold at least gapSize slots.
 bool

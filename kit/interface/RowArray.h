@@ -71,8 +71,8 @@ private:
 	void MoveGap(int32 to);
 	bool Widen(int32 gapSize);
 
-	std::vector<BListItem*> fSlots;	// the rows, with fGapSize free slots at fGapStart
-	std::vector<uint8> fQuiet;	// each slot's row's quiet flag
+	std::vector<BListItem*> fSlots; // the rows, with fGapSize free slots at fGapStart
+	std::vector<uint8> fQuiet; // each slot's row's quiet flag
 	int32 fCount;
 	int32 fGapStart;
 	int32 fGapSize;

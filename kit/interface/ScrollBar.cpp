@@ -22,12 +22,7 @@
 
 namespace {
 
-enum {
-	kTrackNone,
-	kTrackArrow,
-	kTrackPage,
-	kTrackKnob
-};
+enum { kTrackNone, kTrackArrow, kTrackPage, kTrackKnob };
 
 // The knob never gets smaller than this unless its owner asks for a longer one, so
 // that it can still be grabbed when the data is much larger than the view. A track
@@ -66,14 +61,13 @@ const rgb_color kDisabledMarkColor = {152, 152, 152, 255};
 
 std::atomic<int32> sNextRepeaterSerial(1);
 
-}	// namespace
-
+} // namespace
 
 // One held press. The bar keeps it while the press lasts; the thread keeps it until
 // it notices that the press has ended, so neither outlives the other's use of it.
 struct BScrollBar::Repeater {
-	std::atomic<bool> stopped{false};
-	std::atomic<bool> pending{false};	// a repeat message is on its way
+	std::atomic<bool> stopped {false};
+	std::atomic<bool> pending {false}; // a repeat message is on its way
 	BMessenger bar;
 	int32 serial = sNextRepeaterSerial++;
 
@@ -85,7 +79,8 @@ struct BScrollBar::Repeater {
 
 		bigtime_t wait = kRepeatDelay;
 		while (!self->stopped) {
-			for (bigtime_t slept = 0; slept < wait && !self->stopped; slept += kRepeatPoll)
+			for (bigtime_t slept = 0; slept < wait && !self->stopped;
+				 slept += kRepeatPoll)
 				snooze(kRepeatPoll);
 			if (self->stopped)
 				break;
@@ -102,27 +97,25 @@ struct BScrollBar::Repeater {
 	}
 };
 
-
-BScrollBar::BScrollBar(BRect frame, const char* name, BView* target, float min,
-	float max, orientation direction)
-	:
-	BView(frame, name,
+BScrollBar::BScrollBar(BRect frame, const char* name, BView* target, float min, float max,
+	orientation direction)
+	: BView(frame, name,
 		direction == B_VERTICAL ? (B_FOLLOW_RIGHT | B_FOLLOW_TOP_BOTTOM)
-			: (B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM),
+								: (B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM),
 		B_WILL_DRAW | B_FULL_UPDATE_ON_RESIZE),
-	fTarget(NULL),
-	fOrientation(direction),
-	fMin(isnan(min) ? 0 : min),
-	fMax(isnan(max) || max < fMin ? fMin : max),
-	fValue(fMin),
-	fProportion(0),
-	fSmallStep(kDefaultSmallStep),
-	fLargeStep(kDefaultLargeStep),
-	fWheelStep(0),
-	fMinKnobLength(kMinKnobLength),
-	fTracking(kTrackNone),
-	fGrabOffset(0),
-	fRepeatStep(0)
+	  fTarget(NULL),
+	  fOrientation(direction),
+	  fMin(isnan(min) ? 0 : min),
+	  fMax(isnan(max) || max < fMin ? fMin : max),
+	  fValue(fMin),
+	  fProportion(0),
+	  fSmallStep(kDefaultSmallStep),
+	  fLargeStep(kDefaultLargeStep),
+	  fWheelStep(0),
+	  fMinKnobLength(kMinKnobLength),
+	  fTracking(kTrackNone),
+	  fGrabOffset(0),
+	  fRepeatStep(0)
 {
 	// Draw paints every pixel of the bar.
 	SetViewColor(B_TRANSPARENT_COLOR);
@@ -136,7 +129,8 @@ BScrollBar::~BScrollBar()
 
 // #pragma mark - value
 
-void BScrollBar::SetValue(float value)
+void
+BScrollBar::SetValue(float value)
 {
 	if (isnan(value))
 		return;
@@ -151,12 +145,14 @@ void BScrollBar::SetValue(float value)
 	ValueChanged(value);
 }
 
-float BScrollBar::Value() const
+float
+BScrollBar::Value() const
 {
 	return fValue;
 }
 
-void BScrollBar::ValueChanged(float newValue)
+void
+BScrollBar::ValueChanged(float newValue)
 {
 	if (fTarget == NULL)
 		return;
@@ -169,7 +165,8 @@ void BScrollBar::ValueChanged(float newValue)
 
 // The target may lie outside the range for a moment (it scrolls before its owner
 // sets the new range), so the value is stored as it is.
-void BScrollBar::SetValueQuietly(float value)
+void
+BScrollBar::SetValueQuietly(float value)
 {
 	if (isnan(value) || value == fValue)
 		return;
@@ -177,7 +174,8 @@ void BScrollBar::SetValueQuietly(float value)
 	Invalidate();
 }
 
-void BScrollBar::SetProportion(float proportion)
+void
+BScrollBar::SetProportion(float proportion)
 {
 	if (!(proportion > 0))
 		proportion = 0;
@@ -189,12 +187,14 @@ void BScrollBar::SetProportion(float proportion)
 	Invalidate();
 }
 
-float BScrollBar::Proportion() const
+float
+BScrollBar::Proportion() const
 {
 	return fProportion;
 }
 
-void BScrollBar::SetRange(float min, float max)
+void
+BScrollBar::SetRange(float min, float max)
 {
 	if (isnan(min) || isnan(max))
 		return;
@@ -209,7 +209,8 @@ void BScrollBar::SetRange(float min, float max)
 	SetValue(fValue);
 }
 
-void BScrollBar::GetRange(float* min, float* max) const
+void
+BScrollBar::GetRange(float* min, float* max) const
 {
 	if (min != NULL)
 		*min = fMin;
@@ -217,7 +218,8 @@ void BScrollBar::GetRange(float* min, float* max) const
 		*max = fMax;
 }
 
-void BScrollBar::SetSteps(float smallStep, float largeStep)
+void
+BScrollBar::SetSteps(float smallStep, float largeStep)
 {
 	if (isnan(smallStep) || isnan(largeStep))
 		return;
@@ -225,7 +227,8 @@ void BScrollBar::SetSteps(float smallStep, float largeStep)
 	fLargeStep = fabsf(largeStep);
 }
 
-void BScrollBar::GetSteps(float* smallStep, float* largeStep) const
+void
+BScrollBar::GetSteps(float* smallStep, float* largeStep) const
 {
 	if (smallStep != NULL)
 		*smallStep = fSmallStep;
@@ -233,18 +236,21 @@ void BScrollBar::GetSteps(float* smallStep, float* largeStep) const
 		*largeStep = fLargeStep;
 }
 
-void BScrollBar::SetWheelStep(float wheelStep)
+void
+BScrollBar::SetWheelStep(float wheelStep)
 {
 	fWheelStep = wheelStep > 0 ? wheelStep : 0;
 }
 
-float BScrollBar::WheelStep() const
+float
+BScrollBar::WheelStep() const
 {
 	return fWheelStep > 0 ? fWheelStep : kLargeStepsPerWheelNotch * fLargeStep;
 }
 
 // A knob shorter than the kit's own minimum could not be grabbed.
-void BScrollBar::SetMinKnobLength(float length)
+void
+BScrollBar::SetMinKnobLength(float length)
 {
 	if (!(length >= kMinKnobLength))
 		length = kMinKnobLength;
@@ -254,39 +260,46 @@ void BScrollBar::SetMinKnobLength(float length)
 	Invalidate();
 }
 
-float BScrollBar::MinKnobLength() const
+float
+BScrollBar::MinKnobLength() const
 {
 	return fMinKnobLength;
 }
 
-void BScrollBar::SetTarget(BView* target)
+void
+BScrollBar::SetTarget(BView* target)
 {
 	fTarget = target;
 }
 
-BView* BScrollBar::Target() const
+BView*
+BScrollBar::Target() const
 {
 	return fTarget;
 }
 
-orientation BScrollBar::Orientation() const
+orientation
+BScrollBar::Orientation() const
 {
 	return fOrientation;
 }
 
-bool BScrollBar::IsActive() const
+bool
+BScrollBar::IsActive() const
 {
 	return fMax > fMin;
 }
 
 // #pragma mark - geometry
 
-float BScrollBar::AlongOf(BPoint point) const
+float
+BScrollBar::AlongOf(BPoint point) const
 {
 	return fOrientation == B_VERTICAL ? point.y : point.x;
 }
 
-BRect BScrollBar::Span(float from, float to) const
+BRect
+BScrollBar::Span(float from, float to) const
 {
 	BRect bounds = Bounds();
 	if (fOrientation == B_VERTICAL)
@@ -296,7 +309,8 @@ BRect BScrollBar::Span(float from, float to) const
 
 // The arrows are square, as long as the bar is thick, unless the bar is too short
 // for two of them.
-float BScrollBar::ArrowLength() const
+float
+BScrollBar::ArrowLength() const
 {
 	BRect bounds = Bounds();
 	float thickness, length;
@@ -310,7 +324,8 @@ float BScrollBar::ArrowLength() const
 	return fminf(thickness, floorf(length / 2));
 }
 
-BRect BScrollBar::ArrowRect(int which) const
+BRect
+BScrollBar::ArrowRect(int which) const
 {
 	BRect bounds = Bounds();
 	float start = AlongOf(bounds.LeftTop());
@@ -321,7 +336,8 @@ BRect BScrollBar::ArrowRect(int which) const
 	return Span(end - length + 1, end);
 }
 
-BRect BScrollBar::TrackRect() const
+BRect
+BScrollBar::TrackRect() const
 {
 	BRect bounds = Bounds();
 	float length = ArrowLength();
@@ -329,7 +345,8 @@ BRect BScrollBar::TrackRect() const
 		AlongOf(bounds.RightBottom()) - length);
 }
 
-float BScrollBar::KnobLength(float trackLength) const
+float
+BScrollBar::KnobLength(float trackLength) const
 {
 	float length = roundf(fProportion * trackLength);
 	if (length < fMinKnobLength)
@@ -337,7 +354,8 @@ float BScrollBar::KnobLength(float trackLength) const
 	return fminf(length, trackLength);
 }
 
-BRect BScrollBar::KnobRect() const
+BRect
+BScrollBar::KnobRect() const
 {
 	BRect track = TrackRect();
 	float start = AlongOf(track.LeftTop());
@@ -353,7 +371,8 @@ BRect BScrollBar::KnobRect() const
 
 // #pragma mark - mouse
 
-void BScrollBar::MouseDown(BPoint where)
+void
+BScrollBar::MouseDown(BPoint where)
 {
 	StopRepeating();
 	fTracking = kTrackNone;
@@ -380,18 +399,20 @@ void BScrollBar::MouseDown(BPoint where)
 	}
 	if (TrackRect().Contains(where)) {
 		fTracking = kTrackPage;
-		StartRepeating(AlongOf(where) < AlongOf(knob.LeftTop()) ? -fLargeStep
-			: fLargeStep);
+		StartRepeating(
+			AlongOf(where) < AlongOf(knob.LeftTop()) ? -fLargeStep : fLargeStep);
 	}
 }
 
-void BScrollBar::MouseMoved(BPoint where, uint32, const BMessage*)
+void
+BScrollBar::MouseMoved(BPoint where, uint32, const BMessage*)
 {
 	if (fTracking == kTrackKnob)
 		DragKnob(where);
 }
 
-void BScrollBar::MouseUp(BPoint where)
+void
+BScrollBar::MouseUp(BPoint where)
 {
 	if (fTracking == kTrackKnob)
 		DragKnob(where);
@@ -399,7 +420,8 @@ void BScrollBar::MouseUp(BPoint where)
 	StopRepeating();
 }
 
-void BScrollBar::DetachedFromWindow()
+void
+BScrollBar::DetachedFromWindow()
 {
 	fTracking = kTrackNone;
 	StopRepeating();
@@ -408,7 +430,8 @@ void BScrollBar::DetachedFromWindow()
 
 // The knob's start follows the pointer, less where the pointer grabbed it; its place
 // in the track gives the value, in whole pixels from the minimum.
-void BScrollBar::DragKnob(BPoint where)
+void
+BScrollBar::DragKnob(BPoint where)
 {
 	BRect track = TrackRect();
 	float start = AlongOf(track.LeftTop());
@@ -421,7 +444,8 @@ void BScrollBar::DragKnob(BPoint where)
 	SetValue(fMin + roundf(position * (fMax - fMin)));
 }
 
-void BScrollBar::StartRepeating(float step)
+void
+BScrollBar::StartRepeating(float step)
 {
 	fRepeatStep = step;
 	SetValue(fValue + step);
@@ -433,8 +457,8 @@ void BScrollBar::StartRepeating(float step)
 	fRepeater = std::make_shared<Repeater>();
 	fRepeater->bar = bar;
 	std::shared_ptr<Repeater>* holder = new std::shared_ptr<Repeater>(fRepeater);
-	thread_id thread = spawn_thread(Repeater::Loop, "scroll bar repeat",
-		B_NORMAL_PRIORITY, holder);
+	thread_id thread =
+		spawn_thread(Repeater::Loop, "scroll bar repeat", B_NORMAL_PRIORITY, holder);
 	if (thread < 0 || resume_thread(thread) != B_OK) {
 		// Without the thread the press still stepped once.
 		delete holder;
@@ -442,7 +466,8 @@ void BScrollBar::StartRepeating(float step)
 	}
 }
 
-void BScrollBar::StopRepeating()
+void
+BScrollBar::StopRepeating()
 {
 	if (fRepeater != NULL) {
 		fRepeater->stopped = true;
@@ -452,7 +477,8 @@ void BScrollBar::StopRepeating()
 
 // Repeats only while the pointer stays on what was pressed: on the arrow, or on the
 // track on the side of the knob that the press was on.
-void BScrollBar::Repeat()
+void
+BScrollBar::Repeat()
 {
 	BPoint where;
 	uint32 buttons;
@@ -465,13 +491,14 @@ void BScrollBar::Repeat()
 		if (!knob.IsValid() || !TrackRect().Contains(where))
 			return;
 		bool beyondKnob = fRepeatStep < 0 ? AlongOf(where) < AlongOf(knob.LeftTop())
-			: AlongOf(where) > AlongOf(knob.RightBottom());
+										  : AlongOf(where) > AlongOf(knob.RightBottom());
 		if (beyondKnob)
 			SetValue(fValue + fRepeatStep);
 	}
 }
 
-void BScrollBar::MessageReceived(BMessage* message)
+void
+BScrollBar::MessageReceived(BMessage* message)
 {
 	if (message->what != kRepeatMessage) {
 		BView::MessageReceived(message);
@@ -487,7 +514,8 @@ void BScrollBar::MessageReceived(BMessage* message)
 
 // #pragma mark - drawing
 
-void BScrollBar::Draw(BRect)
+void
+BScrollBar::Draw(BRect)
 {
 	rgb_color high = HighColor();
 	bool active = IsActive();
@@ -503,7 +531,8 @@ void BScrollBar::Draw(BRect)
 	SetHighColor(high);
 }
 
-void BScrollBar::DrawBevel(BRect frame, rgb_color face)
+void
+BScrollBar::DrawBevel(BRect frame, rgb_color face)
 {
 	SetHighColor(face);
 	FillRect(frame);
@@ -512,14 +541,15 @@ void BScrollBar::DrawBevel(BRect frame, rgb_color face)
 	BeginLineArray(2);
 	AddLine(BPoint(frame.left + 1, frame.top + 1), BPoint(frame.right - 1, frame.top + 1),
 		kLightColor);
-	AddLine(BPoint(frame.left + 1, frame.top + 2), BPoint(frame.left + 1,
-		frame.bottom - 1), kLightColor);
+	AddLine(BPoint(frame.left + 1, frame.top + 2),
+		BPoint(frame.left + 1, frame.bottom - 1), kLightColor);
 	EndLineArray();
 }
 
 // A triangle pointing away from the track: up or left for the arrow toward the
 // minimum, down or right for the other.
-void BScrollBar::DrawArrow(BRect frame, int which, bool active)
+void
+BScrollBar::DrawArrow(BRect frame, int which, bool active)
 {
 	if (!frame.IsValid())
 		return;

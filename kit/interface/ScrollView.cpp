@@ -20,7 +20,8 @@ const rgb_color kBevelLightColor = {255, 255, 255, 255};
 const float kPlainBorderWidth = 1;
 const float kFancyBorderWidth = 2;
 
-float BorderWidth(border_style border)
+float
+BorderWidth(border_style border)
 {
 	switch (border) {
 		case B_PLAIN_BORDER:
@@ -33,13 +34,14 @@ float BorderWidth(border_style border)
 }
 
 // Without a target the scroll view frames an empty one-pixel area at the origin.
-BRect TargetArea(BView* target)
+BRect
+TargetArea(BView* target)
 {
 	return target != NULL ? target->Frame() : BRect(0, 0, 0, 0);
 }
 
-BRect ScrollViewFrame(BView* target, bool horizontal, bool vertical,
-	border_style border)
+BRect
+ScrollViewFrame(BView* target, bool horizontal, bool vertical, border_style border)
 {
 	BRect frame = TargetArea(target);
 	float width = BorderWidth(border);
@@ -51,20 +53,18 @@ BRect ScrollViewFrame(BView* target, bool horizontal, bool vertical,
 	return frame;
 }
 
-}	// namespace
-
+} // namespace
 
 BScrollView::BScrollView(const char* name, BView* target, uint32 resizingMode,
 	uint32 flags, bool horizontal, bool vertical, border_style border)
-	:
-	// The border is drawn by this view, so its flags say that it draws; the kit
-	// asks every view to draw either way.
-	BView(ScrollViewFrame(target, horizontal, vertical, border), name, resizingMode,
-		flags | B_WILL_DRAW),
-	fTarget(target),
-	fHorizontal(NULL),
-	fVertical(NULL),
-	fBorder(border)
+	: // The border is drawn by this view, so its flags say that it draws; the kit
+	  // asks every view to draw either way.
+	  BView(ScrollViewFrame(target, horizontal, vertical, border), name, resizingMode,
+		  flags | B_WILL_DRAW),
+	  fTarget(target),
+	  fHorizontal(NULL),
+	  fVertical(NULL),
+	  fBorder(border)
 {
 	SetViewColor(kBackgroundColor);
 
@@ -80,13 +80,14 @@ BScrollView::BScrollView(const char* name, BView* target, uint32 resizingMode,
 	}
 	if (vertical) {
 		fVertical = new BScrollBar(BRect(area.right + 1, area.top,
-			area.right + B_V_SCROLL_BAR_WIDTH, area.bottom), "_VSB_", target, 0, 0,
-			B_VERTICAL);
+									   area.right + B_V_SCROLL_BAR_WIDTH, area.bottom),
+			"_VSB_", target, 0, 0, B_VERTICAL);
 		AddChild(fVertical);
 	}
 	if (horizontal) {
 		fHorizontal = new BScrollBar(BRect(area.left, area.bottom + 1, area.right,
-			area.bottom + B_H_SCROLL_BAR_HEIGHT), "_HSB_", target, 0, 0, B_HORIZONTAL);
+										 area.bottom + B_H_SCROLL_BAR_HEIGHT),
+			"_HSB_", target, 0, 0, B_HORIZONTAL);
 		AddChild(fHorizontal);
 	}
 }
@@ -95,7 +96,8 @@ BScrollView::~BScrollView()
 {
 }
 
-void BScrollView::Draw(BRect)
+void
+BScrollView::Draw(BRect)
 {
 	BRect bounds = Bounds();
 	if (fBorder == B_PLAIN_BORDER) {
@@ -112,26 +114,28 @@ void BScrollView::Draw(BRect)
 		AddLine(bounds.LeftTop(), bounds.RightTop(), kBevelShadowColor);
 		AddLine(BPoint(bounds.right, bounds.top + 1), bounds.RightBottom(),
 			kBevelLightColor);
-		AddLine(BPoint(bounds.right - 1, bounds.bottom), BPoint(bounds.left + 1,
-			bounds.bottom), kBevelLightColor);
+		AddLine(BPoint(bounds.right - 1, bounds.bottom),
+			BPoint(bounds.left + 1, bounds.bottom), kBevelLightColor);
 		AddLine(inner.LeftBottom(), inner.LeftTop(), kBevelDarkColor);
 		AddLine(inner.LeftTop(), inner.RightTop(), kBevelDarkColor);
 		AddLine(BPoint(inner.right, inner.top + 1), inner.RightBottom(),
 			kBackgroundColor);
-		AddLine(BPoint(inner.right - 1, inner.bottom), BPoint(inner.left + 1,
-			inner.bottom), kBackgroundColor);
+		AddLine(BPoint(inner.right - 1, inner.bottom),
+			BPoint(inner.left + 1, inner.bottom), kBackgroundColor);
 		EndLineArray();
 	}
 }
 
-BScrollBar* BScrollView::ScrollBar(orientation direction) const
+BScrollBar*
+BScrollView::ScrollBar(orientation direction) const
 {
 	return direction == B_VERTICAL ? fVertical : fHorizontal;
 }
 
 // The scroll view keeps its frame; what lies inside the border grows or shrinks by
 // the difference.
-void BScrollView::SetBorder(border_style border)
+void
+BScrollView::SetBorder(border_style border)
 {
 	if (border == fBorder)
 		return;
@@ -152,12 +156,14 @@ void BScrollView::SetBorder(border_style border)
 	Invalidate();
 }
 
-border_style BScrollView::Border() const
+border_style
+BScrollView::Border() const
 {
 	return fBorder;
 }
 
-BView* BScrollView::Target() const
+BView*
+BScrollView::Target() const
 {
 	return fTarget;
 }

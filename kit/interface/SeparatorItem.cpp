@@ -14,11 +14,10 @@ const float kSeparatorHeight = 7;
 // The line stops short of the menu's edges by this much.
 const float kLineInset = 4;
 
-}	// namespace
+} // namespace
 
 BSeparatorItem::BSeparatorItem()
-	:
-	BMenuItem("", NULL)
+	: BMenuItem("", NULL)
 {
 	BMenuItem::SetEnabled(false);
 }

@@ -11,8 +11,7 @@ namespace {
 
 const char* const kTextType = "text/plain";
 
-}	// namespace
-
+} // namespace
 
 void
 PutClipboardText(const std::string& text)
@@ -25,7 +24,6 @@ PutClipboardText(const std::string& text)
 	be_clipboard->Commit();
 	be_clipboard->Unlock();
 }
-
 
 std::string
 ClipboardText()
@@ -42,4 +40,4 @@ ClipboardText()
 	return text;
 }
 
-}	// namespace kit_text
+} // namespace kit_text

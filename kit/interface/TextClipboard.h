@@ -10,6 +10,6 @@ namespace kit_text {
 void PutClipboardText(const std::string& text);
 std::string ClipboardText();
 
-}	// namespace kit_text
+} // namespace kit_text
 
 #endif

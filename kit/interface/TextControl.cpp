@@ -51,32 +51,29 @@ ShortcutLetter(char byte)
 	return 0;
 }
 
-}	// namespace
-
+} // namespace
 
 BTextControl::BTextControl(BRect frame, const char* name, const char* label,
 	const char* text, BMessage* message, uint32 resizingMode, uint32 flags)
-	:
-	BView(frame, name, resizingMode, flags),
-	fState(new TextEditState),
-	fLabel(NULL),
-	fDivider(0),
-	fDividerSet(false),
-	fMessage(message),
-	fModificationMessage(NULL),
-	fScroll(0),
-	fCaretShown(false),
-	fBlinker(NULL),
-	fHoldCaret(false),
-	fSelecting(false),
-	fClickAnchor(0)
+	: BView(frame, name, resizingMode, flags),
+	  fState(new TextEditState),
+	  fLabel(NULL),
+	  fDivider(0),
+	  fDividerSet(false),
+	  fMessage(message),
+	  fModificationMessage(NULL),
+	  fScroll(0),
+	  fCaretShown(false),
+	  fBlinker(NULL),
+	  fHoldCaret(false),
+	  fSelecting(false),
+	  fClickAnchor(0)
 {
 	SetViewColor(kPanelColor);
 	SetLowColor(kBoxColor);
 	SetLabel(label);
 	fState->SetText(text);
 }
-
 
 BTextControl::~BTextControl()
 {
@@ -86,9 +83,7 @@ BTextControl::~BTextControl()
 	delete fModificationMessage;
 }
 
-
 // #pragma mark - the text, selection and messages
-
 
 void
 BTextControl::SetText(const char* text)
@@ -98,20 +93,17 @@ BTextControl::SetText(const char* text)
 	Changed(false);
 }
 
-
 const char*
 BTextControl::Text() const
 {
 	return fState->Text();
 }
 
-
 int32
 BTextControl::TextLength() const
 {
 	return fState->Length();
 }
-
 
 void
 BTextControl::SetLabel(const char* label)
@@ -123,13 +115,11 @@ BTextControl::SetLabel(const char* label)
 	Invalidate();
 }
 
-
 const char*
 BTextControl::Label() const
 {
 	return fLabel;
 }
-
 
 void
 BTextControl::SetDivider(float x)
@@ -139,13 +129,11 @@ BTextControl::SetDivider(float x)
 	Changed(false);
 }
 
-
 float
 BTextControl::Divider() const
 {
 	return fDivider;
 }
-
 
 void
 BTextControl::Select(int32 start, int32 end)
@@ -154,14 +142,12 @@ BTextControl::Select(int32 start, int32 end)
 	Changed(false);
 }
 
-
 void
 BTextControl::SelectAll()
 {
 	fState->SelectAll();
 	Changed(false);
 }
-
 
 void
 BTextControl::GetSelection(int32* start, int32* end) const
@@ -172,13 +158,11 @@ BTextControl::GetSelection(int32* start, int32* end) const
 		*end = fState->SelectionEnd();
 }
 
-
 int32
 BTextControl::CaretOffset() const
 {
 	return fState->Caret();
 }
-
 
 void
 BTextControl::SetMessage(BMessage* message)
@@ -189,13 +173,11 @@ BTextControl::SetMessage(BMessage* message)
 	fMessage = message;
 }
 
-
 BMessage*
 BTextControl::Message() const
 {
 	return fMessage;
 }
-
 
 void
 BTextControl::SetModificationMessage(BMessage* message)
@@ -206,13 +188,11 @@ BTextControl::SetModificationMessage(BMessage* message)
 	fModificationMessage = message;
 }
 
-
 BMessage*
 BTextControl::ModificationMessage() const
 {
 	return fModificationMessage;
 }
-
 
 status_t
 BTextControl::SetTarget(const BHandler* handler)
@@ -221,14 +201,12 @@ BTextControl::SetTarget(const BHandler* handler)
 	return B_OK;
 }
 
-
 status_t
 BTextControl::SetTarget(BMessenger messenger)
 {
 	fTarget = messenger;
 	return B_OK;
 }
-
 
 BMessenger
 BTextControl::Messenger() const
@@ -237,7 +215,6 @@ BTextControl::Messenger() const
 		return fTarget;
 	return BMessenger(Window());
 }
-
 
 status_t
 BTextControl::Invoke(BMessage* message)
@@ -250,7 +227,6 @@ BTextControl::Invoke(BMessage* message)
 	return B_OK;
 }
 
-
 void
 BTextControl::SendCopy(const BMessage* message)
 {
@@ -260,9 +236,7 @@ BTextControl::SendCopy(const BMessage* message)
 	Messenger().SendMessage(&copy);
 }
 
-
 // #pragma mark - geometry
-
 
 BRect
 BTextControl::TextRect() const
@@ -272,13 +246,11 @@ BTextControl::TextRect() const
 		bounds.right - kBorder - kTextInset, bounds.bottom - kBorder);
 }
 
-
 float
 BTextControl::ScrollOffset() const
 {
 	return fScroll;
 }
-
 
 bool
 BTextControl::IsCaretVisible() const
@@ -286,13 +258,11 @@ BTextControl::IsCaretVisible() const
 	return fCaretShown;
 }
 
-
 float
 BTextControl::TextX() const
 {
 	return TextRect().left - fScroll;
 }
-
 
 float
 BTextControl::Baseline() const
@@ -304,13 +274,11 @@ BTextControl::Baseline() const
 	return int32(box.top + (box.Height() + 1 - textHeight) / 2 + height.ascent);
 }
 
-
 float
 BTextControl::OffsetToX(int32 offset) const
 {
 	return TextX() + StringWidth(fState->Text(), offset);
 }
-
 
 int32
 BTextControl::OffsetAtX(float x) const
@@ -332,7 +300,6 @@ BTextControl::OffsetAtX(float x) const
 	return length;
 }
 
-
 float
 BTextControl::ScrollToShow(float caretX, float scroll, float boxWidth, float textWidth)
 {
@@ -347,9 +314,7 @@ BTextControl::ScrollToShow(float caretX, float scroll, float boxWidth, float tex
 	return scroll > 0 ? scroll : 0;
 }
 
-
 // #pragma mark - input
-
 
 void
 BTextControl::KeyDown(const char* bytes, int32 numBytes)
@@ -364,7 +329,6 @@ BTextControl::KeyDown(const char* bytes, int32 numBytes)
 		BView::KeyDown(bytes, numBytes);
 }
 
-
 bool
 BTextControl::ApplyKey(const char* bytes, int32 numBytes, uint32 held)
 {
@@ -377,7 +341,8 @@ BTextControl::ApplyKey(const char* bytes, int32 numBytes, uint32 held)
 	using namespace kit_text;
 	switch (key) {
 		case B_LEFT_ARROW:
-			fState->MoveCaret(byWord ? CARET_PREVIOUS_WORD : CARET_PREVIOUS_GRAPHEME, shift);
+			fState->MoveCaret(byWord ? CARET_PREVIOUS_WORD : CARET_PREVIOUS_GRAPHEME,
+				shift);
 			Changed(false);
 			return true;
 		case B_RIGHT_ARROW:
@@ -414,7 +379,6 @@ BTextControl::ApplyKey(const char* bytes, int32 numBytes, uint32 held)
 	return true;
 }
 
-
 bool
 BTextControl::ApplyShortcut(char letter, bool shift)
 {
@@ -447,7 +411,6 @@ BTextControl::ApplyShortcut(char letter, bool shift)
 	}
 }
 
-
 void
 BTextControl::MouseDown(BPoint where)
 {
@@ -473,7 +436,6 @@ BTextControl::MouseDown(BPoint where)
 	Changed(false);
 }
 
-
 void
 BTextControl::MouseMoved(BPoint where, uint32, const BMessage*)
 {
@@ -483,16 +445,13 @@ BTextControl::MouseMoved(BPoint where, uint32, const BMessage*)
 	Changed(false);
 }
 
-
 void
 BTextControl::MouseUp(BPoint)
 {
 	fSelecting = false;
 }
 
-
 // #pragma mark - changes, focus and the blink
-
 
 void
 BTextControl::Changed(bool textChanged)
@@ -510,7 +469,6 @@ BTextControl::Changed(bool textChanged)
 		SendCopy(fModificationMessage);
 }
 
-
 void
 BTextControl::MakeFocus(bool focus)
 {
@@ -523,7 +481,6 @@ BTextControl::MakeFocus(bool focus)
 	Invalidate();
 }
 
-
 void
 BTextControl::StartBlinking()
 {
@@ -534,14 +491,12 @@ BTextControl::StartBlinking()
 	fBlinker = new BMessageRunner(BMessenger(this), &blink, kBlinkInterval);
 }
 
-
 void
 BTextControl::StopBlinking()
 {
 	delete fBlinker;
 	fBlinker = NULL;
 }
-
 
 void
 BTextControl::MessageReceived(BMessage* message)
@@ -561,7 +516,6 @@ BTextControl::MessageReceived(BMessage* message)
 	BView::MessageReceived(message);
 }
 
-
 void
 BTextControl::AttachedToWindow()
 {
@@ -571,14 +525,12 @@ BTextControl::AttachedToWindow()
 	Changed(false);
 }
 
-
 void
 BTextControl::DetachedFromWindow()
 {
 	StopBlinking();
 	BView::DetachedFromWindow();
 }
-
 
 void
 BTextControl::FrameResized(float newWidth, float newHeight)
@@ -587,9 +539,7 @@ BTextControl::FrameResized(float newWidth, float newHeight)
 	Changed(false);
 }
 
-
 // #pragma mark - drawing
-
 
 void
 BTextControl::Draw(BRect)

@@ -21,17 +21,14 @@ LineLength(const char* bytes, int32 length)
 	return length;
 }
 
-}	// namespace
-
+} // namespace
 
 TextEditState::TextEditState()
-	:
-	fAnchor(0),
-	fCaret(0),
-	fTypingOpen(false)
+	: fAnchor(0),
+	  fCaret(0),
+	  fTypingOpen(false)
 {
 }
-
 
 void
 TextEditState::SetText(const char* text)
@@ -45,20 +42,18 @@ TextEditState::SetText(const char* text)
 	fTypingOpen = false;
 }
 
-
 std::string
 TextEditState::SelectedText() const
 {
-	return fText.substr(size_t(SelectionStart()), size_t(SelectionEnd() - SelectionStart()));
+	return fText.substr(size_t(SelectionStart()),
+		size_t(SelectionEnd() - SelectionStart()));
 }
-
 
 int32
 TextEditState::Snap(int32 offset) const
 {
 	return GraphemeStart(fText.data(), Length(), offset);
 }
-
 
 void
 TextEditState::Select(int32 anchor, int32 caret)
@@ -67,7 +62,6 @@ TextEditState::Select(int32 anchor, int32 caret)
 	fCaret = Snap(caret);
 	fTypingOpen = false;
 }
-
 
 void
 TextEditState::PlaceCaret(int32 offset, bool extend)
@@ -78,7 +72,6 @@ TextEditState::PlaceCaret(int32 offset, bool extend)
 	fTypingOpen = false;
 }
 
-
 void
 TextEditState::MoveCaret(caret_motion motion, bool extend)
 {
@@ -88,11 +81,11 @@ TextEditState::MoveCaret(caret_motion motion, bool extend)
 	switch (motion) {
 		case CARET_PREVIOUS_GRAPHEME:
 			to = HasSelection() && !extend ? SelectionStart()
-				: PreviousGrapheme(text, length, fCaret);
+										   : PreviousGrapheme(text, length, fCaret);
 			break;
 		case CARET_NEXT_GRAPHEME:
 			to = HasSelection() && !extend ? SelectionEnd()
-				: NextGrapheme(text, length, fCaret);
+										   : NextGrapheme(text, length, fCaret);
 			break;
 		case CARET_PREVIOUS_WORD:
 			to = PreviousWordStart(text, length, fCaret);
@@ -110,7 +103,6 @@ TextEditState::MoveCaret(caret_motion motion, bool extend)
 	PlaceCaret(to, extend);
 }
 
-
 void
 TextEditState::Record(const Step& step)
 {
@@ -120,10 +112,8 @@ TextEditState::Record(const Step& step)
 		fUndo.pop_front();
 }
 
-
 void
-TextEditState::Replace(int32 from, int32 to, const char* bytes, int32 length,
-	bool typing)
+TextEditState::Replace(int32 from, int32 to, const char* bytes, int32 length, bool typing)
 {
 	bool extendsTyping = typing && fTypingOpen && !fUndo.empty() && from == to
 		&& fUndo.back().typing
@@ -146,7 +136,6 @@ TextEditState::Replace(int32 from, int32 to, const char* bytes, int32 length,
 	fTypingOpen = typing;
 }
 
-
 bool
 TextEditState::Insert(const char* bytes, int32 length)
 {
@@ -163,7 +152,6 @@ TextEditState::Insert(const char* bytes, int32 length)
 	return true;
 }
 
-
 bool
 TextEditState::DeleteSelection()
 {
@@ -172,7 +160,6 @@ TextEditState::DeleteSelection()
 	Replace(SelectionStart(), SelectionEnd(), "", 0, false);
 	return true;
 }
-
 
 bool
 TextEditState::DeleteBackward()
@@ -185,7 +172,6 @@ TextEditState::DeleteBackward()
 	return true;
 }
 
-
 bool
 TextEditState::DeleteForward()
 {
@@ -196,7 +182,6 @@ TextEditState::DeleteForward()
 	Replace(fCaret, NextGrapheme(fText.data(), Length(), fCaret), "", 0, false);
 	return true;
 }
-
 
 bool
 TextEditState::Undo()
@@ -213,7 +198,6 @@ TextEditState::Undo()
 	return true;
 }
 
-
 bool
 TextEditState::Redo()
 {
@@ -228,4 +212,4 @@ TextEditState::Redo()
 	return true;
 }
 
-}	// namespace kit_text
+} // namespace kit_text

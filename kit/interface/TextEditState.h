@@ -97,6 +97,6 @@ private:
 	bool fTypingOpen;
 };
 
-}	// namespace kit_text
+} // namespace kit_text
 
 #endif

@@ -20,8 +20,8 @@ std::vector<std::string>
 Clusters(const std::string& word)
 {
 	std::vector<std::string> clusters;
-	const std::vector<int32> bounds = kit_support::GraphemeBoundaries(word.data(),
-		int32(word.size()));
+	const std::vector<int32> bounds =
+		kit_support::GraphemeBoundaries(word.data(), int32(word.size()));
 	for (size_t i = 1; i < bounds.size(); i++)
 		clusters.push_back(word.substr(bounds[i - 1], bounds[i] - bounds[i - 1]));
 	return clusters;
@@ -84,7 +84,7 @@ Cut(const std::string& line, float width, const ToolTipLines::Measure& measure)
 	return kept + kEllipsis;
 }
 
-}	// namespace
+} // namespace
 
 namespace ToolTipLines {
 
@@ -110,8 +110,9 @@ Wrap(const char* text, float width, int32 mostLines, const Measure& measure)
 	size_t at = 0;
 	while (true) {
 		size_t end = whole.find('\n', at);
-		LayParagraph(whole.substr(at, end == std::string::npos ? std::string::npos
-			: end - at), width, measure, &lines);
+		LayParagraph(whole.substr(at,
+						 end == std::string::npos ? std::string::npos : end - at),
+			width, measure, &lines);
 		if (end == std::string::npos || int32(lines.size()) > mostLines)
 			break;
 		at = end + 1;
@@ -123,4 +124,4 @@ Wrap(const char* text, float width, int32 mostLines, const Measure& measure)
 	return lines;
 }
 
-}	// namespace ToolTipLines
+} // namespace ToolTipLines

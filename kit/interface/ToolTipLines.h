@@ -34,6 +34,6 @@ typedef std::function<float(const std::string& text)> Measure;
 std::vector<std::string> Wrap(const char* text, float width, int32 mostLines,
 	const Measure& measure);
 
-}	// namespace ToolTipLines
+} // namespace ToolTipLines
 
 #endif

@@ -19,14 +19,15 @@ struct Tie {
 
 std::mutex sLock;
 // By the tip's token.
-std::map<int32, Tie>& Ties()
+std::map<int32, Tie>&
+Ties()
 {
 	// Never destroyed: windows may still close while the program exits.
 	static std::map<int32, Tie>* ties = new std::map<int32, Tie>;
 	return *ties;
 }
 
-}	// namespace
+} // namespace
 
 namespace ToolTipOwners {
 
@@ -37,7 +38,7 @@ SetOwner(BLooper* tip, int32 owner)
 	if (owner < 0)
 		Ties().erase(tip->Token());
 	else
-		Ties()[tip->Token()] = Tie{owner, BMessenger(tip)};
+		Ties()[tip->Token()] = Tie {owner, BMessenger(tip)};
 }
 
 void
@@ -76,4 +77,4 @@ OwnerChanged(int32 owner, bool closing)
 	}
 }
 
-}	// namespace ToolTipOwners
+} // namespace ToolTipOwners

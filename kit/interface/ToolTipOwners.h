@@ -25,6 +25,6 @@ void Forget(int32 tip);
 // owner's ties.
 void OwnerChanged(int32 owner, bool closing);
 
-}	// namespace ToolTipOwners
+} // namespace ToolTipOwners
 
 #endif

@@ -11,10 +11,9 @@ const float ToolTipView::kPadding = 3;
 
 ToolTipView::ToolTipView(BRect frame, const char* text,
 	const std::vector<std::string>& lines)
-	:
-	BView(frame, "tool tip", B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
-	fText(text != NULL ? text : ""),
-	fLines(lines)
+	: BView(frame, "tool tip", B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
+	  fText(text != NULL ? text : ""),
+	  fLines(lines)
 {
 	SetViewColor(PopUpLook::Color(PopUpLook::kToolTipBackground));
 	SetLowColor(PopUpLook::Color(PopUpLook::kToolTipBackground));

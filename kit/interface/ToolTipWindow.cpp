@@ -20,8 +20,8 @@ namespace {
 // "60 characters' width" is measured with this one.
 const char* const kAverageCharacter = "n";
 // A tool tip has nothing of an ordinary window's controls.
-const uint32 kToolTipWindowFlags = B_NOT_MOVABLE | B_NOT_RESIZABLE | B_NOT_CLOSABLE
-	| B_NOT_ZOOMABLE | B_NOT_MINIMIZABLE;
+const uint32 kToolTipWindowFlags =
+	B_NOT_MOVABLE | B_NOT_RESIZABLE | B_NOT_CLOSABLE | B_NOT_ZOOMABLE | B_NOT_MINIMIZABLE;
 
 // The text's lines on the screen.
 std::vector<std::string>
@@ -32,12 +32,12 @@ TipLines(const char* text)
 	const BRect screen = BWindow::ScreenFrame();
 	const float inset = PopUpLook::kBorderWidth + ToolTipView::kPadding;
 	const float width = ToolTipLines::MostLineWidth(screen.Width() + 1,
-		be_plain_font->StringWidth(kAverageCharacter)) - 2 * inset;
+							be_plain_font->StringWidth(kAverageCharacter))
+		- 2 * inset;
 	const int32 lines = ToolTipLines::MostLines(screen.Height() + 1,
 		ToolTipView::LineHeight(metrics), inset);
-	return ToolTipLines::Wrap(text, width, lines, [](const std::string& line) {
-		return be_plain_font->StringWidth(line.c_str());
-	});
+	return ToolTipLines::Wrap(text, width, lines,
+		[](const std::string& line) { return be_plain_font->StringWidth(line.c_str()); });
 }
 
 // The size that holds the lines, with room around them inside the frame.
@@ -56,7 +56,7 @@ BoundsOf(const std::vector<std::string>& lines)
 	return BRect(0, 0, width + inset - 1, height + inset - 1);
 }
 
-}	// namespace
+} // namespace
 
 BRect
 BToolTipWindow::BoundsFor(const char* text)
@@ -65,9 +65,8 @@ BToolTipWindow::BoundsFor(const char* text)
 }
 
 BToolTipWindow::BToolTipWindow(const char* text)
-	:
-	BWindow(BoundsFor(text), "tool tip", B_TOOL_TIP_WINDOW, kToolTipWindowFlags),
-	fView(new ToolTipView(BoundsFor(text), text, TipLines(text)))
+	: BWindow(BoundsFor(text), "tool tip", B_TOOL_TIP_WINDOW, kToolTipWindowFlags),
+	  fView(new ToolTipView(BoundsFor(text), text, TipLines(text)))
 {
 	AddChild(fView);
 	// The thread runs at once, so that the tip can be shown from any thread;

@@ -46,7 +46,7 @@ struct ObserverSlot {
 	ViewState::InvalidateObserver observer;
 	// Whether there is an observer, read without the lock: a scroll bar that
 	// follows every added row invalidates once a row, and most programs have none.
-	std::atomic<bool> present{false};
+	std::atomic<bool> present {false};
 };
 
 ObserverSlot&
@@ -79,9 +79,8 @@ struct Canvas {
 	BPoint offset;
 
 	explicit Canvas(const BView* view)
-		:
-		window(ViewState::Of(view)->Window()),
-		clip(NULL)
+		: window(ViewState::Of(view)->Window()),
+		  clip(NULL)
 	{
 		if (window == NULL)
 			return;
@@ -119,35 +118,33 @@ IsMouseMessage(uint32 what)
 	return what == B_MOUSE_DOWN || what == B_MOUSE_MOVED || what == B_MOUSE_UP;
 }
 
-}	// namespace
-
+} // namespace
 
 // #pragma mark - ViewState
 
 ViewState::ViewState(BView* view, BRect frame, uint32 resizingMode, uint32 flags)
-	:
-	view(view),
-	frame(frame),
-	resizingMode(resizingMode),
-	flags(flags),
-	hideCount(0),
-	isTop(false),
-	parent(NULL),
-	window(NULL),
-	viewColor(kDefaultViewColor),
-	highColor(kDefaultHighColor),
-	lowColor(kDefaultLowColor),
-	drawingMode(B_OP_COPY),
-	cursor(B_CURSOR_ID_SYSTEM_DEFAULT),
-	constrained(false),
-	constraintGeneration(1),
-	inLineArray(false),
-	geometryGeneration(0),
-	clipGeometry(0),
-	clipPass(0),
-	clipConstraint(0),
-	baseGeometry(0),
-	basePass(0)
+	: view(view),
+	  frame(frame),
+	  resizingMode(resizingMode),
+	  flags(flags),
+	  hideCount(0),
+	  isTop(false),
+	  parent(NULL),
+	  window(NULL),
+	  viewColor(kDefaultViewColor),
+	  highColor(kDefaultHighColor),
+	  lowColor(kDefaultLowColor),
+	  drawingMode(B_OP_COPY),
+	  cursor(B_CURSOR_ID_SYSTEM_DEFAULT),
+	  constrained(false),
+	  constraintGeneration(1),
+	  inLineArray(false),
+	  geometryGeneration(0),
+	  clipGeometry(0),
+	  clipPass(0),
+	  clipConstraint(0),
+	  baseGeometry(0),
+	  basePass(0)
 {
 }
 
@@ -230,13 +227,11 @@ ViewState::SetInvalidateObserver(InvalidateObserver observer)
 	slot.present.store(static_cast<bool>(slot.observer), std::memory_order_release);
 }
 
-
 // #pragma mark - construction and the tree
 
 BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
-	:
-	BHandler(name),
-	fState(new ViewState(this, frame, resizingMode, flags))
+	: BHandler(name),
+	  fState(new ViewState(this, frame, resizingMode, flags))
 {
 }
 
@@ -331,7 +326,8 @@ BView::RemoveChild(BView* child)
 bool
 BView::RemoveSelf()
 {
-	return fState->parent != NULL && ViewState::Of(fState->parent)->view->RemoveChild(this);
+	return fState->parent != NULL
+		&& ViewState::Of(fState->parent)->view->RemoveChild(this);
 }
 
 int32
@@ -404,20 +400,52 @@ BView::Window() const
 	return fState->window;
 }
 
-
 // #pragma mark - hooks
 
-void BView::AttachedToWindow() {}
-void BView::DetachedFromWindow() {}
-void BView::Draw(BRect) {}
-void BView::MouseDown(BPoint) {}
-void BView::MouseUp(BPoint) {}
-void BView::MouseMoved(BPoint, uint32, const BMessage*) {}
-void BView::KeyDown(const char*, int32) {}
-void BView::KeyUp(const char*, int32) {}
-void BView::FrameResized(float, float) {}
-void BView::FrameMoved(BPoint) {}
-void BView::WindowActivated(bool) {}
+void
+BView::AttachedToWindow()
+{
+}
+void
+BView::DetachedFromWindow()
+{
+}
+void
+BView::Draw(BRect)
+{
+}
+void
+BView::MouseDown(BPoint)
+{
+}
+void
+BView::MouseUp(BPoint)
+{
+}
+void
+BView::MouseMoved(BPoint, uint32, const BMessage*)
+{
+}
+void
+BView::KeyDown(const char*, int32)
+{
+}
+void
+BView::KeyUp(const char*, int32)
+{
+}
+void
+BView::FrameResized(float, float)
+{
+}
+void
+BView::FrameMoved(BPoint)
+{
+}
+void
+BView::WindowActivated(bool)
+{
+}
 
 void
 BView::MessageReceived(BMessage* message)
@@ -443,7 +471,6 @@ BView::MakeFocus(bool focus)
 	if (previous != NULL)
 		previous->MakeFocus(false);
 }
-
 
 // #pragma mark - geometry
 
@@ -508,7 +535,8 @@ BView::ResizeTo(float width, float height)
 	if (!(width >= 0 && height >= 0) || !isfinite(width) || !isfinite(height))
 		return;
 	BRect frame = fState->frame;
-	fState->SetFrame(BRect(frame.left, frame.top, frame.left + width, frame.top + height));
+	fState->SetFrame(
+		BRect(frame.left, frame.top, frame.left + width, frame.top + height));
 }
 
 void
@@ -577,7 +605,7 @@ BPoint
 BView::ConvertToWindow(BPoint point) const
 {
 	for (const BView* v = this; v != NULL && !ViewState::Of(v)->isTop;
-			v = ViewState::Of(v)->parent) {
+		 v = ViewState::Of(v)->parent) {
 		v->ConvertToParent(&point);
 	}
 	return point;
@@ -752,7 +780,6 @@ BView::ScrollBar(orientation direction) const
 	return NULL;
 }
 
-
 // #pragma mark - drawing state
 
 void
@@ -880,7 +907,6 @@ BView::PenLocation() const
 {
 	return fState->pen;
 }
-
 
 // #pragma mark - drawing
 
@@ -1046,7 +1072,8 @@ BView::DrawString(const char* string, int32 length)
 	int32 baseline = canvas.PixelY(start.y + 0.5f);
 	PixelArea inked = {0, 0, -1, -1};
 	for (const ShapedGlyph& placed : shaped->glyphs) {
-		const Glyph* glyph = canvas.window->glyphs.Find(*placed.engine, placed.glyph, size);
+		const Glyph* glyph =
+			canvas.window->glyphs.Find(*placed.engine, placed.glyph, size);
 		if (glyph == NULL)
 			continue;
 		int32 x = canvas.PixelX(start.x + placed.x + 0.5f) + glyph->left;
@@ -1076,8 +1103,8 @@ BView::DrawBitmap(const BBitmap* bitmap, BRect srcRect, BRect dstRect)
 		return;
 	// Pixel indices of the bitmap: its bounds' left-top is pixel (0, 0).
 	BRect bounds = bitmap->Bounds();
-	PixelArea source = PixelArea::Covering(
-		srcRect.OffsetByCopy(-bounds.left, -bounds.top));
+	PixelArea source =
+		PixelArea::Covering(srcRect.OffsetByCopy(-bounds.left, -bounds.top));
 	PixelArea target = canvas.Pixels(dstRect);
 	canvas.MakePainter().DrawBitmap(*bitmap, source, target, fState->drawingMode);
 	if (source.IsValid() && target.IsValid())
@@ -1145,7 +1172,8 @@ BView::CopyBits(BRect src, BRect dst)
 	if (!readable.IsValid())
 		return;
 	int32 readableWidth = readable.right - readable.left + 1;
-	std::vector<uint32> copy((size_t)readableWidth * (readable.bottom - readable.top + 1));
+	std::vector<uint32> copy(
+		(size_t)readableWidth * (readable.bottom - readable.top + 1));
 	for (int32 y = readable.top; y <= readable.bottom; y++) {
 		memcpy(&copy[(size_t)(y - readable.top) * readableWidth],
 			&window->pixels[(size_t)y * window->width + readable.left],
@@ -1153,16 +1181,21 @@ BView::CopyBits(BRect src, BRect dst)
 	}
 	for (const PixelArea& rect : writable.Rects()) {
 		for (int32 y = rect.top; y <= rect.bottom; y++) {
-			int64 sy = sameSize ? y - dy : source.top
-				+ ((2 * (int64)(y - target.top) + 1) * sourceHeight) / (2 * targetHeight);
+			int64 sy = sameSize ? y - dy
+								: source.top
+					+ ((2 * (int64)(y - target.top) + 1) * sourceHeight)
+						/ (2 * targetHeight);
 			if (sy < readable.top || sy > readable.bottom)
 				continue;
 			for (int32 x = rect.left; x <= rect.right; x++) {
-				int64 sx = sameSize ? x - dx : source.left
-					+ ((2 * (int64)(x - target.left) + 1) * sourceWidth) / (2 * targetWidth);
+				int64 sx = sameSize ? x - dx
+									: source.left
+						+ ((2 * (int64)(x - target.left) + 1) * sourceWidth)
+							/ (2 * targetWidth);
 				if (sx >= readable.left && sx <= readable.right) {
-					window->pixels[(size_t)y * window->width + x] = copy[
-						(size_t)(sy - readable.top) * readableWidth + (sx - readable.left)];
+					window->pixels[(size_t)y * window->width + x] =
+						copy[(size_t)(sy - readable.top) * readableWidth
+							+ (sx - readable.left)];
 				}
 			}
 		}
@@ -1194,7 +1227,6 @@ BView::GetClippingRegion(BRegion* region) const
 	*region = windowState->ClipOf(this);
 	region->OffsetBy(-fState->offset.x, -fState->offset.y);
 }
-
 
 // #pragma mark - invalidation and input
 
@@ -1252,8 +1284,8 @@ BView::GetMouse(BPoint* location, uint32* buttons, bool checkMessageQueue)
 		bool found = false;
 		if (checkMessageQueue) {
 			// Only the window's own thread is handling a message.
-			BMessage* current = window->Thread() == find_thread(NULL)
-				? window->CurrentMessage() : NULL;
+			BMessage* current =
+				window->Thread() == find_thread(NULL) ? window->CurrentMessage() : NULL;
 			if (current != NULL && IsMouseMessage(current->what)
 				&& current->FindPoint("where", &where) == B_OK) {
 				int32 value = 0;

@@ -7,7 +7,6 @@
 #include "DragPicture.h"
 #include "DragSession.h"
 
-
 void
 BView::DragMessage(BMessage* message, BRect dragRect, BHandler*)
 {
@@ -18,7 +17,6 @@ BView::DragMessage(BMessage* message, BRect dragRect, BHandler*)
 	kit_drag::Start(this, message, kit_drag::DragPicture::PictureOf(this, dragRect),
 		where - dragRect.LeftTop());
 }
-
 
 void
 BView::DragMessage(BMessage* message, BBitmap* bitmap, BPoint offset, BHandler*)

@@ -39,12 +39,12 @@ struct ViewState {
 	static void SetInvalidateObserver(InvalidateObserver observer);
 
 	BView* view;
-	BRect frame;	// in the parent's coordinates
-	BPoint origin;	// the left-top of Bounds(): how far the view is scrolled
+	BRect frame; // in the parent's coordinates
+	BPoint origin; // the left-top of Bounds(): how far the view is scrolled
 	uint32 resizingMode;
 	uint32 flags;
-	int32 hideCount;	// Hide and Show nest
-	bool isTop;	// the window's top view, the parent of the window's children
+	int32 hideCount; // Hide and Show nest
+	bool isTop; // the window's top view, the parent of the window's children
 
 	BView* parent;
 	std::vector<BView*> children;
@@ -56,10 +56,10 @@ struct ViewState {
 	drawing_mode drawingMode;
 	BFont font;
 	BPoint pen;
-	int32 cursor;	// the BCursorID shown while the pointer is over the view
+	int32 cursor; // the BCursorID shown while the pointer is over the view
 
 	bool constrained;
-	BRegion constraint;	// the constrained clipping region, view coordinates
+	BRegion constraint; // the constrained clipping region, view coordinates
 	uint64 constraintGeneration;
 
 	struct Line {
@@ -72,9 +72,9 @@ struct ViewState {
 
 	// Cached by the window; valid while geometryGeneration is the window's.
 	uint64 geometryGeneration;
-	BPoint offset;	// window coordinates of the view's coordinate (0, 0)
-	BRegion area;	// window pixels the view's frame shows, its children's included
-	BRegion visible;	// the part of area not covered by children
+	BPoint offset; // window coordinates of the view's coordinate (0, 0)
+	BRegion area; // window pixels the view's frame shows, its children's included
+	BRegion visible; // the part of area not covered by children
 
 	// What drawing is clipped to now (window pixels), valid for the generations,
 	// and its part that does not depend on the constrained clipping region (the

@@ -49,13 +49,12 @@ FirstNavigable(BView* view)
 	return NULL;
 }
 
-}	// namespace
+} // namespace
 
 BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 	uint32 workspace)
-	:
-	BLooper(title),
-	fState(new WindowState(this, frame, title, type, flags, workspace))
+	: BLooper(title),
+	  fState(new WindowState(this, frame, title, type, flags, workspace))
 {
 	Display::SetEvents(WindowEvents::Get());
 	Display::AddWindow(Token());
@@ -211,7 +210,8 @@ BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case B_WINDOW_ACTIVATED:
 		{
 			bool active;
-			if (message->FindBool("active", &active) == B_OK && active != fState->active) {
+			if (message->FindBool("active", &active) == B_OK
+				&& active != fState->active) {
 				fState->active = active;
 				WindowActivated(active);
 				NotifyActivation(fState->top, active);
@@ -249,9 +249,18 @@ BWindow::MessageReceived(BMessage* message)
 	BLooper::MessageReceived(message);
 }
 
-void BWindow::FrameResized(float, float) {}
-void BWindow::FrameMoved(BPoint) {}
-void BWindow::WindowActivated(bool) {}
+void
+BWindow::FrameResized(float, float)
+{
+}
+void
+BWindow::FrameMoved(BPoint)
+{
+}
+void
+BWindow::WindowActivated(bool)
+{
+}
 
 void
 BWindow::MessageLoopIdle()

@@ -25,7 +25,7 @@ Stamped(uint32 what)
 	return message;
 }
 
-}	// namespace
+} // namespace
 
 WindowEvents*
 WindowEvents::Get()

@@ -14,8 +14,7 @@ public:
 
 	virtual void MouseChanged(int32 window, BPoint where, uint32 buttons);
 	virtual void ModifiersChanged(uint32 modifiers);
-	virtual void KeyPressed(int32 window, const char* bytes, int32 key,
-		uint32 modifiers);
+	virtual void KeyPressed(int32 window, const char* bytes, int32 key, uint32 modifiers);
 	virtual void WheelTurned(int32 window, float deltaX, float deltaY);
 	virtual void Resized(int32 window, int32 width, int32 height);
 	virtual void Moved(int32 window, BPoint where);

@@ -69,41 +69,40 @@ SaneFrame(BRect frame)
 	return frame;
 }
 
-}	// namespace
+} // namespace
 
 WindowState::WindowState(BWindow* window, BRect frame, const char* title,
 	window_type type, uint32 flags, uint32 workspaces)
-	:
-	window(window),
-	top(NULL),
-	frame(SaneFrame(frame)),
-	title(title != NULL ? title : ""),
-	type(type),
-	flags(flags),
-	workspaces(workspaces),
-	hidden(true),
-	everShown(false),
-	active(false),
-	quitting(false),
-	width(0),
-	height(0),
-	dirty(kNoPixels),
-	updatePosted(false),
-	inUpdate(false),
-	passSerial(0),
-	geometryGeneration(1),
-	focus(NULL),
-	mouseTarget(NULL),
-	targetInside(false),
-	pointerView(NULL),
-	display(NULL),
-	displayShown(false),
-	displayWidth(0),
-	displayHeight(0),
-	popUpWindow(-1),
-	displayCursor(0),
-	cursorDisplay(NULL),
-	idle(std::make_shared<IdleSignal>())
+	: window(window),
+	  top(NULL),
+	  frame(SaneFrame(frame)),
+	  title(title != NULL ? title : ""),
+	  type(type),
+	  flags(flags),
+	  workspaces(workspaces),
+	  hidden(true),
+	  everShown(false),
+	  active(false),
+	  quitting(false),
+	  width(0),
+	  height(0),
+	  dirty(kNoPixels),
+	  updatePosted(false),
+	  inUpdate(false),
+	  passSerial(0),
+	  geometryGeneration(1),
+	  focus(NULL),
+	  mouseTarget(NULL),
+	  targetInside(false),
+	  pointerView(NULL),
+	  display(NULL),
+	  displayShown(false),
+	  displayWidth(0),
+	  displayHeight(0),
+	  popUpWindow(-1),
+	  displayCursor(0),
+	  cursorDisplay(NULL),
+	  idle(std::make_shared<IdleSignal>())
 {
 	PixelArea pixelBounds = PixelArea::Covering(Bounds());
 	ResizeFramebuffer(pixelBounds.right + 1, pixelBounds.bottom + 1);
@@ -164,7 +163,8 @@ WindowState::Geometry(const BView* view)
 		for (BView* child : state->children) {
 			ViewState* childState = ViewState::Of(child);
 			if (!childState->IsHiddenHere())
-				state->visible.Exclude(childState->frame.OffsetByCopy(state->offset.x, state->offset.y));
+				state->visible.Exclude(
+					childState->frame.OffsetByCopy(state->offset.x, state->offset.y));
 		}
 	}
 	state->geometryGeneration = geometryGeneration;
@@ -280,9 +280,10 @@ WindowState::DrawTree(BView* view)
 	part.IntersectWith(&passRegion);
 	if (part.CountRects() > 0) {
 		if (state->viewColor != B_TRANSPARENT_COLOR) {
-			PaintStyle style = {B_SOLID_HIGH, state->viewColor, state->viewColor, B_OP_COPY};
-			Painter(pixels.data(), width, height, part).FillRect(
-				PixelArea::Covering(part.Frame()), style);
+			PaintStyle style = {B_SOLID_HIGH, state->viewColor, state->viewColor,
+				B_OP_COPY};
+			Painter(pixels.data(), width, height, part)
+				.FillRect(PixelArea::Covering(part.Frame()), style);
 		}
 		BRect updateRect = part.Frame();
 		updateRect.OffsetBy(-state->offset.x, -state->offset.y);
@@ -327,10 +328,10 @@ WindowState::SyncDisplay()
 	bool wanted = everShown && !hidden;
 	PixelArea all = {0, 0, width - 1, height - 1};
 	if (wanted && !displayShown) {
-		display->WindowStyleSet(window->Token(), type == B_POP_UP_MENU_WINDOW
-			? Display::kPopUpMenuWindow
-			: type == B_TOOL_TIP_WINDOW ? Display::kToolTipWindow
-				: Display::kOrdinaryWindow);
+		display->WindowStyleSet(window->Token(),
+			type == B_POP_UP_MENU_WINDOW	? Display::kPopUpMenuWindow
+				: type == B_TOOL_TIP_WINDOW ? Display::kToolTipWindow
+											: Display::kOrdinaryWindow);
 		const uint32 flags = window->Flags();
 		const bool resizable = (flags & B_NOT_RESIZABLE) == 0
 			&& (flags & (B_NOT_H_RESIZABLE | B_NOT_V_RESIZABLE))
@@ -377,8 +378,8 @@ WindowState::Present()
 void
 WindowState::ResizeFramebuffer(int32 newWidth, int32 newHeight)
 {
-	std::vector<uint32> fresh((size_t)newWidth * newHeight, Painter::Pack(
-		top != NULL ? ViewState::Of(top)->viewColor : kWindowBackground));
+	std::vector<uint32> fresh((size_t)newWidth * newHeight,
+		Painter::Pack(top != NULL ? ViewState::Of(top)->viewColor : kWindowBackground));
 	int32 columns = width < newWidth ? width : newWidth;
 	int32 rows = height < newHeight ? height : newHeight;
 	for (int32 y = 0; y < rows; y++)
@@ -457,9 +458,8 @@ WindowState::HandleMouse(BMessage* message)
 				break;
 			if (mouseTarget != NULL) {
 				bool inside = Geometry(mouseTarget)->area.Contains(where);
-				uint32 transit = inside
-					? (targetInside ? B_INSIDE_VIEW : B_ENTERED_VIEW)
-					: (targetInside ? B_EXITED_VIEW : B_OUTSIDE_VIEW);
+				uint32 transit = inside ? (targetInside ? B_INSIDE_VIEW : B_ENTERED_VIEW)
+										: (targetInside ? B_EXITED_VIEW : B_OUTSIDE_VIEW);
 				targetInside = inside;
 				mouseTarget->MouseMoved(Local(mouseTarget, where), transit, NULL);
 				break;
@@ -505,7 +505,8 @@ WindowState::HandleWheel(BMessage* message)
 		return;
 	// With shift held, a turn of an ordinary (vertical) wheel scrolls sideways.
 	int32 held;
-	uint32 modifiers = message->FindInt32("modifiers", &held) == B_OK ? (uint32)held
+	uint32 modifiers = message->FindInt32("modifiers", &held) == B_OK
+		? (uint32)held
 		: InputState::Modifiers();
 	if ((modifiers & B_SHIFT_KEY) != 0 && dx == 0) {
 		dx = dy;
@@ -513,8 +514,9 @@ WindowState::HandleWheel(BMessage* message)
 	}
 	// The nearest view under the pointer that has scroll bars scrolls.
 	for (BView* view = ViewAt(where); view != NULL && view != top;
-			view = ViewState::Of(view)->parent) {
-		BScrollBar* bars[2] = {view->ScrollBar(B_HORIZONTAL), view->ScrollBar(B_VERTICAL)};
+		 view = ViewState::Of(view)->parent) {
+		BScrollBar* bars[2] = {view->ScrollBar(B_HORIZONTAL),
+			view->ScrollBar(B_VERTICAL)};
 		if (bars[0] == NULL && bars[1] == NULL)
 			continue;
 		float deltas[2] = {dx, dy};
@@ -554,8 +556,8 @@ WindowState::SyncCursor()
 	uint32 buttons;
 	if (under == NULL && InputState::PointerOf(window->Token(), &where, &buttons))
 		under = ViewAt(where);
-	int32 cursor = under != NULL ? ViewState::Of(under)->cursor
-		: (int32)B_CURSOR_ID_SYSTEM_DEFAULT;
+	int32 cursor =
+		under != NULL ? ViewState::Of(under)->cursor : (int32)B_CURSOR_ID_SYSTEM_DEFAULT;
 	Display* current = Display::Get();
 	if (current == cursorDisplay && cursor == displayCursor)
 		return;

@@ -36,9 +36,9 @@ struct IdleSignal {
 	std::mutex lock;
 	std::condition_variable changed;
 	int64 probesPosted = 0;
-	int64 probeHandled = 0;	// the last probe the window dispatched
-	int64 idleProbe = 0;	// the last probe handled before the queue ran empty
-	bool gone = false;	// the window was deleted
+	int64 probeHandled = 0; // the last probe the window dispatched
+	int64 idleProbe = 0; // the last probe handled before the queue ran empty
+	bool gone = false; // the window was deleted
 };
 
 struct WindowState {
@@ -105,42 +105,42 @@ struct WindowState {
 	bool active;
 	bool quitting;
 
-	std::vector<uint32> pixels;	// 0xAARRGGBB, rows top to bottom
+	std::vector<uint32> pixels; // 0xAARRGGBB, rows top to bottom
 	int32 width;
 	int32 height;
-	PixelArea dirty;	// changed since the display last saw them
+	PixelArea dirty; // changed since the display last saw them
 
-	BRegion updateRegion;	// window pixels still to be drawn
-	bool updatePosted;	// an _UPDATE_ message is on its way
+	BRegion updateRegion; // window pixels still to be drawn
+	bool updatePosted; // an _UPDATE_ message is on its way
 	bool inUpdate;
-	BRegion passRegion;	// what the running pass draws
+	BRegion passRegion; // what the running pass draws
 	// Scratch regions of the pass, kept so that their memory is reused.
 	BRegion boundsRegion;
 	BRegion drawPart;
-	uint64 passSerial;	// changes when a pass starts and ends
+	uint64 passSerial; // changes when a pass starts and ends
 	uint64 geometryGeneration;
 
 	BView* focus;
-	BView* mouseTarget;	// the view that got the press, until all buttons are up
-	bool targetInside;	// whether the pointer was last inside mouseTarget
-	BView* pointerView;	// the view the pointer was last over, without a press
+	BView* mouseTarget; // the view that got the press, until all buttons are up
+	bool targetInside; // whether the pointer was last inside mouseTarget
+	BView* pointerView; // the view the pointer was last over, without a press
 
-	Display* display;	// the display last told about the window
+	Display* display; // the display last told about the window
 	bool displayShown;
 	int32 displayWidth;
 	int32 displayHeight;
 	std::string displayTitle;
 	BPoint displayWhere;
 
-	BMessenger popUp;	// the handler of the pop-up open above this window
-	int32 popUpWindow;	// the token of the pop-up's window, -1 for none
-	BRect popUpFrame;	// the pop-up's frame, screen coordinates
-	int32 displayCursor;	// the BCursorID the display shows; 0 for none told
-	Display* cursorDisplay;	// the display told of it
+	BMessenger popUp; // the handler of the pop-up open above this window
+	int32 popUpWindow; // the token of the pop-up's window, -1 for none
+	BRect popUpFrame; // the pop-up's frame, screen coordinates
+	int32 displayCursor; // the BCursorID the display shows; 0 for none told
+	Display* cursorDisplay; // the display told of it
 
 	std::shared_ptr<IdleSignal> idle;
 
-	GlyphCache glyphs;	// the pictures of the text drawn in the window
+	GlyphCache glyphs; // the pictures of the text drawn in the window
 
 private:
 	void ResizeFramebuffer(int32 newWidth, int32 newHeight);

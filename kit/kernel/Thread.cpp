@@ -92,7 +92,7 @@ RunThread(std::shared_ptr<ThreadRecord> record)
 	table.changed.notify_all();
 }
 
-}	// namespace
+} // namespace
 
 void
 kit_kernel::SetSpawnFailureHook(SpawnFailureHook hook)

@@ -12,8 +12,8 @@ status_t
 snooze(bigtime_t microseconds)
 {
 	while (microseconds > 0) {
-		bigtime_t piece = microseconds < kLongestSleepPiece ? microseconds
-			: kLongestSleepPiece;
+		bigtime_t piece =
+			microseconds < kLongestSleepPiece ? microseconds : kLongestSleepPiece;
 		std::this_thread::sleep_for(std::chrono::microseconds(piece));
 		microseconds -= piece;
 	}
@@ -24,5 +24,6 @@ bigtime_t
 system_time()
 {
 	return std::chrono::duration_cast<std::chrono::microseconds>(
-		std::chrono::steady_clock::now().time_since_epoch()).count();
+		std::chrono::steady_clock::now().time_since_epoch())
+		.count();
 }

@@ -9,20 +9,18 @@
 static const int32 kDefaultBlockSize = 20;
 
 BList::BList(int32 blockSize)
-	:
-	fItems(NULL),
-	fCount(0),
-	fCapacity(0),
-	fBlockSize(blockSize > 0 ? blockSize : kDefaultBlockSize)
+	: fItems(NULL),
+	  fCount(0),
+	  fCapacity(0),
+	  fBlockSize(blockSize > 0 ? blockSize : kDefaultBlockSize)
 {
 }
 
 BList::BList(const BList& other)
-	:
-	fItems(NULL),
-	fCount(0),
-	fCapacity(0),
-	fBlockSize(other.fBlockSize)
+	: fItems(NULL),
+	  fCount(0),
+	  fCapacity(0),
+	  fBlockSize(other.fBlockSize)
 {
 	*this = other;
 }
@@ -158,9 +156,8 @@ BList::ReplaceItem(int32 index, void* item)
 bool
 BList::ReplaceItems(int32 index, int32 count, void* const* items, int32 newCount)
 {
-	if (index < 0 || count < 0 || index > fCount || count > fCount - index
-		|| newCount < 0 || (newCount > 0 && items == NULL)
-		|| newCount - count > INT32_MAX - fCount)
+	if (index < 0 || count < 0 || index > fCount || count > fCount - index || newCount < 0
+		|| (newCount > 0 && items == NULL) || newCount - count > INT32_MAX - fCount)
 		return false;
 	if (!Reserve(fCount - count + newCount))
 		return false;

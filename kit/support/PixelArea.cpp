@@ -1,7 +1,6 @@
 // PixelArea: the float-to-pixel rule and the set operations on whole pixels.
 #include <PixelArea.h>
 
-
 PixelArea
 PixelArea::ClippedTo(int32 width, int32 height) const
 {
@@ -30,4 +29,3 @@ PixelArea::Covering(BRect rect)
 	pixels.bottom = CeilWithin(rect.bottom);
 	return pixels;
 }
-

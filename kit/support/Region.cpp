@@ -39,7 +39,7 @@ BandsOf(const std::vector<PixelArea>& rects)
 			band.bottom = r.bottom + 1;
 			bands.push_back(band);
 		}
-		bands.back().intervals.push_back(Interval{r.left, r.right + 1});
+		bands.back().intervals.push_back(Interval {r.left, r.right + 1});
 	}
 	return bands;
 }
@@ -112,11 +112,10 @@ CombineIntervals(const std::vector<Interval>* a, const std::vector<Interval>* b,
 		if (!result.empty() && result.back().end == x)
 			result.back().end = edges[k + 1];
 		else
-			result.push_back(Interval{x, edges[k + 1]});
+			result.push_back(Interval {x, edges[k + 1]});
 	}
 	return result;
 }
-
 
 typedef std::vector<PixelArea> RectVector;
 
@@ -149,17 +148,18 @@ Combine(const RectVector& first, const RectVector& second, Operation operation)
 	for (size_t k = 0; k + 1 < rows.size(); k++) {
 		int32 top = rows[k];
 		int32 bottom = rows[k + 1];
-		std::vector<Interval> intervals = CombineIntervals(
-			IntervalsAt(a, cursorA, top), IntervalsAt(b, cursorB, top), operation);
+		std::vector<Interval> intervals = CombineIntervals(IntervalsAt(a, cursorA, top),
+			IntervalsAt(b, cursorB, top), operation);
 		if (intervals.empty())
 			continue;
-		if (!lastIntervals.empty() && lastBandBottom == top && intervals == lastIntervals) {
+		if (!lastIntervals.empty() && lastBandBottom == top
+			&& intervals == lastIntervals) {
 			for (size_t i = lastBandStart; i < result.size(); i++)
 				result[i].bottom = bottom - 1;
 		} else {
 			lastBandStart = result.size();
 			for (const Interval& i : intervals)
-				result.push_back(PixelArea{i.begin, top, i.end - 1, bottom - 1});
+				result.push_back(PixelArea {i.begin, top, i.end - 1, bottom - 1});
 			lastIntervals = intervals;
 		}
 		lastBandBottom = bottom;
@@ -201,7 +201,7 @@ ClipToRect(RectVector* rects, const PixelArea& clip)
 			int32 left = std::max(r[i].left, clip.left);
 			int32 right = std::min(r[i].right, clip.right);
 			if (left <= right)
-				r[written++] = PixelArea{left, top, right, bottom};
+				r[written++] = PixelArea {left, top, right, bottom};
 		}
 		next = bandEnd;
 		if (written == bandStart)
@@ -225,15 +225,14 @@ ClipToRect(RectVector* rects, const PixelArea& clip)
 	r.resize(written);
 }
 
-}	// namespace
+} // namespace
 
 BRegion::BRegion()
 {
 }
 
 BRegion::BRegion(const BRegion& other)
-	:
-	fRects(other.fRects)
+	: fRects(other.fRects)
 {
 }
 
@@ -349,7 +348,8 @@ BRegion::OffsetBy(float dx, float dy)
 			|| r.top < -PixelArea::kLimit || r.bottom > PixelArea::kLimit;
 	}
 	if (outside) {
-		PixelArea limits = {-PixelArea::kLimit, -PixelArea::kLimit, PixelArea::kLimit, PixelArea::kLimit};
+		PixelArea limits = {-PixelArea::kLimit, -PixelArea::kLimit, PixelArea::kLimit,
+			PixelArea::kLimit};
 		fRects = Combine(fRects, RectVector(1, limits), kIntersection);
 	}
 }

@@ -32,8 +32,7 @@ OpenError(int error)
 	}
 }
 
-}	// namespace
-
+} // namespace
 
 status_t
 SafeFileReader::ReadFile(const char* path, size_t largest, std::string* bytes)

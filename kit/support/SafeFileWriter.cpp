@@ -23,7 +23,6 @@ static const size_t kTemporaryNameLength = 6;
 // the project's files takes far less.
 static const time_t kLeftoverAge = 60;
 
-
 // Whether a name in the folder is one a writer of the target made: the target's
 // name, a dot and six letters or digits, as mkostemp makes them.
 static bool
@@ -41,7 +40,6 @@ IsTemporaryName(const char* name, const std::string& target)
 	return true;
 }
 
-
 // Removes the temporary files that earlier writers of the target left: regular
 // files of this user's, not changed for kLeftoverAge. A link or anything else of
 // that name stays, as does a file a writer may still be writing.
@@ -50,7 +48,8 @@ RemoveLeftovers(const std::string& path)
 {
 	size_t slash = path.rfind('/');
 	std::string folder = slash == std::string::npos ? "."
-		: slash == 0 ? "/" : path.substr(0, slash);
+		: slash == 0								? "/"
+													: path.substr(0, slash);
 	std::string target = slash == std::string::npos ? path : path.substr(slash + 1);
 	DIR* directory = opendir(folder.c_str());
 	if (directory == NULL)
@@ -70,12 +69,10 @@ RemoveLeftovers(const std::string& path)
 	closedir(directory);
 }
 
-
 SafeFileWriter::SafeFileWriter(const char* path)
-	:
-	fFile(NULL),
-	fStatus(B_BAD_VALUE),
-	fFailed(false)
+	: fFile(NULL),
+	  fStatus(B_BAD_VALUE),
+	  fFailed(false)
 {
 	if (path == NULL || path[0] == '\0')
 		return;
@@ -98,12 +95,10 @@ SafeFileWriter::SafeFileWriter(const char* path)
 	fStatus = B_OK;
 }
 
-
 SafeFileWriter::~SafeFileWriter()
 {
 	Discard();
 }
-
 
 status_t
 SafeFileWriter::InitCheck() const
@@ -111,13 +106,11 @@ SafeFileWriter::InitCheck() const
 	return fStatus;
 }
 
-
 FILE*
 SafeFileWriter::File() const
 {
 	return fFile;
 }
-
 
 status_t
 SafeFileWriter::Write(const void* data, size_t size)
@@ -130,7 +123,6 @@ SafeFileWriter::Write(const void* data, size_t size)
 	}
 	return B_OK;
 }
-
 
 status_t
 SafeFileWriter::Commit()
@@ -149,7 +141,6 @@ SafeFileWriter::Commit()
 	return B_OK;
 }
 
-
 void
 SafeFileWriter::Discard()
 {
@@ -163,7 +154,6 @@ SafeFileWriter::Discard()
 	}
 }
 
-
 status_t
 SafeFileWriter::WriteFile(const char* path, const void* data, size_t size)
 {
@@ -173,7 +163,6 @@ SafeFileWriter::WriteFile(const char* path, const void* data, size_t size)
 		return status;
 	return writer.Commit();
 }
-
 
 status_t
 SafeFileWriter::WriteFile(const char* path, const std::string& text)

@@ -47,7 +47,7 @@ ThreadBreakIterator()
 	return iterator.get();
 }
 
-}	// namespace
+} // namespace
 
 std::vector<int32>
 GraphemeBoundaries(const char* text, int32 length)
@@ -72,7 +72,7 @@ GraphemeBoundaries(const char* text, int32 length)
 		return boundaries;
 	}
 	for (int32 unit = ubrk_first(iterator); unit != UBRK_DONE;
-		unit = ubrk_next(iterator)) {
+		 unit = ubrk_next(iterator)) {
 		boundaries.push_back(wide.byteOffsets[unit]);
 	}
 	// The iterator no longer points into the text that is going away.
@@ -120,7 +120,8 @@ BaseDirection(const char* text, int32 length)
 		return B_TEXT_LEFT_TO_RIGHT;
 	UTF16Text wide(text, bytes);
 	return ubidi_getBaseDirection(wide.units.data(), wide.Length()) == UBIDI_RTL
-		? B_TEXT_RIGHT_TO_LEFT : B_TEXT_LEFT_TO_RIGHT;
+		? B_TEXT_RIGHT_TO_LEFT
+		: B_TEXT_LEFT_TO_RIGHT;
 }
 
 std::vector<TextRun>
@@ -136,8 +137,8 @@ VisualRuns(const char* text, int32 length)
 		return runs;
 	}
 	UTF16Text wide(text, bytes);
-	UBiDiLevel base = ubidi_getBaseDirection(wide.units.data(), wide.Length()) == UBIDI_RTL
-		? 1 : 0;
+	UBiDiLevel base =
+		ubidi_getBaseDirection(wide.units.data(), wide.Length()) == UBIDI_RTL ? 1 : 0;
 	UErrorCode status = U_ZERO_ERROR;
 	UBiDi* bidi = ubidi_openSized(wide.Length(), 0, &status);
 	if (U_SUCCESS(status))
@@ -162,4 +163,4 @@ VisualRuns(const char* text, int32 length)
 	return runs;
 }
 
-}	// namespace kit_support
+} // namespace kit_support

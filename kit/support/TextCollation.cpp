@@ -72,7 +72,7 @@ AppendKey(const UCollator* collator, const UTF16Text& wide, std::string* key)
 	key->resize(start + (needed > 0 ? needed : 0));
 }
 
-}	// namespace
+} // namespace
 
 std::string
 FoldCase(const char* text, int32 length)
@@ -166,9 +166,8 @@ OpenCollator(const std::string& locale)
 }
 
 TextCollator::TextCollator(const char* locale, uint32 flags)
-	:
-	fCollators(new Collators),
-	fFlags(flags)
+	: fCollators(new Collators),
+	  fFlags(flags)
 {
 	std::string name = locale != NULL ? LocaleOfValue(locale) : CollationLocaleName();
 	fCollators->plain = OpenCollator(name);
@@ -176,12 +175,13 @@ TextCollator::TextCollator(const char* locale, uint32 flags)
 		fCollators->numeric = OpenCollator(name);
 		UErrorCode status = U_ZERO_ERROR;
 		if (fCollators->numeric != NULL)
-			ucol_setAttribute(fCollators->numeric, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
+			ucol_setAttribute(fCollators->numeric, UCOL_NUMERIC_COLLATION, UCOL_ON,
+				&status);
 	}
 	if (fCollators->plain != NULL) {
 		UErrorCode status = U_ZERO_ERROR;
-		const char* actual = ucol_getLocaleByType(fCollators->plain, ULOC_ACTUAL_LOCALE,
-			&status);
+		const char* actual =
+			ucol_getLocaleByType(fCollators->plain, ULOC_ACTUAL_LOCALE, &status);
 		if (U_SUCCESS(status) && actual != NULL && strcmp(actual, "root") != 0)
 			fCollators->locale = actual;
 	}
@@ -225,4 +225,4 @@ CompareSortKeys(const std::string& first, const std::string& second)
 	return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
 
-}	// namespace kit_support
+} // namespace kit_support

@@ -18,7 +18,7 @@ const uint32 kLastSurrogate = 0xdfff;
 const uint32 kFirstSupplementary = 0x10000;
 const uint8 kFirstNonASCII = 0x80;
 
-}	// namespace
+} // namespace
 
 bool
 IsASCIIText(const char* text, int32 bytes)
@@ -38,7 +38,8 @@ TextLength(const char* text, int32 length)
 	if (length < 0)
 		return static_cast<int32>(strlen(text));
 	const void* nul = memchr(text, 0, length);
-	return nul != NULL ? static_cast<int32>(static_cast<const char*>(nul) - text) : length;
+	return nul != NULL ? static_cast<int32>(static_cast<const char*>(nul) - text)
+					   : length;
 }
 
 UTF16Text::UTF16Text(const char* text, int32 length)
@@ -77,4 +78,4 @@ UTF16Text::UnitAt(int32 byteOffset) const
 	return static_cast<int32>(found - byteOffsets.begin());
 }
 
-}	// namespace kit_support
+} // namespace kit_support

@@ -35,6 +35,6 @@ bool IsASCIIText(const char* text, int32 bytes);
 // past a NUL.
 int32 TextLength(const char* text, int32 length);
 
-}	// namespace kit_support
+} // namespace kit_support
 
 #endif

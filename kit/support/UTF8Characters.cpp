@@ -36,11 +36,12 @@ AnnouncedLength(uint8 byte)
 uint32
 LeadPayload(uint8 byte, int32 length)
 {
-	static const uint8 kLeadPayloadMasks[kUTF8LongestChar + 1] = {0, 0x7f, 0x1f, 0x0f, 0x07};
+	static const uint8 kLeadPayloadMasks[kUTF8LongestChar + 1] = {0, 0x7f, 0x1f, 0x0f,
+		0x07};
 	return byte & kLeadPayloadMasks[length];
 }
 
-}	// namespace
+} // namespace
 
 int32
 UTF8CharLength(const char* text)
@@ -94,8 +95,9 @@ UTF8NextCodePoint(const char** cursor, const char* end)
 		return kUTF8ReplacementChar;
 	uint32 codePoint = LeadPayload(bytes[0], length);
 	for (int32 i = 1; i < length; i++)
-		codePoint = (codePoint << kBitsPerContinuation) | (bytes[i] & kContinuationPayload);
+		codePoint =
+			(codePoint << kBitsPerContinuation) | (bytes[i] & kContinuationPayload);
 	return codePoint;
 }
 
-}	// namespace kit_support
+} // namespace kit_support

@@ -27,9 +27,9 @@ namespace kit_testing {
 namespace {
 
 std::mutex sFontLock;
-std::shared_ptr<FontEngine> sSavedPlainEngine;	// the real plain font while replaced
+std::shared_ptr<FontEngine> sSavedPlainEngine; // the real plain font while replaced
 
-}	// namespace
+} // namespace
 
 void
 InjectMouse(BWindow* window, BPoint where, uint32 buttons)
@@ -84,7 +84,8 @@ InstallFixedPlainFont(float ascent, float descent, float leading, float advance)
 	BFont* plain = const_cast<BFont*>(be_plain_font);
 	if (sSavedPlainEngine == NULL)
 		sSavedPlainEngine = plain->Engine();
-	plain->SetEngine(std::make_shared<FixedFontEngine>(ascent, descent, leading, advance));
+	plain->SetEngine(
+		std::make_shared<FixedFontEngine>(ascent, descent, leading, advance));
 }
 
 void
@@ -156,4 +157,4 @@ BlendCoverage(const uint8* coverage, int32 count, rgb_color color,
 		::BlendCoverage(mask, color, pixels, count);
 }
 
-}	// namespace kit_testing
+} // namespace kit_testing

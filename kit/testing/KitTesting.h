@@ -34,8 +34,7 @@ void InjectMouse(BWindow* window, BPoint where, uint32 buttons);
 void SetModifiers(uint32 modifiers);
 // Posts a key press (and release) of the UTF-8 bytes to the window; `key` is the
 // "key" code the press carries (B_F10_KEY, say).
-void InjectKey(BWindow* window, const char* bytes, uint32 modifiers = 0,
-	int32 key = 0);
+void InjectKey(BWindow* window, const char* bytes, uint32 modifiers = 0, int32 key = 0);
 // Turns the mouse wheel over the window's pointer as the display reports it, by
 // notches sideways (deltaX) and down (deltaY), with the modifiers set now.
 void InjectWheel(BWindow* window, float deltaX, float deltaY);
@@ -92,6 +91,6 @@ void BlendCoverage(const uint8* coverage, int32 count, rgb_color color,
 // Makes the next `count` calls of spawn_thread fail with the code.
 void FailSpawnThread(int32 count, status_t code);
 
-}	// namespace kit_testing
+} // namespace kit_testing
 
 #endif

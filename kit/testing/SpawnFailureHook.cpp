@@ -23,7 +23,7 @@ TakeSpawnFailure(status_t* code)
 	return true;
 }
 
-}	// namespace
+} // namespace
 
 void
 kit_testing::FailSpawnThread(int32 count, status_t code)

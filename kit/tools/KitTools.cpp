@@ -34,9 +34,8 @@ const int kPNGBytesPerPixel = 4;
 class WindowLocker {
 public:
 	explicit WindowLocker(BWindow* window)
-		:
-		fWindow(window),
-		fLocked(window != NULL && window->Lock())
+		: fWindow(window),
+		  fLocked(window != NULL && window->Lock())
 	{
 	}
 	~WindowLocker()
@@ -51,7 +50,7 @@ private:
 	bool fLocked;
 };
 
-}	// namespace
+} // namespace
 
 rgb_color
 PixelAt(BWindow* window, int32 x, int32 y)
@@ -187,8 +186,9 @@ WaitForIdle(BWindow* window, bigtime_t timeout)
 
 	std::unique_lock<std::mutex> lock(idle->lock);
 	bigtime_t wait = timeout < kLongestWait ? timeout : kLongestWait;
-	return idle->changed.wait_for(lock, std::chrono::microseconds(wait),
-		[&] { return idle->idleProbe >= probe || idle->gone; }) && !idle->gone;
+	return idle->changed.wait_for(lock, std::chrono::microseconds(wait), [&] {
+		return idle->idleProbe >= probe || idle->gone;
+	}) && !idle->gone;
 }
 
-}	// namespace kit_tools
+} // namespace kit_tools

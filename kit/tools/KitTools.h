@@ -35,6 +35,6 @@ std::vector<BMessenger> ShownWindows(window_type type);
 // Waits until the window's queue is empty and no update is pending.
 bool WaitForIdle(BWindow* window, bigtime_t timeout = 5000000);
 
-}	// namespace kit_tools
+} // namespace kit_tools
 
 #endif

@@ -12,8 +12,8 @@ int
 main()
 {
 	BApplication app("application/x-vnd.tabulon-consumer-kit");
-	BWindow* window = new BWindow(BRect(10, 10, 209, 209), "Kit alone",
-		B_TITLED_WINDOW, 0, B_CURRENT_WORKSPACE);
+	BWindow* window = new BWindow(BRect(10, 10, 209, 209), "Kit alone", B_TITLED_WINDOW,
+		0, B_CURRENT_WORKSPACE);
 	BListView* list = new BListView(window->Bounds(), "rows");
 	BStringItem one("one"), two("two"), three("three");
 	list->AddItem(&one);

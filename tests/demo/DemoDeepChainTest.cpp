@@ -27,8 +27,8 @@ TEST(DemoDeepChain, AMillionNestedRowsFillFitSortTurnAndEmpty)
 	chain.reserve(kDepth);
 	for (int32 i = 0; i < kDepth; i++) {
 		std::string name = "folder " + std::to_string(kDepth - i);
-		chain.emplace_back(new DemoItem(uint32(i), true, true, NULL, name.c_str(),
-			"a folder"));
+		chain.emplace_back(
+			new DemoItem(uint32(i), true, true, NULL, name.c_str(), "a folder"));
 	}
 	BetterScrollView* container = NULL;
 	Tabulon* list = CreateDemoList(BRect(0, 0, 399, 299), &container);
@@ -64,4 +64,4 @@ TEST(DemoDeepChain, AMillionNestedRowsFillFitSortTurnAndEmpty)
 	delete list;
 }
 
-}	// namespace
+} // namespace

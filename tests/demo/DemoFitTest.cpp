@@ -22,8 +22,8 @@ protected:
 		float widest = 0;
 		for (int32 i = 0; i < list->FullListCountItems(); i++) {
 			DemoItem* row = static_cast<DemoItem*>(list->FullListItemAt(i));
-			float width = strlen(row->text[column - kDemoNameColumn]) * kAdvance
-				+ kTextMargin;
+			float width =
+				strlen(row->text[column - kDemoNameColumn]) * kAdvance + kTextMargin;
 			if (c->pushedByExpander)
 				width += TBNListItem::OutlineShift(row->OutlineLevel());
 			if (width > widest)
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(DemoFitTest, TextColumnsFitTheirWidestTextOverTheWholeTree)
 {
-	for (int32 column : { kDemoNameColumn, kDemoDescriptionColumn }) {
+	for (int32 column : {kDemoNameColumn, kDemoDescriptionColumn}) {
 		SCOPED_TRACE(column);
 		window->Lock();
 		float expected = BruteWidest(column);
@@ -69,4 +69,4 @@ TEST_F(DemoFitTest, TheIconAndExpanderColumnsKnowNoContentWidth)
 	window->Unlock();
 }
 
-}	// namespace
+} // namespace

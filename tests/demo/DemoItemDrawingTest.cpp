@@ -82,8 +82,10 @@ TEST_F(DrawingTest, EachRowShowsItsIconOverItsBackground)
 			for (int x = 0; x < kIconSize; x++) {
 				uint8 index = c.data[y * kIconSize + x];
 				rgb_color expected = index == B_TRANSPARENT_MAGIC_CMAP8
-					? background : colors->color_list[index];
-				rgb_color got = ListPixel(kIconLeft + shift + x, frame.top + kIconTop + y);
+					? background
+					: colors->color_list[index];
+				rgb_color got =
+					ListPixel(kIconLeft + shift + x, frame.top + kIconTop + y);
 				wrong += got != expected;
 			}
 		}
@@ -96,7 +98,7 @@ TEST_F(DrawingTest, TheTextStandsOnTheBaselineInTheMiddleOfTheRow)
 	// Blocks of the fixed font reach ceil(ascent) = 11 rows above the baseline and
 	// ceil(descent) = 3 rows down from it; the baseline lies 14 below the row's top.
 	BRect frame = RowFrame("config");
-	const float x = 42 + 2 + 1;	// inside the first character
+	const float x = 42 + 2 + 1; // inside the first character
 	const float baseline = frame.top + 14;
 	EXPECT_EQ(ListPixel(x, baseline - 12), White);
 	EXPECT_EQ(ListPixel(x, baseline - 11), Black);
@@ -138,4 +140,4 @@ TEST_F(DrawingTest, ASelectedRowIsGreyFromTheExpanderToTheRightEnd)
 		EXPECT_EQ(ListPixel(p.x, frame.top), White) << p.what << " once deselected";
 }
 
-}	// namespace
+} // namespace

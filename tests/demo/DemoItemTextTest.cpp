@@ -12,8 +12,7 @@
 
 namespace {
 
-class DemoItemText : public DemoWindowTest {
-};
+class DemoItemText : public DemoWindowTest { };
 
 TEST_F(DemoItemText, TheRowTellsItsWholeTextsAndNothingElse)
 {
@@ -73,4 +72,4 @@ TEST(DemoItemBuffers, EachTextHasABufferOfItsOwn)
 	}
 }
 
-}	// namespace
+} // namespace

@@ -77,13 +77,13 @@ protected:
 struct RowExpectation {
 	const char* name;
 	const char* truncated;
-	float invalidLeft;	// -1: the row asks for no repaint
+	float invalidLeft; // -1: the row asks for no repaint
 	float invalidRight;
 };
 
 struct ResizeStep {
 	float width;
-	std::vector<RowExpectation> rows;	// rows not named keep their text and ask nothing
+	std::vector<RowExpectation> rows; // rows not named keep their text and ask nothing
 };
 
 TEST_F(TruncationTest, NarrowingAndWideningRepaintFromTheFirstChangedCharacter)
@@ -92,18 +92,21 @@ TEST_F(TruncationTest, NarrowingAndWideningRepaintFromTheFirstChangedCharacter)
 		// Every name still fits: no row asks for a repaint.
 		{100, {}},
 		// Level 0 leaves 58 pixels for text, level 1 leaves 38.
-		{60, {{".bash_history", ".bash_...", kNameLeft0 + 2 + 6 * 6, 102},
-			{"add-ons", "add...", kNameLeft1 + 2 + 3 * 6, 102},
-			// The name's own full stop stays: the change starts one later.
-			{"Doggie.jpg", "Doggie...", kNameLeft0 + 2 + 7 * 6, 102}}},
+		{60,
+			{{".bash_history", ".bash_...", kNameLeft0 + 2 + 6 * 6, 102},
+				{"add-ons", "add...", kNameLeft1 + 2 + 3 * 6, 102},
+				// The name's own full stop stays: the change starts one later.
+				{"Doggie.jpg", "Doggie...", kNameLeft0 + 2 + 7 * 6, 102}}},
 		// 48 and 28 pixels; ".profile" and "CDPlayer" fit exactly.
-		{50, {{".bash_history", ".bash...", kNameLeft0 + 2 + 5 * 6, 92},
-			{"add-ons", "a...", kNameLeft1 + 2 + 1 * 6, 92},
-			{"Doggie.jpg", "Doggi...", kNameLeft0 + 2 + 5 * 6, 92}}},
+		{50,
+			{{".bash_history", ".bash...", kNameLeft0 + 2 + 5 * 6, 92},
+				{"add-ons", "a...", kNameLeft1 + 2 + 1 * 6, 92},
+				{"Doggie.jpg", "Doggi...", kNameLeft0 + 2 + 5 * 6, 92}}},
 		// Back to the full names: the repaint starts where the ellipsis began.
-		{108, {{".bash_history", ".bash_history", kNameLeft0 + 2 + 5 * 6, 150},
-			{"add-ons", "add-ons", kNameLeft1 + 2 + 1 * 6, 150},
-			{"Doggie.jpg", "Doggie.jpg", kNameLeft0 + 2 + 5 * 6, 150}}},
+		{108,
+			{{".bash_history", ".bash_history", kNameLeft0 + 2 + 5 * 6, 150},
+				{"add-ons", "add-ons", kNameLeft1 + 2 + 1 * 6, 150},
+				{"Doggie.jpg", "Doggie.jpg", kNameLeft0 + 2 + 5 * 6, 150}}},
 	};
 	std::vector<std::string> names = VisibleNames();
 
@@ -119,8 +122,8 @@ TEST_F(TruncationTest, NarrowingAndWideningRepaintFromTheFirstChangedCharacter)
 			ASSERT_NE(row, nullptr) << e.name;
 			EXPECT_EQ(LockedText(row->truncatedText[0]), e.truncated);
 			BRect frame = RowFrame(row);
-			expected.push_back(BRect(e.invalidLeft, frame.top, e.invalidRight,
-				frame.bottom));
+			expected.push_back(
+				BRect(e.invalidLeft, frame.top, e.invalidRight, frame.bottom));
 		}
 		EXPECT_EQ(got.size(), expected.size());
 		for (const BRect& r : expected) {
@@ -128,7 +131,7 @@ TEST_F(TruncationTest, NarrowingAndWideningRepaintFromTheFirstChangedCharacter)
 			for (const BRect& g : got)
 				found = found || g == r;
 			EXPECT_TRUE(found) << "missing (" << r.left << ", " << r.top << ", "
-				<< r.right << ", " << r.bottom << ")";
+							   << r.right << ", " << r.bottom << ")";
 		}
 		for (const std::string& name : names) {
 			bool named = false;
@@ -172,7 +175,7 @@ TEST_F(TruncationTest, ACellOutOfSightTruncatesWhenItIsNextDrawn)
 
 TEST_F(TruncationTest, AReportForARowNeverDrawnChangesNothing)
 {
-	DemoItem* beide = FullRow("BeIDE");	// hidden under the collapsed "be"
+	DemoItem* beide = FullRow("BeIDE"); // hidden under the collapsed "be"
 	window->Lock();
 	beide->ColumnWidthChanged(kDemoNameColumn, 30, list);
 	window->Unlock();
@@ -186,14 +189,14 @@ TEST_F(TruncationTest, AReportForARowNeverDrawnChangesNothing)
 // new width moves its edge as it does for a drawn row.
 TEST_F(TruncationTest, AReportForARowGivenACellButNeverDrawnMovesTheCell)
 {
-	DemoItem* beide = FullRow("BeIDE");	// hidden under the collapsed "be"
-	const BRect cell(42, 500, 150, 520);	// below the list's bounds
+	DemoItem* beide = FullRow("BeIDE"); // hidden under the collapsed "be"
+	const BRect cell(42, 500, 150, 520); // below the list's bounds
 	window->Lock();
 	beide->FrameChanged(kDemoNameColumn, cell, list);
 	beide->ColumnWidthChanged(kDemoNameColumn, 50, list);
 	window->Unlock();
-	EXPECT_EQ(Locked(beide->textRect[0]), BRect(42, 500, 42 + 50 - beide->ExpanderShift(
-		kDemoNameColumn, list), 520));
+	EXPECT_EQ(Locked(beide->textRect[0]),
+		BRect(42, 500, 42 + 50 - beide->ExpanderShift(kDemoNameColumn, list), 520));
 	EXPECT_TRUE(Locked(beide->truncationPending[0]));
 }
 
@@ -222,7 +225,7 @@ TEST_F(TruncationTest, TheOutlineTakesItsShareOfTheNameColumn)
 	Settle();
 
 	DemoItem* top = VisibleRow(".bash_history");
-	DemoItem* deep = VisibleRow("preferences");	// level 2: pushed by 40 pixels
+	DemoItem* deep = VisibleRow("preferences"); // level 2: pushed by 40 pixels
 	BRect frame = RowFrame(deep);
 	EXPECT_EQ(Locked(top->textRect[0]).Width(), 108);
 	EXPECT_EQ(Locked(deep->textRect[0]), BRect(kNameLeft2, frame.top, 150, frame.bottom));
@@ -247,8 +250,8 @@ TEST_F(TruncationTest, AFourMegabyteNameTruncatesLikeAShortOne)
 	while (name.size() < kNameBytes)
 		name += "abcdefghij";
 	window->Lock();
-	ASSERT_TRUE(list->AddItem(new DemoItem(0, false, false, NULL, name.c_str(), "huge"),
-		0));
+	ASSERT_TRUE(
+		list->AddItem(new DemoItem(0, false, false, NULL, name.c_str(), "huge"), 0));
 	window->Unlock();
 	Settle();
 	DemoItem* row = VisibleRow(name.c_str());
@@ -283,8 +286,8 @@ TEST_F(TruncationTest, TheDescriptionCellFollowsTheNameColumnOnlyWhenRightOfIt)
 	EXPECT_EQ(Locked(row->textRect[1]), BRect(181, frame.top, 301, frame.bottom));
 
 	// Description moves in front of Name and takes over the outline's push.
-	const int32 order[] = {kDemoExpanderColumn, kDemoIconColumn,
-		kDemoDescriptionColumn, kDemoNameColumn};
+	const int32 order[] = {kDemoExpanderColumn, kDemoIconColumn, kDemoDescriptionColumn,
+		kDemoNameColumn};
 	window->Lock();
 	ASSERT_TRUE(list->SetDisplayOrder(order));
 	window->Unlock();
@@ -307,29 +310,23 @@ TEST_F(TruncationTest, TheBaselineLiesInTheMiddleOfTheRow)
 	}
 }
 
-}	// namespace
+} // namespace
 
 namespace {
 
 struct Utf8Case {
 	const char* name;
 	const char* text;
-	const char* shownBefore;	// what the row shows before the truncation
+	const char* shownBefore; // what the row shows before the truncation
 	float columnWidth;
 	const char* shownAfter;
-	float invalidLeft;	// the cell starts at 0; 2 pixels of margin, 6 a character
+	float invalidLeft; // the cell starts at 0; 2 pixels of margin, 6 a character
 };
 
 class Utf8TruncationTest : public ::testing::TestWithParam<Utf8Case> {
 protected:
-	void SetUp() override
-	{
-		kit_testing::InstallFixedPlainFont(10, 3, 0, 6);
-	}
-	void TearDown() override
-	{
-		kit_testing::RestorePlainFont();
-	}
+	void SetUp() override { kit_testing::InstallFixedPlainFont(10, 3, 0, 6); }
+	void TearDown() override { kit_testing::RestorePlainFont(); }
 };
 
 TEST_P(Utf8TruncationTest, CountsWholeCharactersBeforeTheFirstChange)
@@ -344,16 +341,17 @@ TEST_P(Utf8TruncationTest, CountsWholeCharactersBeforeTheFirstChange)
 	EXPECT_EQ(changed, BRect(c.invalidLeft, 0, 100, 20));
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, Utf8TruncationTest, ::testing::Values(
-	// Five two-byte characters cut to one and the ellipsis: the first character
-	// stays, the change starts after 6 pixels.
-	Utf8Case{"CutAfterAWholeCharacter", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
-		"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 26, "\xC3\xA9...", 2 + 6},
-	// The texts share the lead byte of their first character but not the
-	// character: nothing of it is kept.
-	Utf8Case{"SharedLeadByteIsNoSharedCharacter", "\xC3\xA8\xC3\xA8",
-		"\xC3\xA9", 100, "\xC3\xA8\xC3\xA8", 2},
-	Utf8Case{"AsciiAsBefore", "config", "con...", 100, "config", 2 + 3 * 6}),
+INSTANTIATE_TEST_SUITE_P(Demo, Utf8TruncationTest,
+	::testing::Values(
+		// Five two-byte characters cut to one and the ellipsis: the first character
+		// stays, the change starts after 6 pixels.
+		Utf8Case {"CutAfterAWholeCharacter", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+			"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 26, "\xC3\xA9...", 2 + 6},
+		// The texts share the lead byte of their first character but not the
+		// character: nothing of it is kept.
+		Utf8Case {"SharedLeadByteIsNoSharedCharacter", "\xC3\xA8\xC3\xA8", "\xC3\xA9",
+			100, "\xC3\xA8\xC3\xA8", 2},
+		Utf8Case {"AsciiAsBefore", "config", "con...", 100, "config", 2 + 3 * 6}),
 	harness::CaseName());
 
-}	// namespace
+} // namespace

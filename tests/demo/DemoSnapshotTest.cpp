@@ -43,4 +43,4 @@ TEST_F(DemoSnapshotTest, PlantedLinksAreNotFollowed)
 	EXPECT_EQ(ReadFile(prefix + ".png").substr(1, 3), "PNG");
 }
 
-}	// namespace
+} // namespace

@@ -10,11 +10,13 @@ using Names = std::vector<std::string>;
 
 TEST_F(DemoWindowTest, StartsWithElevenRowsBecauseOnlyConfigIsOpen)
 {
-	EXPECT_EQ(VisibleNames(), (Names{".bash_history", ".profile", "CDPlayer", "config",
-		"add-ons", "be", "bin", "boot", "Desktop", "Doggie.jpg", "Midi"}));
-	EXPECT_EQ(FullNames(), (Names{".bash_history", ".profile", "CDPlayer", "config",
-		"add-ons", "be", "BeIDE", "apps", "Metrowerks", "BeIDE", "preferences", "bin",
-		"boot", "Desktop", "Doggie.jpg", "Midi"}));
+	EXPECT_EQ(VisibleNames(),
+		(Names {".bash_history", ".profile", "CDPlayer", "config", "add-ons", "be", "bin",
+			"boot", "Desktop", "Doggie.jpg", "Midi"}));
+	EXPECT_EQ(FullNames(),
+		(Names {".bash_history", ".profile", "CDPlayer", "config", "add-ons", "be",
+			"BeIDE", "apps", "Metrowerks", "BeIDE", "preferences", "bin", "boot",
+			"Desktop", "Doggie.jpg", "Midi"}));
 }
 
 TEST_F(DemoWindowTest, TheFourColumnsAreTheDemosAndOnlyTextColumnsHaveLabels)
@@ -39,17 +41,19 @@ TEST_F(DemoWindowTest, ExpandingBeShowsItsRowsAndAppsThenShowsMetrowerks)
 	window->Lock();
 	list->Expand(FullRow("be"));
 	window->Unlock();
-	EXPECT_EQ(VisibleNames(), (Names{".bash_history", ".profile", "CDPlayer", "config",
-		"add-ons", "be", "BeIDE", "apps", "preferences", "bin", "boot", "Desktop",
-		"Doggie.jpg", "Midi"}));
+	EXPECT_EQ(VisibleNames(),
+		(Names {".bash_history", ".profile", "CDPlayer", "config", "add-ons", "be",
+			"BeIDE", "apps", "preferences", "bin", "boot", "Desktop", "Doggie.jpg",
+			"Midi"}));
 
 	window->Lock();
 	list->Expand(FullRow("apps"));
 	window->Unlock();
 	// Metrowerks is collapsed, so the BeIDE row under it stays hidden.
-	EXPECT_EQ(VisibleNames(), (Names{".bash_history", ".profile", "CDPlayer", "config",
-		"add-ons", "be", "BeIDE", "apps", "Metrowerks", "preferences", "bin", "boot",
-		"Desktop", "Doggie.jpg", "Midi"}));
+	EXPECT_EQ(VisibleNames(),
+		(Names {".bash_history", ".profile", "CDPlayer", "config", "add-ons", "be",
+			"BeIDE", "apps", "Metrowerks", "preferences", "bin", "boot", "Desktop",
+			"Doggie.jpg", "Midi"}));
 }
 
 TEST_F(DemoWindowTest, AClickOnTheArrowOfBeOpensIt)
@@ -76,8 +80,7 @@ struct SortCase {
 };
 
 class DemoSortTest : public DemoWindowTest,
-	public ::testing::WithParamInterface<SortCase> {
-};
+					 public ::testing::WithParamInterface<SortCase> { };
 
 TEST_P(DemoSortTest, SortsEachLevelAndKeepsSubItemsUnderTheirFolder)
 {
@@ -90,21 +93,22 @@ TEST_P(DemoSortTest, SortsEachLevelAndKeepsSubItemsUnderTheirFolder)
 	EXPECT_EQ(VisibleNames(), c.visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, DemoSortTest, ::testing::Values(
-	// The full stop (46) sorts before letters, so the top level keeps its order;
-	// under "be", "apps" comes before "BeIDE" whatever the letter case.
-	SortCase{"ByName", kDemoNameColumn,
-		{".bash_history", ".profile", "CDPlayer", "config", "add-ons", "be", "apps",
-			"Metrowerks", "BeIDE", "BeIDE", "preferences", "bin", "boot", "Desktop",
-			"Doggie.jpg", "Midi"},
-		{".bash_history", ".profile", "CDPlayer", "config", "add-ons", "be", "bin",
-			"boot", "Desktop", "Doggie.jpg", "Midi"}},
-	SortCase{"ByDescription", kDemoDescriptionColumn,
-		{"Midi", "CDPlayer", ".bash_history", ".profile", "config", "bin", "boot",
-			"add-ons", "be", "BeIDE", "apps", "Metrowerks", "BeIDE", "preferences",
-			"Desktop", "Doggie.jpg"},
-		{"Midi", "CDPlayer", ".bash_history", ".profile", "config", "bin", "boot",
-			"add-ons", "be", "Desktop", "Doggie.jpg"}}),
+INSTANTIATE_TEST_SUITE_P(Demo, DemoSortTest,
+	::testing::Values(
+		// The full stop (46) sorts before letters, so the top level keeps its order;
+		// under "be", "apps" comes before "BeIDE" whatever the letter case.
+		SortCase {"ByName", kDemoNameColumn,
+			{".bash_history", ".profile", "CDPlayer", "config", "add-ons", "be", "apps",
+				"Metrowerks", "BeIDE", "BeIDE", "preferences", "bin", "boot", "Desktop",
+				"Doggie.jpg", "Midi"},
+			{".bash_history", ".profile", "CDPlayer", "config", "add-ons", "be", "bin",
+				"boot", "Desktop", "Doggie.jpg", "Midi"}},
+		SortCase {"ByDescription", kDemoDescriptionColumn,
+			{"Midi", "CDPlayer", ".bash_history", ".profile", "config", "bin", "boot",
+				"add-ons", "be", "BeIDE", "apps", "Metrowerks", "BeIDE", "preferences",
+				"Desktop", "Doggie.jpg"},
+			{"Midi", "CDPlayer", ".bash_history", ".profile", "config", "bin", "boot",
+				"add-ons", "be", "Desktop", "Doggie.jpg"}}),
 	harness::CaseName());
 
 TEST_F(DemoWindowTest, SortingByNameOpensBeInTheNewOrder)
@@ -113,9 +117,10 @@ TEST_F(DemoWindowTest, SortingByNameOpensBeInTheNewOrder)
 	list->SetSortKey(kDemoNameColumn);
 	list->Expand(FullRow("be"));
 	window->Unlock();
-	EXPECT_EQ(VisibleNames(), (Names{".bash_history", ".profile", "CDPlayer", "config",
-		"add-ons", "be", "apps", "BeIDE", "preferences", "bin", "boot", "Desktop",
-		"Doggie.jpg", "Midi"}));
+	EXPECT_EQ(VisibleNames(),
+		(Names {".bash_history", ".profile", "CDPlayer", "config", "add-ons", "be",
+			"apps", "BeIDE", "preferences", "bin", "boot", "Desktop", "Doggie.jpg",
+			"Midi"}));
 }
 
 TEST_F(DemoWindowTest, DescendingByNameReversesEveryLevel)
@@ -124,7 +129,8 @@ TEST_F(DemoWindowTest, DescendingByNameReversesEveryLevel)
 	list->SetSortKey(kDemoNameColumn);
 	list->ReverseSortMode(kDemoNameColumn);
 	window->Unlock();
-	EXPECT_EQ(FullNames(), (Names{"Midi", "Doggie.jpg", "Desktop", "config", "boot",
-		"bin", "be", "preferences", "BeIDE", "apps", "Metrowerks", "BeIDE", "add-ons",
-		"CDPlayer", ".profile", ".bash_history"}));
+	EXPECT_EQ(FullNames(),
+		(Names {"Midi", "Doggie.jpg", "Desktop", "config", "boot", "bin", "be",
+			"preferences", "BeIDE", "apps", "Metrowerks", "BeIDE", "add-ons", "CDPlayer",
+			".profile", ".bash_history"}));
 }

@@ -8,7 +8,8 @@
 #include "DemoList.h"
 #include "Icons.h"
 
-void DemoWindowTest::SetUp()
+void
+DemoWindowTest::SetUp()
 {
 	kit_testing::InstallFixedPlainFont(kAscent, kDescent, 0.0f, kAdvance);
 	CreateDemoIcons();
@@ -20,7 +21,8 @@ void DemoWindowTest::SetUp()
 	Settle();
 }
 
-void DemoWindowTest::TearDown()
+void
+DemoWindowTest::TearDown()
 {
 	kit_testing::SetInvalidateObserver(nullptr);
 	window->Lock();
@@ -28,12 +30,14 @@ void DemoWindowTest::TearDown()
 	kit_testing::RestorePlainFont();
 }
 
-void DemoWindowTest::Settle()
+void
+DemoWindowTest::Settle()
 {
 	ASSERT_TRUE(kit_testing::WaitForIdle(window));
 }
 
-std::vector<std::string> DemoWindowTest::VisibleNames()
+std::vector<std::string>
+DemoWindowTest::VisibleNames()
 {
 	std::vector<std::string> names;
 	window->Lock();
@@ -43,7 +47,8 @@ std::vector<std::string> DemoWindowTest::VisibleNames()
 	return names;
 }
 
-std::vector<std::string> DemoWindowTest::FullNames()
+std::vector<std::string>
+DemoWindowTest::FullNames()
 {
 	std::vector<std::string> names;
 	window->Lock();
@@ -53,7 +58,8 @@ std::vector<std::string> DemoWindowTest::FullNames()
 	return names;
 }
 
-DemoItem* DemoWindowTest::VisibleRow(const char* name)
+DemoItem*
+DemoWindowTest::VisibleRow(const char* name)
 {
 	DemoItem* found = NULL;
 	window->Lock();
@@ -66,7 +72,8 @@ DemoItem* DemoWindowTest::VisibleRow(const char* name)
 	return found;
 }
 
-DemoItem* DemoWindowTest::FullRow(const char* name, int n)
+DemoItem*
+DemoWindowTest::FullRow(const char* name, int n)
 {
 	DemoItem* found = NULL;
 	window->Lock();
@@ -79,7 +86,8 @@ DemoItem* DemoWindowTest::FullRow(const char* name, int n)
 	return found;
 }
 
-TBNColumn* DemoWindowTest::NameColumn()
+TBNColumn*
+DemoWindowTest::NameColumn()
 {
 	window->Lock();
 	TBNColumn* column = list->ColumnAt(kDemoNameColumn);

@@ -37,8 +37,7 @@ protected:
 	TBNColumn* NameColumn();
 
 	// Reads what the window's thread writes while it draws, under the window's lock.
-	template <typename T>
-	T Locked(const T& value)
+	template <typename T> T Locked(const T& value)
 	{
 		window->Lock();
 		T copy = value;

@@ -113,7 +113,7 @@ protected:
 	{
 		int32 lines = 0;
 		for (size_t at = said.find(kProgramPrefix); at != std::string::npos;
-				at = said.find(kProgramPrefix, at + 1)) {
+			 at = said.find(kProgramPrefix, at + 1)) {
 			lines++;
 		}
 		return lines;
@@ -216,8 +216,7 @@ HeaderStateOf(uint32 what)
 }
 
 class HeaderStateFileDamageTest : public HeaderStateFileTest,
-	public ::testing::WithParamInterface<DamagedFile> {
-};
+								  public ::testing::WithParamInterface<DamagedFile> { };
 
 TEST_P(HeaderStateFileDamageTest, IsIgnoredWithOneLineAndKeptUntilTheWindowQuits)
 {
@@ -241,28 +240,31 @@ TEST_P(HeaderStateFileDamageTest, IsIgnoredWithOneLineAndKeptUntilTheWindowQuits
 	EXPECT_EQ(HeaderStateFile::Decode(ReadFile(file), &state), B_OK);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, HeaderStateFileDamageTest, ::testing::Values(
-	DamagedFile{"Empty", [](const std::string&) { return std::string(); }},
-	DamagedFile{"CutToOneByte", [](const std::string& b) { return b.substr(0, 1); }},
-	DamagedFile{"CutInTheFrame", [](const std::string& b) { return b.substr(0, 7); }},
-	DamagedFile{"CutInTheMiddle",
-		[](const std::string& b) { return b.substr(0, b.size() / 2); }},
-	DamagedFile{"CutByOneByte",
-		[](const std::string& b) { return b.substr(0, b.size() - 1); }},
-	DamagedFile{"OneByteMore", [](const std::string& b) { return b + '\0'; }},
-	DamagedFile{"MagicFlipped", [](const std::string& b) { return Flipped(b, 0); }},
-	DamagedFile{"LengthFlipped", [](const std::string& b) { return Flipped(b, 5); }},
-	DamagedFile{"ChecksumFlipped", [](const std::string& b) { return Flipped(b, 9); }},
-	DamagedFile{"FirstMessageByteFlipped",
-		[](const std::string& b) { return Flipped(b, 12); }},
-	DamagedFile{"MiddleByteFlipped",
-		[](const std::string& b) { return Flipped(b, b.size() / 2); }},
-	DamagedFile{"LastByteFlipped",
-		[](const std::string& b) { return Flipped(b, b.size() - 1); }},
-	DamagedFile{"TextInstead",
-		[](const std::string&) { return std::string("width=80\n"); }},
-	DamagedFile{"AnotherMessage",
-		[](const std::string&) { return HeaderStateOf('othr'); }}),
+INSTANTIATE_TEST_SUITE_P(Files, HeaderStateFileDamageTest,
+	::testing::Values(DamagedFile {"Empty",
+						  [](const std::string&) { return std::string(); }},
+		DamagedFile {"CutToOneByte", [](const std::string& b) { return b.substr(0, 1); }},
+		DamagedFile {"CutInTheFrame",
+			[](const std::string& b) { return b.substr(0, 7); }},
+		DamagedFile {"CutInTheMiddle",
+			[](const std::string& b) { return b.substr(0, b.size() / 2); }},
+		DamagedFile {"CutByOneByte",
+			[](const std::string& b) { return b.substr(0, b.size() - 1); }},
+		DamagedFile {"OneByteMore", [](const std::string& b) { return b + '\0'; }},
+		DamagedFile {"MagicFlipped", [](const std::string& b) { return Flipped(b, 0); }},
+		DamagedFile {"LengthFlipped", [](const std::string& b) { return Flipped(b, 5); }},
+		DamagedFile {"ChecksumFlipped",
+			[](const std::string& b) { return Flipped(b, 9); }},
+		DamagedFile {"FirstMessageByteFlipped",
+			[](const std::string& b) { return Flipped(b, 12); }},
+		DamagedFile {"MiddleByteFlipped",
+			[](const std::string& b) { return Flipped(b, b.size() / 2); }},
+		DamagedFile {"LastByteFlipped",
+			[](const std::string& b) { return Flipped(b, b.size() - 1); }},
+		DamagedFile {"TextInstead",
+			[](const std::string&) { return std::string("width=80\n"); }},
+		DamagedFile {"AnotherMessage",
+			[](const std::string&) { return HeaderStateOf('othr'); }}),
 	harness::CaseName());
 
 TEST_F(HeaderStateFileTest, AFolderInPlaceOfTheFileIsIgnored)
@@ -282,7 +284,8 @@ TEST_F(HeaderStateFileTest, AFolderInPlaceOfTheFileIsIgnored)
 	said = testing::internal::GetCapturedStderr();
 	EXPECT_EQ(Lines(said), 1) << said;
 	EXPECT_NE(said.find("cannot save the header in " + file + " (Is a directory)"),
-		std::string::npos) << said;
+		std::string::npos)
+		<< said;
 }
 
 TEST_F(HeaderStateFileTest, AMissingHomeFolderIsNeverMade)
@@ -299,8 +302,11 @@ TEST_F(HeaderStateFileTest, AMissingHomeFolderIsNeverMade)
 	struct stat info;
 	EXPECT_NE(stat(missing.c_str(), &info), 0);
 	EXPECT_EQ(Lines(said), 1) << said;
-	EXPECT_NE(said.find("the home folder " + missing + " is missing (No such file or"
-		" directory); the header is not saved"), std::string::npos) << said;
+	EXPECT_NE(said.find("the home folder " + missing
+				  + " is missing (No such file or"
+					" directory); the header is not saved"),
+		std::string::npos)
+		<< said;
 }
 
 // A FIFO at the file's name, or a link to one, would hold a reader that waits for a
@@ -358,4 +364,4 @@ TEST(HeaderStateFileFrameTest, EveryCutAndEveryFlippedBitIsRefused)
 	}
 }
 
-}	// namespace
+} // namespace

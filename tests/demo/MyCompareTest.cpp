@@ -11,7 +11,8 @@
 
 namespace {
 
-int Sign(int value)
+int
+Sign(int value)
 {
 	return (value > 0) - (value < 0);
 }
@@ -20,11 +21,10 @@ struct CompareCase {
 	const char* name;
 	const char* first;
 	const char* second;
-	int expected;	// sign of the result
+	int expected; // sign of the result
 };
 
-class MyCompareTest : public ::testing::TestWithParam<CompareCase> {
-};
+class MyCompareTest : public ::testing::TestWithParam<CompareCase> { };
 
 TEST_P(MyCompareTest, ComparesNamesAndDescriptionsAlike)
 {
@@ -37,19 +37,27 @@ TEST_P(MyCompareTest, ComparesNamesAndDescriptionsAlike)
 	EXPECT_EQ(Sign(DemoItem::MyCompare(&a, &b, kDemoDescriptionColumn)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, MyCompareTest, ::testing::Values(
-	CompareCase{"CapitalAfterSmallByLetter", "Desktop", "apps", 1},
-	CompareCase{"FullStopBeforeLetters", ".bash_history", "add-ons", -1},
-	CompareCase{"PrefixFirst", "be", "BeIDE", -1},
-	CompareCase{"SameTextIsEqual", "BeIDE", "BeIDE", 0},
-	CompareCase{"LetterCaseAloneIsEqual", "CONFIG", "config", 0},
-	// '[' (91) lies just above 'Z' and is not folded, so it sorts before 'a'.
-	CompareCase{"BracketIsNotALetter", "[x", "ax", -1},
-	CompareCase{"AtSignIsNotALetter", "@", "a", -1},
-	// Bytes of 128 and above stay as they are and sort after ASCII.
-	CompareCase{"Utf8AfterAscii", "\xC3\xBC" "ber", "zebra", 1},
-	CompareCase{"Utf8CapitalNotFolded", "\xC3\x9C" "BER", "\xC3\xBC" "ber", -1},
-	CompareCase{"EmptyFirst", "", "a", -1}),
+INSTANTIATE_TEST_SUITE_P(Demo, MyCompareTest,
+	::testing::Values(CompareCase {"CapitalAfterSmallByLetter", "Desktop", "apps", 1},
+		CompareCase {"FullStopBeforeLetters", ".bash_history", "add-ons", -1},
+		CompareCase {"PrefixFirst", "be", "BeIDE", -1},
+		CompareCase {"SameTextIsEqual", "BeIDE", "BeIDE", 0},
+		CompareCase {"LetterCaseAloneIsEqual", "CONFIG", "config", 0},
+		// '[' (91) lies just above 'Z' and is not folded, so it sorts before 'a'.
+		CompareCase {"BracketIsNotALetter", "[x", "ax", -1},
+		CompareCase {"AtSignIsNotALetter", "@", "a", -1},
+		// Bytes of 128 and above stay as they are and sort after ASCII.
+		CompareCase {"Utf8AfterAscii",
+			"\xC3\xBC"
+			"ber",
+			"zebra", 1},
+		CompareCase {"Utf8CapitalNotFolded",
+			"\xC3\x9C"
+			"BER",
+			"\xC3\xBC"
+			"ber",
+			-1},
+		CompareCase {"EmptyFirst", "", "a", -1}),
 	harness::CaseName());
 
 TEST(MyCompare, TakesTheKeyColumnsText)
@@ -100,8 +108,15 @@ struct LowerCase {
 TEST(DemoTolower, FoldsOnlyAsciiCapitals)
 {
 	const LowerCase cases[] = {
-		{'A', 'a'}, {'Z', 'z'}, {'M', 'm'}, {'a', 'a'}, {'z', 'z'}, {'@', '@'},
-		{'[', '['}, {'.', '.'}, {'\0', 0},
+		{'A', 'a'},
+		{'Z', 'z'},
+		{'M', 'm'},
+		{'a', 'a'},
+		{'z', 'z'},
+		{'@', '@'},
+		{'[', '['},
+		{'.', '.'},
+		{'\0', 0},
 		// A char of 128 or above is negative here and comes back sign-extended.
 		{static_cast<char>(0xC3), static_cast<int>(static_cast<char>(0xC3))},
 	};
@@ -109,4 +124,4 @@ TEST(DemoTolower, FoldsOnlyAsciiCapitals)
 		EXPECT_EQ(tolower(c.in), c.out) << "for byte " << static_cast<int>(c.in);
 }
 
-}	// namespace
+} // namespace

@@ -111,7 +111,7 @@ protected:
 TEST_F(FileEditing, ARenameLandsOnDiskAndInTheRow)
 {
 	Rename("a.txt", "renamed.txt");
-	EXPECT_EQ((std::set<std::string>{"b.txt", "docs", "renamed.txt"}), folder.Names());
+	EXPECT_EQ((std::set<std::string> {"b.txt", "docs", "renamed.txt"}), folder.Names());
 	EXPECT_EQ("a", harness::ReadFile(folder.Path("renamed.txt")));
 	ASSERT_TRUE(window->Lock());
 	FileRow* row = Row("renamed.txt");
@@ -171,7 +171,7 @@ TEST_F(FileEditing, ATakenNameAsksAndLeavesBothFilesUntilConfirmed)
 	for (int i = 0; i < 100 && !Alerts().empty(); i++)
 		snooze(10000);
 	shown->Idle();
-	EXPECT_EQ((std::set<std::string>{"b.txt", "docs"}), folder.Names());
+	EXPECT_EQ((std::set<std::string> {"b.txt", "docs"}), folder.Names());
 	EXPECT_EQ("a", harness::ReadFile(folder.Path("b.txt")));
 	ASSERT_TRUE(window->Lock());
 	EXPECT_FALSE(list->IsEditing());
@@ -204,7 +204,7 @@ TEST_F(FileEditing, RowsDroppedOnAFolderMoveTheirFiles)
 	EXPECT_FALSE(list->AcceptsRowDrop(&drag, docs, TBN_DROP_BEFORE));
 	list->RowsDropped(&drag, docs, TBN_DROP_INTO);
 	EXPECT_EQ("a", harness::ReadFile(folder.Path("docs/a.txt")));
-	EXPECT_EQ((std::set<std::string>{"b.txt", "docs"}), folder.Names());
+	EXPECT_EQ((std::set<std::string> {"b.txt", "docs"}), folder.Names());
 	FileRow* moved = Row("a.txt");
 	ASSERT_NE(nullptr, moved);
 	EXPECT_EQ(Row("docs"), list->Superitem(moved));
@@ -215,4 +215,4 @@ TEST_F(FileEditing, RowsDroppedOnAFolderMoveTheirFiles)
 	window->Unlock();
 }
 
-}	// namespace
+} // namespace

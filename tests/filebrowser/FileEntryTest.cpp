@@ -23,22 +23,22 @@ struct SizeCase {
 	const char* text;
 };
 
-class FormatSizeTest : public testing::TestWithParam<SizeCase> {};
+class FormatSizeTest : public testing::TestWithParam<SizeCase> { };
 
 TEST_P(FormatSizeTest, ShowsTheSizeInTheLargestFittingUnit)
 {
 	EXPECT_EQ(GetParam().text, FormatSize(GetParam().bytes));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FormatSizeTest, testing::Values(
-	SizeCase{"Nothing", 0, "0 B"},
-	SizeCase{"BytesBelowAKibibyte", 1023, "1023 B"},
-	SizeCase{"OneKibibyte", 1024, "1.0 KiB"},
-	SizeCase{"OneDecimal", 1536, "1.5 KiB"},
-	SizeCase{"RoundingUpToTheNextUnitTakesIt", 1024 * 1024 - 1, "1.0 MiB"},
-	SizeCase{"JustBelowTheRoundingStaysInItsUnit", 1024 * 1023 + 900, "1023.9 KiB"},
-	SizeCase{"Gibibytes", 3LL * 1024 * 1024 * 1024, "3.0 GiB"},
-	SizeCase{"TheLargestSize", INT64_MAX, "8.0 EiB"}),
+INSTANTIATE_TEST_SUITE_P(Sizes, FormatSizeTest,
+	testing::Values(SizeCase {"Nothing", 0, "0 B"},
+		SizeCase {"BytesBelowAKibibyte", 1023, "1023 B"},
+		SizeCase {"OneKibibyte", 1024, "1.0 KiB"},
+		SizeCase {"OneDecimal", 1536, "1.5 KiB"},
+		SizeCase {"RoundingUpToTheNextUnitTakesIt", 1024 * 1024 - 1, "1.0 MiB"},
+		SizeCase {"JustBelowTheRoundingStaysInItsUnit", 1024 * 1023 + 900, "1023.9 KiB"},
+		SizeCase {"Gibibytes", 3LL * 1024 * 1024 * 1024, "3.0 GiB"},
+		SizeCase {"TheLargestSize", INT64_MAX, "8.0 EiB"}),
 	harness::CaseName());
 
 TEST(FileEntry, KindsHaveTheirNames)
@@ -167,4 +167,4 @@ TEST_F(ReadFolderTest, TheNamedFolderIsReadThroughALink)
 	EXPECT_FALSE(ReadEntry(folder.Path("dangling"), &entry));
 }
 
-}	// namespace
+} // namespace

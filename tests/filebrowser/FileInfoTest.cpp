@@ -64,4 +64,4 @@ TEST(FileInfoTest, ShowInFolderLooksForTheHoldingFolderOrTheTargets)
 	EXPECT_EQ("/", FileList::FolderToShow("/usr"));
 }
 
-}	// namespace
+} // namespace

@@ -63,8 +63,8 @@ protected:
 	void SetTime(const char* name, time_t seconds)
 	{
 		struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
-		ASSERT_EQ(0, utimensat(AT_FDCWD, folder.Path(name).c_str(), times,
-			AT_SYMLINK_NOFOLLOW));
+		ASSERT_EQ(0,
+			utimensat(AT_FDCWD, folder.Path(name).c_str(), times, AT_SYMLINK_NOFOLLOW));
 	}
 
 	FileRow* Row(const std::string& name)
@@ -83,8 +83,7 @@ protected:
 		std::vector<std::string> names;
 		for (int32 i = 0; i < list->CountItems(); i++) {
 			FileRow* row = static_cast<FileRow*>(list->ItemAt(i));
-			std::string name = row == list->ItemAt(0) ? "/"
-				: row->Text(kFileNameColumn);
+			std::string name = row == list->ItemAt(0) ? "/" : row->Text(kFileNameColumn);
 			names.push_back(std::string(2 * row->OutlineLevel(), ' ') + name);
 		}
 		return names;
@@ -99,8 +98,9 @@ protected:
 TEST_F(FileListTest, ShowsTheFolderOpenWithItsEntriesByName)
 {
 	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
-	EXPECT_EQ((std::vector<std::string>{"/", "  docs", "  gone", "  nine", "  self",
-		"  ten", "  to-docs"}), Visible());
+	EXPECT_EQ((std::vector<std::string> {"/", "  docs", "  gone", "  nine", "  self",
+				  "  ten", "  to-docs"}),
+		Visible());
 	EXPECT_TRUE(list->CheckInvariants());
 	FileRow* docs = Row("docs");
 	EXPECT_TRUE(docs->IsSuperItem());
@@ -120,8 +120,9 @@ TEST_F(FileListTest, AFolderIsReadWhenFirstOpenedAndOnlyThen)
 	list->Expand(docs);
 	EXPECT_TRUE(docs->IsRead());
 	EXPECT_EQ(before + 2, list->FullListCountItems());
-	EXPECT_EQ((std::vector<std::string>{"/", "  docs", "    b.txt", "    old", "  gone",
-		"  nine", "  self", "  ten", "  to-docs"}), Visible());
+	EXPECT_EQ((std::vector<std::string> {"/", "  docs", "    b.txt", "    old", "  gone",
+				  "  nine", "  self", "  ten", "  to-docs"}),
+		Visible());
 	EXPECT_TRUE(list->CheckInvariants());
 
 	// Closing and opening again reads nothing more, even after the folder changed.
@@ -142,8 +143,9 @@ TEST_F(FileListTest, OpeningASubtreeReadsEveryFolderUnderIt)
 	list->Collapse(list->FullListItemAt(0));
 	list->ExpandAll(list->FullListItemAt(0));
 	// Every folder read and open; the one that went stays closed; links stay shut.
-	EXPECT_EQ((std::vector<std::string>{"/", "  docs", "    b.txt", "    old",
-		"      c.txt", "  gone", "  nine", "  self", "  ten", "  to-docs"}), Visible());
+	EXPECT_EQ((std::vector<std::string> {"/", "  docs", "    b.txt", "    old",
+				  "      c.txt", "  gone", "  nine", "  self", "  ten", "  to-docs"}),
+		Visible());
 	EXPECT_TRUE(Row("old")->IsRead());
 	EXPECT_FALSE(Row("gone")->IsExpanded());
 	EXPECT_TRUE(list->CheckInvariants());
@@ -192,9 +194,9 @@ TEST_F(FileListTest, AnEscapeTypedWhileASubtreeIsReadStopsItBetweenFolders)
 // while the sixth folder is read stops the reading before the seventh, and says so.
 struct DeepReadCase {
 	const char* name;
-	int escapeAtRead;	// 0: none
+	int escapeAtRead; // 0: none
 	std::vector<std::string> lines;
-	int foldersRead;	// the shown folder included
+	int foldersRead; // the shown folder included
 };
 
 const DeepReadCase kDeepReadCases[] = {
@@ -268,8 +270,8 @@ TEST(FileListProgressTest, StarOverADeepTreeTellsItsProgressEverySecondUntilEsca
 		w->Unlock();
 		kit_testing::InjectKey(w, "*");
 		const bool idle = window.Idle();
-		const std::vector<std::string> lines
-			= BrowserLines(testing::internal::GetCapturedStderr());
+		const std::vector<std::string> lines =
+			BrowserLines(testing::internal::GetCapturedStderr());
 		ASSERT_TRUE(idle);
 
 		EXPECT_EQ(test.lines, lines);
@@ -325,7 +327,8 @@ TEST_F(FileListTest, SortsBySizeAndTimeAsNumbers)
 	std::vector<std::string> rows = Visible();
 	// Folders first (they have no size), then by bytes: 9 before 10.
 	auto place = [&rows](const char* name) {
-		return std::find(rows.begin(), rows.end(), std::string("  ") + name) - rows.begin();
+		return std::find(rows.begin(), rows.end(), std::string("  ") + name)
+			- rows.begin();
 	};
 	EXPECT_LT(place("docs"), place("nine"));
 	EXPECT_LT(place("gone"), place("nine"));
@@ -348,8 +351,9 @@ TEST_F(FileListTest, AFolderReadLaterComesInTheOrderOfTheKeys)
 	list->SetSortMode(kFileNameColumn, TBN_SORT_DESCENDING);
 	list->Expand(Row("docs"));
 	std::vector<std::string> rows = Visible();
-	EXPECT_EQ((std::vector<std::string>{"/", "  to-docs", "  ten", "  self", "  nine",
-		"  gone", "  docs", "    old", "    b.txt"}), rows);
+	EXPECT_EQ((std::vector<std::string> {"/", "  to-docs", "  ten", "  self", "  nine",
+				  "  gone", "  docs", "    old", "    b.txt"}),
+		rows);
 	EXPECT_TRUE(list->CheckInvariants());
 }
 
@@ -382,8 +386,9 @@ TEST_F(FileListTest, AnEntryOfTheShownFolderCanBeSelectedByName)
 {
 	ASSERT_TRUE(list->ShowFolder(folder.Path().c_str()));
 	EXPECT_TRUE(list->SelectEntry("ten"));
-	EXPECT_STREQ("ten", static_cast<FileRow*>(list->ItemAt(list->CurrentSelection()))
-		->Text(kFileNameColumn));
+	EXPECT_STREQ("ten",
+		static_cast<FileRow*>(list->ItemAt(list->CurrentSelection()))
+			->Text(kFileNameColumn));
 	EXPECT_FALSE(list->SelectEntry("missing"));
 	EXPECT_FALSE(list->SelectEntry(""));
 	EXPECT_TRUE(list->CheckInvariants());
@@ -397,4 +402,4 @@ TEST_F(FileListTest, AFolderThatCannotBeShownGivesAClosedRow)
 	EXPECT_TRUE(list->CheckInvariants());
 }
 
-}	// namespace
+} // namespace

@@ -20,10 +20,10 @@ struct RenameCase {
 	const char* to;
 	bool replace;
 	FileOutcome outcome;
-	std::set<std::string> after;	// the folder's names afterwards
+	std::set<std::string> after; // the folder's names afterwards
 };
 
-class RenameEntryTest : public ::testing::TestWithParam<RenameCase> {};
+class RenameEntryTest : public ::testing::TestWithParam<RenameCase> { };
 
 TEST_P(RenameEntryTest, RenamesOrLeavesEverythingAsItWas)
 {
@@ -43,15 +43,18 @@ TEST_P(RenameEntryTest, RenamesOrLeavesEverythingAsItWas)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RenameEntryTest, ::testing::Values(
-	RenameCase{"NewName", "a.txt", "c.txt", false, kFileDone, {"b.txt", "c.txt"}},
-	RenameCase{"TakenName", "a.txt", "b.txt", false, kFileExists, {"a.txt", "b.txt"}},
-	RenameCase{"TakenNameReplaced", "a.txt", "b.txt", true, kFileDone, {"b.txt"}},
-	RenameCase{"EmptyName", "a.txt", "", false, kFileRefused, {"a.txt", "b.txt"}},
-	RenameCase{"NameWithASlash", "a.txt", "sub/c.txt", false, kFileRefused,
-		{"a.txt", "b.txt"}},
-	RenameCase{"DotDot", "a.txt", "..", false, kFileRefused, {"a.txt", "b.txt"}},
-	RenameCase{"GoneEntry", "missing", "c.txt", false, kFileFailed, {"a.txt", "b.txt"}}),
+INSTANTIATE_TEST_SUITE_P(Table, RenameEntryTest,
+	::testing::Values(RenameCase {"NewName", "a.txt", "c.txt", false, kFileDone,
+						  {"b.txt", "c.txt"}},
+		RenameCase {"TakenName", "a.txt", "b.txt", false, kFileExists,
+			{"a.txt", "b.txt"}},
+		RenameCase {"TakenNameReplaced", "a.txt", "b.txt", true, kFileDone, {"b.txt"}},
+		RenameCase {"EmptyName", "a.txt", "", false, kFileRefused, {"a.txt", "b.txt"}},
+		RenameCase {"NameWithASlash", "a.txt", "sub/c.txt", false, kFileRefused,
+			{"a.txt", "b.txt"}},
+		RenameCase {"DotDot", "a.txt", "..", false, kFileRefused, {"a.txt", "b.txt"}},
+		RenameCase {"GoneEntry", "missing", "c.txt", false, kFileFailed,
+			{"a.txt", "b.txt"}}),
 	[](const ::testing::TestParamInfo<RenameCase>& info) { return info.param.name; });
 
 TEST(MoveEntryTest, MovesIntoAFolderAndNeverReplaces)
@@ -74,7 +77,7 @@ TEST(MoveEntryTest, MovesIntoAFolderAndNeverReplaces)
 
 	FileOperation intoItself = MoveEntry(folder.Path("into"), folder.Path("into"));
 	EXPECT_EQ(kFileFailed, intoItself.outcome);
-	EXPECT_EQ((std::set<std::string>{"b.txt", "into"}), folder.Names());
+	EXPECT_EQ((std::set<std::string> {"b.txt", "into"}), folder.Names());
 }
 
 TEST(MoveEntryTest, AcrossFileSystemsItSaysItCannot)
@@ -89,8 +92,9 @@ TEST(MoveEntryTest, AcrossFileSystemsItSaysItCannot)
 	ASSERT_TRUE(harness::PutFile(folder.Path("a.txt"), "a"));
 	FileOperation result = MoveEntry(folder.Path("a.txt"), "/dev/shm");
 	EXPECT_EQ(kFileFailed, result.outcome);
-	EXPECT_NE(std::string::npos, result.reason.find("another file system")) << result.reason;
+	EXPECT_NE(std::string::npos, result.reason.find("another file system"))
+		<< result.reason;
 	EXPECT_EQ("a", harness::ReadFile(folder.Path("a.txt")));
 }
 
-}	// namespace
+} // namespace

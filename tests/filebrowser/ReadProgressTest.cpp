@@ -15,13 +15,13 @@ const bigtime_t kSecond = 1000000;
 struct Read {
 	bigtime_t at;
 	int64 entries;
-	const char* line;	// "" for none
+	const char* line; // "" for none
 };
 
 struct ProgressCase {
 	const char* name;
 	std::vector<Read> reads;
-	const char* stopped;	// the stop line after the last read
+	const char* stopped; // the stop line after the last read
 };
 
 const ProgressCase kProgressCases[] = {
@@ -31,12 +31,11 @@ const ProgressCase kProgressCases[] = {
 		{{10 * kSecond, 3, ""}, {10 * kSecond + 600000, 2, ""},
 			{11 * kSecond, 1, "FileBrowser: 3 folders read, 6 entries, 1 s\n"},
 			{11 * kSecond + 999999, 4, ""},
-			{12 * kSecond + 600000, 5,
-				"FileBrowser: 5 folders read, 15 entries, 3 s\n"}},
+			{12 * kSecond + 600000, 5, "FileBrowser: 5 folders read, 15 entries, 3 s\n"}},
 		"FileBrowser: stopped after reading 5 folders\n"},
 	{"folders further apart than a second start a new reading",
-		{{10 * kSecond, 3, ""}, {10 * kSecond + 900000, 2, ""},
-			{12 * kSecond, 7, ""}, {12 * kSecond + 800000, 1, ""},
+		{{10 * kSecond, 3, ""}, {10 * kSecond + 900000, 2, ""}, {12 * kSecond, 7, ""},
+			{12 * kSecond + 800000, 1, ""},
 			{13 * kSecond + 100000, 1, "FileBrowser: 3 folders read, 9 entries, 1 s\n"}},
 		"FileBrowser: stopped after reading 3 folders\n"},
 	{"a second exactly apart is still the same reading",
@@ -57,4 +56,4 @@ TEST(ReadProgressTest, TellsALineEverySecondOfAReading)
 	}
 }
 
-}	// namespace
+} // namespace

@@ -20,11 +20,11 @@ namespace {
 
 struct StartCase {
 	const char* name;
-	const char* path;	// under the test's folder; NULL: no argument
-	const char* home;	// under the test's folder; NULL: none
-	const char* folder;	// under the test's folder; NULL for a failure
+	const char* path; // under the test's folder; NULL: no argument
+	const char* home; // under the test's folder; NULL: none
+	const char* folder; // under the test's folder; NULL for a failure
 	const char* selected;
-	const char* reason;	// the failure's end, after the path
+	const char* reason; // the failure's end, after the path
 };
 
 const StartCase kCases[] = {
@@ -32,8 +32,8 @@ const StartCase kCases[] = {
 	{"a folder with a slash at its end", "docs/", NULL, "docs/", "", NULL},
 	{"a file shows its folder with it selected", "docs/notes.txt", NULL, "docs",
 		"notes.txt", NULL},
-	{"a link to a file: its own folder, the link selected", "docs/to-notes", NULL,
-		"docs", "to-notes", NULL},
+	{"a link to a file: its own folder, the link selected", "docs/to-notes", NULL, "docs",
+		"to-notes", NULL},
 	{"no argument: the home folder", NULL, "docs", "docs", "", NULL},
 	{"a path that does not exist", "missing", NULL, NULL, "",
 		"No such file or directory"},
@@ -95,4 +95,4 @@ TEST_F(StartPathTest, AFolderThatCannotBeReadGivesItsReason)
 	chmod(folder.Path("locked").c_str(), 0755);
 }
 
-}	// namespace
+} // namespace

@@ -25,7 +25,7 @@ Write(const std::string& directory, const char* name, const BMessage& message)
 	return fclose(file) == 0 && written;
 }
 
-}	// namespace
+} // namespace
 
 int
 main(int argc, char** argv)

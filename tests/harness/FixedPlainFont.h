@@ -29,6 +29,6 @@ public:
 	FixedPlainFont& operator=(const FixedPlainFont&) = delete;
 };
 
-}	// namespace harness
+} // namespace harness
 
 #endif

@@ -10,7 +10,7 @@ InvalidationLog::InvalidationLog()
 {
 	kit_testing::SetInvalidateObserver([this](BView* view, BRect rect) {
 		std::lock_guard<std::mutex> hold(fLock);
-		fCalls.push_back(Call{view, rect});
+		fCalls.push_back(Call {view, rect});
 	});
 }
 
@@ -61,4 +61,4 @@ InvalidationLog::Clear()
 	fCalls.clear();
 }
 
-}	// namespace harness
+} // namespace harness

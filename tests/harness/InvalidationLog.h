@@ -41,6 +41,6 @@ private:
 	std::vector<Call> fCalls;
 };
 
-}	// namespace harness
+} // namespace harness
 
 #endif

@@ -9,16 +9,14 @@
 namespace harness {
 
 ShownWindow::ShownWindow(BView* view, BRect frame)
-	:
-	ShownWindow(frame)
+	: ShownWindow(frame)
 {
 	fWindow->AddChild(view);
 	Show();
 }
 
 ShownWindow::ShownWindow(BRect frame)
-	:
-	fWindow(new BWindow(frame, "test", B_TITLED_WINDOW, 0))
+	: fWindow(new BWindow(frame, "test", B_TITLED_WINDOW, 0))
 {
 }
 
@@ -66,4 +64,4 @@ ShownWindow::PixelAt(int32 x, int32 y) const
 	return kit_testing::PixelAt(fWindow, x, y);
 }
 
-}	// namespace harness
+} // namespace harness

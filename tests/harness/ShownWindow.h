@@ -51,6 +51,6 @@ private:
 	std::function<void()> fOnQuit;
 };
 
-}	// namespace harness
+} // namespace harness
 
 #endif

@@ -17,12 +17,13 @@ namespace {
 // How many folders the removal may hold open at once.
 const int kOpenFolders = 16;
 
-int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
+int
+RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
 {
 	return remove(path);
 }
 
-}	// namespace
+} // namespace
 
 TemporaryFolder::TemporaryFolder()
 {
@@ -40,7 +41,8 @@ TemporaryFolder::~TemporaryFolder()
 		nftw(fPath.c_str(), RemoveEntry, kOpenFolders, FTW_DEPTH | FTW_PHYS);
 }
 
-std::set<std::string> TemporaryFolder::Names() const
+std::set<std::string>
+TemporaryFolder::Names() const
 {
 	std::set<std::string> names;
 	DIR* folder = opendir(fPath.c_str());
@@ -55,7 +57,8 @@ std::set<std::string> TemporaryFolder::Names() const
 	return names;
 }
 
-std::string ReadFile(const std::string& path)
+std::string
+ReadFile(const std::string& path)
 {
 	std::ifstream in(path, std::ios::binary);
 	std::ostringstream bytes;
@@ -63,23 +66,26 @@ std::string ReadFile(const std::string& path)
 	return bytes.str();
 }
 
-bool PutFile(const std::string& path, const std::string& bytes)
+bool
+PutFile(const std::string& path, const std::string& bytes)
 {
 	std::ofstream out(path, std::ios::binary | std::ios::trunc);
 	out << bytes;
 	return out.good();
 }
 
-bool IsLink(const std::string& path)
+bool
+IsLink(const std::string& path)
 {
 	struct stat info;
 	return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-bool IsRegularFile(const std::string& path)
+bool
+IsRegularFile(const std::string& path)
 {
 	struct stat info;
 	return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-}	// namespace harness
+} // namespace harness

@@ -36,6 +36,6 @@ bool PutFile(const std::string& path, const std::string& bytes);
 bool IsLink(const std::string& path);
 bool IsRegularFile(const std::string& path);
 
-}	// namespace harness
+} // namespace harness
 
 #endif

@@ -33,8 +33,8 @@ SameColor(rgb_color expected, rgb_color actual)
 		&& expected.blue == actual.blue) {
 		return ::testing::AssertionSuccess();
 	}
-	return ::testing::AssertionFailure() << "expected " << Str(expected) << ", got "
-		<< Str(actual);
+	return ::testing::AssertionFailure()
+		<< "expected " << Str(expected) << ", got " << Str(actual);
 }
 
 ::testing::AssertionResult
@@ -70,7 +70,7 @@ ExpectPixels(BWindow* window, std::initializer_list<ExpectedPixel> table)
 	}
 }
 
-}	// namespace harness
+} // namespace harness
 
 void
 PrintTo(const BRect& rect, std::ostream* stream)

@@ -59,7 +59,7 @@ struct ExpectedPixel {
 // Checks each pixel of the table in the window, naming the failing ones.
 void ExpectPixels(BWindow* window, std::initializer_list<ExpectedPixel> table);
 
-}	// namespace harness
+} // namespace harness
 
 // How GoogleTest prints rectangles in failed comparisons; it finds the printer
 // beside the type, which lives in the global namespace.

@@ -15,7 +15,10 @@ namespace {
 
 class TestApplication : public BApplication {
 public:
-	TestApplication() : BApplication("application/x-vnd.kit-test") {}
+	TestApplication()
+		: BApplication("application/x-vnd.kit-test")
+	{
+	}
 
 	void ReadyToRun() override
 	{
@@ -43,21 +46,24 @@ public:
 		return BApplication::QuitRequested();
 	}
 
-	std::atomic<thread_id> readyThread{0};
-	std::atomic<bool> readyLocked{false};
-	std::atomic<bool> readyBeforeMessages{false};
-	std::atomic<bool> quitWhenReady{false};
-	std::atomic<int> received{0};
-	std::atomic<thread_id> receivedThread{0};
-	std::atomic<int> quitRequests{0};
-	std::atomic<bool> allowQuit{true};
+	std::atomic<thread_id> readyThread {0};
+	std::atomic<bool> readyLocked {false};
+	std::atomic<bool> readyBeforeMessages {false};
+	std::atomic<bool> quitWhenReady {false};
+	std::atomic<int> received {0};
+	std::atomic<thread_id> receivedThread {0};
+	std::atomic<int> quitRequests {0};
+	std::atomic<bool> allowQuit {true};
 };
 
 class AgreeingWindow : public BWindow {
 public:
 	AgreeingWindow(bool agrees, std::atomic<int>* deleted)
 		: BWindow(BRect(10, 10, 109, 109), "test window", B_TITLED_WINDOW, 0),
-		  agrees(agrees), fDeleted(deleted) {}
+		  agrees(agrees),
+		  fDeleted(deleted)
+	{
+	}
 	~AgreeingWindow() override { (*fDeleted)++; }
 
 	bool QuitRequested() override
@@ -67,7 +73,7 @@ public:
 	}
 
 	std::atomic<bool> agrees;
-	std::atomic<int> asked{0};
+	std::atomic<int> asked {0};
 
 private:
 	std::atomic<int>* fDeleted;
@@ -165,4 +171,4 @@ TEST(ApplicationTest, DefaultQuitRequestedAsksEveryWindow)
 	EXPECT_EQ(0, app.CountWindows());
 }
 
-}	// namespace
+} // namespace

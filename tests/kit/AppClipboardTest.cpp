@@ -44,8 +44,9 @@ Copy(const std::string& text)
 {
 	ASSERT_TRUE(be_clipboard->Lock());
 	ASSERT_EQ(B_OK, be_clipboard->Clear());
-	ASSERT_EQ(B_OK, be_clipboard->Data()->AddData(kText, B_MIME_TYPE, text.data(),
-		ssize_t(text.size())));
+	ASSERT_EQ(B_OK,
+		be_clipboard->Data()->AddData(kText, B_MIME_TYPE, text.data(),
+			ssize_t(text.size())));
 	ASSERT_EQ(B_OK, be_clipboard->Commit());
 	be_clipboard->Unlock();
 }
@@ -92,7 +93,7 @@ TEST(ClipboardTest, OutsideASessionNothingIsReachable)
 	EXPECT_EQ(B_NOT_ALLOWED, be_clipboard->Clear());
 	EXPECT_EQ(B_NOT_ALLOWED, be_clipboard->Commit());
 	EXPECT_EQ(B_NOT_ALLOWED, be_clipboard->Revert());
-	be_clipboard->Unlock();	// not locked: nothing happens
+	be_clipboard->Unlock(); // not locked: nothing happens
 	EXPECT_EQ("unchanged", ClipboardText());
 }
 
@@ -127,7 +128,6 @@ TEST(ClipboardTest, LocksNestInOneThreadAndExcludeTheOthers)
 	EXPECT_TRUE(otherLocked.load());
 	EXPECT_EQ("second", otherRead);
 }
-
 
 TEST(MessageDataTest, BytesRoundTripByTypeAndIndex)
 {
@@ -178,4 +178,4 @@ TEST(MessageDataTest, DataFieldsStayOutOfTheFlattenedForm)
 	EXPECT_FALSE(back.HasName(kText));
 }
 
-}	// namespace
+} // namespace

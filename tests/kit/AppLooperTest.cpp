@@ -28,7 +28,7 @@ CountAssert(const char*, int, const char*)
 }
 
 // Runs the function in a thread of its own and gives its result.
-template<typename Function>
+template <typename Function>
 auto
 InOtherThread(Function function) -> decltype(function())
 {
@@ -96,7 +96,10 @@ TEST(LooperLockTest, UnlockWithoutHoldingIsReportedAndIgnored)
 	gAsserts = 0;
 
 	// Another thread unlocks what the constructing thread holds.
-	InOtherThread([&] { looper->Unlock(); return 0; });
+	InOtherThread([&] {
+		looper->Unlock();
+		return 0;
+	});
 	EXPECT_EQ(1, gAsserts.load());
 	EXPECT_TRUE(looper->IsLocked());
 	EXPECT_EQ(1, looper->CountLocks());
@@ -338,4 +341,4 @@ TEST(LooperRunTest, RunFailsCleanlyWhenNoThreadCanBeMade)
 	looper->Quit();
 }
 
-}	// namespace
+} // namespace

@@ -52,8 +52,8 @@ IsLeftEmpty(const BMessage& message)
 {
 	if (message.IsEmpty() && message.what == 0)
 		return ::testing::AssertionSuccess();
-	return ::testing::AssertionFailure() << "what " << message.what << ", "
-		<< message.CountNames() << " names";
+	return ::testing::AssertionFailure()
+		<< "what " << message.what << ", " << message.CountNames() << " names";
 }
 
 struct RoundTripCase {
@@ -87,7 +87,11 @@ const RoundTripCase kRoundTripCases[] = {
 			ASSERT_EQ(B_OK, m.FindInt64("l", &l));
 			EXPECT_EQ(INT64_C(0x0123456789abcdef), l);
 		}},
-	{"Bool", [](BMessage* m) { m->AddBool("b", true); m->AddBool("b", false); },
+	{"Bool",
+		[](BMessage* m) {
+			m->AddBool("b", true);
+			m->AddBool("b", false);
+		},
 		[](const BMessage& m) {
 			bool first = false, second = true;
 			ASSERT_EQ(B_OK, m.FindBool("b", 0, &first));
@@ -95,7 +99,11 @@ const RoundTripCase kRoundTripCases[] = {
 			EXPECT_TRUE(first);
 			EXPECT_FALSE(second);
 		}},
-	{"Float", [](BMessage* m) { m->AddFloat("f", -0.0f); m->AddFloat("f", NAN); },
+	{"Float",
+		[](BMessage* m) {
+			m->AddFloat("f", -0.0f);
+			m->AddFloat("f", NAN);
+		},
 		[](const BMessage& m) {
 			float zero = 1, nan = 0;
 			ASSERT_EQ(B_OK, m.FindFloat("f", 0, &zero));
@@ -103,11 +111,18 @@ const RoundTripCase kRoundTripCases[] = {
 			EXPECT_TRUE(zero == 0 && signbit(zero));
 			EXPECT_TRUE(isnan(nan));
 		}},
-	{"String", [](BMessage* m) { m->AddString("s", "Gr\xC3\xB6\xC3\x9F" "e"); },
+	{"String",
+		[](BMessage* m) {
+			m->AddString("s",
+				"Gr\xC3\xB6\xC3\x9F"
+				"e");
+		},
 		[](const BMessage& m) {
 			const char* s = NULL;
 			ASSERT_EQ(B_OK, m.FindString("s", &s));
-			EXPECT_STREQ("Gr\xC3\xB6\xC3\x9F" "e", s);
+			EXPECT_STREQ("Gr\xC3\xB6\xC3\x9F"
+						 "e",
+				s);
 		}},
 	{"EmptyString", [](BMessage* m) { m->AddString("s", ""); },
 		[](const BMessage& m) {
@@ -144,7 +159,7 @@ const RoundTripCase kRoundTripCases[] = {
 	{"NoFields", [](BMessage*) {}, [](const BMessage& m) { EXPECT_TRUE(m.IsEmpty()); }},
 };
 
-class MessageRoundTripTest : public testing::TestWithParam<RoundTripCase> {};
+class MessageRoundTripTest : public testing::TestWithParam<RoundTripCase> { };
 
 TEST_P(MessageRoundTripTest, ComesBackAsItWentIn)
 {
@@ -259,8 +274,11 @@ public:
 	{
 		const uint32 kHeaderSize = 20;
 		Bytes header;
-		header.Word('KMSG').Word(version).Word(uint32(kHeaderSize + fBytes.size()))
-			.Word(what).Word(fieldCount);
+		header.Word('KMSG')
+			.Word(version)
+			.Word(uint32(kHeaderSize + fBytes.size()))
+			.Word(what)
+			.Word(fieldCount);
 		return header.fBytes + fBytes;
 	}
 
@@ -285,45 +303,88 @@ const MalformedCase kMalformedCases[] = {
 	{"TotalSizeDisagrees", Bytes().WithHeader('OKAY', 0) + "x", B_BAD_VALUE},
 	{"HugeFieldCount", Bytes().WithHeader('OKAY', kHugeLength), B_BAD_VALUE},
 	{"HugeNameLength",
-		Bytes().Word(B_INT32_TYPE).Word(kHugeLength).Word(1).Word(5).WithHeader('BAD ', 1),
+		Bytes()
+			.Word(B_INT32_TYPE)
+			.Word(kHugeLength)
+			.Word(1)
+			.Word(5)
+			.WithHeader('BAD ', 1),
 		B_BAD_VALUE},
 	{"HugeValueCount",
-		Bytes().Word(B_INT32_TYPE).Text("n").Word(kHugeLength).Word(5).WithHeader('BAD ', 1),
+		Bytes()
+			.Word(B_INT32_TYPE)
+			.Text("n")
+			.Word(kHugeLength)
+			.Word(5)
+			.WithHeader('BAD ', 1),
 		B_BAD_VALUE},
 	{"HugeStringLength",
-		Bytes().Word(B_STRING_TYPE).Text("s").Word(1).Word(kHugeLength).WithHeader('BAD ', 1),
+		Bytes()
+			.Word(B_STRING_TYPE)
+			.Text("s")
+			.Word(1)
+			.Word(kHugeLength)
+			.WithHeader('BAD ', 1),
 		B_BAD_VALUE},
 	{"NoValues", Bytes().Word(B_INT32_TYPE).Text("n").Word(0).WithHeader('BAD ', 1),
 		B_BAD_VALUE},
 	{"UnknownType", Bytes().Word('WHAT').Text("n").Word(1).Word(5).WithHeader('BAD ', 1),
 		B_BAD_VALUE},
 	{"PointerType",
-		Bytes().Word(B_POINTER_TYPE).Text("p").Word(1).Word(5).Word(0).WithHeader('BAD ', 1),
+		Bytes()
+			.Word(B_POINTER_TYPE)
+			.Text("p")
+			.Word(1)
+			.Word(5)
+			.Word(0)
+			.WithHeader('BAD ', 1),
 		B_BAD_VALUE},
 	{"DuplicateName",
-		Bytes().Word(B_INT32_TYPE).Text("n").Word(1).Word(5)
-			.Word(B_INT32_TYPE).Text("n").Word(1).Word(6).WithHeader('BAD ', 2),
+		Bytes()
+			.Word(B_INT32_TYPE)
+			.Text("n")
+			.Word(1)
+			.Word(5)
+			.Word(B_INT32_TYPE)
+			.Text("n")
+			.Word(1)
+			.Word(6)
+			.WithHeader('BAD ', 2),
 		B_BAD_VALUE},
 	{"BoolOtherThanZeroOrOne",
 		Bytes().Word(B_BOOL_TYPE).Text("b").Word(1).Byte(2).WithHeader('BAD ', 1),
 		B_BAD_VALUE},
 	{"NulInsideAString",
-		Bytes().Word(B_STRING_TYPE).Text("s").Word(1).Text(std::string("a\0b", 3))
+		Bytes()
+			.Word(B_STRING_TYPE)
+			.Text("s")
+			.Word(1)
+			.Text(std::string("a\0b", 3))
 			.WithHeader('BAD ', 1),
 		B_BAD_VALUE},
 	{"NulInsideAName",
-		Bytes().Word(B_INT32_TYPE).Text(std::string("n\0", 2)).Word(1).Word(5)
+		Bytes()
+			.Word(B_INT32_TYPE)
+			.Text(std::string("n\0", 2))
+			.Word(1)
+			.Word(5)
 			.WithHeader('BAD ', 1),
 		B_BAD_VALUE},
 	{"FewerFieldsThanCounted",
 		Bytes().Word(B_INT32_TYPE).Text("n").Word(1).Word(5).WithHeader('BAD ', 2),
 		B_BAD_VALUE},
 	{"BytesAfterTheLastField",
-		Bytes().Word(B_INT32_TYPE).Text("n").Word(1).Word(5).Byte(0).WithHeader('BAD ', 1),
+		Bytes()
+			.Word(B_INT32_TYPE)
+			.Text("n")
+			.Word(1)
+			.Word(5)
+			.Byte(0)
+			.WithHeader('BAD ', 1),
 		B_BAD_VALUE},
 };
 
-class MessageMalformedTest : public testing::TestWithParam<MalformedCase> {};
+class MessageMalformedTest : public testing::TestWithParam<MalformedCase> { };
 
 TEST_P(MessageMalformedTest, IsRefusedAndLeavesTheMessageEmpty)
 {
@@ -397,7 +458,7 @@ const HeldBytesCase kHeldBytesCases[] = {
 		8},
 };
 
-class MessageHeldBytesTest : public testing::TestWithParam<HeldBytesCase> {};
+class MessageHeldBytesTest : public testing::TestWithParam<HeldBytesCase> { };
 
 TEST_P(MessageHeldBytesTest, ARestoredMessageHoldsASmallMultipleOfItsBytes)
 {
@@ -421,4 +482,4 @@ TEST_P(MessageHeldBytesTest, ARestoredMessageHoldsASmallMultipleOfItsBytes)
 INSTANTIATE_TEST_SUITE_P(Shapes, MessageHeldBytesTest, testing::ValuesIn(kHeldBytesCases),
 	harness::CaseName());
 
-}	// namespace
+} // namespace

@@ -25,7 +25,10 @@ struct ReplaceCase {
 const ReplaceCase kReplaceCases[] = {
 	{"Bool", [](BMessage* m) { return m->AddBool("value", false); },
 		[](BMessage* m) { return m->ReplaceBool("value", true); },
-		[](const BMessage& m) { bool v = false; return m.FindBool("value", &v) == B_OK && v; }},
+		[](const BMessage& m) {
+			bool v = false;
+			return m.FindBool("value", &v) == B_OK && v;
+		}},
 	{"Float", [](BMessage* m) { return m->AddFloat("value", 1.5f); },
 		[](BMessage* m) { return m->ReplaceFloat("value", -2.25f); },
 		[](const BMessage& m) {
@@ -70,7 +73,7 @@ const ReplaceCase kReplaceCases[] = {
 		}},
 };
 
-class MessageReplaceTest : public testing::TestWithParam<ReplaceCase> {};
+class MessageReplaceTest : public testing::TestWithParam<ReplaceCase> { };
 
 TEST_P(MessageReplaceTest, ChangesTheValueInPlace)
 {
@@ -104,4 +107,4 @@ TEST_P(MessageReplaceTest, ChangesTheValueInPlace)
 INSTANTIATE_TEST_SUITE_P(Types, MessageReplaceTest, testing::ValuesIn(kReplaceCases),
 	harness::CaseName());
 
-}	// namespace
+} // namespace

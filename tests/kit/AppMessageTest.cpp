@@ -84,11 +84,10 @@ struct LookUpCase {
 // Every row looks into a message holding the int32 "count" (one value) and the
 // string "label".
 const LookUpCase kLookUpCases[] = {
-	{"AbsentName",
-		[](const BMessage& m, int32* v) { return m.FindInt32("missing", v); },
+	{"AbsentName", [](const BMessage& m, int32* v) { return m.FindInt32("missing", v); },
 		B_NAME_NOT_FOUND},
-	{"WrongType",
-		[](const BMessage& m, int32* v) { return m.FindInt32("label", v); }, B_BAD_TYPE},
+	{"WrongType", [](const BMessage& m, int32* v) { return m.FindInt32("label", v); },
+		B_BAD_TYPE},
 	{"IndexPastValues",
 		[](const BMessage& m, int32* v) { return m.FindInt32("count", 1, v); },
 		B_BAD_INDEX},
@@ -100,7 +99,10 @@ const LookUpCase kLookUpCases[] = {
 	{"NullOutput", [](const BMessage& m, int32*) { return m.FindInt32("count", NULL); },
 		B_BAD_VALUE},
 	{"ReplaceAbsent",
-		[](const BMessage& m, int32*) { BMessage c(m); return c.ReplaceInt32("x", 1); },
+		[](const BMessage& m, int32*) {
+			BMessage c(m);
+			return c.ReplaceInt32("x", 1);
+		},
 		B_NAME_NOT_FOUND},
 	{"ReplaceWrongType",
 		[](const BMessage& m, int32*) {
@@ -109,17 +111,26 @@ const LookUpCase kLookUpCases[] = {
 		},
 		B_BAD_TYPE},
 	{"ReplacePastValues",
-		[](const BMessage& m, int32*) { BMessage c(m); return c.ReplaceInt32("count", 3, 1); },
+		[](const BMessage& m, int32*) {
+			BMessage c(m);
+			return c.ReplaceInt32("count", 3, 1);
+		},
 		B_BAD_INDEX},
 	{"AddNullString",
-		[](const BMessage& m, int32*) { BMessage c(m); return c.AddString("s", NULL); },
+		[](const BMessage& m, int32*) {
+			BMessage c(m);
+			return c.AddString("s", NULL);
+		},
 		B_BAD_VALUE},
 	{"AddNullName",
-		[](const BMessage& m, int32*) { BMessage c(m); return c.AddInt32(NULL, 1); },
+		[](const BMessage& m, int32*) {
+			BMessage c(m);
+			return c.AddInt32(NULL, 1);
+		},
 		B_BAD_VALUE},
 };
 
-class MessageLookUpTest : public testing::TestWithParam<LookUpCase> {};
+class MessageLookUpTest : public testing::TestWithParam<LookUpCase> { };
 
 TEST_P(MessageLookUpTest, FailsWithItsStatusAndTouchesNothing)
 {
@@ -214,4 +225,4 @@ TEST(MessageTest, AMessageOfManyFieldsFindsEveryName)
 	EXPECT_TRUE(copy.HasName("field 7"));
 }
 
-}	// namespace
+} // namespace

@@ -178,4 +178,4 @@ TEST(MessengerTest, ConcurrentUseWhileTheLooperIsDeleted)
 	}
 }
 
-}	// namespace
+} // namespace

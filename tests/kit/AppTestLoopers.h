@@ -99,8 +99,7 @@ public:
 	}
 
 private:
-	template<typename Predicate>
-	bool WaitFor(Predicate predicate)
+	template <typename Predicate> bool WaitFor(Predicate predicate)
 	{
 		std::unique_lock<std::mutex> guard(fLock);
 		return fChanged.wait_for(guard, std::chrono::microseconds(kEventTimeout),
@@ -119,12 +118,15 @@ private:
 class RecordingLooper : public BLooper {
 public:
 	RecordingLooper(Events* events, const char* name = "recording looper")
-		: BLooper(name), fEvents(events) {}
+		: BLooper(name),
+		  fEvents(events)
+	{
+	}
 	~RecordingLooper() override { fEvents->MarkDeleted(); }
 
 	void MessageReceived(BMessage* message) override
 	{
-		fEvents->Add(Received{message->what, find_thread(NULL), IsLocked(), this,
+		fEvents->Add(Received {message->what, find_thread(NULL), IsLocked(), this,
 			CurrentMessage() == message});
 		if (onMessage)
 			onMessage(this, message);
@@ -136,16 +138,13 @@ public:
 		return allowQuit.load();
 	}
 
-	void MessageLoopIdle() override
-	{
-		fEvents->CountIdle(IsLocked());
-	}
+	void MessageLoopIdle() override { fEvents->CountIdle(IsLocked()); }
 
 	using BLooper::SetIdleTimeout;
 
 	std::function<void(RecordingLooper*, BMessage*)> onMessage;
-	std::atomic<bool> allowQuit{true};
-	std::atomic<int> quitRequests{0};
+	std::atomic<bool> allowQuit {true};
+	std::atomic<int> quitRequests {0};
 
 private:
 	Events* fEvents;
@@ -153,12 +152,16 @@ private:
 
 class RecordingHandler : public BHandler {
 public:
-	RecordingHandler(Events* events) : BHandler("recording handler"), fEvents(events) {}
+	RecordingHandler(Events* events)
+		: BHandler("recording handler"),
+		  fEvents(events)
+	{
+	}
 
 	void MessageReceived(BMessage* message) override
 	{
 		BLooper* looper = Looper();
-		fEvents->Add(Received{message->what, find_thread(NULL),
+		fEvents->Add(Received {message->what, find_thread(NULL),
 			looper != NULL && looper->IsLocked(), this,
 			looper != NULL && looper->CurrentMessage() == message});
 	}
@@ -167,6 +170,6 @@ private:
 	Events* fEvents;
 };
 
-}	// namespace app_test
+} // namespace app_test
 
 #endif

@@ -19,7 +19,7 @@ struct LayoutCase {
 	int32 length;
 };
 
-class BitmapLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+class BitmapLayoutTest : public ::testing::TestWithParam<LayoutCase> { };
 
 TEST_P(BitmapLayoutTest, RowsArePaddedAsTheColourSpaceWants)
 {
@@ -33,12 +33,12 @@ TEST_P(BitmapLayoutTest, RowsArePaddedAsTheColourSpaceWants)
 	EXPECT_EQ(test.space, bitmap.ColorSpace());
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, BitmapLayoutTest, ::testing::Values(
-	LayoutCase{"ArrowCmap8", BRect(0, 0, 10, 10), B_CMAP8, 12, 132},
-	LayoutCase{"IconCmap8", BRect(0, 0, 15, 15), B_CMAP8, 16, 256},
-	LayoutCase{"OnePixelCmap8", BRect(0, 0, 0, 0), B_CMAP8, 4, 4},
-	LayoutCase{"Rgb32", BRect(0, 0, 2, 1), B_RGB32, 12, 24},
-	LayoutCase{"Rgba32Offset", BRect(5, 5, 6, 6), B_RGBA32, 8, 16}),
+INSTANTIATE_TEST_SUITE_P(Layouts, BitmapLayoutTest,
+	::testing::Values(LayoutCase {"ArrowCmap8", BRect(0, 0, 10, 10), B_CMAP8, 12, 132},
+		LayoutCase {"IconCmap8", BRect(0, 0, 15, 15), B_CMAP8, 16, 256},
+		LayoutCase {"OnePixelCmap8", BRect(0, 0, 0, 0), B_CMAP8, 4, 4},
+		LayoutCase {"Rgb32", BRect(0, 0, 2, 1), B_RGB32, 12, 24},
+		LayoutCase {"Rgba32Offset", BRect(5, 5, 6, 6), B_RGBA32, 8, 16}),
 	harness::CaseName());
 
 TEST(BitmapTest, BadBoundsAndColourSpacesAreRefused)
@@ -94,7 +94,7 @@ TEST(BitmapTest, ColourMappedDataConvertsThroughTheSystemColours)
 	EXPECT_EQ(map->color_list[0], bitmap.ColorAt(0, 0));
 	EXPECT_EQ(map->color_list[0x12], bitmap.ColorAt(1, 0));
 	EXPECT_EQ(0, bitmap.ColorAt(2, 0).alpha);
-	EXPECT_EQ(0, bitmap.ColorAt(3, 0).alpha);	// outside
+	EXPECT_EQ(0, bitmap.ColorAt(3, 0).alpha); // outside
 }
 
 TEST(SystemColorsTest, TheMapIsFixedWhereTheKitRelyOnIt)
@@ -112,4 +112,4 @@ TEST(SystemColorsTest, TheMapIsFixedWhereTheKitRelyOnIt)
 	EXPECT_EQ(make_color(0, 0, 255), map->color_list[32 + 5]);
 }
 
-}	// namespace
+} // namespace

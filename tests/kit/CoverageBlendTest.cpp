@@ -20,10 +20,10 @@ Blended
 BlendBoth(const std::vector<uint8>& coverage, rgb_color color, const uint32* background,
 	const std::vector<uint32>& pixels)
 {
-	Blended out{pixels, pixels};
+	Blended out {pixels, pixels};
 	int32 count = (int32)coverage.size();
-	kit_testing::BlendCoverage(coverage.data(), count, color, background,
-		out.wide.data(), true);
+	kit_testing::BlendCoverage(coverage.data(), count, color, background, out.wide.data(),
+		true);
 	kit_testing::BlendCoverage(coverage.data(), count, color, background,
 		out.scalar.data(), false);
 	return out;
@@ -46,7 +46,7 @@ const Case kCases[] = {
 	{"TranslucentOnClear", {51, 102, 153, 0}, true, 0x00336699u},
 };
 
-class CoverageBlendTest : public ::testing::TestWithParam<Case> {};
+class CoverageBlendTest : public ::testing::TestWithParam<Case> { };
 
 // Every coverage 0 .. 255 over pixels that run through every channel value, in
 // runs of 16 and in the 4 that follow them.
@@ -64,12 +64,13 @@ TEST_P(CoverageBlendTest, EveryCoverageMatchesThePixelAtATimePath)
 	}
 	coverage.resize(coverage.size() + 4, 255);
 	pixels.resize(pixels.size() + 4, 0x12345678u);
-	Blended out = BlendBoth(coverage, c.color, c.onBackground ? &c.background : NULL,
-		pixels);
+	Blended out =
+		BlendBoth(coverage, c.color, c.onBackground ? &c.background : NULL, pixels);
 	ASSERT_EQ(out.scalar.size(), out.wide.size());
 	for (size_t i = 0; i < out.wide.size(); i++) {
-		ASSERT_EQ(out.scalar[i], out.wide[i]) << "pixel " << i << ", coverage "
-			<< (int)coverage[i] << ", under " << std::hex << pixels[i];
+		ASSERT_EQ(out.scalar[i], out.wide[i])
+			<< "pixel " << i << ", coverage " << (int)coverage[i] << ", under "
+			<< std::hex << pixels[i];
 	}
 }
 
@@ -100,7 +101,9 @@ TEST_P(CoverageBlendTest, RunsOfEveryLengthMatchAndStayInside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, CoverageBlendTest, ::testing::ValuesIn(kCases),
-	[](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+	[](const ::testing::TestParamInfo<Case>& info) {
+		return std::string(info.param.name);
+	});
 
 // The rule's fixed points on the reference path itself: no coverage keeps the pixel
 // (its alpha too), full coverage gives the opaque colour, half coverage the rounded
@@ -119,4 +122,4 @@ TEST(CoverageBlendRule, NoneKeepsThePixelFullGivesTheColourHalfTheMean)
 	EXPECT_EQ(0xff64327fu, out.wide[2]);
 }
 
-}	// namespace
+} // namespace

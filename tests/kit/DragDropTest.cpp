@@ -26,9 +26,8 @@ const uint32 kDragWhat = 'drgT';
 class DragView : public BView {
 public:
 	DragView(BRect frame, const char* name, bool source = false)
-		:
-		BView(frame, name, B_FOLLOW_NONE, B_WILL_DRAW),
-		fSource(source)
+		: BView(frame, name, B_FOLLOW_NONE, B_WILL_DRAW),
+		  fSource(source)
 	{
 	}
 
@@ -56,7 +55,8 @@ public:
 	void MouseMoved(BPoint where, uint32 transit, const BMessage* drag) override
 	{
 		if (drag != NULL) {
-			static const char* const kTransits[] = {"entered", "inside", "exited", "outside"};
+			static const char* const kTransits[] = {"entered", "inside", "exited",
+				"outside"};
 			Log(std::string(kTransits[transit]) + (drag->what == kDragWhat ? "" : "?"));
 			return;
 		}
@@ -64,7 +64,8 @@ public:
 			BMessage message(kDragWhat);
 			message.AddString("text", "dragged");
 			Log("drag asked");
-			DragMessage(&message, BRect(fPress.x - 5, fPress.y - 5, fPress.x + 5, fPress.y + 5));
+			DragMessage(&message,
+				BRect(fPress.x - 5, fPress.y - 5, fPress.x + 5, fPress.y + 5));
 		}
 	}
 
@@ -78,7 +79,8 @@ public:
 		BPoint point = ConvertFromScreen(message->DropPoint(&offset));
 		const char* text = "";
 		message->FindString("text", &text);
-		Log(std::string("drop ") + text + (message->WasDropped() ? " at " : " not dropped ")
+		Log(std::string("drop ") + text
+			+ (message->WasDropped() ? " at " : " not dropped ")
 			+ std::to_string(int(point.x)) + "," + std::to_string(int(point.y)));
 	}
 
@@ -93,7 +95,7 @@ private:
 	{
 		std::lock_guard<std::mutex> guard(fLock);
 		if (fEvents.empty() || fEvents.back() != event)
-			fEvents.push_back(event);	// a run of the same event counts once
+			fEvents.push_back(event); // a run of the same event counts once
 	}
 
 	bool fSource;
@@ -133,7 +135,8 @@ protected:
 
 	static void WaitForNoPicture()
 	{
-		for (int i = 0; i < 200 && !kit_testing::ShownWindows(B_TOOL_TIP_WINDOW).empty(); i++)
+		for (int i = 0; i < 200 && !kit_testing::ShownWindows(B_TOOL_TIP_WINDOW).empty();
+			 i++)
 			snooze(10000);
 	}
 
@@ -163,16 +166,16 @@ protected:
 TEST_F(DragDrop, EntersMovesLeavesAndDropsAcrossViewsAndWindows)
 {
 	Pointer(10, 10);
-	Pointer(20, 10);	// the drag starts, over the source itself
+	Pointer(20, 10); // the drag starts, over the source itself
 	Pointer(150, 10);
 	Pointer(160, 12);
-	Pointer(350, 10);	// over the second window
+	Pointer(350, 10); // over the second window
 	Pointer(360, 20, 0);
-	EXPECT_EQ((Events{"drag asked", "entered", "exited", "up"}), source->Events());
-	EXPECT_EQ((Events{"entered", "inside", "exited"}), near->Events());
+	EXPECT_EQ((Events {"drag asked", "entered", "exited", "up"}), source->Events());
+	EXPECT_EQ((Events {"entered", "inside", "exited"}), near->Events());
 	// The release comes with a last move; the drop point, on the screen, is
 	// (60, 20) in the second window's view.
-	EXPECT_EQ((Events{"entered", "inside", "drop dragged at 60,20"}), far->Events());
+	EXPECT_EQ((Events {"entered", "inside", "drop dragged at 60,20"}), far->Events());
 }
 
 // The picture is what the source showed under the dragged rectangle, in a pop-up
@@ -180,7 +183,7 @@ TEST_F(DragDrop, EntersMovesLeavesAndDropsAcrossViewsAndWindows)
 TEST_F(DragDrop, ThePictureFollowsThePointerAndGoes)
 {
 	Pointer(10, 10);
-	Pointer(20, 10);	// the drag of the 11 x 11 pixels round the press
+	Pointer(20, 10); // the drag of the 11 x 11 pixels round the press
 	std::vector<BMessenger> pictures = kit_testing::ShownWindows(B_TOOL_TIP_WINDOW);
 	ASSERT_EQ(1u, pictures.size());
 	BLooper* looper = NULL;
@@ -219,12 +222,13 @@ TEST_F(DragDrop, EscapeCancels)
 	const char kEscape[] = {B_ESCAPE, 0};
 	kit_testing::InjectKey(first->Window(), kEscape);
 	Idle();
-	Pointer(160, 10);	// the same press goes on: no second drag, no drop
+	Pointer(160, 10); // the same press goes on: no second drag, no drop
 	Pointer(170, 10, 0);
-	EXPECT_EQ((Events{"entered", "exited"}), near->Events());
+	EXPECT_EQ((Events {"entered", "exited"}), near->Events());
 	Events sourceEvents = source->Events();
 	EXPECT_EQ("up", sourceEvents.back());
-	EXPECT_EQ((Events{"drag asked", "entered", "exited", "drag asked", "up"}), sourceEvents);
+	EXPECT_EQ((Events {"drag asked", "entered", "exited", "drag asked", "up"}),
+		sourceEvents);
 }
 
 TEST_F(DragDrop, AReleaseOutsideEveryWindowCancels)
@@ -232,9 +236,9 @@ TEST_F(DragDrop, AReleaseOutsideEveryWindowCancels)
 	Pointer(10, 10);
 	Pointer(20, 10);
 	Pointer(350, 10);
-	Pointer(250, 10);	// between the windows
+	Pointer(250, 10); // between the windows
 	Pointer(250, 10, 0);
-	EXPECT_EQ((Events{"entered", "exited"}), far->Events());
+	EXPECT_EQ((Events {"entered", "exited"}), far->Events());
 	EXPECT_TRUE(near->Events().empty());
 }
 
@@ -244,8 +248,8 @@ TEST_F(DragDrop, DroppedOnTheSourceItself)
 	Pointer(60, 50);
 	Pointer(70, 55, 0);
 	// The drop comes as a message of its own, after the release.
-	EXPECT_EQ((Events{"drag asked", "entered", "inside", "up", "drop dragged at 70,55"}),
+	EXPECT_EQ((Events {"drag asked", "entered", "inside", "up", "drop dragged at 70,55"}),
 		source->Events());
 }
 
-}	// namespace
+} // namespace

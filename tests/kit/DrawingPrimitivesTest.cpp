@@ -21,8 +21,8 @@ Inked(BWindow* window, rgb_color background)
 {
 	int32 width, height;
 	std::vector<uint32> pixels = kit_testing::Framebuffer(window, &width, &height);
-	uint32 plain = 0xff000000u | (background.red << 16) | (background.green << 8)
-		| background.blue;
+	uint32 plain =
+		0xff000000u | (background.red << 16) | (background.green << 8) | background.blue;
 	std::vector<BPoint> inked;
 	for (int32 y = 0; y < height; y++) {
 		for (int32 x = 0; x < width; x++) {
@@ -58,7 +58,7 @@ struct LineCase {
 };
 
 class StrokeLineTest : public DrawingTest,
-	public ::testing::WithParamInterface<LineCase> {};
+					   public ::testing::WithParamInterface<LineCase> { };
 
 TEST_P(StrokeLineTest, DrawsBothEndPointsAndNothingBeyond)
 {
@@ -71,21 +71,23 @@ TEST_P(StrokeLineTest, DrawsBothEndPointsAndNothingBeyond)
 	EXPECT_EQ(line.expectedPixels, (int32)inked.size());
 	EXPECT_TRUE(SameColor(kBlack, Pixel(line.start.x, line.start.y)));
 	EXPECT_TRUE(SameColor(kBlack, Pixel(line.end.x, line.end.y)));
-	float left = std::min(line.start.x, line.end.x), right = std::max(line.start.x, line.end.x);
-	float top = std::min(line.start.y, line.end.y), bottom = std::max(line.start.y, line.end.y);
+	float left = std::min(line.start.x, line.end.x),
+		  right = std::max(line.start.x, line.end.x);
+	float top = std::min(line.start.y, line.end.y),
+		  bottom = std::max(line.start.y, line.end.y);
 	for (BPoint p : inked) {
 		EXPECT_TRUE(p.x >= left && p.x <= right && p.y >= top && p.y <= bottom)
 			<< "ink outside the line's box at " << p.x << ", " << p.y;
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, StrokeLineTest, ::testing::Values(
-	LineCase{"Horizontal", BPoint(10, 20), BPoint(30, 20), 21},
-	LineCase{"HorizontalBackwards", BPoint(30, 20), BPoint(10, 20), 21},
-	LineCase{"Vertical", BPoint(40, 5), BPoint(40, 15), 11},
-	LineCase{"Diagonal", BPoint(5, 5), BPoint(15, 15), 11},
-	LineCase{"Steep", BPoint(50, 10), BPoint(53, 30), 21},
-	LineCase{"SinglePoint", BPoint(7, 7), BPoint(7, 7), 1}),
+INSTANTIATE_TEST_SUITE_P(Lines, StrokeLineTest,
+	::testing::Values(LineCase {"Horizontal", BPoint(10, 20), BPoint(30, 20), 21},
+		LineCase {"HorizontalBackwards", BPoint(30, 20), BPoint(10, 20), 21},
+		LineCase {"Vertical", BPoint(40, 5), BPoint(40, 15), 11},
+		LineCase {"Diagonal", BPoint(5, 5), BPoint(15, 15), 11},
+		LineCase {"Steep", BPoint(50, 10), BPoint(53, 30), 21},
+		LineCase {"SinglePoint", BPoint(7, 7), BPoint(7, 7), 1}),
 	harness::CaseName());
 
 TEST_F(DrawingTest, FarAwayCoordinatesAreClippedWithoutWalkingThem)
@@ -171,8 +173,8 @@ TEST_F(DrawingTest, ConstrainedClippingStopsAtTheRegionEdgeUntilRemoved)
 		v->FillRect(BRect(0, 12, 60, 12));
 		BRegion clip;
 		v->GetClippingRegion(&clip);
-		EXPECT_TRUE(clip == region) << "clip frame " << clip.Frame().left << ".."
-			<< clip.Frame().right;
+		EXPECT_TRUE(clip == region)
+			<< "clip frame " << clip.Frame().left << ".." << clip.Frame().right;
 		v->ConstrainClippingRegion(NULL);
 		v->SetHighColor(kRed);
 		v->FillRect(BRect(0, 30, 60, 30));
@@ -288,7 +290,8 @@ TEST_F(DrawingTest, CopyBitsMovesExactlyTheSourcePixels)
 	for (int y = 0; y < 2; y++) {
 		for (int x = 0; x < 3; x++) {
 			EXPECT_TRUE(SameColor(make_color(40 * x + 20, 100 * y + 50, 7),
-				Pixel(11 + x, 11 + y))) << x << ", " << y;
+				Pixel(11 + x, 11 + y)))
+				<< x << ", " << y;
 		}
 	}
 	// The source pixels the target does not cover are left as they were.
@@ -464,11 +467,10 @@ TEST_F(DrawingTest, AnIconDrawnAgainShowsItsBitsAsTheyAreNow)
 				ExpectPixels({{2, 2, kRed}, {3, 2, kBlack}, {2, 6, mapped255},
 					{3, 6, kBlack}, {2, 4, mapped63}});
 			}},
-		{"through a write into the bits",
-			[&] { ((uint8*)picture->Bits())[0] = 0; },
+		{"through a write into the bits", [&] { ((uint8*)picture->Bits())[0] = 0; },
 			[&] {
-				ExpectPixels({{2, 2, kBlack}, {3, 2, kBlack}, {2, 6, kBlack},
-					{2, 4, mapped63}});
+				ExpectPixels(
+					{{2, 2, kBlack}, {3, 2, kBlack}, {2, 6, kBlack}, {2, 4, mapped63}});
 			}},
 	};
 	for (const Change& step : changes) {
@@ -501,4 +503,4 @@ TEST(DetachedViewTest, DrawingWithoutAWindowDoesNothingAndPenStillMoves)
 	EXPECT_EQ(NULL, view.Window());
 }
 
-}	// namespace
+} // namespace

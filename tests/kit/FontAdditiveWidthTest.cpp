@@ -69,12 +69,13 @@ struct AlphabetRow {
 // ligatures with spaces and digits; digits and punctuation alone (no letter: the
 // text is shaped as common script).
 const AlphabetRow kAlphabets[] = {
-	{"printable", [] {
-		std::string all;
-		for (char c = 0x20; c < 0x7f; c++)
-			all += c;
-		return all;
-	}()},
+	{"printable",
+		[] {
+			std::string all;
+			for (char c = 0x20; c < 0x7f; c++)
+				all += c;
+			return all;
+		}()},
 	{"kerned_pairs", "AVWTYLPFkvwyo.,-'\"rea "},
 	{"ligature_letters", "fffiltj 0123 ._"},
 	{"no_letters", "0123456789 .,:-_()[]/#%+"},
@@ -90,7 +91,7 @@ const float kSizes[] = {9, 12, 13.5f, 17, 31.25f};
 const int kTextsEachSize = 400;
 const size_t kLongestText = 48;
 
-class AdditiveWidthTest : public ::testing::TestWithParam<const char*> {};
+class AdditiveWidthTest : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(AdditiveWidthTest, RandomPlainTextsMeasureTheirShapedWidth)
 {
@@ -157,4 +158,4 @@ TEST(AdditiveWidthEdgeTest, PrefixesAndTextsAroundThePlainOnes)
 	}
 }
 
-}	// namespace
+} // namespace

@@ -42,10 +42,11 @@ FontOf(const char* family, float size, BFont* font)
 	return true;
 }
 
-#define SKIP_WITHOUT(family, size, font) \
-	if (!FontOf(family, size, font)) \
-		GTEST_SKIP() << "no face of the family \"" << family << "\" is installed " \
-			"(Debian: fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji)"
+#define SKIP_WITHOUT(family, size, font)                                                 \
+	if (!FontOf(family, size, font))                                                     \
+	GTEST_SKIP() << "no face of the family \"" << family                                 \
+				 << "\" is installed "                                                   \
+					"(Debian: fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji)"
 
 // HarfBuzz's glyphs for the whole text in the face, direction and script guessed
 // from the text, positions in pixels at the size.
@@ -95,7 +96,8 @@ struct ShapingRow {
 	bool glyphsJoin;
 };
 
-std::ostream& operator<<(std::ostream& out, const ShapingRow& row)
+std::ostream&
+operator<<(std::ostream& out, const ShapingRow& row)
 {
 	return out << row.name;
 }
@@ -109,7 +111,7 @@ CountCharacters(const std::string& text)
 	return count;
 }
 
-class ShapingTest : public testing::TestWithParam<ShapingRow> {};
+class ShapingTest : public testing::TestWithParam<ShapingRow> { };
 
 TEST_P(ShapingTest, GlyphsAndPlacesAreHarfBuzzsOwn)
 {
@@ -117,11 +119,11 @@ TEST_P(ShapingTest, GlyphsAndPlacesAreHarfBuzzsOwn)
 	BFont font;
 	SKIP_WITHOUT(row.family, row.size, &font);
 	float width = 0;
-	std::vector<kit_testing::ShapedGlyphRecord> glyphs
-		= kit_testing::ShapedGlyphs(font, row.text.c_str(), &width);
+	std::vector<kit_testing::ShapedGlyphRecord> glyphs =
+		kit_testing::ShapedGlyphs(font, row.text.c_str(), &width);
 	float expectedWidth = 0;
-	std::vector<kit_testing::ShapedGlyphRecord> expected
-		= HarfBuzzGlyphs(row.family, row.text.c_str(), row.size, &expectedWidth);
+	std::vector<kit_testing::ShapedGlyphRecord> expected =
+		HarfBuzzGlyphs(row.family, row.text.c_str(), row.size, &expectedWidth);
 	ASSERT_EQ(expected.size(), glyphs.size());
 	for (size_t i = 0; i < glyphs.size(); i++) {
 		SCOPED_TRACE(i);
@@ -134,33 +136,39 @@ TEST_P(ShapingTest, GlyphsAndPlacesAreHarfBuzzsOwn)
 	}
 	EXPECT_NEAR(expectedWidth, width, 1e-3);
 	EXPECT_EQ(width, font.StringWidth(row.text.c_str()));
-	EXPECT_EQ(row.glyphsJoin,
-		(int32)glyphs.size() != CountCharacters(row.text)) << glyphs.size() << " of " << CountCharacters(row.text);
+	EXPECT_EQ(row.glyphsJoin, (int32)glyphs.size() != CountCharacters(row.text))
+		<< glyphs.size() << " of " << CountCharacters(row.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ShapingTest, testing::Values(
-	ShapingRow{"LatinKerning", "DejaVu Sans", "AVATAR Wo Ty", 12, false},
-	ShapingRow{"Ligature", "Noto Sans", "office affine", 14, true},
-	ShapingRow{"Arabic", "Noto Sans Arabic",
-		"\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd8\xa7\xd9\x84\xd8\xb9"
-		"\xd8\xa7\xd9\x84\xd9\x85", 16, false},
-	ShapingRow{"Hebrew", "Noto Sans Hebrew", "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d", 16,
-		false},
-	ShapingRow{"DevanagariConjunct", "Noto Sans Devanagari",
-		"\xe0\xa4\x95\xe0\xa5\x8d\xe0\xa4\xb7\xe0\xa4\xbf", 16, true},
-	ShapingRow{"Thai", "Noto Sans Thai",
-		"\xe0\xb8\xaa\xe0\xb8\xa7\xe0\xb8\xb1\xe0\xb8\xaa\xe0\xb8\x94\xe0\xb8\xb5", 16,
-		false},
-	ShapingRow{"Hangul", "Noto Sans CJK KR", "\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4", 16,
-		false},
-	ShapingRow{"JapaneseAndLatin", "Noto Sans CJK JP",
-		"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xae" "file.txt", 16, true},
-	ShapingRow{"EmojiZWJ", "Noto Color Emoji",
-		"\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7", 16,
-		true},
-	ShapingRow{"CombiningMarks", "DejaVu Sans", "e\xcc\x81\xcc\x88x", 12, true},
-	ShapingRow{"InvalidUTF8", "DejaVu Sans", "a\xff" "b\xc3", 12, false}
-), [](const testing::TestParamInfo<ShapingRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, ShapingTest,
+	testing::Values(ShapingRow {"LatinKerning", "DejaVu Sans", "AVATAR Wo Ty", 12, false},
+		ShapingRow {"Ligature", "Noto Sans", "office affine", 14, true},
+		ShapingRow {"Arabic", "Noto Sans Arabic",
+			"\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd8\xa7\xd9\x84\xd8\xb9"
+			"\xd8\xa7\xd9\x84\xd9\x85",
+			16, false},
+		ShapingRow {"Hebrew", "Noto Sans Hebrew", "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d", 16,
+			false},
+		ShapingRow {"DevanagariConjunct", "Noto Sans Devanagari",
+			"\xe0\xa4\x95\xe0\xa5\x8d\xe0\xa4\xb7\xe0\xa4\xbf", 16, true},
+		ShapingRow {"Thai", "Noto Sans Thai",
+			"\xe0\xb8\xaa\xe0\xb8\xa7\xe0\xb8\xb1\xe0\xb8\xaa\xe0\xb8\x94\xe0\xb8\xb5",
+			16, false},
+		ShapingRow {"Hangul", "Noto Sans CJK KR", "\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4",
+			16, false},
+		ShapingRow {"JapaneseAndLatin", "Noto Sans CJK JP",
+			"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xae"
+			"file.txt",
+			16, true},
+		ShapingRow {"EmojiZWJ", "Noto Color Emoji",
+			"\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7",
+			16, true},
+		ShapingRow {"CombiningMarks", "DejaVu Sans", "e\xcc\x81\xcc\x88x", 12, true},
+		ShapingRow {"InvalidUTF8", "DejaVu Sans",
+			"a\xff"
+			"b\xc3",
+			12, false}),
+	[](const testing::TestParamInfo<ShapingRow>& info) { return info.param.name; });
 
 // What the plain font lacks comes from other faces, one glyph a character and no
 // .notdef box; a character no face has is one .notdef box of the plain font's
@@ -173,8 +181,8 @@ TEST(FallbackTest, FacesFillInWhatThePlainFontLacks)
 	font_height before;
 	plain.GetHeight(&before);
 	const char* japanese = "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e";
-	std::vector<kit_testing::ShapedGlyphRecord> glyphs
-		= kit_testing::ShapedGlyphs(plain, japanese);
+	std::vector<kit_testing::ShapedGlyphRecord> glyphs =
+		kit_testing::ShapedGlyphs(plain, japanese);
 	ASSERT_EQ(3u, glyphs.size());
 	for (const kit_testing::ShapedGlyphRecord& glyph : glyphs) {
 		EXPECT_FALSE(glyph.ownFace);
@@ -183,8 +191,9 @@ TEST(FallbackTest, FacesFillInWhatThePlainFontLacks)
 	EXPECT_GT(plain.StringWidth(japanese), 3 * 0.8f * plain.Size());
 
 	// A noncharacter of the last plane: no face has it.
-	std::vector<kit_testing::ShapedGlyphRecord> missing
-		= kit_testing::ShapedGlyphs(plain, "a\xf4\x8f\xbf\xbe" "b");
+	std::vector<kit_testing::ShapedGlyphRecord> missing = kit_testing::ShapedGlyphs(plain,
+		"a\xf4\x8f\xbf\xbe"
+		"b");
 	ASSERT_EQ(3u, missing.size());
 	EXPECT_EQ(0u, missing[1].glyph);
 	EXPECT_TRUE(missing[1].ownFace);
@@ -205,18 +214,18 @@ TEST(FallbackTest, MixedDirectionsKeepTheirRuns)
 	BFont plain(be_plain_font);
 	// "ab " then SHALOM: Latin glyphs first, then the Hebrew ones from the last
 	// letter to the first.
-	std::vector<kit_testing::ShapedGlyphRecord> glyphs
-		= kit_testing::ShapedGlyphs(plain, "ab \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d");
+	std::vector<kit_testing::ShapedGlyphRecord> glyphs =
+		kit_testing::ShapedGlyphs(plain, "ab \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d");
 	std::vector<int32> clusters;
 	for (const kit_testing::ShapedGlyphRecord& glyph : glyphs)
 		clusters.push_back(glyph.cluster);
-	EXPECT_EQ((std::vector<int32>{0, 1, 2, 9, 7, 5, 3}), clusters);
+	EXPECT_EQ((std::vector<int32> {0, 1, 2, 9, 7, 5, 3}), clusters);
 	// SHALOM then ".txt": the Latin run stands at the left.
 	glyphs = kit_testing::ShapedGlyphs(plain, "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d.txt");
 	clusters.clear();
 	for (const kit_testing::ShapedGlyphRecord& glyph : glyphs)
 		clusters.push_back(glyph.cluster);
-	EXPECT_EQ((std::vector<int32>{9, 10, 11, 8, 6, 4, 2, 0}), clusters);
+	EXPECT_EQ((std::vector<int32> {9, 10, 11, 8, 6, 4, 2, 0}), clusters);
 }
 
 // A grey picture: one byte a pixel, 0 black to 255 white.
@@ -268,8 +277,8 @@ PangoPicture(const char* family, float size, const char* text, GreyPicture* pict
 	}
 	std::ostringstream command;
 	command << "pango-view -q --backend=ft2 --pixels --hinting=slight --antialias=gray"
-		<< " --margin=4 --font='" << family << " " << size << "px' -o '" << output
-		<< "' '" << textFile << "' 2>/dev/null";
+			<< " --margin=4 --font='" << family << " " << size << "px' -o '" << output
+			<< "' '" << textFile << "' 2>/dev/null";
 	bool ran = system(command.str().c_str()) == 0;
 	std::ifstream in(output, std::ios::binary);
 	std::string magic;
@@ -286,7 +295,7 @@ PangoPicture(const char* family, float size, const char* text, GreyPicture* pict
 }
 
 class PangoComparisonTest : public WindowTest,
-	public testing::WithParamInterface<ShapingRow> {};
+							public testing::WithParamInterface<ShapingRow> { };
 
 // The text drawn in a cell matches Pango's rendering of it: the ink boxes have
 // the same size within a pixel, and laid over each other at their ink boxes'
@@ -342,13 +351,16 @@ TEST_P(PangoComparisonTest, PixelsMatchPangosRendering)
 	EXPECT_LE(differing, inked / 10) << differing << " of " << inked << " pixels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, PangoComparisonTest, testing::Values(
-	ShapingRow{"Japanese", "Noto Sans CJK JP",
-		"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xae\xe3\x83\x95\xe3\x82\xa1"
-		"\xe3\x82\xa4\xe3\x83\xab", 16, false},
-	ShapingRow{"Arabic", "Noto Sans Arabic",
-		"\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd8\xa7\xd9\x84\xd8\xb9"
-		"\xd8\xa7\xd9\x84\xd9\x85", 16, true}
-), [](const testing::TestParamInfo<ShapingRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cells, PangoComparisonTest,
+	testing::Values(ShapingRow {"Japanese", "Noto Sans CJK JP",
+						"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xae\xe3\x83\x95\xe3"
+						"\x82\xa1"
+						"\xe3\x82\xa4\xe3\x83\xab",
+						16, false},
+		ShapingRow {"Arabic", "Noto Sans Arabic",
+			"\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd8\xa7\xd9\x84\xd8\xb9"
+			"\xd8\xa7\xd9\x84\xd9\x85",
+			16, true}),
+	[](const testing::TestParamInfo<ShapingRow>& info) { return info.param.name; });
 
-}	// namespace
+} // namespace

@@ -24,7 +24,7 @@ struct WidthCase {
 };
 
 class StringWidthTest : public WindowTest,
-	public ::testing::WithParamInterface<WidthCase> {};
+						public ::testing::WithParamInterface<WidthCase> { };
 
 TEST_P(StringWidthTest, EqualsTheAdvanceDrawStringMovesBy)
 {
@@ -45,12 +45,14 @@ TEST_P(StringWidthTest, EqualsTheAdvanceDrawStringMovesBy)
 	EXPECT_EQ(width, (*test.font)->StringWidth(test.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StringWidthTest, ::testing::Values(
-	WidthCase{"PlainWord", &be_plain_font, "Description"},
-	WidthCase{"PlainWithEllipsis", &be_plain_font, "Na..."},
-	WidthCase{"BoldSentence", &be_bold_font, "Generic test window"},
-	WidthCase{"FixedDigits", &be_fixed_font, "0123456789"},
-	WidthCase{"Utf8", &be_plain_font, "Gr\xc3\xbc\xc3\x9f" "e \xe2\x80\x94 ok"}),
+INSTANTIATE_TEST_SUITE_P(Texts, StringWidthTest,
+	::testing::Values(WidthCase {"PlainWord", &be_plain_font, "Description"},
+		WidthCase {"PlainWithEllipsis", &be_plain_font, "Na..."},
+		WidthCase {"BoldSentence", &be_bold_font, "Generic test window"},
+		WidthCase {"FixedDigits", &be_fixed_font, "0123456789"},
+		WidthCase {"Utf8", &be_plain_font,
+			"Gr\xc3\xbc\xc3\x9f"
+			"e \xe2\x80\x94 ok"}),
 	harness::CaseName());
 
 TEST(FontTest, SystemFontsHaveFractionalMetricsAndDistinctFaces)
@@ -138,7 +140,8 @@ TEST(FontTest, SizeScalesWidthAndBadValuesAreRefused)
 	EXPECT_EQ(24, font.Size());
 	EXPECT_EQ(0, font.StringWidth(NULL));
 	EXPECT_EQ(font.StringWidth("Fol"), font.StringWidth("Folder", 3));
-	EXPECT_EQ(B_NAME_NOT_FOUND, font.SetFamilyAndStyle("No Such Family Anywhere", "Book"));
+	EXPECT_EQ(B_NAME_NOT_FOUND,
+		font.SetFamilyAndStyle("No Such Family Anywhere", "Book"));
 	font_family family;
 	font.GetFamilyAndStyle(&family, NULL);
 	EXPECT_STREQ("DejaVu Sans", family);
@@ -155,10 +158,12 @@ TEST(FontDeathTest, NoFontAtAllEndsTheProgramWithAMessage)
 	ASSERT_NE(nullptr, file);
 	fputs("<?xml version=\"1.0\"?><fontconfig></fontconfig>\n", file);
 	fclose(file);
-	EXPECT_EXIT({
-		setenv("FONTCONFIG_FILE", config.c_str(), 1);
-		be_plain_font->StringWidth("x");
-	}, ::testing::ExitedWithCode(EXIT_FAILURE), "No font could be loaded");
+	EXPECT_EXIT(
+		{
+			setenv("FONTCONFIG_FILE", config.c_str(), 1);
+			be_plain_font->StringWidth("x");
+		},
+		::testing::ExitedWithCode(EXIT_FAILURE), "No font could be loaded");
 	remove(config.c_str());
 }
 
@@ -212,7 +217,7 @@ TEST_F(TextDrawingTest, FixedFontDrawsABlockPerCharacterAboveAndBelowTheBaseline
 // glyph cache within its bound, and text drawn after the flood looks as before.
 TEST_F(TextDrawingTest, GlyphCacheStaysWithinItsBoundOverManyCharacters)
 {
-	const uint32 kFirst = 0x4e00;	// a large block of characters
+	const uint32 kFirst = 0x4e00; // a large block of characters
 	const int32 kPerDraw = 64;
 	const BFont* font = be_plain_font;
 	size_t limit = kit_testing::FontGlyphCacheLimit(*font);
@@ -222,7 +227,7 @@ TEST_F(TextDrawingTest, GlyphCacheStaysWithinItsBoundOverManyCharacters)
 	// Wide enough that every character of a run is drawn, none clipped away.
 	OpenWindow(BRect(0, 0, 1199, 39));
 	DrawingView* view = new DrawingView(window->Bounds());
-	int32 drawn = -1;	// which run of characters a draw writes; -1: a sample
+	int32 drawn = -1; // which run of characters a draw writes; -1: a sample
 	view->onDraw = [&drawn](BView* v, BRect) {
 		v->SetHighColor(kBlack);
 		std::string text;
@@ -355,4 +360,4 @@ TEST_F(TextDrawingTest, CopyModeBlendsAgainstTheLowColourOverModeAgainstThePixel
 	EXPECT_TRUE(inkAbove);
 }
 
-}	// namespace
+} // namespace

@@ -13,8 +13,8 @@
 namespace {
 
 struct Started {
-	std::atomic<bool> ran{false};
-	std::atomic<thread_id> seenId{0};
+	std::atomic<bool> ran {false};
+	std::atomic<thread_id> seenId {0};
 };
 
 int32
@@ -29,8 +29,8 @@ RecordAndReturn(void* data)
 TEST(KernelThreadTest, StartsOnlyWhenResumedAndGivesItsReturnValue)
 {
 	Started started;
-	thread_id thread = spawn_thread(RecordAndReturn, "suspended", B_NORMAL_PRIORITY,
-		&started);
+	thread_id thread =
+		spawn_thread(RecordAndReturn, "suspended", B_NORMAL_PRIORITY, &started);
 	ASSERT_GT(thread, 0);
 	snooze(20000);
 	EXPECT_FALSE(started.ran.load());
@@ -49,8 +49,8 @@ TEST(KernelThreadTest, StartsOnlyWhenResumedAndGivesItsReturnValue)
 TEST(KernelThreadTest, WaitingForASuspendedThreadStartsIt)
 {
 	Started started;
-	thread_id thread = spawn_thread(RecordAndReturn, "waited", B_NORMAL_PRIORITY,
-		&started);
+	thread_id thread =
+		spawn_thread(RecordAndReturn, "waited", B_NORMAL_PRIORITY, &started);
 	status_t result = 0;
 	EXPECT_EQ(B_OK, wait_for_thread(thread, &result));
 	EXPECT_EQ(1234, result);
@@ -78,8 +78,8 @@ WaitForFlag(void* data)
 TEST(KernelThreadTest, FindsThreadsByNameAndResumesOnlyOnce)
 {
 	std::atomic<bool> release(false);
-	thread_id thread = spawn_thread(WaitForFlag, "kernel test finder",
-		B_NORMAL_PRIORITY, &release);
+	thread_id thread =
+		spawn_thread(WaitForFlag, "kernel test finder", B_NORMAL_PRIORITY, &release);
 	ASSERT_GT(thread, 0);
 	EXPECT_EQ(thread, find_thread("kernel test finder"));
 	EXPECT_EQ(B_OK, rename_thread(thread, "kernel test renamed"));
@@ -111,8 +111,8 @@ TEST(KernelThreadTest, EveryThreadHasItsOwnSmallPositiveId)
 	std::set<thread_id> ids;
 	for (int i = 0; i < 20; i++) {
 		Started started;
-		thread_id thread = spawn_thread(RecordAndReturn, "ids", B_NORMAL_PRIORITY,
-			&started);
+		thread_id thread =
+			spawn_thread(RecordAndReturn, "ids", B_NORMAL_PRIORITY, &started);
 		ASSERT_GT(thread, 0);
 		EXPECT_TRUE(ids.insert(thread).second);
 		resume_thread(thread);
@@ -125,8 +125,10 @@ TEST(KernelThreadTest, FailsOnPurposeForTheAskedNumberOfCalls)
 {
 	kit_testing::FailSpawnThread(2, B_NO_MEMORY);
 	Started started;
-	EXPECT_EQ(B_NO_MEMORY, spawn_thread(RecordAndReturn, "f", B_NORMAL_PRIORITY, &started));
-	EXPECT_EQ(B_NO_MEMORY, spawn_thread(RecordAndReturn, "f", B_NORMAL_PRIORITY, &started));
+	EXPECT_EQ(B_NO_MEMORY,
+		spawn_thread(RecordAndReturn, "f", B_NORMAL_PRIORITY, &started));
+	EXPECT_EQ(B_NO_MEMORY,
+		spawn_thread(RecordAndReturn, "f", B_NORMAL_PRIORITY, &started));
 	thread_id thread = spawn_thread(RecordAndReturn, "f", B_NORMAL_PRIORITY, &started);
 	ASSERT_GT(thread, 0);
 	EXPECT_EQ(B_OK, wait_for_thread(thread, NULL));
@@ -134,8 +136,8 @@ TEST(KernelThreadTest, FailsOnPurposeForTheAskedNumberOfCalls)
 
 	// A code that is no error still makes a failure.
 	kit_testing::FailSpawnThread(1, B_OK);
-	EXPECT_EQ(B_NO_MORE_THREADS, spawn_thread(RecordAndReturn, "f", B_NORMAL_PRIORITY,
-		&started));
+	EXPECT_EQ(B_NO_MORE_THREADS,
+		spawn_thread(RecordAndReturn, "f", B_NORMAL_PRIORITY, &started));
 	kit_testing::FailSpawnThread(0, B_NO_MEMORY);
 	thread = spawn_thread(RecordAndReturn, "f", B_NORMAL_PRIORITY, &started);
 	EXPECT_GT(thread, 0);
@@ -179,4 +181,4 @@ TEST(KernelTimeTest, SystemTimeIsMonotonicMicrosecondsAndSnoozeWaits)
 	EXPECT_GE(system_time(), after);
 }
 
-}	// namespace
+} // namespace

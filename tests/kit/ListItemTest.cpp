@@ -71,4 +71,4 @@ TEST_F(ListItemTest, StringItemKeepsItsOwnCopyOfTheText)
 	EXPECT_EQ(NULL, item.Text());
 }
 
-}	// namespace
+} // namespace

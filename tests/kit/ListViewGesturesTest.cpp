@@ -26,7 +26,9 @@ const float kListHeight = 200;
 class CountingList : public BListView {
 public:
 	CountingList(list_view_type type)
-		: BListView(BRect(0, 0, 199, kListHeight - 1), "list", type) {}
+		: BListView(BRect(0, 0, 199, kListHeight - 1), "list", type)
+	{
+	}
 
 	void SelectionChanged() override { changes++; }
 
@@ -36,7 +38,10 @@ public:
 // A looper that keeps the messages it receives.
 class Inbox : public BLooper {
 public:
-	Inbox() : BLooper("inbox") {}
+	Inbox()
+		: BLooper("inbox")
+	{
+	}
 
 	void MessageReceived(BMessage* message) override
 	{
@@ -139,14 +144,12 @@ protected:
 	std::unique_ptr<ShownWindow> fWindow;
 };
 
-
 // #pragma mark - presses
-
 
 struct PressCase {
 	const char* name;
 	list_view_type type;
-	std::vector<int32> before;	// selected in this order: the last is current
+	std::vector<int32> before; // selected in this order: the last is current
 	uint32 modifiers;
 	int32 row;
 	std::vector<int32> after;
@@ -161,11 +164,11 @@ const PressCase kPressCases[] = {
 	{"MultipleControlAdds", kMultiple, {2, 4}, B_CONTROL_KEY, 6, {2, 4, 6}, 1},
 	{"MultipleControlTakesOut", kMultiple, {2, 4}, B_CONTROL_KEY, 4, {2}, 1},
 	{"MultipleCommandAdds", kMultiple, {2, 4}, B_COMMAND_KEY, 6, {2, 4, 6}, 1},
-	{"MultipleShiftAddsTheRangeFromTheCurrentRow", kMultiple, {2, 4}, B_SHIFT_KEY,
-		7, {2, 4, 5, 6, 7}, 1},
+	{"MultipleShiftAddsTheRangeFromTheCurrentRow", kMultiple, {2, 4}, B_SHIFT_KEY, 7,
+		{2, 4, 5, 6, 7}, 1},
 	{"MultipleShiftUpwards", kMultiple, {2, 8}, B_SHIFT_KEY, 5, {2, 5, 6, 7, 8}, 1},
-	{"MultipleControlShiftAddsTheRange", kMultiple, {2, 4},
-		B_CONTROL_KEY | B_SHIFT_KEY, 7, {2, 4, 5, 6, 7}, 1},
+	{"MultipleControlShiftAddsTheRange", kMultiple, {2, 4}, B_CONTROL_KEY | B_SHIFT_KEY,
+		7, {2, 4, 5, 6, 7}, 1},
 	{"MultiplePlainOnASelectedRow", kMultiple, {2, 4}, 0, 4, {4}, 1},
 	{"MultipleShiftWithNothingSelected", kMultiple, {}, B_SHIFT_KEY, 3, {3}, 1},
 	{"SinglePlain", kSingle, {4}, 0, 6, {6}, 1},
@@ -175,7 +178,7 @@ const PressCase kPressCases[] = {
 };
 
 class ListPresses : public ListGestures,
-	public ::testing::WithParamInterface<PressCase> {};
+					public ::testing::WithParamInterface<PressCase> { };
 
 TEST_P(ListPresses, GiveTheSelectionWithOneChange)
 {
@@ -195,32 +198,30 @@ TEST_P(ListPresses, GiveTheSelectionWithOneChange)
 INSTANTIATE_TEST_SUITE_P(Presses, ListPresses, ::testing::ValuesIn(kPressCases),
 	CaseName());
 
-
 // #pragma mark - dragging across rows
-
 
 TEST_F(ListGestures, ADragDownSelectsTheRowsBetweenThePressAndThePointer)
 {
 	Make(kMultiple);
 	Start({9});
 	Press(RowPoint(3));
-	EXPECT_EQ(std::vector<int32>{3}, Selection());
-	MoveTo(RowPoint(3) + BPoint(30, 2));	// still on the pressed row
+	EXPECT_EQ(std::vector<int32> {3}, Selection());
+	MoveTo(RowPoint(3) + BPoint(30, 2)); // still on the pressed row
 	EXPECT_EQ(1, Changes());
 	MoveTo(RowPoint(5));
-	EXPECT_EQ((std::vector<int32>{3, 4, 5}), Selection());
+	EXPECT_EQ((std::vector<int32> {3, 4, 5}), Selection());
 	MoveTo(RowPoint(6));
-	EXPECT_EQ((std::vector<int32>{3, 4, 5, 6}), Selection());
+	EXPECT_EQ((std::vector<int32> {3, 4, 5, 6}), Selection());
 	EXPECT_EQ(3, Changes());
 	// Back towards the press the range shrinks.
 	MoveTo(RowPoint(4));
-	EXPECT_EQ((std::vector<int32>{3, 4}), Selection());
+	EXPECT_EQ((std::vector<int32> {3, 4}), Selection());
 	EXPECT_EQ(4, Current());
 	Release(RowPoint(4));
 	// Moves after the release select nothing more.
 	kit_testing::InjectMouse(Window(), RowPoint(8), 0);
 	ASSERT_TRUE(fWindow->Idle());
-	EXPECT_EQ((std::vector<int32>{3, 4}), Selection());
+	EXPECT_EQ((std::vector<int32> {3, 4}), Selection());
 	EXPECT_EQ(4, Changes());
 }
 
@@ -229,7 +230,7 @@ TEST_F(ListGestures, ADragUpSelectsUpwards)
 	Make(kMultiple);
 	Press(RowPoint(8));
 	MoveTo(RowPoint(5));
-	EXPECT_EQ((std::vector<int32>{5, 6, 7, 8}), Selection());
+	EXPECT_EQ((std::vector<int32> {5, 6, 7, 8}), Selection());
 	EXPECT_EQ(5, Current());
 	EXPECT_EQ(2, Changes());
 	Release(RowPoint(5));
@@ -240,9 +241,9 @@ TEST_F(ListGestures, AControlDragAddsToTheSelectionBeforeThePress)
 	Make(kMultiple);
 	Start({0, 10});
 	Press(RowPoint(3), B_CONTROL_KEY);
-	EXPECT_EQ((std::vector<int32>{0, 3, 10}), Selection());
+	EXPECT_EQ((std::vector<int32> {0, 3, 10}), Selection());
 	MoveTo(RowPoint(5));
-	EXPECT_EQ((std::vector<int32>{0, 3, 4, 5, 10}), Selection());
+	EXPECT_EQ((std::vector<int32> {0, 3, 4, 5, 10}), Selection());
 	EXPECT_EQ(2, Changes());
 	Release(RowPoint(5));
 }
@@ -253,7 +254,7 @@ TEST_F(ListGestures, ADragInASingleSelectionListKeepsThePressedRow)
 	Press(RowPoint(3));
 	MoveTo(RowPoint(6));
 	Release(RowPoint(6));
-	EXPECT_EQ(std::vector<int32>{3}, Selection());
+	EXPECT_EQ(std::vector<int32> {3}, Selection());
 	EXPECT_EQ(1, Changes());
 }
 
@@ -314,7 +315,7 @@ const StepCase kStepCases[] = {
 	{"NeverLessThanAPixel", 1, 0, 1},
 };
 
-class ScrollSteps : public ::testing::TestWithParam<StepCase> {};
+class ScrollSteps : public ::testing::TestWithParam<StepCase> { };
 
 TEST_P(ScrollSteps, GrowWithTheDistance)
 {
@@ -322,16 +323,17 @@ TEST_P(ScrollSteps, GrowWithTheDistance)
 	EXPECT_FLOAT_EQ(c.step, BListView::DragSelection::ScrollStep(c.outside, c.page));
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, ScrollSteps, ::testing::ValuesIn(kStepCases),
-	CaseName());
-
+INSTANTIATE_TEST_SUITE_P(Steps, ScrollSteps, ::testing::ValuesIn(kStepCases), CaseName());
 
 // A list whose SelectionChanged deletes it at the change it is told.
 class SelfDeletingList : public BListView {
 public:
 	SelfDeletingList(int deleteAt, bool* gone)
 		: BListView(BRect(0, 0, 199, kListHeight - 1), "list", kMultiple),
-		  fDeleteAt(deleteAt), fGone(gone) {}
+		  fDeleteAt(deleteAt),
+		  fGone(gone)
+	{
+	}
 
 	void SelectionChanged() override
 	{
@@ -354,8 +356,8 @@ private:
 
 struct DeletionCase {
 	const char* name;
-	int deleteAt;	// the selection change whose hook deletes the list
-	std::vector<BPoint> presses;	// each a press, then a move to the next point
+	int deleteAt; // the selection change whose hook deletes the list
+	std::vector<BPoint> presses; // each a press, then a move to the next point
 };
 
 const DeletionCase kDeletionCases[] = {
@@ -365,7 +367,7 @@ const DeletionCase kDeletionCases[] = {
 	{"AtThePastTheEdgeScrolling", 2, {BPoint(60, 112), BPoint(60, 260)}},
 };
 
-class ListDeletedInItsHook : public ::testing::TestWithParam<DeletionCase> {};
+class ListDeletedInItsHook : public ::testing::TestWithParam<DeletionCase> { };
 
 TEST_P(ListDeletedInItsHook, EndsTheGestureCleanly)
 {
@@ -399,12 +401,10 @@ TEST_P(ListDeletedInItsHook, EndsTheGestureCleanly)
 	kit_testing::RestorePlainFont();
 }
 
-INSTANTIATE_TEST_SUITE_P(Hooks, ListDeletedInItsHook,
-	::testing::ValuesIn(kDeletionCases), CaseName());
-
+INSTANTIATE_TEST_SUITE_P(Hooks, ListDeletedInItsHook, ::testing::ValuesIn(kDeletionCases),
+	CaseName());
 
 // #pragma mark - keys with control
-
 
 TEST_F(ListGestures, ControlAndASelectsEveryRowWithOneChange)
 {
@@ -427,11 +427,11 @@ TEST_F(ListGestures, ControlMovesTheCurrentRowAndSpaceTogglesIt)
 	Key(down, B_CONTROL_KEY);
 	Key(down, B_CONTROL_KEY);
 	EXPECT_EQ(6, Current());
-	EXPECT_EQ(std::vector<int32>{4}, Selection());
+	EXPECT_EQ(std::vector<int32> {4}, Selection());
 	Key(" ", B_CONTROL_KEY);
-	EXPECT_EQ((std::vector<int32>{4, 6}), Selection());
+	EXPECT_EQ((std::vector<int32> {4, 6}), Selection());
 	Key(" ", B_CONTROL_KEY);
-	EXPECT_EQ(std::vector<int32>{4}, Selection());
+	EXPECT_EQ(std::vector<int32> {4}, Selection());
 	EXPECT_EQ(2, Changes());
 	// A move with control keeps the current row in sight.
 	Key(end, B_CONTROL_KEY);
@@ -443,7 +443,7 @@ TEST_F(ListGestures, ControlMovesTheCurrentRowAndSpaceTogglesIt)
 	// A plain move goes on from the current row.
 	const char up[] = {B_UP_ARROW, 0};
 	Key(up);
-	EXPECT_EQ(std::vector<int32>{kRows - 2}, Selection());
+	EXPECT_EQ(std::vector<int32> {kRows - 2}, Selection());
 }
 
 TEST_F(ListGestures, ControlKeysLeaveASingleSelectionListAlone)
@@ -451,13 +451,11 @@ TEST_F(ListGestures, ControlKeysLeaveASingleSelectionListAlone)
 	Make(kSingle);
 	Start({4});
 	Key("a", B_CONTROL_KEY);
-	EXPECT_EQ(std::vector<int32>{4}, Selection());
+	EXPECT_EQ(std::vector<int32> {4}, Selection());
 	EXPECT_EQ(0, Changes());
 }
 
-
 // #pragma mark - the current row and its focus mark
-
 
 // The pixels along the top of a row, one inside its frame, that are dark.
 int
@@ -563,9 +561,7 @@ TEST(WindowFocusTest, AFocusChosenBeforeOpeningStays)
 	EXPECT_EQ(second, window.Window()->CurrentFocus());
 }
 
-
 // #pragma mark - invocation
-
 
 class ListInvocation : public ListGestures {
 protected:
@@ -629,7 +625,7 @@ TEST_F(ListInvocation, ADoubleClickAndReturnSendTheMessageWithTheSelectedRows)
 	// A double click selects the row alone, then invokes it.
 	fWindow->Click(RowPoint(5));
 	fWindow->Click(RowPoint(5));
-	EXPECT_EQ((std::vector<std::vector<int32>>{{1, 3}, {5}}), Invoked(2));
+	EXPECT_EQ((std::vector<std::vector<int32>> {{1, 3}, {5}}), Invoked(2));
 	{
 		Locked lock(Window());
 		EXPECT_EQ(uint32('INVK'), fList->InvocationCommand());
@@ -657,4 +653,4 @@ TEST_F(ListInvocation, WithoutAMessageOrARowNothingIsSent)
 	EXPECT_TRUE(fInbox->Messages().empty());
 }
 
-}	// namespace
+} // namespace

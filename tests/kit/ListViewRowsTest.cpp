@@ -12,7 +12,7 @@ using namespace list_test;
 
 namespace {
 
-class ListViewRowsTest : public ListFixture {};
+class ListViewRowsTest : public ListFixture { };
 
 TEST_F(ListViewRowsTest, EveryAddedRowIsUpdatedWithTheViewsFont)
 {
@@ -109,7 +109,8 @@ TEST_F(ListViewRowsTest, RefusedChangesLeaveTheRowsAsTheyWere)
 		{"add a row already there", [&] { return fList->AddItem(fList->ItemAt(0)); }},
 		{"add a list holding null", [&] { return fList->AddList(&withNull); }},
 		{"add a list holding a row twice", [&] { return fList->AddList(&withRepeat); }},
-		{"add a list holding a present row", [&] { return fList->AddList(&withPresent, 1); }},
+		{"add a list holding a present row",
+			[&] { return fList->AddList(&withPresent, 1); }},
 		{"add a null list", [&] { return fList->AddList(NULL); }},
 		{"add a list past the end", [&] { return fList->AddList(&fine, 4); }},
 		{"remove an absent row", [&] { return fList->RemoveItem(outsider); }},
@@ -143,7 +144,7 @@ TEST_F(ListViewRowsTest, AddListInsertsTheRowsInOrderAtTheIndex)
 	block.AddItem(b);
 
 	ASSERT_TRUE(fList->AddList(&block, 1));
-	EXPECT_EQ((std::vector<BListItem*>{first, a, b, second}), Rows());
+	EXPECT_EQ((std::vector<BListItem*> {first, a, b, second}), Rows());
 	EXPECT_FLOAT_EQ(kFontRowHeight, b->Height());
 	EXPECT_EQ(BRect(0, 30, 199, 44), fList->ItemFrame(2));
 
@@ -228,7 +229,8 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 		if (count > 300)
 			kind = 5;
 		switch (kind) {
-			case 0: {	// append a few
+			case 0:
+			{ // append a few
 				for (int32 n = pick(3); n >= 0; n--) {
 					RecordingItem* item = fresh();
 					if (fList->HasItem(item))
@@ -239,7 +241,8 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 				break;
 			}
 			case 1:
-			case 2: {	// a block row after row, as an outline opening
+			case 2:
+			{ // a block row after row, as an outline opening
 				int32 at = pick(count);
 				for (int32 n = pick(6); n >= 0; n--) {
 					RecordingItem* item = fresh();
@@ -256,7 +259,8 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 				}
 				break;
 			}
-			case 3: {	// a run removed row by row at one place
+			case 3:
+			{ // a run removed row by row at one place
 				if (count == 0)
 					break;
 				int32 at = pick(count - 1);
@@ -269,7 +273,8 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 				}
 				break;
 			}
-			case 4: {	// one run at once
+			case 4:
+			{ // one run at once
 				if (count == 0)
 					break;
 				int32 at = pick(count - 1);
@@ -278,7 +283,8 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 				model.erase(model.begin() + at, model.begin() + at + length);
 				break;
 			}
-			case 5: {	// remove by item, anywhere
+			case 5:
+			{ // remove by item, anywhere
 				if (count == 0)
 					break;
 				int32 at = pick(count - 1);
@@ -286,7 +292,8 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 				model.erase(model.begin() + at);
 				break;
 			}
-			case 6: {	// a list at an index
+			case 6:
+			{ // a list at an index
 				BList block;
 				std::vector<RecordingItem*> added;
 				for (int32 n = pick(4); n >= 0; n--) {
@@ -302,7 +309,8 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 				model.insert(model.begin() + at, added.begin(), added.end());
 				break;
 			}
-			case 7: {	// swap
+			case 7:
+			{ // swap
 				if (count < 2)
 					break;
 				int32 a = pick(count - 1);
@@ -311,7 +319,8 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 				std::swap(model[a], model[b]);
 				break;
 			}
-			case 8: {	// sort by serial, descending
+			case 8:
+			{ // sort by serial, descending
 				fList->SortItems([](const void* a, const void* b) {
 					const RecordingItem* x = SlotRow<RecordingItem>(a);
 					const RecordingItem* y = SlotRow<RecordingItem>(b);
@@ -323,7 +332,8 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 					});
 				break;
 			}
-			default: {	// a single scattered insertion
+			default:
+			{ // a single scattered insertion
 				RecordingItem* item = fresh();
 				if (fList->HasItem(item))
 					break;
@@ -339,7 +349,8 @@ TEST_F(ListViewRowsTest, LookupsAgreeWithTheRowsThroughAnySequenceOfEdits)
 	}
 }
 
-int CompareByText(const void* a, const void* b)
+int
+CompareByText(const void* a, const void* b)
 {
 	const BStringItem* x = SlotRow<BStringItem>(a);
 	const BStringItem* y = SlotRow<BStringItem>(b);
@@ -352,11 +363,11 @@ TEST_F(ListViewRowsTest, SortItemsComparesPointersToRowPointersAndKeepsTheSelect
 	fList->AddItem(&cherry);
 	fList->AddItem(&apple);
 	fList->AddItem(&banana);
-	fList->Select(0);	// cherry
+	fList->Select(0); // cherry
 
 	fList->SortItems(CompareByText);
 
-	EXPECT_EQ((std::vector<BListItem*>{&apple, &banana, &cherry}), Rows());
+	EXPECT_EQ((std::vector<BListItem*> {&apple, &banana, &cherry}), Rows());
 	EXPECT_EQ(2, fList->CurrentSelection());
 	EXPECT_TRUE(cherry.IsSelected());
 	EXPECT_EQ(0, fList->IndexOf(&apple));
@@ -370,7 +381,8 @@ TEST_F(ListViewRowsTest, SortingRowsOfDifferentHeightsRestacksThem)
 	fList->AddItem(tall);
 	fList->AddItem(low);
 	fList->SortItems([](const void* a, const void* b) {
-		return (int)SlotRow<BListItem>(a)->Height() - (int)SlotRow<BListItem>(b)->Height();
+		return (int)SlotRow<BListItem>(a)->Height()
+			- (int)SlotRow<BListItem>(b)->Height();
 	});
 	EXPECT_EQ(BRect(0, 0, 199, 4), fList->ItemFrame(0));
 	EXPECT_EQ(BRect(0, 5, 199, 35), fList->ItemFrame(1));
@@ -387,7 +399,7 @@ TEST_F(ListViewRowsTest, SwapItemsExchangesTwoRowsAndTheirPlaces)
 	fList->AddItem(low);
 
 	EXPECT_TRUE(fList->SwapItems(0, 2));
-	EXPECT_EQ((std::vector<BListItem*>{low, middle, tall}), Rows());
+	EXPECT_EQ((std::vector<BListItem*> {low, middle, tall}), Rows());
 	EXPECT_EQ(BRect(0, 5, 199, 19), fList->ItemFrame(1));
 	EXPECT_EQ(2, fList->IndexOf(tall));
 	EXPECT_TRUE(fList->SwapItems(1, 1));
@@ -402,13 +414,15 @@ TEST_F(ListViewRowsTest, DoForEachVisitsInOrderUntilTheFunctionSaysStop)
 		visited.push_back(static_cast<RecordingItem*>(item)->Serial());
 		return visited.size() == 3;
 	});
-	EXPECT_EQ((std::vector<int>{0, 1, 2}), visited);
+	EXPECT_EQ((std::vector<int> {0, 1, 2}), visited);
 
 	int sum = 0;
-	fList->DoForEach([](BListItem* item, void* data) {
-		*static_cast<int*>(data) += static_cast<RecordingItem*>(item)->Serial();
-		return false;
-	}, &sum);
+	fList->DoForEach(
+		[](BListItem* item, void* data) {
+			*static_cast<int*>(data) += static_cast<RecordingItem*>(item)->Serial();
+			return false;
+		},
+		&sum);
 	EXPECT_EQ(0 + 1 + 2 + 3 + 4, sum);
 }
 
@@ -433,13 +447,11 @@ TEST_F(ListViewRowsTest, RowsAddedAfterAFontChangeGetTheNewFont)
 
 // #pragma mark - reordering
 
-
 // A multiple-selection list view whose rows a test may put in a new order.
 class ReorderingListView : public BListView {
 public:
 	ReorderingListView()
-		:
-		BListView(BRect(0, 0, 199, 99), "list", B_MULTIPLE_SELECTION_LIST)
+		: BListView(BRect(0, 0, 199, 99), "list", B_MULTIPLE_SELECTION_LIST)
 	{
 	}
 
@@ -495,7 +507,8 @@ protected:
 	{
 		std::vector<BListItem*> bySerial(list->CountItems());
 		for (int32 i = 0; i < list->CountItems(); i++)
-			bySerial[static_cast<RecordingItem*>(list->ItemAt(i))->Serial()] = list->ItemAt(i);
+			bySerial[static_cast<RecordingItem*>(list->ItemAt(i))->Serial()] =
+				list->ItemAt(i);
 		std::vector<BListItem*> rows;
 		for (int serial : serials)
 			rows.push_back(bySerial[serial]);
@@ -517,8 +530,8 @@ CompareByRank(const void* a, const void* b)
 
 struct ReorderCase {
 	const char* name;
-	std::vector<int> order;		// serials
-	std::vector<int> selected;	// serials, selected in turn; the last anchors
+	std::vector<int> order; // serials
+	std::vector<int> selected; // serials, selected in turn; the last anchors
 };
 
 TEST_F(ReorderTest, ReorderingLeavesTheStateThatSortingToTheSameOrderLeaves)
@@ -557,7 +570,8 @@ TEST_F(ReorderTest, ReorderingLeavesTheStateThatSortingToTheSameOrderLeaves)
 		for (int32 i = 0; i < kRowCount; i++) {
 			EXPECT_EQ(sorted->ItemFrame(i), reordered->ItemFrame(i)) << "row " << i;
 			EXPECT_EQ(i, reordered->IndexOf(reordered->ItemAt(i)));
-			EXPECT_EQ(sorted->ItemAt(i)->IsSelected(), reordered->ItemAt(i)->IsSelected());
+			EXPECT_EQ(sorted->ItemAt(i)->IsSelected(),
+				reordered->ItemAt(i)->IsSelected());
 		}
 		// The anchor moved with its row: the next row in the new order is the one a
 		// key press selects.
@@ -604,7 +618,7 @@ TEST_F(ReorderTest, AnOrderThatIsNotEveryRowOnceIsRefusedWithNothingChanged)
 		order.resize(kRowCount + 1, order[0]);
 		EXPECT_FALSE(list->ReorderRows(order.data(), c.count));
 		EXPECT_EQ(before, Serials(list));
-		EXPECT_EQ(std::vector<int32>{2}, SelectionOf(list));
+		EXPECT_EQ(std::vector<int32> {2}, SelectionOf(list));
 		EXPECT_EQ(changes, list->RowsChangeCount());
 		for (int32 i = 0; i < kRowCount; i++)
 			EXPECT_EQ(i, list->IndexOf(list->ItemAt(i)));
@@ -632,4 +646,4 @@ TEST_F(ReorderTest, AListOfFewerThanTwoRowsIsLeftAsItIs)
 	EXPECT_FALSE(list->ReorderRows(&row, 1));
 }
 
-}	// namespace
+} // namespace

@@ -18,7 +18,7 @@ using namespace list_test;
 namespace {
 
 const int32 kTallRows = 10000000;
-const float kStripeHeight = 20;	// 21 pixels a row with the edge both rows share
+const float kStripeHeight = 20; // 21 pixels a row with the edge both rows share
 const int64 kStripePitch = 21;
 
 // A row that fills its whole frame with a colour that spells its index, so that
@@ -42,7 +42,8 @@ public:
 	int32 fIndex = 0;
 };
 
-int32 IndexOf(uint32 pixel)
+int32
+IndexOf(uint32 pixel)
 {
 	return (int32)(pixel & 0xffffff);
 }
@@ -66,10 +67,7 @@ protected:
 		fWindow.reset(new ShownWindow(fScroll));
 	}
 
-	void TearDown() override
-	{
-		fWindow.reset();
-	}
+	void TearDown() override { fWindow.reset(); }
 
 	// The exact position of the view's top edge in the rows.
 	double ViewTop()
@@ -86,16 +84,16 @@ protected:
 		ASSERT_EQ(floor(top), top) << "the view stops on whole pixels";
 		int32 width = 0;
 		int32 height = 0;
-		std::vector<uint32> pixels
-			= kit_testing::Framebuffer(fWindow->Window(), &width, &height);
+		std::vector<uint32> pixels =
+			kit_testing::Framebuffer(fWindow->Window(), &width, &height);
 		ASSERT_GE(height, 200);
 		int32 wrong = 0;
 		for (int32 y = 0; y < 200; y++) {
 			int64 expected = ((int64)top + y) / kStripePitch;
 			int32 shown = IndexOf(pixels[y * width + 90]);
 			if (shown != expected && wrong++ < 5) {
-				ADD_FAILURE() << "window row " << y << " shows row " << shown
-					<< ", not " << expected;
+				ADD_FAILURE() << "window row " << y << " shows row " << shown << ", not "
+							  << expected;
 			}
 		}
 		EXPECT_EQ(0, wrong);
@@ -157,4 +155,4 @@ TEST_F(TallListTest, EveryRowIsAtItsPitchAtTheTopTheMiddleAndTheEnd)
 	}
 }
 
-}	// namespace
+} // namespace

@@ -32,7 +32,10 @@ const float kFontRowHeight = 14;
 class RecordingItem : public BListItem {
 public:
 	explicit RecordingItem(float height = -1, int serial = 0)
-		: fFixedHeight(height), fSerial(serial) {}
+		: fFixedHeight(height),
+		  fSerial(serial)
+	{
+	}
 
 	void DrawItem(BView*, BRect frame, bool complete) override
 	{
@@ -49,7 +52,7 @@ public:
 
 	int Serial() const { return fSerial; }
 
-	float fFixedHeight;	// negative: the font decides
+	float fFixedHeight; // negative: the font decides
 	int fSerial;
 	std::vector<BRect> fDrawn;
 	std::vector<bool> fComplete;
@@ -106,8 +109,9 @@ protected:
 };
 
 // The row in a slot that a sort comparison receives: a pointer to a row pointer.
-template<class Row>
-Row* SlotRow(const void* slot)
+template <class Row>
+Row*
+SlotRow(const void* slot)
 {
 	return static_cast<Row*>(static_cast<BListItem*>(*static_cast<void* const*>(slot)));
 }
@@ -131,13 +135,17 @@ ListFixture::Selection() const
 // Holds a window's lock for a scope.
 class Locked {
 public:
-	explicit Locked(BWindow* window) : fWindow(window) { fWindow->Lock(); }
+	explicit Locked(BWindow* window)
+		: fWindow(window)
+	{
+		fWindow->Lock();
+	}
 	~Locked() { fWindow->Unlock(); }
 
 private:
 	BWindow* fWindow;
 };
 
-}	// namespace list_test
+} // namespace list_test
 
 #endif

@@ -82,7 +82,7 @@ protected:
 TEST_F(ListWindowTest, APressSelectsTheRowUnderItAndTakesTheFocus)
 {
 	fWindow->Click(RowPoint(1));
-	EXPECT_EQ(std::vector<int32>{1}, Selection());
+	EXPECT_EQ(std::vector<int32> {1}, Selection());
 	{
 		Locked lock(Window());
 		EXPECT_TRUE(fList->IsFocus());
@@ -90,13 +90,13 @@ TEST_F(ListWindowTest, APressSelectsTheRowUnderItAndTakesTheFocus)
 
 	// Row 2 covers y 30 to 44.
 	fWindow->Click(BPoint(60, 44));
-	EXPECT_EQ(std::vector<int32>{2}, Selection());
+	EXPECT_EQ(std::vector<int32> {2}, Selection());
 	fWindow->Click(BPoint(60, 45));
-	EXPECT_EQ(std::vector<int32>{3}, Selection());
+	EXPECT_EQ(std::vector<int32> {3}, Selection());
 
 	// A command press in a single-selection list still selects one row.
 	fWindow->Click(RowPoint(5), B_COMMAND_KEY);
-	EXPECT_EQ(std::vector<int32>{5}, Selection());
+	EXPECT_EQ(std::vector<int32> {5}, Selection());
 }
 
 TEST_F(ListWindowTest, APressOnAScrolledListSelectsTheRowShownThere)
@@ -108,29 +108,29 @@ TEST_F(ListWindowTest, APressOnAScrolledListSelectsTheRowShownThere)
 	fWindow->Idle();
 	// Window y 5 shows list y 105: row 7 (105 to 119).
 	fWindow->Click(BPoint(60, 5));
-	EXPECT_EQ(std::vector<int32>{7}, Selection());
+	EXPECT_EQ(std::vector<int32> {7}, Selection());
 }
 
 TEST_F(MultipleListWindowTest, CommandTogglesAndShiftExtendsARange)
 {
 	fWindow->Click(RowPoint(1));
 	fWindow->Click(RowPoint(3), B_COMMAND_KEY);
-	EXPECT_EQ((std::vector<int32>{1, 3}), Selection());
+	EXPECT_EQ((std::vector<int32> {1, 3}), Selection());
 
 	fWindow->Click(RowPoint(1), B_COMMAND_KEY);
-	EXPECT_EQ(std::vector<int32>{3}, Selection());
+	EXPECT_EQ(std::vector<int32> {3}, Selection());
 
 	// The last row pressed (row 1) anchors the range.
 	fWindow->Click(RowPoint(6), B_SHIFT_KEY);
-	EXPECT_EQ((std::vector<int32>{1, 2, 3, 4, 5, 6}), Selection());
+	EXPECT_EQ((std::vector<int32> {1, 2, 3, 4, 5, 6}), Selection());
 
 	fWindow->Click(RowPoint(9));
-	EXPECT_EQ(std::vector<int32>{9}, Selection());
+	EXPECT_EQ(std::vector<int32> {9}, Selection());
 }
 
 struct KeyCase {
 	const char* name;
-	int32 start;	// -1: nothing selected
+	int32 start; // -1: nothing selected
 	char key;
 	int32 selected;
 };
@@ -168,7 +168,7 @@ TEST_F(ListWindowTest, KeysMoveTheSelectionAndKeepItInView)
 		kit_testing::InjectKey(Window(), bytes);
 		fWindow->Idle();
 
-		EXPECT_EQ(std::vector<int32>{c.selected}, Selection());
+		EXPECT_EQ(std::vector<int32> {c.selected}, Selection());
 		Locked lock(Window());
 		BRect frame = fList->ItemFrame(c.selected);
 		BRect bounds = fList->Bounds();
@@ -186,7 +186,7 @@ TEST_F(MultipleListWindowTest, ShiftWithAnArrowKeyExtendsTheSelection)
 	}
 	kit_testing::InjectKey(Window(), "\x1f", B_SHIFT_KEY);
 	fWindow->Idle();
-	EXPECT_EQ((std::vector<int32>{4, 5}), Selection());
+	EXPECT_EQ((std::vector<int32> {4, 5}), Selection());
 }
 
 TEST_F(ListWindowTest, ARedrawDrawsOnlyTheRowsInTheArea)
@@ -198,7 +198,7 @@ TEST_F(ListWindowTest, ARedrawDrawsOnlyTheRowsInTheArea)
 		fList->Invalidate(fList->ItemFrame(9));
 	}
 	fWindow->Idle();
-	EXPECT_EQ((std::set<int>{3, 9}), DrawnRows());
+	EXPECT_EQ((std::set<int> {3, 9}), DrawnRows());
 
 	Locked lock(Window());
 	ASSERT_EQ(1u, fItems[3]->fDrawn.size());
@@ -229,7 +229,11 @@ namespace {
 // hook may do.
 class TruncatingItem : public RecordingItem {
 public:
-	TruncatingItem(BListView* list, int serial) : RecordingItem(-1, serial), fList(list) {}
+	TruncatingItem(BListView* list, int serial)
+		: RecordingItem(-1, serial),
+		  fList(list)
+	{
+	}
 
 	void DrawItem(BView* owner, BRect frame, bool complete) override
 	{
@@ -242,7 +246,7 @@ public:
 	BListView* fList;
 };
 
-}	// namespace
+} // namespace
 
 TEST_F(ListWindowTest, ARowThatRemovesTheRowsAfterItWhileDrawnEndsTheDraw)
 {
@@ -257,7 +261,7 @@ TEST_F(ListWindowTest, ARowThatRemovesTheRowsAfterItWhileDrawnEndsTheDraw)
 
 	Locked lock(Window());
 	EXPECT_EQ(3, fList->CountItems());
-	EXPECT_EQ((std::set<int>{0, 1}), DrawnRows());
+	EXPECT_EQ((std::set<int> {0, 1}), DrawnRows());
 	EXPECT_FALSE(truncating.fDrawn.empty());
 	fList->RemoveItem(&truncating);
 }
@@ -275,7 +279,7 @@ TEST_F(ListWindowTest, ASelectionChangeRepaintsTheRowsItChanged)
 		fList->Select(8);
 	}
 	fWindow->Idle();
-	EXPECT_EQ((std::set<int>{2, 8}), DrawnRows());
+	EXPECT_EQ((std::set<int> {2, 8}), DrawnRows());
 }
 
 TEST_F(ListWindowTest, SortingRepaintsTheRowsOnScreen)
@@ -284,7 +288,8 @@ TEST_F(ListWindowTest, SortingRepaintsTheRowsOnScreen)
 	{
 		Locked lock(Window());
 		fList->SortItems([](const void* a, const void* b) {
-			return SlotRow<RecordingItem>(b)->Serial() - SlotRow<RecordingItem>(a)->Serial();
+			return SlotRow<RecordingItem>(b)->Serial()
+				- SlotRow<RecordingItem>(a)->Serial();
 		});
 	}
 	fWindow->Idle();
@@ -298,8 +303,7 @@ TEST_F(ListWindowTest, SortingRepaintsTheRowsOnScreen)
 class ReorderingListView : public BListView {
 public:
 	ReorderingListView()
-		:
-		BListView(BRect(0, 0, 199, 199), "list")
+		: BListView(BRect(0, 0, 199, 199), "list")
 	{
 	}
 
@@ -324,7 +328,8 @@ TEST(ListReorderWindowTest, ReorderingRepaintsWhatSortingRepaints)
 			InvalidationLog log;
 			Locked lock(w);
 			list->SortItems([](const void* a, const void* b) {
-				return SlotRow<RecordingItem>(b)->Serial() - SlotRow<RecordingItem>(a)->Serial();
+				return SlotRow<RecordingItem>(b)->Serial()
+					- SlotRow<RecordingItem>(a)->Serial();
 			});
 			bySorting = log.Take(list);
 		}
@@ -359,7 +364,7 @@ struct InsertCase {
 	float scrolledTo;
 	int32 index;
 	bool remove;
-	BRect repainted;	// invalid: nothing of the list
+	BRect repainted; // invalid: nothing of the list
 };
 
 TEST_F(ListWindowTest, InsertingOrRemovingRepaintsTheVisibleRowsFromTheChangeDown)
@@ -427,9 +432,9 @@ protected:
 		kit_testing::RestorePlainFont();
 	}
 
-	BStringItem fEmpty{""};
-	BStringItem fText{"Hello"};
-	BStringItem fOther{""};
+	BStringItem fEmpty {""};
+	BStringItem fText {"Hello"};
+	BStringItem fOther {""};
 	BListView* fList = NULL;
 	std::unique_ptr<ShownWindow> fWindow;
 };
@@ -477,8 +482,8 @@ TEST(ListScrollBarTest, TheVerticalBarFollowsTheRows)
 {
 	FixedPlainFont font(kAscent, kDescent, kLeading, kAdvance);
 	BListView* list = new BListView(BRect(0, 0, 185, 199), "list");
-	BScrollView* scroll = new BScrollView("scroll", list, B_FOLLOW_ALL_SIDES, 0,
-		false, true, B_NO_BORDER);
+	BScrollView* scroll =
+		new BScrollView("scroll", list, B_FOLLOW_ALL_SIDES, 0, false, true, B_NO_BORDER);
 	std::vector<std::unique_ptr<BStringItem>> rows;
 	{
 		ShownWindow window(scroll);
@@ -509,4 +514,4 @@ TEST(ListScrollBarTest, TheVerticalBarFollowsTheRows)
 	}
 }
 
-}	// namespace
+} // namespace

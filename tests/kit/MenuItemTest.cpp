@@ -51,4 +51,4 @@ TEST(MenuItemTest, TheMenuFindsItsFirstMarkedItem)
 	EXPECT_EQ(NULL, menu.FindMarked());
 }
 
-}	// namespace
+} // namespace

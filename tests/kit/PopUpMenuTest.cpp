@@ -81,9 +81,8 @@ private:
 class OwnerWindow : public BWindow {
 public:
 	OwnerWindow(Log* log)
-		:
-		BWindow(BRect(50, 50, 249, 249), "owner", B_TITLED_WINDOW, 0),
-		fLog(log)
+		: BWindow(BRect(50, 50, 249, 249), "owner", B_TITLED_WINDOW, 0),
+		  fLog(log)
 	{
 	}
 
@@ -100,7 +99,7 @@ public:
 		fLog->Add(copy);
 	}
 
-	std::atomic<BPopUpMenu*> menu{NULL};
+	std::atomic<BPopUpMenu*> menu {NULL};
 
 private:
 	Log* fLog;
@@ -109,7 +108,11 @@ private:
 // A target of its own for the items.
 class TargetLooper : public BLooper {
 public:
-	TargetLooper(Log* log) : BLooper("target"), fLog(log) {}
+	TargetLooper(Log* log)
+		: BLooper("target"),
+		  fLog(log)
+	{
+	}
 
 	virtual void MessageReceived(BMessage* message) { fLog->Add(*message); }
 
@@ -122,8 +125,7 @@ private:
 class OwnerView : public BView {
 public:
 	OwnerView()
-		:
-		BView(BRect(10, 20, 189, 179), "owner view", B_FOLLOW_NONE, B_WILL_DRAW)
+		: BView(BRect(10, 20, 189, 179), "owner view", B_FOLLOW_NONE, B_WILL_DRAW)
 	{
 	}
 
@@ -137,9 +139,9 @@ public:
 	virtual void MouseUp(BPoint) { ups++; }
 	virtual void KeyDown(const char*, int32) { keys++; }
 
-	std::atomic<int32> downs{0};
-	std::atomic<int32> ups{0};
-	std::atomic<int32> keys{0};
+	std::atomic<int32> downs {0};
+	std::atomic<int32> ups {0};
+	std::atomic<int32> keys {0};
 	BPopUpMenu* menuToOpen = NULL;
 };
 
@@ -147,9 +149,8 @@ public:
 class WatchedItem : public BMenuItem {
 public:
 	WatchedItem(const char* label, BMessage* message, std::atomic<bool>* deleted)
-		:
-		BMenuItem(label, message),
-		fDeleted(deleted)
+		: BMenuItem(label, message),
+		  fDeleted(deleted)
 	{
 	}
 
@@ -176,10 +177,9 @@ TestMenu()
 class PopUpMenuTest : public testing::Test {
 protected:
 	PopUpMenuTest()
-		:
-		fOwner(new OwnerWindow(&fOwnerLog)),
-		fView(new OwnerView()),
-		fMenu(TestMenu())
+		: fOwner(new OwnerWindow(&fOwnerLog)),
+		  fView(new OwnerView()),
+		  fMenu(TestMenu())
 	{
 		fOwner->AddChild(fView);
 		fOwner->menu = fMenu;
@@ -199,7 +199,7 @@ protected:
 		// A menu that closed by itself ends its window soon after: no window may
 		// outlive the test.
 		for (bigtime_t waited = 0; fPopUpWindow.IsValid() && waited < kTimeout;
-				waited += 1000)
+			 waited += 1000)
 			snooze(1000);
 		EXPECT_FALSE(fPopUpWindow.IsValid());
 	}
@@ -262,14 +262,15 @@ protected:
 	OwnerView* fView;
 	BPopUpMenu* fMenu;
 	BWindow* fPopUp = NULL;
-	BMessenger fPopUpWindow;	// the last pop-up's window, to wait for its end
+	BMessenger fPopUpWindow; // the last pop-up's window, to wait for its end
 };
 
 TEST_F(PopUpMenuTest, OpensAtThePointInAPopUpWindowThatLeavesTheFocusAlone)
 {
 	Open(BPoint(5, 7));
 	// The view's (5, 7) is the window's (15, 27) and the screen's (65, 77).
-	EXPECT_EQ(BRect(65, 77, 65 + kMenuWidth - 1, 77 + kMenuHeight - 1), fMenu->MenuFrame());
+	EXPECT_EQ(BRect(65, 77, 65 + kMenuWidth - 1, 77 + kMenuHeight - 1),
+		fMenu->MenuFrame());
 	EXPECT_EQ(fMenu->MenuFrame(), fPopUp->Frame());
 	EXPECT_EQ(B_POP_UP_MENU_WINDOW, fPopUp->Type());
 	EXPECT_FALSE(fPopUp->IsActive());
@@ -283,13 +284,14 @@ TEST_F(PopUpMenuTest, NearTheScreensEdgesTheMenuOpensWhollyOnIt)
 	// The view's (0, 0) is the screen's (60, 70).
 	struct EdgeCase {
 		const char* name;
-		BPoint where;	// in the screen's coordinates
+		BPoint where; // in the screen's coordinates
 		BPoint leftTop;
 	};
 	const EdgeCase cases[] = {
 		{"near the bottom-right corner: above and left of the point",
 			BPoint(screen.right - 5, screen.bottom - 5),
-			BPoint(screen.right - 5 - kMenuWidth + 1, screen.bottom - 5 - kMenuHeight + 1)},
+			BPoint(screen.right - 5 - kMenuWidth + 1,
+				screen.bottom - 5 - kMenuHeight + 1)},
 		{"near the right edge: left of the point", BPoint(screen.right - 20, 300),
 			BPoint(screen.right - 20 - kMenuWidth + 1, 300)},
 		{"near the bottom edge: above the point", BPoint(300, screen.bottom),
@@ -368,7 +370,7 @@ TEST_F(PopUpMenuTest, AMenuTallerThanTheScreenIsCutToItAndScrolls)
 	// item shows above the arrow.
 	kit_testing::InjectMouse(fPopUp, BPoint(20, bottom - 3), 0);
 	for (bigtime_t waited = 0; scroll() < before + 2 * 18 && waited < kTimeout;
-			waited += 1000)
+		 waited += 1000)
 		snooze(1000);
 	Idle();
 	fPopUp->Lock();
@@ -412,26 +414,27 @@ TEST_F(PopUpMenuTest, DrawsTheItemsWithTheirMarksAndStates)
 	const rgb_color disabled = {127, 127, 127, 255};
 	// Items start below the frame at 1, 19, 37 (the separator, 7 high), 44 and 62;
 	// labels at x 19, their blocks 10 rows above the baseline, 12 below the top.
-	harness::ExpectPixels(fPopUp, {
-		{0, 0, border},
-		{53, 80, border},
-		{3, 3, background},
-		// The check mark of Name: its corner at (1 + 8, 10 + 3).
-		{9, 13, black},
-		{9, 13 + 18, background},
-		// "Name" and "Size" in black.
-		{21, 8, black},
-		{21, 8 + 18, black},
-		// The separator's line across its middle row, short of the edges.
-		{20, 40, border},
-		{2, 40, background},
-		{20, 39, background},
-		// "Kind" in grey, "Date" in black.
-		{21, 44 + 7, disabled},
-		{21, 62 + 7, black},
-		// Past the labels' four characters.
-		{19 + 24 + 2, 8, background},
-	});
+	harness::ExpectPixels(fPopUp,
+		{
+			{0, 0, border},
+			{53, 80, border},
+			{3, 3, background},
+			// The check mark of Name: its corner at (1 + 8, 10 + 3).
+			{9, 13, black},
+			{9, 13 + 18, background},
+			// "Name" and "Size" in black.
+			{21, 8, black},
+			{21, 8 + 18, black},
+			// The separator's line across its middle row, short of the edges.
+			{20, 40, border},
+			{2, 40, background},
+			{20, 39, background},
+			// "Kind" in grey, "Date" in black.
+			{21, 44 + 7, disabled},
+			{21, 62 + 7, black},
+			// Past the labels' four characters.
+			{19 + 24 + 2, 8, background},
+		});
 }
 
 TEST_F(PopUpMenuTest, KeysMoveTheHighlightOverTheItemsThatCanBeChosen)
@@ -666,4 +669,4 @@ TEST_F(PopUpMenuTest, OpeningTwiceOrOutsideAWindowFails)
 	fOwner->Unlock();
 }
 
-}	// namespace
+} // namespace

@@ -18,8 +18,8 @@ struct PlacementCase {
 	BPoint pointer;
 	float width;
 	float height;
-	BRect menu;	// the menu's frame
-	BRect tip;	// the tip's frame
+	BRect menu; // the menu's frame
+	BRect tip; // the tip's frame
 };
 
 const BRect kLaptop(0, 0, 1279, 799);
@@ -36,15 +36,13 @@ operator<<(std::ostream& out, const PlacementCase& test)
 
 const PlacementCase kCases[] = {
 	{"in the middle: at the pointer, the tip below and right of it", kLaptop,
-		BPoint(600, 400), 100, 80,
-		BRect(600, 400, 699, 479), BRect(612, 418, 711, 497)},
+		BPoint(600, 400), 100, 80, BRect(600, 400, 699, 479), BRect(612, 418, 711, 497)},
 	{"near the right edge: left of the pointer", kLaptop, BPoint(1250, 400), 100, 80,
 		BRect(1151, 400, 1250, 479), BRect(1147, 418, 1246, 497)},
 	{"near the bottom edge: above the pointer", kLaptop, BPoint(600, 780), 100, 80,
 		BRect(600, 701, 699, 780), BRect(612, 697, 711, 776)},
-	{"near the bottom-right corner: above and left of it", kLaptop,
-		BPoint(1279, 799), 100, 80,
-		BRect(1180, 720, 1279, 799), BRect(1176, 716, 1275, 795)},
+	{"near the bottom-right corner: above and left of it", kLaptop, BPoint(1279, 799),
+		100, 80, BRect(1180, 720, 1279, 799), BRect(1176, 716, 1275, 795)},
 	{"near the top-left corner: as in the middle", kLaptop, BPoint(0, 0), 100, 80,
 		BRect(0, 0, 99, 79), BRect(12, 18, 111, 97)},
 	{"near the top-right corner: left of it", kLaptop, BPoint(1279, 0), 100, 80,
@@ -54,24 +52,21 @@ const PlacementCase kCases[] = {
 	{"fractions of a pixel give whole pixels", kLaptop, BPoint(10.7f, 20.2f), 100, 80,
 		BRect(10, 20, 109, 99), BRect(22, 38, 121, 117)},
 	{"wider than the room on both sides: shifted in from the right", kSmall,
-		BPoint(320, 100), 500, 80,
-		BRect(140, 100, 639, 179), BRect(140, 118, 639, 197)},
+		BPoint(320, 100), 500, 80, BRect(140, 100, 639, 179), BRect(140, 118, 639, 197)},
 	{"taller than the room above and below: shifted in from the bottom", kSmall,
-		BPoint(100, 240), 100, 400,
-		BRect(100, 80, 199, 479), BRect(112, 80, 211, 479)},
-	{"taller than the screen: cut to it, from its top", kSmall, BPoint(100, 300),
-		100, 900, BRect(100, 0, 199, 479), BRect(112, 0, 211, 479)},
+		BPoint(100, 240), 100, 400, BRect(100, 80, 199, 479), BRect(112, 80, 211, 479)},
+	{"taller than the screen: cut to it, from its top", kSmall, BPoint(100, 300), 100,
+		900, BRect(100, 0, 199, 479), BRect(112, 0, 211, 479)},
 	{"wider than the screen: from its left", kSmall, BPoint(300, 100), 700, 80,
 		BRect(0, 100, 699, 179), BRect(0, 118, 699, 197)},
 	{"a screen that does not begin at zero", kLeftScreen, BPoint(-20, 750), 100, 80,
 		BRect(-119, 671, -20, 750), BRect(-123, 667, -24, 746)},
 	{"a pointer above a screen's usable part: shifted down onto it", kLeftScreen,
-		BPoint(-500, 10), 100, 80,
-		BRect(-500, 30, -401, 109), BRect(-488, 30, -389, 109)},
+		BPoint(-500, 10), 100, 80, BRect(-500, 30, -401, 109),
+		BRect(-488, 30, -389, 109)},
 };
 
-class PopUpPlacementTest : public testing::TestWithParam<PlacementCase> {
-};
+class PopUpPlacementTest : public testing::TestWithParam<PlacementCase> { };
 
 TEST_P(PopUpPlacementTest, APopUpLiesWhollyOnTheScreen)
 {
@@ -104,4 +99,4 @@ INSTANTIATE_TEST_SUITE_P(Pointers, PopUpPlacementTest, testing::ValuesIn(kCases)
 		return name;
 	});
 
-}	// namespace
+} // namespace

@@ -43,8 +43,7 @@ BMessenger sWatchedWindow;
 class SlowToLeaveView : public BView {
 public:
 	SlowToLeaveView()
-		:
-		BView(BRect(0, 0, 9, 9), "slow to leave", B_FOLLOW_NONE, 0)
+		: BView(BRect(0, 0, 9, 9), "slow to leave", B_FOLLOW_NONE, 0)
 	{
 	}
 
@@ -53,7 +52,10 @@ public:
 
 class SlowToLeaveMenu : public BPopUpMenu {
 public:
-	explicit SlowToLeaveMenu(const char* name) : BPopUpMenu(name) {}
+	explicit SlowToLeaveMenu(const char* name)
+		: BPopUpMenu(name)
+	{
+	}
 
 	void DetachedFromWindow() override { snooze(kLeavingTime); }
 };
@@ -78,8 +80,8 @@ BWindow*
 ShownOwner()
 {
 	BWindow* owner = new BWindow(BRect(50, 50, 249, 249), "owner", B_TITLED_WINDOW, 0);
-	owner->AddChild(new BView(BRect(10, 10, 189, 189), "owner view", B_FOLLOW_NONE,
-		B_WILL_DRAW));
+	owner->AddChild(
+		new BView(BRect(10, 10, 189, 189), "owner view", B_FOLLOW_NONE, B_WILL_DRAW));
 	owner->Show();
 	kit_testing::WaitForIdle(owner);
 	return owner;
@@ -148,7 +150,8 @@ CloseAutoDestructingMenu()
 BMessenger
 QuitShownWindow()
 {
-	BWindow* window = new BWindow(BRect(10, 10, 109, 109), "ordinary", B_TITLED_WINDOW, 0);
+	BWindow* window =
+		new BWindow(BRect(10, 10, 109, 109), "ordinary", B_TITLED_WINDOW, 0);
 	window->AddChild(new SlowToLeaveView);
 	window->Show();
 	kit_testing::WaitForIdle(window);
@@ -178,19 +181,21 @@ protected:
 
 TEST_P(ProcessExitTest, TheEndingWindowHasEndedBeforeTheProgramsExitHandlersRun)
 {
-	EXPECT_EXIT({
-		WatchAtExit();
-		harness::FixedPlainFont font;
-		sWatchedWindow = GetParam().start();
-		exit(EXIT_SUCCESS);
-	}, testing::ExitedWithCode(EXIT_SUCCESS), kEndedBeforeExit);
+	EXPECT_EXIT(
+		{
+			WatchAtExit();
+			harness::FixedPlainFont font;
+			sWatchedWindow = GetParam().start();
+			exit(EXIT_SUCCESS);
+		},
+		testing::ExitedWithCode(EXIT_SUCCESS), kEndedBeforeExit);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowsEndingFromAnotherThread, ProcessExitTest, testing::Values(
-	EndingCase{"KeptPopUpMenuClosed", CloseKeptMenu},
-	EndingCase{"AutoDestructingPopUpMenuClosed", CloseAutoDestructingMenu},
-	EndingCase{"OrdinaryWindowAskedToQuit", QuitShownWindow},
-	EndingCase{"ToolTipAskedToQuit", QuitShownToolTip}),
+INSTANTIATE_TEST_SUITE_P(WindowsEndingFromAnotherThread, ProcessExitTest,
+	testing::Values(EndingCase {"KeptPopUpMenuClosed", CloseKeptMenu},
+		EndingCase {"AutoDestructingPopUpMenuClosed", CloseAutoDestructingMenu},
+		EndingCase {"OrdinaryWindowAskedToQuit", QuitShownWindow},
+		EndingCase {"ToolTipAskedToQuit", QuitShownToolTip}),
 	harness::CaseName());
 
 // A window that refuses to quit stays: the exit waits only until the request
@@ -198,8 +203,7 @@ INSTANTIATE_TEST_SUITE_P(WindowsEndingFromAnotherThread, ProcessExitTest, testin
 class RefusingWindow : public BWindow {
 public:
 	RefusingWindow()
-		:
-		BWindow(BRect(10, 10, 109, 109), "refusing", B_TITLED_WINDOW, 0)
+		: BWindow(BRect(10, 10, 109, 109), "refusing", B_TITLED_WINDOW, 0)
 	{
 	}
 
@@ -209,14 +213,16 @@ public:
 TEST(ProcessExitRefusalTest, AWindowThatRefusesToQuitDoesNotHoldTheExitUp)
 {
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
-	EXPECT_EXIT({
-		WatchAtExit();
-		BWindow* window = new RefusingWindow;
-		window->Show();
-		kit_testing::WaitForIdle(window);
-		sWatchedWindow = AskToQuitFromAnotherThread(window);
-		exit(EXIT_SUCCESS);
-	}, testing::ExitedWithCode(EXIT_SUCCESS), kStillThereAtExit);
+	EXPECT_EXIT(
+		{
+			WatchAtExit();
+			BWindow* window = new RefusingWindow;
+			window->Show();
+			kit_testing::WaitForIdle(window);
+			sWatchedWindow = AskToQuitFromAnotherThread(window);
+			exit(EXIT_SUCCESS);
+		},
+		testing::ExitedWithCode(EXIT_SUCCESS), kStillThereAtExit);
 }
 
-}	// namespace
+} // namespace

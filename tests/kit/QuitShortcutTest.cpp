@@ -26,7 +26,10 @@ const uint32 kPing = 'PING';
 // tell the test everything sent before them has been handled.
 class ShortcutApplication : public BApplication {
 public:
-	ShortcutApplication() : BApplication("application/x-vnd.kit-quit-shortcut-test") {}
+	ShortcutApplication()
+		: BApplication("application/x-vnd.kit-quit-shortcut-test")
+	{
+	}
 
 	void MessageReceived(BMessage* message) override
 	{
@@ -44,15 +47,18 @@ public:
 		return false;
 	}
 
-	std::atomic<int> pings{0};
-	std::atomic<int> refused{0};
-	std::atomic<bool> agree{false};
+	std::atomic<int> pings {0};
+	std::atomic<int> refused {0};
+	std::atomic<bool> agree {false};
 };
 
 // The keys the focus view is given.
 class KeyView : public BView {
 public:
-	KeyView() : BView(BRect(0, 0, 99, 99), "keys", B_FOLLOW_ALL, 0) {}
+	KeyView()
+		: BView(BRect(0, 0, 99, 99), "keys", B_FOLLOW_ALL, 0)
+	{
+	}
 
 	void KeyDown(const char* bytes, int32) override
 	{
@@ -108,8 +114,7 @@ TEST(QuitShortcutTest, CtrlQAndCommandQAskTheApplicationToQuit)
 			be_app_messenger.SendMessage(kPing);
 			while (app.pings.load() == pings)
 				snooze(1000);
-			EXPECT_EQ(test.quits ? refusedBefore + 1 : refusedBefore,
-				app.refused.load());
+			EXPECT_EQ(test.quits ? refusedBefore + 1 : refusedBefore, app.refused.load());
 			EXPECT_EQ(test.quits ? keysBefore : keysBefore + 1, view->Keys().size());
 		}
 		app.agree = true;
@@ -120,4 +125,4 @@ TEST(QuitShortcutTest, CtrlQAndCommandQAskTheApplicationToQuit)
 	EXPECT_EQ(0, app.CountWindows());
 }
 
-}	// namespace
+} // namespace

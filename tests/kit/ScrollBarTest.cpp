@@ -15,7 +15,9 @@ namespace {
 class CountingBar : public BScrollBar {
 public:
 	CountingBar(BRect frame, BView* target, orientation direction)
-		: BScrollBar(frame, "bar", target, 0, 100, direction) {}
+		: BScrollBar(frame, "bar", target, 0, 100, direction)
+	{
+	}
 	void ValueChanged(float value) override
 	{
 		fCalls++;
@@ -26,7 +28,7 @@ public:
 
 class ScrollBarTest : public ::testing::Test {
 protected:
-	BView fTarget{BRect(0, 0, 99, 99), "target", B_FOLLOW_NONE, 0};
+	BView fTarget {BRect(0, 0, 99, 99), "target", B_FOLLOW_NONE, 0};
 };
 
 struct ValueCase {
@@ -133,8 +135,8 @@ protected:
 	void SetUp() override
 	{
 		fTarget = new BView(BRect(0, 0, 185, 199), "target", B_FOLLOW_NONE, B_WILL_DRAW);
-		fBar = new BScrollBar(BRect(186, 0, 199, 199), "bar", fTarget, 0, 500,
-			B_VERTICAL);
+		fBar =
+			new BScrollBar(BRect(186, 0, 199, 199), "bar", fTarget, 0, 500, B_VERTICAL);
 		fBar->SetProportion(0.25f);
 		BView* parent = new BView(BRect(0, 0, 199, 199), "parent", B_FOLLOW_NONE, 0);
 		parent->AddChild(fTarget);
@@ -360,4 +362,4 @@ TEST_F(ScrollBarMouseTest, AnEmptyRangeShowsNoKnobAndIgnoresTheMouse)
 	EXPECT_FLOAT_EQ(0, Value());
 }
 
-}	// namespace
+} // namespace

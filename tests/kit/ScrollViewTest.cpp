@@ -14,7 +14,7 @@ struct GeometryCase {
 	const char* name;
 	border_style border;
 	bool horizontal, vertical;
-	BRect frame;	// of the scroll view, for a target at (10, 20, 110, 220)
+	BRect frame; // of the scroll view, for a target at (10, 20, 110, 220)
 };
 
 TEST(ScrollViewTest, TheFrameWrapsTheTargetInTheBorderAndTheBars)
@@ -76,8 +76,7 @@ TEST(ScrollViewTest, TheFrameWrapsTheTargetInTheBorderAndTheBars)
 TEST(ScrollViewTest, ATargetOf387PixelsWithBothBarsFillsA400PixelSquare)
 {
 	BView* target = new BView(BRect(0, 0, 386, 386), "target", B_FOLLOW_NONE, 0);
-	BScrollView scroll("scroll", target, B_FOLLOW_ALL_SIDES, 0, true, true,
-		B_NO_BORDER);
+	BScrollView scroll("scroll", target, B_FOLLOW_ALL_SIDES, 0, true, true, B_NO_BORDER);
 	EXPECT_EQ(BRect(0, 0, 400, 400), scroll.Frame());
 }
 
@@ -86,8 +85,7 @@ TEST(ScrollViewTest, TakesATargetAwayFromItsFormerParent)
 	BView former(BRect(0, 0, 300, 300), "former", B_FOLLOW_NONE, 0);
 	BView* target = new BView(BRect(10, 10, 60, 60), "target", B_FOLLOW_NONE, 0);
 	former.AddChild(target);
-	BScrollView scroll("scroll", target, B_FOLLOW_NONE, 0, false, true,
-		B_PLAIN_BORDER);
+	BScrollView scroll("scroll", target, B_FOLLOW_NONE, 0, false, true, B_PLAIN_BORDER);
 	EXPECT_EQ(&scroll, target->Parent());
 	EXPECT_EQ(0, former.CountChildren());
 }
@@ -111,19 +109,21 @@ class ResizeNotingScrollView : public BScrollView {
 public:
 	ResizeNotingScrollView(BView* target)
 		: BScrollView("scroll", target, B_FOLLOW_ALL_SIDES, B_FRAME_EVENTS, true, true,
-			B_NO_BORDER) {}
+			B_NO_BORDER)
+	{
+	}
 	void FrameResized(float width, float height) override
 	{
 		fResized = BPoint(width, height);
 		BScrollView::FrameResized(width, height);
 	}
-	BPoint fResized{-1, -1};
+	BPoint fResized {-1, -1};
 };
 
 TEST(ScrollViewWindowTest, TargetAndBarsFollowTheWindowsResize)
 {
-	BView* target = new BView(BRect(0, 0, 185, 185), "target", B_FOLLOW_NONE,
-		B_WILL_DRAW);
+	BView* target =
+		new BView(BRect(0, 0, 185, 185), "target", B_FOLLOW_NONE, B_WILL_DRAW);
 	ResizeNotingScrollView* scroll = new ResizeNotingScrollView(target);
 	ShownWindow window(scroll);
 	{
@@ -143,50 +143,53 @@ TEST(ScrollViewWindowTest, TargetAndBarsFollowTheWindowsResize)
 
 TEST(ScrollViewWindowTest, TheCornerBetweenTheBarsShowsTheScrollViewsGrey)
 {
-	BView* target = new BView(BRect(0, 0, 185, 185), "target", B_FOLLOW_NONE,
-		B_WILL_DRAW);
+	BView* target =
+		new BView(BRect(0, 0, 185, 185), "target", B_FOLLOW_NONE, B_WILL_DRAW);
 	target->SetViewColor(255, 255, 255);
 	ShownWindow window(new BScrollView("scroll", target, B_FOLLOW_ALL_SIDES, 0, true,
 		true, B_NO_BORDER));
-	ExpectPixels(window.Window(), {
-		{192, 192, {216, 216, 216, 255}},
-		{186, 186, {216, 216, 216, 255}},
-		{185, 185, {255, 255, 255, 255}},
-	});
+	ExpectPixels(window.Window(),
+		{
+			{192, 192, {216, 216, 216, 255}},
+			{186, 186, {216, 216, 216, 255}},
+			{185, 185, {255, 255, 255, 255}},
+		});
 }
 
 TEST(ScrollViewWindowTest, APlainBorderIsOneDarkLine)
 {
-	BView* target = new BView(BRect(1, 1, 198, 198), "target", B_FOLLOW_NONE,
-		B_WILL_DRAW);
+	BView* target =
+		new BView(BRect(1, 1, 198, 198), "target", B_FOLLOW_NONE, B_WILL_DRAW);
 	target->SetViewColor(255, 255, 255);
 	ShownWindow window(new BScrollView("scroll", target, B_FOLLOW_ALL_SIDES, 0, false,
 		false, B_PLAIN_BORDER));
-	ExpectPixels(window.Window(), {
-		{0, 0, {96, 96, 96, 255}},
-		{199, 120, {96, 96, 96, 255}},
-		{80, 199, {96, 96, 96, 255}},
-		{1, 1, {255, 255, 255, 255}},
-	});
+	ExpectPixels(window.Window(),
+		{
+			{0, 0, {96, 96, 96, 255}},
+			{199, 120, {96, 96, 96, 255}},
+			{80, 199, {96, 96, 96, 255}},
+			{1, 1, {255, 255, 255, 255}},
+		});
 }
 
 TEST(ScrollViewWindowTest, AFancyBorderIsATwoPixelBevel)
 {
-	BView* target = new BView(BRect(2, 2, 197, 197), "target", B_FOLLOW_NONE,
-		B_WILL_DRAW);
+	BView* target =
+		new BView(BRect(2, 2, 197, 197), "target", B_FOLLOW_NONE, B_WILL_DRAW);
 	target->SetViewColor(255, 255, 255);
 	ShownWindow window(new BScrollView("scroll", target, B_FOLLOW_ALL_SIDES, 0, false,
 		false, B_FANCY_BORDER));
 	// Shadowed at the top left, lit at the bottom right, darker inside.
-	ExpectPixels(window.Window(), {
-		{0, 50, {152, 152, 152, 255}},
-		{50, 0, {152, 152, 152, 255}},
-		{1, 50, {96, 96, 96, 255}},
-		{199, 50, {255, 255, 255, 255}},
-		{50, 199, {255, 255, 255, 255}},
-		{198, 50, {216, 216, 216, 255}},
-		{2, 2, {255, 255, 255, 255}},
-	});
+	ExpectPixels(window.Window(),
+		{
+			{0, 50, {152, 152, 152, 255}},
+			{50, 0, {152, 152, 152, 255}},
+			{1, 50, {96, 96, 96, 255}},
+			{199, 50, {255, 255, 255, 255}},
+			{50, 199, {255, 255, 255, 255}},
+			{198, 50, {216, 216, 216, 255}},
+			{2, 2, {255, 255, 255, 255}},
+		});
 }
 
-}	// namespace
+} // namespace

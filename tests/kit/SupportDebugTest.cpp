@@ -64,4 +64,4 @@ TEST(DebugTest, AssertMacroReportsOnlyFalseConditions)
 	set_debugger_assert_hook(previous);
 }
 
-}	// namespace
+} // namespace

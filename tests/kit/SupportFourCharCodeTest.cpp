@@ -41,7 +41,7 @@ const CodeCase kCodes[] = {
 	{"PointerType", B_POINTER_TYPE, 'PNTR'},
 };
 
-class FourCharCodeTest : public testing::TestWithParam<CodeCase> {};
+class FourCharCodeTest : public testing::TestWithParam<CodeCase> { };
 
 TEST_P(FourCharCodeTest, EqualsTheMultiCharacterConstant)
 {
@@ -49,14 +49,20 @@ TEST_P(FourCharCodeTest, EqualsTheMultiCharacterConstant)
 }
 
 INSTANTIATE_TEST_SUITE_P(PublicCodes, FourCharCodeTest, testing::ValuesIn(kCodes),
-	[](const testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
+	[](const testing::TestParamInfo<CodeCase>& info) {
+		return std::string(info.param.name);
+	});
 
 // A character above 0x7f lands in its byte as it is, not sign-extended into the
 // bytes above it.
 TEST(FourCharCodeTest, HighCharactersStayInTheirByte)
 {
-	EXPECT_EQ(0xff414243u, kit_four_char_code("\xff" "ABC"));
-	EXPECT_EQ(0x41ff4243u, kit_four_char_code("A\xff" "BC"));
+	EXPECT_EQ(0xff414243u,
+		kit_four_char_code("\xff"
+						   "ABC"));
+	EXPECT_EQ(0x41ff4243u,
+		kit_four_char_code("A\xff"
+						   "BC"));
 }
 
-}	// namespace
+} // namespace

@@ -68,32 +68,50 @@ const EditCase kEditCases[] = {
 	{"ReplaceOutside", [](BList& l) { return l.ReplaceItem(3, Item(7)); }, false,
 		{0, 1, 2}},
 	{"ReplaceItemsByMore",
-		[](BList& l) { void* n[] = {Item(5), Item(6), Item(7)};
-			return l.ReplaceItems(1, 1, n, 3); }, true, {0, 5, 6, 7, 2}},
+		[](BList& l) {
+			void* n[] = {Item(5), Item(6), Item(7)};
+			return l.ReplaceItems(1, 1, n, 3);
+		},
+		true, {0, 5, 6, 7, 2}},
 	{"ReplaceItemsByFewer",
-		[](BList& l) { void* n[] = {Item(5)}; return l.ReplaceItems(0, 2, n, 1); },
+		[](BList& l) {
+			void* n[] = {Item(5)};
+			return l.ReplaceItems(0, 2, n, 1);
+		},
 		true, {5, 2}},
-	{"ReplaceItemsByNothing",
-		[](BList& l) { return l.ReplaceItems(1, 2, NULL, 0); }, true, {0}},
+	{"ReplaceItemsByNothing", [](BList& l) { return l.ReplaceItems(1, 2, NULL, 0); },
+		true, {0}},
 	{"ReplaceItemsAtEnd",
-		[](BList& l) { void* n[] = {Item(5)}; return l.ReplaceItems(3, 0, n, 1); },
+		[](BList& l) {
+			void* n[] = {Item(5)};
+			return l.ReplaceItems(3, 0, n, 1);
+		},
 		true, {0, 1, 2, 5}},
 	{"ReplaceItemsPastEnd",
-		[](BList& l) { void* n[] = {Item(5)}; return l.ReplaceItems(2, 2, n, 1); },
+		[](BList& l) {
+			void* n[] = {Item(5)};
+			return l.ReplaceItems(2, 2, n, 1);
+		},
 		false, {0, 1, 2}},
-	{"ReplaceItemsWithoutItems",
-		[](BList& l) { return l.ReplaceItems(0, 1, NULL, 1); }, false, {0, 1, 2}},
+	{"ReplaceItemsWithoutItems", [](BList& l) { return l.ReplaceItems(0, 1, NULL, 1); },
+		false, {0, 1, 2}},
 	{"SwapEnds", [](BList& l) { return l.SwapItems(0, 2); }, true, {2, 1, 0}},
 	{"SwapOutside", [](BList& l) { return l.SwapItems(0, 3); }, false, {0, 1, 2}},
 	{"MoveForward", [](BList& l) { return l.MoveItem(0, 2); }, true, {1, 2, 0}},
 	{"MoveBackward", [](BList& l) { return l.MoveItem(2, 0); }, true, {2, 0, 1}},
 	{"MoveOutside", [](BList& l) { return l.MoveItem(1, 3); }, false, {0, 1, 2}},
 	{"AddListInMiddle",
-		[](BList& l) { BList other = ListOf({5, 6}); return l.AddList(&other, 1); }, true,
-		{0, 5, 6, 1, 2}},
+		[](BList& l) {
+			BList other = ListOf({5, 6});
+			return l.AddList(&other, 1);
+		},
+		true, {0, 5, 6, 1, 2}},
 	{"AddListPastEnd",
-		[](BList& l) { BList other = ListOf({5}); return l.AddList(&other, 4); }, false,
-		{0, 1, 2}},
+		[](BList& l) {
+			BList other = ListOf({5});
+			return l.AddList(&other, 4);
+		},
+		false, {0, 1, 2}},
 	{"AddNullList", [](BList& l) { return l.AddList(NULL); }, false, {0, 1, 2}},
 	{"AddListToItself", [](BList& l) { return l.AddList(&l, 1); }, true,
 		{0, 0, 1, 2, 1, 2}},
@@ -101,7 +119,7 @@ const EditCase kEditCases[] = {
 		{0, 1, 2, 0, 1, 2}},
 };
 
-class ListEditTest : public testing::TestWithParam<EditCase> {};
+class ListEditTest : public testing::TestWithParam<EditCase> { };
 
 TEST_P(ListEditTest, ChangesTheListOnlyWhenItSucceeds)
 {
@@ -163,8 +181,8 @@ TEST(ListTest, CopiesAreIndependent)
 	assigned.AddItem(Item(7));
 	assigned = original;
 	original.RemoveItem((int32)0);
-	EXPECT_EQ((std::vector<int>{0, 1, 2}), IndexesOf(copy));
-	EXPECT_EQ((std::vector<int>{0, 1, 2}), IndexesOf(assigned));
+	EXPECT_EQ((std::vector<int> {0, 1, 2}), IndexesOf(copy));
+	EXPECT_EQ((std::vector<int> {0, 1, 2}), IndexesOf(assigned));
 	assigned = assigned;
 	EXPECT_EQ(3, assigned.CountItems());
 }
@@ -193,12 +211,15 @@ TEST(ListTest, DoForEachStopsWhenTheFunctionSaysSo)
 			return item == Item(1);
 		},
 		&seen);
-	EXPECT_EQ((std::vector<int>{0, 1}), seen);
+	EXPECT_EQ((std::vector<int> {0, 1}), seen);
 
 	static int count;
 	count = 0;
-	list.DoForEach([](void*) { count++; return false; });
+	list.DoForEach([](void*) {
+		count++;
+		return false;
+	});
 	EXPECT_EQ(4, count);
 }
 
-}	// namespace
+} // namespace

@@ -22,7 +22,8 @@ PrintTo(const PixelArea& a, std::ostream* os)
 static bool
 operator==(const PixelArea& a, const PixelArea& b)
 {
-	return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+	return a.left == b.left && a.top == b.top && a.right == b.right
+		&& a.bottom == b.bottom;
 }
 
 namespace {
@@ -34,7 +35,7 @@ struct PairCase {
 	PixelArea a;
 	PixelArea b;
 	bool meet;
-	PixelArea intersection;	// compared only when they meet
+	PixelArea intersection; // compared only when they meet
 	PixelArea unionArea;
 };
 
@@ -48,7 +49,7 @@ const PairCase kPairCases[] = {
 	{"BothEmpty", kEmpty, kEmpty, false, kEmpty, kEmpty},
 };
 
-class PixelAreaPairTest : public testing::TestWithParam<PairCase> {};
+class PixelAreaPairTest : public testing::TestWithParam<PairCase> { };
 
 TEST_P(PixelAreaPairTest, IntersectsAndJoins)
 {
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PixelAreaPairTest, testing::ValuesIn(kPairCases)
 struct ClipCase {
 	const char* name;
 	PixelArea area;
-	PixelArea clipped;	// within a 10 x 8 framebuffer; compared only when valid
+	PixelArea clipped; // within a 10 x 8 framebuffer; compared only when valid
 	bool valid;
 };
 
@@ -81,7 +82,7 @@ const ClipCase kClipCases[] = {
 	{"Empty", kEmpty, kEmpty, false},
 };
 
-class PixelAreaClipTest : public testing::TestWithParam<ClipCase> {};
+class PixelAreaClipTest : public testing::TestWithParam<ClipCase> { };
 
 TEST_P(PixelAreaClipTest, StaysInTheFramebuffer)
 {
@@ -111,17 +112,18 @@ TEST(PixelAreaTest, CoveringRoundsOutwardsAndRefusesNaN)
 TEST(PixelAreaTest, RoundingAgreesWithFloorAndCeilEverywhere)
 {
 	const float limit = PixelArea::kLimit;
-	std::vector<float> values = {0.0f, -0.0f, 0.5f, -0.5f, 1, -1, 0.999f, -0.999f,
-		1e-30f, -1e-30f, 12345.5f, -12345.5f, limit, -limit, nextafterf(limit, 0),
-		nextafterf(-limit, 0), 2 * limit, -2 * limit, 1e30f, -1e30f, INFINITY,
-		-INFINITY, NAN};
+	std::vector<float> values = {0.0f, -0.0f, 0.5f, -0.5f, 1, -1, 0.999f, -0.999f, 1e-30f,
+		-1e-30f, 12345.5f, -12345.5f, limit, -limit, nextafterf(limit, 0),
+		nextafterf(-limit, 0), 2 * limit, -2 * limit, 1e30f, -1e30f, INFINITY, -INFINITY,
+		NAN};
 	std::mt19937 random(99);
 	std::uniform_real_distribution<float> spread(-1000, 1000);
 	for (int i = 0; i < 1000; i++)
 		values.push_back(spread(random));
 	for (float value : values) {
 		EXPECT_EQ(PixelArea::Clamped(floor(value), PixelArea::kLimit),
-			PixelArea::PixelOf(value)) << value;
+			PixelArea::PixelOf(value))
+			<< value;
 		PixelArea covering = PixelArea::Covering(BRect(value, value, value, value));
 		if (value == value) {
 			EXPECT_EQ(PixelArea::Clamped(floor(value), PixelArea::kLimit), covering.left)
@@ -138,4 +140,4 @@ TEST(PixelAreaTest, CoveringHoldsHugeEdgesWithinTheLimit)
 	EXPECT_EQ(expected, PixelArea::Covering(BRect(-1e30f, 0, 1e30f, 1)));
 }
 
-}	// namespace
+} // namespace

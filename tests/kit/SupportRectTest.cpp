@@ -30,15 +30,15 @@ const PairCase kPairCases[] = {
 		BRect(1, 2, 3, 4)},
 	{"Overlapping", BRect(0, 0, 10, 10), BRect(5, -5, 15, 5), true, false,
 		BRect(5, 0, 10, 5), BRect(0, -5, 15, 10)},
-	{"SinglePoints", BRect(3, 3, 3, 3), BRect(3, 3, 3, 3), true, true,
-		BRect(3, 3, 3, 3), BRect(3, 3, 3, 3)},
+	{"SinglePoints", BRect(3, 3, 3, 3), BRect(3, 3, 3, 3), true, true, BRect(3, 3, 3, 3),
+		BRect(3, 3, 3, 3)},
 	{"InvalidMeetsNothing", BRect(0, 0, 9, 9), BRect(5, 5, 4, 4), false, false,
 		BRect(5, 5, 4, 4), BRect(0, 0, 9, 9)},
 	{"NoRectangleMarkerIsOnePoint", BRect(-1, -1, -1, -1), BRect(-1, -1, -1, -1), true,
 		true, BRect(-1, -1, -1, -1), BRect(-1, -1, -1, -1)},
 };
 
-class RectPairTest : public testing::TestWithParam<PairCase> {};
+class RectPairTest : public testing::TestWithParam<PairCase> { };
 
 TEST_P(RectPairTest, IntersectsContainsAndCombines)
 {
@@ -113,4 +113,4 @@ TEST(PointTest, ConstrainToClampsIntoTheRectangle)
 	EXPECT_EQ(BPoint(3, 4), inside);
 }
 
-}	// namespace
+} // namespace

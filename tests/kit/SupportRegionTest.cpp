@@ -71,7 +71,7 @@ const CoveringCase kCoveringCases[] = {
 		{-PixelArea::kLimit, 0, PixelArea::kLimit, 1}},
 };
 
-class RegionCoveringTest : public testing::TestWithParam<CoveringCase> {};
+class RegionCoveringTest : public testing::TestWithParam<CoveringCase> { };
 
 TEST_P(RegionCoveringTest, CoversWhatWasAskedFor)
 {
@@ -105,8 +105,8 @@ struct AlgebraCase {
 const AlgebraCase kAlgebraCases[] = {
 	{"IncludeDisjoint", BRect(0, 0, 9, 9), kInclude, BRect(20, 0, 29, 9), 200,
 		BRect(0, 0, 29, 9)},
-	{"IncludeOverlapCountsOnce", BRect(0, 0, 9, 9), kInclude, BRect(5, 5, 14, 14),
-		175, BRect(0, 0, 14, 14)},
+	{"IncludeOverlapCountsOnce", BRect(0, 0, 9, 9), kInclude, BRect(5, 5, 14, 14), 175,
+		BRect(0, 0, 14, 14)},
 	{"IncludeInvalidAddsNothing", BRect(0, 0, 9, 9), kInclude, BRect(5, 5, 0, 0), 100,
 		BRect(0, 0, 9, 9)},
 	{"ExcludeHoleLeavesRing", BRect(0, 0, 9, 9), kExclude, BRect(3, 3, 6, 6), 84,
@@ -115,17 +115,17 @@ const AlgebraCase kAlgebraCases[] = {
 		BRect(0, 0, -1, -1)},
 	{"ExcludeEdgeColumn", BRect(0, 0, 9, 9), kExclude, BRect(9, 0, 9, 9), 90,
 		BRect(0, 0, 8, 9)},
-	{"ExcludeDisjointChangesNothing", BRect(0, 0, 9, 9), kExclude,
-		BRect(10, 10, 12, 12), 100, BRect(0, 0, 9, 9)},
+	{"ExcludeDisjointChangesNothing", BRect(0, 0, 9, 9), kExclude, BRect(10, 10, 12, 12),
+		100, BRect(0, 0, 9, 9)},
 	{"IntersectOverlap", BRect(0, 0, 9, 9), kIntersect, BRect(5, 5, 14, 14), 25,
 		BRect(5, 5, 9, 9)},
-	{"IntersectAdjacentIsEmpty", BRect(0, 0, 9, 9), kIntersect, BRect(10, 0, 19, 9),
-		0, BRect(0, 0, -1, -1)},
+	{"IntersectAdjacentIsEmpty", BRect(0, 0, 9, 9), kIntersect, BRect(10, 0, 19, 9), 0,
+		BRect(0, 0, -1, -1)},
 	{"IntersectSharedColumn", BRect(0, 0, 9, 9), kIntersect, BRect(9, 0, 19, 9), 10,
 		BRect(9, 0, 9, 9)},
 };
 
-class RegionAlgebraTest : public testing::TestWithParam<AlgebraCase> {};
+class RegionAlgebraTest : public testing::TestWithParam<AlgebraCase> { };
 
 TEST_P(RegionAlgebraTest, GivesThePixelsOfTheSetOperation)
 {
@@ -181,7 +181,8 @@ TEST(RegionTest, AgreesWithAPixelGridOverRandomOperations)
 							next.insert(p);
 					}
 					break;
-				default: {
+				default:
+				{
 					BRegion other(rect);
 					region.IntersectWith(&other);
 					for (const auto& p : model) {
@@ -316,4 +317,4 @@ TEST(RegionTest, NullAndSelfOperandsAreSafe)
 	EXPECT_FALSE(region.RectAt(-1).IsValid());
 }
 
-}	// namespace
+} // namespace

@@ -81,7 +81,7 @@ const ReadCase kReadCases[] = {
 		B_NOT_ALLOWED, ""},
 };
 
-class SafeFileReaderTest : public testing::TestWithParam<ReadCase> {};
+class SafeFileReaderTest : public testing::TestWithParam<ReadCase> { };
 
 TEST_P(SafeFileReaderTest, ReadsARegularFileAndRefusesEverythingElseAtOnce)
 {
@@ -108,4 +108,4 @@ TEST(SafeFileReader, DevicesAndBadArgumentsAreRefused)
 	EXPECT_EQ(B_BAD_VALUE, SafeFileReader::ReadFile("/dev/null", kLargest, NULL));
 }
 
-}	// namespace
+} // namespace

@@ -26,10 +26,7 @@ using harness::ReadFile;
 
 class SafeFileWriterTest : public ::testing::Test {
 protected:
-	void SetUp() override
-	{
-		ASSERT_FALSE(folder.Path().empty());
-	}
+	void SetUp() override { ASSERT_FALSE(folder.Path().empty()); }
 
 	harness::TemporaryFolder folder;
 };
@@ -38,7 +35,7 @@ TEST_F(SafeFileWriterTest, WritesANewFileOwnerOnly)
 {
 	ASSERT_EQ(SafeFileWriter::WriteFile(folder.Path("out").c_str(), "new text"), B_OK);
 	EXPECT_EQ(ReadFile(folder.Path("out")), "new text");
-	EXPECT_EQ(folder.Names(), std::set<std::string>{"out"});
+	EXPECT_EQ(folder.Names(), std::set<std::string> {"out"});
 	struct stat info;
 	ASSERT_EQ(stat(folder.Path("out").c_str(), &info), 0);
 	EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -49,7 +46,7 @@ TEST_F(SafeFileWriterTest, ReplacesAnOldFileWhole)
 	ASSERT_TRUE(PutFile(folder.Path("out"), "an old and longer text"));
 	ASSERT_EQ(SafeFileWriter::WriteFile(folder.Path("out").c_str(), "short"), B_OK);
 	EXPECT_EQ(ReadFile(folder.Path("out")), "short");
-	EXPECT_EQ(folder.Names(), std::set<std::string>{"out"});
+	EXPECT_EQ(folder.Names(), std::set<std::string> {"out"});
 }
 
 // Links planted where the target goes and where a simple writer would put its
@@ -60,14 +57,14 @@ struct PlantedLink {
 };
 
 class SafeFileWriterLinkTest : public SafeFileWriterTest,
-	public ::testing::WithParamInterface<PlantedLink> {
-};
+							   public ::testing::WithParamInterface<PlantedLink> { };
 
 TEST_P(SafeFileWriterLinkTest, NeverWritesThroughTheLink)
 {
 	ASSERT_TRUE(PutFile(folder.Path("victim"), "precious"));
 	ASSERT_EQ(symlink(folder.Path("victim").c_str(),
-		folder.Path(GetParam().linkName).c_str()), 0);
+				  folder.Path(GetParam().linkName).c_str()),
+		0);
 
 	ASSERT_EQ(SafeFileWriter::WriteFile(folder.Path("out").c_str(), "the dump"), B_OK);
 
@@ -76,10 +73,10 @@ TEST_P(SafeFileWriterLinkTest, NeverWritesThroughTheLink)
 	EXPECT_FALSE(IsLink(folder.Path("out")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, SafeFileWriterLinkTest, ::testing::Values(
-	PlantedLink{"AtTheTarget", "out"},
-	PlantedLink{"AtTheOldTemporaryName", "out.tmp"},
-	PlantedLink{"AtATemplateName", "out.XXXXXX"}),
+INSTANTIATE_TEST_SUITE_P(Links, SafeFileWriterLinkTest,
+	::testing::Values(PlantedLink {"AtTheTarget", "out"},
+		PlantedLink {"AtTheOldTemporaryName", "out.tmp"},
+		PlantedLink {"AtATemplateName", "out.XXXXXX"}),
 	harness::CaseName());
 
 TEST_F(SafeFileWriterTest, AMissingFolderFailsAndCreatesNothing)
@@ -111,7 +108,7 @@ TEST_F(SafeFileWriterTest, AnAbandonedWriteLeavesTheOldFileAndNoTemporary)
 		EXPECT_EQ(folder.Names().size(), 2u);
 	}
 	EXPECT_EQ(ReadFile(folder.Path("out")), "old");
-	EXPECT_EQ(folder.Names(), std::set<std::string>{"out"});
+	EXPECT_EQ(folder.Names(), std::set<std::string> {"out"});
 }
 
 // Makes a file or a link look as if it was last changed two minutes ago.
@@ -140,7 +137,8 @@ TEST_F(SafeFileWriterTest, TheNextWriteRemovesOldLeftoversOfItsTargetAlone)
 	for (const char* name : kept) {
 		if (std::string(name) == "out.link12") {
 			ASSERT_EQ(symlink(folder.Path("other.a1B2c3").c_str(),
-				folder.Path(name).c_str()), 0);
+						  folder.Path(name).c_str()),
+				0);
 		} else {
 			ASSERT_TRUE(PutFile(folder.Path(name), "keep"));
 		}
@@ -165,7 +163,7 @@ TEST_F(SafeFileWriterTest, ARenameThatFailsKeepsTheTargetAndRemovesTheTemporary)
 	ASSERT_EQ(writer.InitCheck(), B_OK);
 	ASSERT_EQ(writer.Write("text", 4), B_OK);
 	EXPECT_EQ(writer.Commit(), B_IO_ERROR);
-	EXPECT_EQ(folder.Names(), std::set<std::string>{"out"});
+	EXPECT_EQ(folder.Names(), std::set<std::string> {"out"});
 	struct stat info;
 	ASSERT_EQ(stat(folder.Path("out").c_str(), &info), 0);
 	EXPECT_TRUE(S_ISDIR(info.st_mode));
@@ -183,4 +181,4 @@ TEST_F(SafeFileWriterTest, CommitsOnceThroughTheStream)
 	EXPECT_EQ(ReadFile(folder.Path("out")), "through the stream");
 }
 
-}	// namespace
+} // namespace

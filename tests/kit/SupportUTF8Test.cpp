@@ -13,8 +13,8 @@ namespace {
 struct CharCase {
 	const char* name;
 	const char* text;
-	int32 length;	// of the first character
-	uint32 codePoint;	// that the first character decodes to
+	int32 length; // of the first character
+	uint32 codePoint; // that the first character decodes to
 };
 
 const uint32 kBad = kit_support::kUTF8ReplacementChar;
@@ -30,18 +30,27 @@ const CharCase kCharCases[] = {
 	{"OverlongLeadC1", "\xc1\xbf", 1, kBad},
 	{"OutOfRangeLeadF5", "\xf5\x80\x80\x80", 1, kBad},
 	{"OutOfRangeLeadF7", "\xf7\xbf\xbf\xbf", 1, kBad},
-	{"InvalidLeadFF", "\xff" "a", 1, kBad},
-	{"StrayContinuation", "\x80" "a", 1, kBad},
+	{"InvalidLeadFF",
+		"\xff"
+		"a",
+		1, kBad},
+	{"StrayContinuation",
+		"\x80"
+		"a",
+		1, kBad},
 	{"TwoByteCutShort", "\xc3", 1, kBad},
 	{"ThreeByteCutShort", "\xe2\x82", 1, kBad},
 	{"FourByteCutShort", "\xf0\x9f\x98", 1, kBad},
-	{"ContinuationMissing", "\xe2" "ab", 1, kBad},
+	{"ContinuationMissing",
+		"\xe2"
+		"ab",
+		1, kBad},
 	// The rule checks the lead byte's range only, so a surrogate's encoding is a
 	// character of three bytes.
 	{"Surrogate", "\xed\xa0\x80", 3, 0xd800},
 };
 
-class UTF8CharTest : public testing::TestWithParam<CharCase> {};
+class UTF8CharTest : public testing::TestWithParam<CharCase> { };
 
 TEST_P(UTF8CharTest, UpToTheNul)
 {
@@ -94,4 +103,4 @@ TEST(UTF8Test, AnEndInsideACharacterCutsItShort)
 	EXPECT_EQ(text + 2, cursor);
 }
 
-}	// namespace
+} // namespace

@@ -29,23 +29,41 @@ const BRect kFieldFrame(10, 10, 109, 29);
 // the text's inset.
 const float kTextLeft = 10 + 1 + 3;
 
-const char* const kCombined = "ae\xcc\x81" "b";	// a, e with an acute accent, b
-const char* const kThumbsUp = "x\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd";	// x, thumbs up + tone
-const char* const kFamily = "\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7";	// woman ZWJ girl
+const char* const kCombined = "ae\xcc\x81"
+							  "b"; // a, e with an acute accent, b
+const char* const kThumbsUp = "x\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd"; // x, thumbs up + tone
+const char* const kFamily =
+	"\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7"; // woman ZWJ girl
 
 enum StepKind { KEY, PRESS, MOVE, RELEASE };
 
 struct Step {
 	StepKind kind;
-	const char* bytes;	// KEY
+	const char* bytes; // KEY
 	uint32 modifiers;
-	float character;	// PRESS, MOVE, RELEASE: at this character boundary
+	float character; // PRESS, MOVE, RELEASE: at this character boundary
 };
 
-Step Key(const char* bytes, uint32 modifiers = 0) { return {KEY, bytes, modifiers, 0}; }
-Step Press(float at, uint32 modifiers = 0) { return {PRESS, NULL, modifiers, at}; }
-Step Move(float at) { return {MOVE, NULL, 0, at}; }
-Step Release(float at) { return {RELEASE, NULL, 0, at}; }
+Step
+Key(const char* bytes, uint32 modifiers = 0)
+{
+	return {KEY, bytes, modifiers, 0};
+}
+Step
+Press(float at, uint32 modifiers = 0)
+{
+	return {PRESS, NULL, modifiers, at};
+}
+Step
+Move(float at)
+{
+	return {MOVE, NULL, 0, at};
+}
+Step
+Release(float at)
+{
+	return {RELEASE, NULL, 0, at};
+}
 
 struct EditCase {
 	const char* name;
@@ -74,8 +92,8 @@ const EditCase kEditCases[] = {
 	{"TypingAppends", "", {Key("a"), Key("b"), Key("c")}, "abc", 3, 3, 3},
 	{"BackspaceTakesTheCharacterBeforeTheCaret", "abc",
 		{Key(kLeft), Key(kLeft), Key(kBackspace)}, "bc", 0, 0, 0},
-	{"ArrowsStepOverCombiningMarks", kCombined, {Key(kLeft), Key(kLeft)},
-		kCombined, 1, 1, 1},
+	{"ArrowsStepOverCombiningMarks", kCombined, {Key(kLeft), Key(kLeft)}, kCombined, 1, 1,
+		1},
 	{"DeleteTakesABaseWithItsMark", kCombined, {Key(kHome), Key(kRight), Key(kDelete)},
 		"ab", 1, 1, 1},
 	{"BackspaceTakesAnEmojiWithItsTone", kThumbsUp, {Key(kBackspace)}, "x", 1, 1, 1},
@@ -83,41 +101,45 @@ const EditCase kEditCases[] = {
 	{"ShiftHomeSelectsToTheStart", "hello", {Key(kHome, B_SHIFT_KEY)}, "hello", 0, 5, 0},
 	{"ShiftArrowsExtendAndTypingReplaces", "hello",
 		{Key(kLeft, B_SHIFT_KEY), Key(kLeft, B_SHIFT_KEY), Key("P")}, "helP", 4, 4, 4},
-	{"ArrowWithASelectionLandsAtItsEdge", "hello",
-		{Key(kHome, B_SHIFT_KEY), Key(kRight)}, "hello", 5, 5, 5},
+	{"ArrowWithASelectionLandsAtItsEdge", "hello", {Key(kHome, B_SHIFT_KEY), Key(kRight)},
+		"hello", 5, 5, 5},
 	{"ControlArrowsStepByWord", "one two three",
-		{Key(kLeft, B_CONTROL_KEY), Key(kLeft, B_CONTROL_KEY), Key(kRight, B_CONTROL_KEY)},
+		{Key(kLeft, B_CONTROL_KEY), Key(kLeft, B_CONTROL_KEY),
+			Key(kRight, B_CONTROL_KEY)},
 		"one two three", 7, 7, 7},
 	{"UndoTakesBackTypedWordAtOnce", "", {Key("a"), Key("b"), Key(kCtrlZ, B_CONTROL_KEY)},
 		"", 0, 0, 0},
 	{"RedoPutsItBack", "",
 		{Key("a"), Key("b"), Key(kCtrlZ, B_CONTROL_KEY),
-			Key("Z", B_CONTROL_KEY | B_SHIFT_KEY)}, "ab", 2, 2, 2},
+			Key("Z", B_CONTROL_KEY | B_SHIFT_KEY)},
+		"ab", 2, 2, 2},
 	{"ControlHomeGoesToTheStart", "hello", {Key(kHome, B_CONTROL_KEY)}, "hello", 0, 0, 0},
 	{"UndoGivesBackADeletion", "abc", {Key(kBackspace), Key(kCtrlZ, B_CONTROL_KEY)},
 		"abc", 3, 3, 3},
 	{"CopyAndPaste", "abc",
 		{Key(kCtrlA, B_CONTROL_KEY), Key(kCtrlC, B_CONTROL_KEY), Key(kEnd),
-			Key(kCtrlV, B_CONTROL_KEY)}, "abcabc", 6, 6, 6},
+			Key(kCtrlV, B_CONTROL_KEY)},
+		"abcabc", 6, 6, 6},
 	{"CutAndPaste", "abc",
 		{Key(kCtrlA, B_CONTROL_KEY), Key(kCtrlX, B_CONTROL_KEY), Key("z"),
-			Key(kCtrlV, B_CONTROL_KEY)}, "zabc", 4, 4, 4},
+			Key(kCtrlV, B_CONTROL_KEY)},
+		"zabc", 4, 4, 4},
 	{"ComposedTextArrivesWhole", "a", {Key("\xe6\x97\xa5\xe6\x9c\xac")},
 		"a\xe6\x97\xa5\xe6\x9c\xac", 7, 7, 7},
 	{"APressPlacesTheCaret", "hello", {Press(2), Release(2)}, "hello", 2, 2, 2},
-	{"APressNearerTheNextBoundaryTakesIt", "hello", {Press(2.6f), Release(2.6f)},
-		"hello", 3, 3, 3},
-	{"PressAndDragSelects", "hello", {Press(1), Move(3), Move(4), Release(4)},
-		"hello", 1, 4, 4},
-	{"DragLeftSelectsBackwards", "hello", {Press(4), Move(1), Release(1)},
-		"hello", 1, 4, 1},
-	{"ShiftPressExtends", "hello", {Press(1), Release(1), Press(4, B_SHIFT_KEY),
-		Release(4)}, "hello", 1, 4, 4},
+	{"APressNearerTheNextBoundaryTakesIt", "hello", {Press(2.6f), Release(2.6f)}, "hello",
+		3, 3, 3},
+	{"PressAndDragSelects", "hello", {Press(1), Move(3), Move(4), Release(4)}, "hello", 1,
+		4, 4},
+	{"DragLeftSelectsBackwards", "hello", {Press(4), Move(1), Release(1)}, "hello", 1, 4,
+		1},
+	{"ShiftPressExtends", "hello",
+		{Press(1), Release(1), Press(4, B_SHIFT_KEY), Release(4)}, "hello", 1, 4, 4},
 	{"DoubleClickSelectsAWord", "one two", {Press(5), Release(5), Press(5), Release(5)},
 		"one two", 4, 7, 7},
 	{"TripleClickSelectsAll", "one two",
-		{Press(5), Release(5), Press(5), Release(5), Press(5), Release(5)},
-		"one two", 0, 7, 7},
+		{Press(5), Release(5), Press(5), Release(5), Press(5), Release(5)}, "one two", 0,
+		7, 7},
 };
 
 class TextControlInput : public ::testing::TestWithParam<EditCase> {
@@ -184,7 +206,6 @@ TEST_P(TextControlInput, EndsWithTheTextSelectionAndCaret)
 INSTANTIATE_TEST_SUITE_P(Sequences, TextControlInput, ::testing::ValuesIn(kEditCases),
 	[](const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; });
 
-
 // A pasted text is taken up to its first line break, as one undo step.
 TEST(TextEditState, PasteTakesTheFirstLine)
 {
@@ -212,7 +233,7 @@ TEST(TextEditState, HistoryIsBounded)
 	state.SetText("");
 	for (size_t i = 0; i < kit_text::TextEditState::kUndoSteps + 10; i++) {
 		state.Insert("x", 1);
-		state.PlaceCaret(state.Length(), false);	// each character a step of its own
+		state.PlaceCaret(state.Length(), false); // each character a step of its own
 	}
 	size_t undone = 0;
 	while (state.Undo())
@@ -226,28 +247,31 @@ struct ScrollCase {
 	float caretX, scroll, box, text, expected;
 };
 
-class TextControlScroll : public ::testing::TestWithParam<ScrollCase> {};
+class TextControlScroll : public ::testing::TestWithParam<ScrollCase> { };
 
 TEST_P(TextControlScroll, ShowsTheCaret)
 {
 	const ScrollCase& c = GetParam();
-	EXPECT_FLOAT_EQ(c.expected, BTextControl::ScrollToShow(c.caretX, c.scroll, c.box, c.text));
+	EXPECT_FLOAT_EQ(c.expected,
+		BTextControl::ScrollToShow(c.caretX, c.scroll, c.box, c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TextControlScroll, ::testing::Values(
-	ScrollCase{"ShortTextNeverScrolls", 30, 0, 90, 40, 0},
-	ScrollCase{"CaretPastTheRightEdge", 150, 0, 90, 200, 60},
-	ScrollCase{"CaretInViewStays", 100, 60, 90, 200, 60},
-	ScrollCase{"CaretLeftOfTheView", 20, 60, 90, 200, 20},
-	ScrollCase{"NeverPastTheEnd", 200, 150, 90, 200, 111},
-	ScrollCase{"ShrunkTextScrollsBack", 10, 100, 90, 40, 0}),
+INSTANTIATE_TEST_SUITE_P(Table, TextControlScroll,
+	::testing::Values(ScrollCase {"ShortTextNeverScrolls", 30, 0, 90, 40, 0},
+		ScrollCase {"CaretPastTheRightEdge", 150, 0, 90, 200, 60},
+		ScrollCase {"CaretInViewStays", 100, 60, 90, 200, 60},
+		ScrollCase {"CaretLeftOfTheView", 20, 60, 90, 200, 20},
+		ScrollCase {"NeverPastTheEnd", 200, 150, 90, 200, 111},
+		ScrollCase {"ShrunkTextScrollsBack", 10, 100, 90, 40, 0}),
 	[](const ::testing::TestParamInfo<ScrollCase>& info) { return info.param.name; });
-
 
 // A view that keeps the messages it receives.
 class Recorder : public BView {
 public:
-	Recorder() : BView(BRect(0, 40, 9, 49), "recorder", B_FOLLOW_NONE, 0) {}
+	Recorder()
+		: BView(BRect(0, 40, 9, 49), "recorder", B_FOLLOW_NONE, 0)
+	{
+	}
 	void MessageReceived(BMessage* message) override { received.push_back(*message); }
 	std::vector<BMessage> received;
 };
@@ -285,7 +309,7 @@ TEST_F(TextControlWindow, ChangesAndReturnSendTheirMessages)
 {
 	Open("ab");
 	kit_testing::InjectKey(window, "c");
-	kit_testing::InjectKey(window, kLeft);	// moves: no modification
+	kit_testing::InjectKey(window, kLeft); // moves: no modification
 	kit_testing::InjectKey(window, kBackspace);
 	const char kReturn[] = {B_RETURN, 0};
 	kit_testing::InjectKey(window, kReturn);
@@ -294,7 +318,7 @@ TEST_F(TextControlWindow, ChangesAndReturnSendTheirMessages)
 	std::vector<uint32> whats;
 	for (const BMessage& message : recorder->received)
 		whats.push_back(message.what);
-	EXPECT_EQ((std::vector<uint32>{'modf', 'modf', 'invk'}), whats);
+	EXPECT_EQ((std::vector<uint32> {'modf', 'modf', 'invk'}), whats);
 	void* source = NULL;
 	ASSERT_FALSE(recorder->received.empty());
 	EXPECT_EQ(B_OK, recorder->received.back().FindPointer("source", &source));
@@ -320,8 +344,8 @@ TEST_F(TextControlWindow, CaretBlinksAndHoldsAfterAKey)
 		seen.push_back(field->IsCaretVisible());
 		window->Unlock();
 	}
-	EXPECT_EQ((std::vector<bool>{true, false, true}), seen);
-	messenger.SendMessage(BTextControl::B_CARET_BLINK);	// hidden now
+	EXPECT_EQ((std::vector<bool> {true, false, true}), seen);
+	messenger.SendMessage(BTextControl::B_CARET_BLINK); // hidden now
 	kit_testing::InjectKey(window, "c");
 	messenger.SendMessage(BTextControl::B_CARET_BLINK);
 	shown->Idle();
@@ -378,4 +402,4 @@ TEST_F(TextControlWindow, SelectionIsDrawnBehindTheText)
 	EXPECT_EQ(255, space.red);
 }
 
-}	// namespace
+} // namespace

@@ -30,7 +30,10 @@ const float kHelloHeight = 13 + 8;
 
 class ToolTipWindowTest : public testing::Test {
 protected:
-	ToolTipWindowTest() : fTip(new BToolTipWindow("Hello")) {}
+	ToolTipWindowTest()
+		: fTip(new BToolTipWindow("Hello"))
+	{
+	}
 
 	~ToolTipWindowTest()
 	{
@@ -46,7 +49,8 @@ TEST_F(ToolTipWindowTest, ShowsAtThePointSizedToItsText)
 {
 	fTip->ShowAt(BPoint(120.6f, 80.2f));
 	ASSERT_TRUE(kit_testing::WaitForIdle(fTip));
-	EXPECT_EQ(BRect(120, 80, 120 + kHelloWidth - 1, 80 + kHelloHeight - 1), fTip->Frame());
+	EXPECT_EQ(BRect(120, 80, 120 + kHelloWidth - 1, 80 + kHelloHeight - 1),
+		fTip->Frame());
 	EXPECT_FALSE(fTip->IsHidden());
 	EXPECT_FALSE(fTip->IsActive());
 	EXPECT_EQ(B_TOOL_TIP_WINDOW, fTip->Type());
@@ -57,15 +61,16 @@ TEST_F(ToolTipWindowTest, ShowsAtThePointSizedToItsText)
 	// The text starts 4 pixels in; its baseline is 4 + 10 down, the blocks 10
 	// rows above it.
 	fTip->Lock();
-	harness::ExpectPixels(fTip, {
-		{0, 0, border},
-		{int32(kHelloWidth) - 1, int32(kHelloHeight) - 1, border},
-		{2, 2, background},
-		{4, 4, black},
-		{4 + 29, 13, black},
-		{4 + 30, 8, background},
-		{4, 3, background},
-	});
+	harness::ExpectPixels(fTip,
+		{
+			{0, 0, border},
+			{int32(kHelloWidth) - 1, int32(kHelloHeight) - 1, border},
+			{2, 2, background},
+			{4, 4, black},
+			{4 + 29, 13, black},
+			{4 + 30, 8, background},
+			{4, 3, background},
+		});
 	fTip->Unlock();
 }
 
@@ -78,7 +83,8 @@ TEST_F(ToolTipWindowTest, NewTextResizesTheTip)
 	EXPECT_EQ(BRect(10, 10, 10 + 12 + 8 - 1, 10 + kHelloHeight - 1), fTip->Frame());
 	EXPECT_EQ(BToolTipWindow::BoundsFor("Hi"), fTip->Bounds());
 	fTip->Lock();
-	EXPECT_TRUE(harness::IsColor(kit_testing::PixelAt(fTip, 12 + 8 - 1, 5), 152, 152, 152));
+	EXPECT_TRUE(
+		harness::IsColor(kit_testing::PixelAt(fTip, 12 + 8 - 1, 5), 152, 152, 152));
 	fTip->Unlock();
 }
 
@@ -135,7 +141,7 @@ Repeated(const std::string& piece, int count)
 struct WrapCase {
 	const char* name;
 	std::string text;
-	std::vector<int32> lineCharacters;	// how many characters each line shows
+	std::vector<int32> lineCharacters; // how many characters each line shows
 };
 
 // On the headless screen, 1,280 pixels wide, 60 characters (360 pixels) are less
@@ -145,8 +151,7 @@ const WrapCase kWrapCases[] = {
 	{"a short text is one line", "Hello", {5}},
 	{"words wrap at spaces, five words of nine a line",
 		Repeated("wordwordw ", 11) + "wordwordw", {49, 49, 19}},
-	{"a word longer than a line breaks between characters", Repeated("x", 100),
-		{58, 42}},
+	{"a word longer than a line breaks between characters", Repeated("x", 100), {58, 42}},
 	{"a line break in the text starts a line", "first\nsecond line", {5, 11}},
 	// The test font gives the mark a width of its own: the letter and its mark
 	// do not fit after 57 characters, and go on together.
@@ -187,7 +192,7 @@ TEST_F(ToolTipWindowTest, BesideThePointerTheTipLiesOnTheScreen)
 	const BRect screen = BWindow::ScreenFrame();
 	fTip->SetText(Repeated("a long name ", 20).c_str());
 	for (BPoint pointer : {BPoint(10, 10), BPoint(screen.right, 10),
-			BPoint(10, screen.bottom), BPoint(screen.right, screen.bottom)}) {
+			 BPoint(10, screen.bottom), BPoint(screen.right, screen.bottom)}) {
 		fTip->ShowNear(pointer);
 		ASSERT_TRUE(kit_testing::WaitForIdle(fTip));
 		const BRect frame = fTip->Frame();
@@ -211,39 +216,44 @@ const OwnerCase kOwnerCases[] = {
 	{"the user moves the window", true,
 		[](harness::ShownWindow& owner) {
 			kit_testing::InjectWindowMove(owner.Window(), BPoint(300, 200));
-		}, true},
+		},
+		true},
 	{"the program moves the window", true,
 		[](harness::ShownWindow& owner) {
 			owner.Window()->Lock();
 			owner.Window()->MoveTo(BPoint(300, 200));
 			owner.Window()->Unlock();
-		}, true},
+		},
+		true},
 	{"the program hides the window", true,
 		[](harness::ShownWindow& owner) {
 			owner.Window()->Lock();
 			owner.Window()->Hide();
 			owner.Window()->Unlock();
-		}, true},
-	{"the window is closed", true,
-		[](harness::ShownWindow& owner) { owner.Quit(); }, true},
+		},
+		true},
+	{"the window is closed", true, [](harness::ShownWindow& owner) { owner.Quit(); },
+		true},
 	{"a window that is not the tip's moves", false,
 		[](harness::ShownWindow& owner) {
 			kit_testing::InjectWindowMove(owner.Window(), BPoint(300, 200));
-		}, false},
+		},
+		false},
 	{"the window's contents change", true,
 		[](harness::ShownWindow& owner) {
 			owner.Window()->Lock();
 			owner.Window()->ResizeTo(150, 150);
 			owner.Window()->Unlock();
-		}, false},
+		},
+		false},
 };
 
 TEST_F(ToolTipWindowTest, ATipShownForAWindowHidesWhenTheWindowMovesHidesOrCloses)
 {
 	for (const OwnerCase& test : kOwnerCases) {
 		SCOPED_TRACE(test.name);
-		harness::ShownWindow owner(new BView(BRect(0, 0, 199, 199), "owner", B_FOLLOW_ALL,
-			B_WILL_DRAW));
+		harness::ShownWindow owner(
+			new BView(BRect(0, 0, 199, 199), "owner", B_FOLLOW_ALL, B_WILL_DRAW));
 		if (test.owned)
 			fTip->SetOwner(owner.Window());
 		fTip->ShowAt(BPoint(60, 70));
@@ -266,4 +276,4 @@ TEST_F(ToolTipWindowTest, ATipShownForAWindowHidesWhenTheWindowMovesHidesOrClose
 	}
 }
 
-}	// namespace
+} // namespace

@@ -77,4 +77,4 @@ TEST_F(ViewCursorTest, ACursorSetUnderThePointerShowsAtOnce)
 	window->Unlock();
 }
 
-}	// namespace
+} // namespace

@@ -13,7 +13,7 @@ namespace {
 
 using namespace view_test;
 
-class ViewSettingsTest : public WindowTest {};
+class ViewSettingsTest : public WindowTest { };
 
 // A parent that fills itself red over a child that draws nothing and erases
 // nothing: the child's pixels show the parent's red only once the parent is set to
@@ -26,7 +26,8 @@ TEST_F(ViewSettingsTest, DrawingOnChildrenIsTurnedOnByTheFlags)
 		view->SetHighColor(kRed);
 		view->FillRect(view->Bounds());
 	};
-	BView* child = new BView(BRect(10, 10, 29, 29), "child", B_FOLLOW_LEFT | B_FOLLOW_TOP, 0);
+	BView* child =
+		new BView(BRect(10, 10, 29, 29), "child", B_FOLLOW_LEFT | B_FOLLOW_TOP, 0);
 	child->SetViewColor(B_TRANSPARENT_COLOR);
 	parent->AddChild(child);
 	window->AddChild(parent);
@@ -81,4 +82,4 @@ TEST_F(ViewSettingsTest, AViewLocksAndUnlocksItsWindow)
 	EXPECT_FALSE(window->IsLocked());
 }
 
-}	// namespace
+} // namespace

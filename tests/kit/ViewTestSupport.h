@@ -32,8 +32,7 @@ class DrawingView : public BView {
 public:
 	DrawingView(BRect frame, uint32 mode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
 		uint32 flags = B_WILL_DRAW)
-		:
-		BView(frame, "drawing", mode, flags)
+		: BView(frame, "drawing", mode, flags)
 	{
 	}
 
@@ -61,10 +60,7 @@ protected:
 	}
 
 	// Shows the window (which unlocks it) and waits until it has drawn.
-	void ShowAndWait()
-	{
-		ASSERT_TRUE(shown->Show());
-	}
+	void ShowAndWait() { ASSERT_TRUE(shown->Show()); }
 
 	void TearDown() override
 	{
@@ -93,6 +89,6 @@ protected:
 	BWindow* window = NULL;
 };
 
-}	// namespace view_test
+} // namespace view_test
 
 #endif

@@ -10,9 +10,8 @@ namespace {
 class CountedView : public BView {
 public:
 	CountedView(const char* name, int* alive, BRect frame = BRect(0, 0, 9, 9))
-		:
-		BView(frame, name, B_FOLLOW_NONE, 0),
-		fAlive(alive)
+		: BView(frame, name, B_FOLLOW_NONE, 0),
+		  fAlive(alive)
 	{
 		(*fAlive)++;
 	}
@@ -103,7 +102,8 @@ TEST(ViewTreeTest, WindowChildrenHaveNoParentAndHooksFollowAttachment)
 
 TEST(ViewGeometryTest, ConversionsFollowFramesAndScrolling)
 {
-	BWindow* window = new BWindow(BRect(0, 0, 199, 199), "geometry", B_DOCUMENT_WINDOW, 0);
+	BWindow* window =
+		new BWindow(BRect(0, 0, 199, 199), "geometry", B_DOCUMENT_WINDOW, 0);
 	BView* outer = new BView(BRect(10, 20, 109, 119), "outer", B_FOLLOW_NONE, 0);
 	BView* inner = new BView(BRect(5, 5, 54, 54), "inner", B_FOLLOW_NONE, 0);
 	outer->AddChild(inner);
@@ -129,7 +129,7 @@ TEST(ViewGeometryTest, ConversionsFollowFramesAndScrolling)
 	window->Quit();
 }
 
-class ScrolledDrawingTest : public WindowTest {};
+class ScrolledDrawingTest : public WindowTest { };
 
 TEST_F(ScrolledDrawingTest, ScrollingShowsTheContentAtTheNewOffset)
 {
@@ -142,9 +142,7 @@ TEST_F(ScrolledDrawingTest, ScrollingShowsTheContentAtTheNewOffset)
 	window->AddChild(view);
 	ShowAndWait();
 	EXPECT_TRUE(SameColor(kWhite, Pixel(5, 5)));
-	Locked([&] {
-		view->ScrollTo(95, 95);
-	});
+	Locked([&] { view->ScrollTo(95, 95); });
 	ExpectPixels({
 		{4, 4, kWhite},
 		{5, 5, kRed},
@@ -175,4 +173,4 @@ TEST_F(ScrolledDrawingTest, HiddenViewsAreNotDrawnAndShowBringsThemBack)
 	EXPECT_TRUE(SameColor(kBlue, Pixel(10, 10)));
 }
 
-}	// namespace
+} // namespace

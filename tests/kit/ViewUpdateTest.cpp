@@ -167,4 +167,4 @@ TEST_F(UpdateTest, ObserverSeesEveryInvalidateInTheViewsCoordinates)
 	EXPECT_EQ(BRect(5, 0, 54, 39), seen[1].second);
 }
 
-}	// namespace
+} // namespace

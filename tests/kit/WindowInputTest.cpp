@@ -20,8 +20,8 @@ struct MouseEvent {
 	std::string kind;
 	BPoint where;
 	uint32 transit;
-	uint32 currentWhat;	// what the window's current message was
-	BPoint queued;	// GetMouse with the queue check, during the hook
+	uint32 currentWhat; // what the window's current message was
+	BPoint queued; // GetMouse with the queue check, during the hook
 	uint32 queuedButtons;
 };
 
@@ -30,8 +30,7 @@ struct MouseEvent {
 class MouseView : public BView {
 public:
 	MouseView(BRect frame, const char* name)
-		:
-		BView(frame, name, B_FOLLOW_NONE, B_WILL_DRAW)
+		: BView(frame, name, B_FOLLOW_NONE, B_WILL_DRAW)
 	{
 	}
 
@@ -192,7 +191,10 @@ TEST_F(InputTest, AWatcherThreadReadsThePointerNowUnderTheLock)
 TEST_F(InputTest, ModifiersAreReadNowAndTravelWithTheMouseMessages)
 {
 	struct ModifierView : public BView {
-		ModifierView() : BView(BRect(0, 0, 9, 9), "modifiers", B_FOLLOW_NONE, 0) {}
+		ModifierView()
+			: BView(BRect(0, 0, 9, 9), "modifiers", B_FOLLOW_NONE, 0)
+		{
+		}
 		virtual void MouseDown(BPoint)
 		{
 			int32 value = 0;
@@ -293,8 +295,7 @@ TEST_F(InputTest, TheWheelMovesTheScrollBarOfTheViewUnderThePointer)
 class StubbornWindow : public BWindow {
 public:
 	StubbornWindow()
-		:
-		BWindow(BRect(0, 0, 20, 20), "stubborn", B_DOCUMENT_WINDOW, 0)
+		: BWindow(BRect(0, 0, 20, 20), "stubborn", B_DOCUMENT_WINDOW, 0)
 	{
 	}
 	virtual bool QuitRequested() { return agree; }
@@ -341,4 +342,4 @@ TEST(WindowQuitTest, AWindowThatQuitsTheApplicationOnCloseAsksItToQuit)
 	EXPECT_EQ(0, application.CountWindows());
 }
 
-}	// namespace
+} // namespace

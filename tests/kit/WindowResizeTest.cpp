@@ -13,8 +13,7 @@ namespace {
 class FrameView : public BView {
 public:
 	FrameView(BRect frame, uint32 mode, uint32 flags = B_FRAME_EVENTS)
-		:
-		BView(frame, "frame", mode, flags)
+		: BView(frame, "frame", mode, flags)
 	{
 	}
 	virtual void FrameResized(float width, float height)
@@ -30,8 +29,7 @@ public:
 class ResizingWindow : public BWindow {
 public:
 	ResizingWindow(BRect frame)
-		:
-		BWindow(frame, "resizing", B_DOCUMENT_WINDOW, 0)
+		: BWindow(frame, "resizing", B_DOCUMENT_WINDOW, 0)
 	{
 	}
 	virtual void FrameResized(float width, float height)
@@ -44,10 +42,10 @@ public:
 struct ModeCase {
 	const char* name;
 	uint32 mode;
-	BRect after;	// the frame (40, 20, 59, 29) after the window grew by 40 x 20
+	BRect after; // the frame (40, 20, 59, 29) after the window grew by 40 x 20
 };
 
-class ResizingModeTest : public ::testing::TestWithParam<ModeCase> {};
+class ResizingModeTest : public ::testing::TestWithParam<ModeCase> { };
 
 TEST_P(ResizingModeTest, ChildFollowsItsModeWhenTheWindowGrows)
 {
@@ -64,26 +62,28 @@ TEST_P(ResizingModeTest, ChildFollowsItsModeWhenTheWindowGrows)
 	window->Quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ResizingModeTest, ::testing::Values(
-	ModeCase{"None", B_FOLLOW_NONE, BRect(40, 20, 59, 29)},
-	ModeCase{"LeftTop", B_FOLLOW_LEFT | B_FOLLOW_TOP, BRect(40, 20, 59, 29)},
-	ModeCase{"AllSides", B_FOLLOW_ALL_SIDES, BRect(40, 20, 99, 49)},
-	ModeCase{"LeftRightTop", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, BRect(40, 20, 99, 29)},
-	ModeCase{"RightBottom", B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, BRect(80, 40, 99, 49)},
-	ModeCase{"TopBottomRight", B_FOLLOW_TOP_BOTTOM | B_FOLLOW_RIGHT,
-		BRect(80, 20, 99, 49)},
-	ModeCase{"Centres", B_FOLLOW_H_CENTER | B_FOLLOW_V_CENTER, BRect(60, 30, 79, 39)}),
+INSTANTIATE_TEST_SUITE_P(Modes, ResizingModeTest,
+	::testing::Values(ModeCase {"None", B_FOLLOW_NONE, BRect(40, 20, 59, 29)},
+		ModeCase {"LeftTop", B_FOLLOW_LEFT | B_FOLLOW_TOP, BRect(40, 20, 59, 29)},
+		ModeCase {"AllSides", B_FOLLOW_ALL_SIDES, BRect(40, 20, 99, 49)},
+		ModeCase {"LeftRightTop", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
+			BRect(40, 20, 99, 29)},
+		ModeCase {"RightBottom", B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, BRect(80, 40, 99, 49)},
+		ModeCase {"TopBottomRight", B_FOLLOW_TOP_BOTTOM | B_FOLLOW_RIGHT,
+			BRect(80, 20, 99, 49)},
+		ModeCase {"Centres", B_FOLLOW_H_CENTER | B_FOLLOW_V_CENTER,
+			BRect(60, 30, 79, 39)}),
 	harness::CaseName());
 
-class WindowResizeTest : public WindowTest {};
+class WindowResizeTest : public WindowTest { };
 
 TEST_F(WindowResizeTest, GrandchildrenFollowTheirParentsAndOnlyFrameEventViewsHear)
 {
 	OpenWindow(BRect(0, 0, 99, 49));
 	FrameView* parent = new FrameView(BRect(0, 0, 99, 49), B_FOLLOW_ALL_SIDES);
 	FrameView* quiet = new FrameView(BRect(10, 10, 89, 19), B_FOLLOW_LEFT_RIGHT, 0);
-	FrameView* corner = new FrameView(BRect(85, 40, 99, 49),
-		B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM);
+	FrameView* corner =
+		new FrameView(BRect(85, 40, 99, 49), B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM);
 	parent->AddChild(quiet);
 	parent->AddChild(corner);
 	window->AddChild(parent);
@@ -130,7 +130,8 @@ TEST_F(WindowResizeTest, ViewResizeToResizesChildrenByTheirModes)
 {
 	OpenWindow();
 	FrameView* parent = new FrameView(BRect(5, 5, 54, 54), B_FOLLOW_NONE);
-	FrameView* bar = new FrameView(BRect(0, 40, 49, 49), B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM);
+	FrameView* bar =
+		new FrameView(BRect(0, 40, 49, 49), B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM);
 	parent->AddChild(bar);
 	window->AddChild(parent);
 	parent->ResizeTo(69, 59);
@@ -144,4 +145,4 @@ TEST_F(WindowResizeTest, ViewResizeToResizesChildrenByTheirModes)
 	EXPECT_EQ(BRect(5, 5, 64, 64), parent->Frame());
 }
 
-}	// namespace
+} // namespace

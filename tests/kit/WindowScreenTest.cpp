@@ -28,10 +28,10 @@ TEST(WindowScreenTest, TheFramesLeftTopIsTheWindowsOrigin)
 struct ConversionCase {
 	const char* name;
 	BRect windowFrame;
-	BPoint movedTo;	// where the window is moved before the conversions, or (-1, -1)
-	BPoint scrolledTo;	// the outer view's scrolling
-	BPoint point;	// in the inner view
-	BPoint inWindow;	// the point in the window's coordinates
+	BPoint movedTo; // where the window is moved before the conversions, or (-1, -1)
+	BPoint scrolledTo; // the outer view's scrolling
+	BPoint point; // in the inner view
+	BPoint inWindow; // the point in the window's coordinates
 };
 
 const BPoint kStays(-1, -1);
@@ -41,15 +41,15 @@ const ConversionCase kConversionCases[] = {
 		BPoint(1, 1), BPoint(16, 26)},
 	{"WindowAwayFromTheCorner", BRect(50, 60, 249, 259), kStays, BPoint(0, 0),
 		BPoint(1, 1), BPoint(16, 26)},
-	{"WindowMoved", BRect(50, 60, 249, 259), BPoint(300, 5), BPoint(0, 0),
-		BPoint(1, 1), BPoint(16, 26)},
-	{"ScrolledView", BRect(50, 60, 249, 259), kStays, BPoint(30, 40),
-		BPoint(1, 1), BPoint(-14, -14)},
-	{"FractionalPoint", BRect(7, 9, 206, 208), kStays, BPoint(0, 0),
-		BPoint(2.5f, 0.25f), BPoint(17.5f, 25.25f)},
+	{"WindowMoved", BRect(50, 60, 249, 259), BPoint(300, 5), BPoint(0, 0), BPoint(1, 1),
+		BPoint(16, 26)},
+	{"ScrolledView", BRect(50, 60, 249, 259), kStays, BPoint(30, 40), BPoint(1, 1),
+		BPoint(-14, -14)},
+	{"FractionalPoint", BRect(7, 9, 206, 208), kStays, BPoint(0, 0), BPoint(2.5f, 0.25f),
+		BPoint(17.5f, 25.25f)},
 };
 
-class WindowConversionTest : public testing::TestWithParam<ConversionCase> {};
+class WindowConversionTest : public testing::TestWithParam<ConversionCase> { };
 
 // A point of a view goes to the window, to the screen and back by every way, and
 // lands where it started.
@@ -80,8 +80,7 @@ TEST_P(WindowConversionTest, AViewsPointTakenToTheScreenComesBackThroughTheWindo
 	EXPECT_EQ(rect, inner->ConvertFromScreen(inner->ConvertToScreen(rect)));
 	EXPECT_EQ(rect, inner->ConvertFromWindow(inner->ConvertToWindow(rect)));
 	// The window's topmost view stands at the window's origin.
-	EXPECT_EQ(corner + BPoint(10, 20) - c.scrolledTo,
-		outer->ConvertToScreen(B_ORIGIN));
+	EXPECT_EQ(corner + BPoint(10, 20) - c.scrolledTo, outer->ConvertToScreen(B_ORIGIN));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowConversionTest, testing::ValuesIn(kConversionCases),
@@ -91,7 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowConversionTest, testing::ValuesIn(kConvers
 // DispatchMessage show.
 class MovedWindow : public BWindow {
 public:
-	MovedWindow() : BWindow(BRect(50, 60, 149, 159), "moved", B_TITLED_WINDOW, 0) {}
+	MovedWindow()
+		: BWindow(BRect(50, 60, 149, 159), "moved", B_TITLED_WINDOW, 0)
+	{
+	}
 
 	virtual void FrameMoved(BPoint where)
 	{
@@ -118,4 +120,4 @@ TEST(WindowScreenTest, AMoveByTheDisplayMovesTheFrame)
 	window->Quit();
 }
 
-}	// namespace
+} // namespace

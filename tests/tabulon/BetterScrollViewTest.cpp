@@ -27,10 +27,7 @@ public:
 		test.Window()->Lock();
 	}
 
-	~ScrollFixture()
-	{
-		test.Window()->Unlock();
-	}
+	~ScrollFixture() { test.Window()->Unlock(); }
 
 	void ExpectBar(BScrollBar* bar, float min, float max, float proportion)
 	{
@@ -43,7 +40,7 @@ public:
 		EXPECT_FLOAT_EQ(proportion, bar->Proportion());
 	}
 
-	ShownWindow test{kRowsWindowFrame};
+	ShownWindow test {kRowsWindowFrame};
 	BView* target;
 	BetterScrollView* scroll;
 };
@@ -67,7 +64,6 @@ TEST(BetterScrollViewTest, ConstructionKeepsTheBarsAndNoData)
 	EXPECT_EQ(NULL, none.scroll->cornerView);
 }
 
-
 // Data 1000 wide under a view 300 wide scrolled to 600, then shrunk to 700.
 struct ShrinkCase {
 	const char* name;
@@ -77,7 +73,7 @@ struct ShrinkCase {
 	float proportion;
 };
 
-class BetterScrollViewShrinkTest : public testing::TestWithParam<ShrinkCase> {};
+class BetterScrollViewShrinkTest : public testing::TestWithParam<ShrinkCase> { };
 
 TEST_P(BetterScrollViewShrinkTest, FollowsDataThatShrinksUnderTheView)
 {
@@ -95,11 +91,12 @@ TEST_P(BetterScrollViewShrinkTest, FollowsDataThatShrinksUnderTheView)
 	f.ExpectBar(f.scroll->vScrollBar, 0, 0, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scrolling, BetterScrollViewShrinkTest, testing::Values(
-	// Scrolled back by 700 - 900 = -200 to 400; the range is the data's.
-	ShrinkCase{"Allowed", true, 400, 400, 300.0f / 700.0f},
-	// The target stays; the range stretches to reach it.
-	ShrinkCase{"NotAllowed", false, 600, 600, 300.0f / 900.0f}),
+INSTANTIATE_TEST_SUITE_P(Scrolling, BetterScrollViewShrinkTest,
+	testing::Values(
+		// Scrolled back by 700 - 900 = -200 to 400; the range is the data's.
+		ShrinkCase {"Allowed", true, 400, 400, 300.0f / 700.0f},
+		// The target stays; the range stretches to reach it.
+		ShrinkCase {"NotAllowed", false, 600, 600, 300.0f / 900.0f}),
 	CaseName());
 
 TEST(BetterScrollViewTest, DataBeforeTheViewScrollsTheTargetToIt)
@@ -148,7 +145,6 @@ TEST(BetterScrollViewTest, FrameResizeUpdatesTheBars)
 	f.ExpectBar(f.scroll->hScrollBar, 0, 300, 400.0f / 700.0f);
 }
 
-
 // The corner's colour tells whether any bar is active.
 struct CornerCase {
 	const char* name;
@@ -156,7 +152,7 @@ struct CornerCase {
 	rgb_color colour;
 };
 
-class BetterScrollViewCornerTest : public testing::TestWithParam<CornerCase> {};
+class BetterScrollViewCornerTest : public testing::TestWithParam<CornerCase> { };
 
 TEST_P(BetterScrollViewCornerTest, ShowsWhetherAnyBarIsActive)
 {
@@ -172,11 +168,12 @@ TEST_P(BetterScrollViewCornerTest, ShowsWhetherAnyBarIsActive)
 	EXPECT_EQ(Str(c.colour), Str(PixelIn(f.scroll->cornerView, BPoint(5, 5))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, BetterScrollViewCornerTest, testing::Values(
-	CornerCase{"AsLargeAsTheView", BRect(0, 0, 300, 200), BeInactiveControlGrey},
-	CornerCase{"WiderOnly", BRect(0, 0, 301, 200), BeBackgroundGrey},
-	CornerCase{"HigherOnly", BRect(0, 0, 300, 800), BeBackgroundGrey},
-	CornerCase{"Both", BRect(0, 0, 900, 800), BeBackgroundGrey}),
+INSTANTIATE_TEST_SUITE_P(Data, BetterScrollViewCornerTest,
+	testing::Values(CornerCase {"AsLargeAsTheView", BRect(0, 0, 300, 200),
+						BeInactiveControlGrey},
+		CornerCase {"WiderOnly", BRect(0, 0, 301, 200), BeBackgroundGrey},
+		CornerCase {"HigherOnly", BRect(0, 0, 300, 800), BeBackgroundGrey},
+		CornerCase {"Both", BRect(0, 0, 900, 800), BeBackgroundGrey}),
 	CaseName());
 
 TEST(BetterScrollViewTest, CornerRepaintsOnlyWhenTheStateChanges)
@@ -189,12 +186,12 @@ TEST(BetterScrollViewTest, CornerRepaintsOnlyWhenTheStateChanges)
 		BRect data;
 		bool repaints;
 	} steps[] = {
-		{BRect(0, 0, 900, 200), true},	// from its first colour to active
-		{BRect(0, 0, 800, 200), false},	// still active
-		{BRect(0, 0, 300, 900), false},	// the other bar is active now
-		{BRect(0, 0, 300, 200), true},	// inactive
-		{BRect(0, 0, 100, 100), false},	// still inactive
-		{BRect(0, 0, 100, 1000), true},	// active again
+		{BRect(0, 0, 900, 200), true}, // from its first colour to active
+		{BRect(0, 0, 800, 200), false}, // still active
+		{BRect(0, 0, 300, 900), false}, // the other bar is active now
+		{BRect(0, 0, 300, 200), true}, // inactive
+		{BRect(0, 0, 100, 100), false}, // still inactive
+		{BRect(0, 0, 100, 1000), true}, // active again
 	};
 	for (const Step& step : steps) {
 		size_t before = recorder.In(corner).size();
@@ -210,9 +207,10 @@ TEST(BetterScrollViewTest, CornerWithOneBarSitsInTheBottomRightCorner)
 		ASSERT_TRUE(f.scroll->cornerView != NULL);
 		BRect bounds = f.scroll->Bounds();
 		EXPECT_EQ(Str(BRect(bounds.right - 14, bounds.bottom - 14, bounds.right,
-			bounds.bottom)), Str(f.scroll->cornerView->Frame()));
+					  bounds.bottom)),
+			Str(f.scroll->cornerView->Frame()));
 		EXPECT_EQ(f.scroll, f.scroll->cornerView->Parent());
 	}
 }
 
-}	// namespace
+} // namespace

@@ -32,7 +32,7 @@ protected:
 		std::vector<ColumnSpec> specs;
 		for (size_t i = 0; i < flags.size(); i++) {
 			float width = i < widths.size() ? widths[i] : 30.0f;
-			specs.push_back(ColumnSpec{ "Label", width, flags[i] });
+			specs.push_back(ColumnSpec {"Label", width, flags[i]});
 		}
 		columns = AddColumns(list, specs);
 	}
@@ -66,21 +66,19 @@ struct GroupCase {
 TEST_F(DragGroupsTest, ColumnsBindIntoGroups)
 {
 	const std::vector<GroupCase> cases = {
-		{ "each column alone", { 0, 0, 0 },
-			{ { 0, 0, 0, false, false }, { 1, 1, 0, false, false },
-				{ 2, 2, 0, false, false } } },
-		{ "follow-right binds the next column", { F, 0, 0 },
-			{ { 0, 1, 0, false, false }, { 2, 2, 0, false, false } } },
-		{ "a chain binds up to the first column without it", { F, F, 0, 0 },
-			{ { 0, 2, 0, false, false }, { 3, 3, 0, false, false } } },
-		{ "follow-right on the last column binds nothing", { 0, F },
-			{ { 0, 0, 0, false, false }, { 1, 1, 0, false, false } } },
-		{ "hidden columns take part", { F, F | H, 0 },
-			{ { 0, 2, 0, false, false } } },
-		{ "movement bits are collected over the group", { U | F, SF, SL },
-			{ { 0, 1, U | SF, false, false }, { 2, 2, SL, false, true } } },
-		{ "stickiness of every member", { SF | F, SF, SF | SL | F, SL },
-			{ { 0, 1, SF, true, false }, { 2, 3, SF | SL, false, true } } },
+		{"each column alone", {0, 0, 0},
+			{{0, 0, 0, false, false}, {1, 1, 0, false, false}, {2, 2, 0, false, false}}},
+		{"follow-right binds the next column", {F, 0, 0},
+			{{0, 1, 0, false, false}, {2, 2, 0, false, false}}},
+		{"a chain binds up to the first column without it", {F, F, 0, 0},
+			{{0, 2, 0, false, false}, {3, 3, 0, false, false}}},
+		{"follow-right on the last column binds nothing", {0, F},
+			{{0, 0, 0, false, false}, {1, 1, 0, false, false}}},
+		{"hidden columns take part", {F, F | H, 0}, {{0, 2, 0, false, false}}},
+		{"movement bits are collected over the group", {U | F, SF, SL},
+			{{0, 1, U | SF, false, false}, {2, 2, SL, false, true}}},
+		{"stickiness of every member", {SF | F, SF, SF | SL | F, SL},
+			{{0, 1, SF, true, false}, {2, 3, SF | SL, false, true}}},
 	};
 	for (const GroupCase& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -104,7 +102,7 @@ TEST_F(DragGroupsTest, GroupsSpanTheirShownColumns)
 {
 	// Column 0 spans 0..20, column 1 is hidden, column 2 spans 21..61; column 3
 	// alone and hidden.
-	Build({ F, F | H, 0, H }, { 20, 30, 40, 30 });
+	Build({F, F | H, 0, H}, {20, 30, 40, 30});
 	ASSERT_EQ(2, header->dragGroups.CountItems());
 
 	TBNDragGroup* bound = Group(0);
@@ -122,7 +120,7 @@ TEST_F(DragGroupsTest, GroupsSpanTheirShownColumns)
 
 TEST_F(DragGroupsTest, GroupsFollowColumnChanges)
 {
-	Build({ F, 0, 0, 0 });
+	Build({F, 0, 0, 0});
 	ASSERT_EQ(3, header->dragGroups.CountItems());
 	// Fewer groups free the records left over; more groups make new ones.
 	ASSERT_TRUE(list->RemoveColumns(columns[2], 2));
@@ -150,29 +148,27 @@ TEST_F(DragGroupsTest, NeighboursAndThresholds)
 {
 	// With widths of 30 the columns lie at 0..30, 31..61, 62..92 and 93..123.
 	const std::vector<SnapCase> cases = {
-		{ "plain middle column", { 0, 0, 0 }, {}, 1, 1, 0, 2, 30, 62 },
-		{ "first shown column has no left neighbour", { 0, 0 }, {}, 0, 0, -1, 1, -1, 31 },
-		{ "wide group: thresholds held inside the neighbours", { 0, 0, 0 },
-			{ 20, 60, 20 }, 1, 1, 0, 2, 20, 82 },
-		{ "narrow group: thresholds where its far edge would land", { 0, 0, 0 },
-			{ 60, 20, 60 }, 1, 1, 0, 2, 20, 122 },
-		{ "stick-first neighbour stops a left swap", { SF, 0, 0 }, {}, 1, 1, -1, 2,
-			-1, 62 },
-		{ "all stick-first passes a stick-first neighbour, not a plain one",
-			{ SF, SF, 0 }, {}, 1, 1, 0, -1, 30, -1 },
-		{ "stick-first group cannot go behind a plain group", { 0, SF, 0 }, {}, 1, 1,
-			0, -1, 30, -1 },
-		{ "stick-last neighbour stops a right swap", { 0, 0, SL }, {}, 1, 1, 0, -1,
-			30, -1 },
-		{ "all stick-last passes a stick-last neighbour, not a plain one",
-			{ 0, SL, SL }, {}, 1, 1, -1, 2, -1, 62 },
-		{ "stick-last group cannot go in front of a plain group", { 0, SL, 0 }, {}, 1,
-			1, -1, 2, -1, 62 },
-		{ "a group only partly stick-first is held both ways", { SF, SF | F, 0, 0 },
-			{}, 2, 1, -1, -1, -1, -1 },
-		{ "unmovable neighbours do not block", { U, 0, U }, {}, 1, 1, 0, 2, 30, 62 },
-		{ "a group of hidden columns is passed over", { 0, H, 0, 0 }, {}, 2, 2, 0, 3,
-			30, 62 },
+		{"plain middle column", {0, 0, 0}, {}, 1, 1, 0, 2, 30, 62},
+		{"first shown column has no left neighbour", {0, 0}, {}, 0, 0, -1, 1, -1, 31},
+		{"wide group: thresholds held inside the neighbours", {0, 0, 0}, {20, 60, 20}, 1,
+			1, 0, 2, 20, 82},
+		{"narrow group: thresholds where its far edge would land", {0, 0, 0},
+			{60, 20, 60}, 1, 1, 0, 2, 20, 122},
+		{"stick-first neighbour stops a left swap", {SF, 0, 0}, {}, 1, 1, -1, 2, -1, 62},
+		{"all stick-first passes a stick-first neighbour, not a plain one", {SF, SF, 0},
+			{}, 1, 1, 0, -1, 30, -1},
+		{"stick-first group cannot go behind a plain group", {0, SF, 0}, {}, 1, 1, 0, -1,
+			30, -1},
+		{"stick-last neighbour stops a right swap", {0, 0, SL}, {}, 1, 1, 0, -1, 30, -1},
+		{"all stick-last passes a stick-last neighbour, not a plain one", {0, SL, SL}, {},
+			1, 1, -1, 2, -1, 62},
+		{"stick-last group cannot go in front of a plain group", {0, SL, 0}, {}, 1, 1, -1,
+			2, -1, 62},
+		{"a group only partly stick-first is held both ways", {SF, SF | F, 0, 0}, {}, 2,
+			1, -1, -1, -1, -1},
+		{"unmovable neighbours do not block", {U, 0, U}, {}, 1, 1, 0, 2, 30, 62},
+		{"a group of hidden columns is passed over", {0, H, 0, 0}, {}, 2, 2, 0, 3, 30,
+			62},
 	};
 	for (const SnapCase& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -195,7 +191,7 @@ TEST_F(DragGroupsTest, BlockedNeighbourStaysKnown)
 {
 	// The neighbour a group may not pass is still its neighbour; only the index
 	// says the way is shut.
-	Build({ SF, 0, SL });
+	Build({SF, 0, SL});
 	header->pressedColumn = columns[1];
 	header->SetSnapMinMax();
 	EXPECT_EQ(Group(0), header->previousGroup);
@@ -208,7 +204,7 @@ TEST_F(DragGroupsTest, BlockedNeighbourStaysKnown)
 
 TEST_F(DragGroupsTest, PressedColumnOutsideTheGroupsFindsNoGroup)
 {
-	Build({ 0, 0 });
+	Build({0, 0});
 	TBNColumn stranger("Stranger", 30, 0, 4);
 	header->pressedColumn = &stranger;
 	header->SetSnapMinMax();
@@ -220,7 +216,7 @@ TEST_F(DragGroupsTest, PressedColumnOutsideTheGroupsFindsNoGroup)
 	EXPECT_EQ(-1, header->snapRight);
 	// A swap without a dragged group changes nothing.
 	header->ShiftDragGroup(0);
-	EXPECT_EQ((std::vector<int32>{ 0, 1 }), DisplayIndexes(list));
+	EXPECT_EQ((std::vector<int32> {0, 1}), DisplayIndexes(list));
 	EXPECT_TRUE(list->orders.empty());
 	header->pressedColumn = NULL;
 }
@@ -238,25 +234,22 @@ struct ShiftCase {
 TEST_F(DragGroupsTest, OneSwapRewritesTheDisplayOrder)
 {
 	const std::vector<ShiftCase> cases = {
-		{ "left past one column", { 0, 0, 0 }, 2, LEFT, { 0, 2, 1 } },
-		{ "right past one column", { 0, 0, 0 }, 0, RIGHT, { 1, 0, 2 } },
-		{ "a bound group moves as one, in its order", { F, 0, 0 }, 1, RIGHT,
-			{ 2, 0, 1 } },
-		{ "past a bound group", { 0, F, 0 }, 0, RIGHT, { 1, 2, 0 } },
-		{ "hidden member moves with its group", { F, H, 0 }, 0, RIGHT, { 2, 0, 1 } },
-		{ "hidden group ends on the far side, left", { 0, H, 0 }, 2, LEFT,
-			{ 2, 0, 1 } },
-		{ "hidden group ends on the far side, right", { 0, H, 0 }, 0, RIGHT,
-			{ 1, 2, 0 } },
-		{ "past an unmovable column", { 0, U, 0 }, 0, RIGHT, { 1, 0, 2 } },
+		{"left past one column", {0, 0, 0}, 2, LEFT, {0, 2, 1}},
+		{"right past one column", {0, 0, 0}, 0, RIGHT, {1, 0, 2}},
+		{"a bound group moves as one, in its order", {F, 0, 0}, 1, RIGHT, {2, 0, 1}},
+		{"past a bound group", {0, F, 0}, 0, RIGHT, {1, 2, 0}},
+		{"hidden member moves with its group", {F, H, 0}, 0, RIGHT, {2, 0, 1}},
+		{"hidden group ends on the far side, left", {0, H, 0}, 2, LEFT, {2, 0, 1}},
+		{"hidden group ends on the far side, right", {0, H, 0}, 0, RIGHT, {1, 2, 0}},
+		{"past an unmovable column", {0, U, 0}, 0, RIGHT, {1, 0, 2}},
 	};
 	for (const ShiftCase& c : cases) {
 		SCOPED_TRACE(c.name);
 		Build(c.flags);
 		header->pressedColumn = columns[c.pressed];
 		header->SetSnapMinMax();
-		int32 position = c.direction == LEFT ? header->previousGroupIndex
-			: header->nextGroupIndex + 1;
+		int32 position =
+			c.direction == LEFT ? header->previousGroupIndex : header->nextGroupIndex + 1;
 		ASSERT_NE(c.direction == LEFT ? -1 : 0, position);
 		header->ShiftDragGroup(position);
 
@@ -289,7 +282,7 @@ TEST_F(DragGroupsTest, OneSwapRewritesTheDisplayOrder)
 TEST_F(DragGroupsTest, SwapThresholdsDoNotSwapStraightBack)
 {
 	// After a left swap the mouse that caused it lies between the new thresholds.
-	Build({ 0, 0, 0 }, { 40, 30, 50 });
+	Build({0, 0, 0}, {40, 30, 50});
 	header->pressedColumn = columns[2];
 	header->SetSnapMinMax();
 	float mouse = header->snapLeft - 1;
@@ -314,31 +307,28 @@ struct MaySwapCase {
 TEST(DragGroupRulesTest, StickinessInBothDirections)
 {
 	const std::vector<MaySwapCase> cases = {
-		{ "plain groups", 0, false, false, 0, false, false, true, true },
-		{ "neighbour partly stick-first", 0, false, false, SF, false, false, false,
-			true },
-		{ "both all stick-first", SF, true, false, SF, true, false, true, true },
-		{ "dragged partly stick-first, neighbour all", SF, false, false, SF, true,
-			false, false, true },
-		{ "neighbour partly stick-last", 0, false, false, SL, false, false, true,
-			false },
-		{ "both all stick-last", SL, false, true, SL, false, true, true, true },
-		{ "dragged stick-last, neighbour plain", SL, false, true, 0, false, false,
-			false, true },
-		{ "dragged stick-first, neighbour plain", SF, true, false, 0, false, false,
-			true, false },
-		{ "unmovable bits play no part", U, false, false, U, false, false, true,
-			true },
+		{"plain groups", 0, false, false, 0, false, false, true, true},
+		{"neighbour partly stick-first", 0, false, false, SF, false, false, false, true},
+		{"both all stick-first", SF, true, false, SF, true, false, true, true},
+		{"dragged partly stick-first, neighbour all", SF, false, false, SF, true, false,
+			false, true},
+		{"neighbour partly stick-last", 0, false, false, SL, false, false, true, false},
+		{"both all stick-last", SL, false, true, SL, false, true, true, true},
+		{"dragged stick-last, neighbour plain", SL, false, true, 0, false, false, false,
+			true},
+		{"dragged stick-first, neighbour plain", SF, true, false, 0, false, false, true,
+			false},
+		{"unmovable bits play no part", U, false, false, U, false, false, true, true},
 	};
 	for (const MaySwapCase& c : cases) {
 		SCOPED_TRACE(c.name);
-		TBNDragGroup dragged = { 0, 0, 0, 10, NULL, c.draggedAllFirst,
-			c.draggedAllLast, true, c.draggedFlags };
-		TBNDragGroup neighbour = { 1, 1, 11, 20, NULL, c.neighbourAllFirst,
-			c.neighbourAllLast, true, c.neighbourFlags };
+		TBNDragGroup dragged = {0, 0, 0, 10, NULL, c.draggedAllFirst, c.draggedAllLast,
+			true, c.draggedFlags};
+		TBNDragGroup neighbour = {1, 1, 11, 20, NULL, c.neighbourAllFirst,
+			c.neighbourAllLast, true, c.neighbourFlags};
 		EXPECT_EQ(c.left, TBNHeaderGeometry::MaySwapLeft(dragged, neighbour));
 		EXPECT_EQ(c.right, TBNHeaderGeometry::MaySwapRight(dragged, neighbour));
 	}
 }
 
-}	// namespace
+} // namespace

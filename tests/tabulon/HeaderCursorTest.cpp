@@ -19,8 +19,8 @@ protected:
 	// A 0..50, B 51..101 (fixed width), C 102..152, then the filler.
 	void BuildThree()
 	{
-		Build({ { "Ab", 50, S }, { "Cd", 50, S | TBN_FIXED_WIDTH }, { "Ef", 50, S } },
-			{ { "a", "b", "c" } });
+		Build({{"Ab", 50, S}, {"Cd", 50, S | TBN_FIXED_WIDTH}, {"Ef", 50, S}},
+			{{"a", "b", "c"}});
 	}
 
 	int32 Cursor()
@@ -39,16 +39,16 @@ struct CursorCase {
 TEST_F(HeaderCursorTest, ResizeCursorOverEdgesThatCanBeDragged)
 {
 	const std::vector<CursorCase> cases = {
-		{ "on a label", 25, ARROW },
-		{ "on A's right edge", 50, RESIZE },
-		{ "two pixels left of it", 48, RESIZE },
-		{ "three pixels left of it", 47, ARROW },
-		{ "just right of it, in B", 53, RESIZE },
-		{ "on the fixed-width B's edge", 101, ARROW },
-		{ "just right of that, in C", 103, ARROW },
-		{ "on C's right edge", 152, RESIZE },
-		{ "the first column's left edge", 1, ARROW },
-		{ "the filler", 300, ARROW },
+		{"on a label", 25, ARROW},
+		{"on A's right edge", 50, RESIZE},
+		{"two pixels left of it", 48, RESIZE},
+		{"three pixels left of it", 47, ARROW},
+		{"just right of it, in B", 53, RESIZE},
+		{"on the fixed-width B's edge", 101, ARROW},
+		{"just right of that, in C", 103, ARROW},
+		{"on C's right edge", 152, RESIZE},
+		{"the first column's left edge", 1, ARROW},
+		{"the filler", 300, ARROW},
 	};
 	BuildThree();
 	for (const CursorCase& c : cases) {
@@ -92,4 +92,4 @@ TEST_F(HeaderCursorTest, ClickOnALabelShowsTheArrowOverEdges)
 	EXPECT_EQ(RESIZE, Cursor());
 }
 
-}	// namespace
+} // namespace

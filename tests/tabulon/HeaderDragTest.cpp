@@ -24,8 +24,8 @@ protected:
 	// Name 0..80, Size 81..141, Kind 142..202.
 	void BuildList()
 	{
-		Build({ { "Name", 80, S }, { "Size", 60, S }, { "Kind", 60, S } },
-			{ { "bb", "2", "x" }, { "ccc", "1", "x" }, { "a", "3", "y" } });
+		Build({{"Name", 80, S}, {"Size", 60, S}, {"Kind", 60, S}},
+			{{"bb", "2", "x"}, {"ccc", "1", "x"}, {"a", "3", "y"}});
 		window->Lock();
 		list->SetSortFunction(CompareTexts);
 		window->Unlock();
@@ -48,8 +48,9 @@ protected:
 		Mouse(170, B_PRIMARY_MOUSE_BUTTON);
 		PrimeWatcher(170);
 		Mouse(120, B_PRIMARY_MOUSE_BUTTON);
-		return WaitUntil([&] { return DisplayIndexes(list)
-			== std::vector<int32>{ 0, 2, 1 }; });
+		return WaitUntil([&] {
+			return DisplayIndexes(list) == std::vector<int32> {0, 2, 1};
+		});
 	}
 
 	std::string Column(int32 column)
@@ -126,7 +127,7 @@ TEST_F(HeaderDragTest, EdgeDragResizesLive)
 	ASSERT_TRUE(Read(&TBNColumnLabelView::resizing));
 	PrimeWatcher(80);
 
-	for (float x : { 100.0f, 130.0f, 60.0f }) {
+	for (float x : {100.0f, 130.0f, 60.0f}) {
 		SCOPED_TRACE(x);
 		Mouse(x, B_PRIMARY_MOUSE_BUTTON);
 		ASSERT_TRUE(WaitUntil([&] { return columns[0]->endX == x; }));
@@ -151,8 +152,9 @@ TEST_F(HeaderDragTest, LabelDragMovesAColumnInFrontOfAnother)
 	// Kind's label, then past Size, then past Name.
 	ASSERT_TRUE(DragKindPastSize());
 	Mouse(20, B_PRIMARY_MOUSE_BUTTON);
-	ASSERT_TRUE(WaitUntil([&] { return DisplayIndexes(list)
-		== std::vector<int32>{ 2, 0, 1 }; }));
+	ASSERT_TRUE(WaitUntil([&] {
+		return DisplayIndexes(list) == std::vector<int32> {2, 0, 1};
+	}));
 	Mouse(20, 0);
 	WaitForWatchers();
 	Idle();
@@ -189,4 +191,4 @@ TEST_F(HeaderDragTest, ClosingTheWindowDuringADragIsSafe)
 	WaitForWatchers();
 }
 
-}	// namespace
+} // namespace

@@ -24,7 +24,7 @@ protected:
 	// A 0..50, B 51..101, C 102..152, all sortable.
 	void BuildThree(uint32 extraB = 0)
 	{
-		Build({ { "Ab", 50, S }, { "Cd", 50, S | extraB }, { "Ef", 50, S } });
+		Build({{"Ab", 50, S}, {"Cd", 50, S | extraB}, {"Ef", 50, S}});
 	}
 
 	TBNColumn* Pressed() { return Read(&TBNColumnLabelView::pressedColumn); }
@@ -75,28 +75,26 @@ struct PressCase {
 	const char* name;
 	float x;
 	uint32 buttons;
-	int32 pressed;	// column index, -1: the press is not taken
+	int32 pressed; // column index, -1: the press is not taken
 	bool resizing;
 };
 
 TEST_F(HeaderInteractionTest, PressesTakenAndIgnored)
 {
 	const std::vector<PressCase> cases = {
-		{ "primary button on a label", 25, B_PRIMARY_MOUSE_BUTTON, 0, false },
-		{ "primary button on a right edge", 49, B_PRIMARY_MOUSE_BUTTON, 0, true },
-		{ "primary button just right of an edge", 52, B_PRIMARY_MOUSE_BUTTON, 0,
-			true },
-		{ "secondary button", 25, B_SECONDARY_MOUSE_BUTTON, -1, false },
-		{ "two buttons", 25, B_PRIMARY_MOUSE_BUTTON | B_SECONDARY_MOUSE_BUTTON, -1,
-			false },
-		{ "left edge of the first column", 1, B_PRIMARY_MOUSE_BUTTON, -1, false },
-		{ "edge of a fixed-width column", 201, B_PRIMARY_MOUSE_BUTTON, -1, false },
-		{ "the filler", 300, B_PRIMARY_MOUSE_BUTTON, -1, false },
+		{"primary button on a label", 25, B_PRIMARY_MOUSE_BUTTON, 0, false},
+		{"primary button on a right edge", 49, B_PRIMARY_MOUSE_BUTTON, 0, true},
+		{"primary button just right of an edge", 52, B_PRIMARY_MOUSE_BUTTON, 0, true},
+		{"secondary button", 25, B_SECONDARY_MOUSE_BUTTON, -1, false},
+		{"two buttons", 25, B_PRIMARY_MOUSE_BUTTON | B_SECONDARY_MOUSE_BUTTON, -1, false},
+		{"left edge of the first column", 1, B_PRIMARY_MOUSE_BUTTON, -1, false},
+		{"edge of a fixed-width column", 201, B_PRIMARY_MOUSE_BUTTON, -1, false},
+		{"the filler", 300, B_PRIMARY_MOUSE_BUTTON, -1, false},
 	};
 	for (const PressCase& c : cases) {
 		SCOPED_TRACE(c.name);
-		Build({ { "Ab", 50, S }, { "Cd", 50, S }, { "Ef", 50, S },
-			{ "Gh", 50, S | TBN_FIXED_WIDTH } });
+		Build({{"Ab", 50, S}, {"Cd", 50, S}, {"Ef", 50, S},
+			{"Gh", 50, S | TBN_FIXED_WIDTH}});
 		Mouse(c.x, c.buttons);
 		if (c.pressed < 0) {
 			EXPECT_EQ(NULL, Pressed());
@@ -122,25 +120,24 @@ struct SortCase {
 	std::vector<int32> keysBefore;
 	int32 clicked;
 	bool shift;
-	const char* call;	// the first call into sorting; NULL for none
+	const char* call; // the first call into sorting; NULL for none
 	std::vector<int32> keysAfter;
 };
 
 TEST_F(HeaderInteractionTest, ReleaseOfAClickSorts)
 {
 	const std::vector<SortCase> cases = {
-		{ "the first key reverses", { 0 }, 0, false, "SetSortMode 0 1", { 0 } },
-		{ "a further key becomes the only key", { 0, 1 }, 1, false, "SetSortKey 1",
-			{ 1 } },
-		{ "a column that is no key becomes the only key", { 0 }, 2, false,
-			"SetSortKey 2", { 2 } },
-		{ "shift on the first key reverses it", { 0, 1 }, 0, true, "SetSortMode 0 1",
-			{ 0, 1 } },
-		{ "shift on a further key reverses it", { 0, 1 }, 1, true, "SetSortMode 1 1",
-			{ 0, 1 } },
-		{ "shift on a column that is no key adds it", { 0 }, 2, true, "AddSortKey 2",
-			{ 0, 2 } },
-		{ "shift with no keys adds the first", {}, 1, true, "AddSortKey 1", { 1 } },
+		{"the first key reverses", {0}, 0, false, "SetSortMode 0 1", {0}},
+		{"a further key becomes the only key", {0, 1}, 1, false, "SetSortKey 1", {1}},
+		{"a column that is no key becomes the only key", {0}, 2, false, "SetSortKey 2",
+			{2}},
+		{"shift on the first key reverses it", {0, 1}, 0, true, "SetSortMode 0 1",
+			{0, 1}},
+		{"shift on a further key reverses it", {0, 1}, 1, true, "SetSortMode 1 1",
+			{0, 1}},
+		{"shift on a column that is no key adds it", {0}, 2, true, "AddSortKey 2",
+			{0, 2}},
+		{"shift with no keys adds the first", {}, 1, true, "AddSortKey 1", {1}},
 	};
 	for (const SortCase& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -160,7 +157,7 @@ TEST_F(HeaderInteractionTest, ReleaseOfAClickSorts)
 
 TEST_F(HeaderInteractionTest, ClickOnAColumnThatCannotSortDoesNothing)
 {
-	Build({ { "Ab", 50, 0 }, { "Cd", 50, S } });
+	Build({{"Ab", 50, 0}, {"Cd", 50, S}});
 	Mouse(25, B_PRIMARY_MOUSE_BUTTON);
 	Post(MW_MOUSE_UP, 25, 0);
 	EXPECT_TRUE(Calls().empty());
@@ -169,30 +166,29 @@ TEST_F(HeaderInteractionTest, ClickOnAColumnThatCannotSortDoesNothing)
 
 struct BandCase {
 	const char* name;
-	std::vector<BPoint> moves;	// watcher positions before the release
-	uint32 extraFlags;	// of the pressed column
+	std::vector<BPoint> moves; // watcher positions before the release
+	uint32 extraFlags; // of the pressed column
 	bool sorts;
-	bool moving;	// the press had become a move before the release
-	bool abandoned;	// the press was gone before the release
+	bool moving; // the press had become a move before the release
+	bool abandoned; // the press was gone before the release
 };
 
 TEST_F(HeaderInteractionTest, TwoPixelBandDecidesBetweenClickAndMove)
 {
 	// The press is at (75, 5) on the middle column.
 	const std::vector<BandCase> cases = {
-		{ "two pixels sideways is still a click", { BPoint(77, 5) }, 0, true, false,
-			false },
-		{ "two pixels the other way is still a click", { BPoint(73, 5) }, 0, true,
-			false, false },
-		{ "vertical motion never counts", { BPoint(75, 60) }, 0, true, false, false },
-		{ "a release where it was pressed is a click", {}, 0, true, false, false },
-		{ "three pixels make a move", { BPoint(78, 5) }, 0, false, true, false },
-		{ "back inside the band is still a move", { BPoint(78, 5), BPoint(75, 5) }, 0,
-			false, true, false },
-		{ "three pixels abandon an unmovable group", { BPoint(72, 5) }, TBN_UNMOVABLE,
-			false, false, true },
-		{ "inside the band an unmovable column still clicks", { BPoint(76, 5) },
-			TBN_UNMOVABLE, true, false, false },
+		{"two pixels sideways is still a click", {BPoint(77, 5)}, 0, true, false, false},
+		{"two pixels the other way is still a click", {BPoint(73, 5)}, 0, true, false,
+			false},
+		{"vertical motion never counts", {BPoint(75, 60)}, 0, true, false, false},
+		{"a release where it was pressed is a click", {}, 0, true, false, false},
+		{"three pixels make a move", {BPoint(78, 5)}, 0, false, true, false},
+		{"back inside the band is still a move", {BPoint(78, 5), BPoint(75, 5)}, 0, false,
+			true, false},
+		{"three pixels abandon an unmovable group", {BPoint(72, 5)}, TBN_UNMOVABLE, false,
+			false, true},
+		{"inside the band an unmovable column still clicks", {BPoint(76, 5)},
+			TBN_UNMOVABLE, true, false, false},
 	};
 	for (const BandCase& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -206,7 +202,7 @@ TEST_F(HeaderInteractionTest, TwoPixelBandDecidesBetweenClickAndMove)
 		BPoint release = c.moves.empty() ? BPoint(75, 5) : c.moves.back();
 		Post(MW_MOUSE_UP, release.x, 0, 0, release.y);
 		EXPECT_EQ(c.sorts, !Calls().empty());
-		EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+		EXPECT_EQ((std::vector<int32> {0, 1, 2}), Order());
 		EXPECT_EQ(NULL, Pressed());
 		CloseWindow();
 	}
@@ -215,7 +211,7 @@ TEST_F(HeaderInteractionTest, TwoPixelBandDecidesBetweenClickAndMove)
 struct ReleaseCase {
 	const char* name;
 	float releaseX;
-	uint32 extraFlags;	// of the pressed column
+	uint32 extraFlags; // of the pressed column
 	std::vector<int32> order;
 };
 
@@ -225,10 +221,10 @@ TEST_F(HeaderInteractionTest, ReleasePastTheBandIsAMoveNeverAClick)
 	// that leaves the band: it moves the group there, or abandons an unmovable
 	// one; it never sorts.
 	const std::vector<ReleaseCase> cases = {
-		{ "far right: past C", 140, 0, { 0, 2, 1 } },
-		{ "far left: past A", 10, 0, { 1, 0, 2 } },
-		{ "just past the band: no swap yet", 78, 0, { 0, 1, 2 } },
-		{ "an unmovable group stays", 140, TBN_UNMOVABLE, { 0, 1, 2 } },
+		{"far right: past C", 140, 0, {0, 2, 1}},
+		{"far left: past A", 10, 0, {1, 0, 2}},
+		{"just past the band: no swap yet", 78, 0, {0, 1, 2}},
+		{"an unmovable group stays", 140, TBN_UNMOVABLE, {0, 1, 2}},
 	};
 	for (const ReleaseCase& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -273,16 +269,16 @@ TEST_F(HeaderInteractionTest, MessagesOfAnEarlierPressAreIgnored)
 
 	// The first press's watcher reports a move and a release late: both belong
 	// to a press that has ended.
-	for (uint32 what : { (uint32)MW_MOUSE_MOVED, (uint32)MW_MOUSE_UP }) {
-		BMessage late = WatcherMessage(what, BPoint(10, 5),
-			what == MW_MOUSE_UP ? 0 : PRIMARY);
+	for (uint32 what : {(uint32)MW_MOUSE_MOVED, (uint32)MW_MOUSE_UP}) {
+		BMessage late =
+			WatcherMessage(what, BPoint(10, 5), what == MW_MOUSE_UP ? 0 : PRIMARY);
 		late.AddInt32(kMouseWatcherSerialField, first);
 		PostMessage(&late);
 		EXPECT_EQ(columns[2], Pressed());
 		EXPECT_FALSE(Read(&TBNColumnLabelView::moving));
 	}
 	EXPECT_TRUE(Calls().empty());
-	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+	EXPECT_EQ((std::vector<int32> {0, 1, 2}), Order());
 
 	// The current press's own messages count.
 	BMessage own = WatcherMessage(MW_MOUSE_UP, BPoint(130, 5), 0);
@@ -305,7 +301,7 @@ TEST_F(HeaderInteractionTest, AbandonedPressRepaintsItsCell)
 	// Messages after it are ignored.
 	Post(MW_MOUSE_MOVED, 20, PRIMARY);
 	EXPECT_FALSE(Read(&TBNColumnLabelView::moving));
-	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+	EXPECT_EQ((std::vector<int32> {0, 1, 2}), Order());
 }
 
 struct CancelCase {
@@ -317,9 +313,9 @@ struct CancelCase {
 TEST_F(HeaderInteractionTest, AnotherButtonCancels)
 {
 	const std::vector<CancelCase> cases = {
-		{ "a click", 75, {} },
-		{ "a move", 75, { 90 } },
-		{ "a resize", 100, { 120 } },
+		{"a click", 75, {}},
+		{"a move", 75, {90}},
+		{"a resize", 100, {120}},
 	};
 	for (const CancelCase& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -361,12 +357,12 @@ TEST_F(HeaderInteractionTest, ResizeFollowsTheMouse)
 		float x;
 		float width;
 	} steps[] = {
-		{ "wider", 120, 70 },
-		{ "the same x changes nothing", 120, 70 },
-		{ "narrower", 90, 40 },
-		{ "past the minimum keeps the minimum", 40, 4 },
-		{ "further past stays at the minimum", 20, 4 },
-		{ "back to the right", 80, 30 },
+		{"wider", 120, 70},
+		{"the same x changes nothing", 120, 70},
+		{"narrower", 90, 40},
+		{"past the minimum keeps the minimum", 40, 4},
+		{"further past stays at the minimum", 20, 4},
+		{"back to the right", 80, 30},
 	};
 	for (const Step& step : steps) {
 		SCOPED_TRACE(step.name);
@@ -386,9 +382,9 @@ TEST_F(HeaderInteractionTest, ResizeFollowsTheMouse)
 
 TEST_F(HeaderInteractionTest, FixedWidthColumnIsNotResized)
 {
-	Build({ { "Ab", 50, S | TBN_FIXED_WIDTH }, { "Cd", 50, S } });
+	Build({{"Ab", 50, S | TBN_FIXED_WIDTH}, {"Cd", 50, S}});
 	// Its right edge and the first pixels of the next column both belong to it.
-	for (float x : { 49.0f, 52.0f }) {
+	for (float x : {49.0f, 52.0f}) {
 		Mouse(x, B_PRIMARY_MOUSE_BUTTON);
 		EXPECT_EQ(NULL, Pressed());
 		Mouse(x, 0);
@@ -407,38 +403,38 @@ TEST_F(HeaderInteractionTest, MoveSwapsAsThresholdsArePassed)
 	// Press on C; one large jump to the left passes B and A in one message.
 	Mouse(130, B_PRIMARY_MOUSE_BUTTON);
 	Post(MW_MOUSE_MOVED, 30, PRIMARY);
-	EXPECT_EQ((std::vector<int32>{ 2, 0, 1 }), Order());
+	EXPECT_EQ((std::vector<int32> {2, 0, 1}), Order());
 	window->Lock();
 	ASSERT_EQ(2u, list->orders.size());
-	EXPECT_EQ((std::vector<int32>{ 0, 2, 1 }), list->orders[0]);
-	EXPECT_EQ((std::vector<int32>{ 2, 0, 1 }), list->orders[1]);
+	EXPECT_EQ((std::vector<int32> {0, 2, 1}), list->orders[0]);
+	EXPECT_EQ((std::vector<int32> {2, 0, 1}), list->orders[1]);
 	EXPECT_EQ(0, columns[2]->beginX);
 	window->Unlock();
 
 	// Step by step to the right: back past A, then past B.
 	Post(MW_MOUSE_MOVED, 60, PRIMARY);
-	EXPECT_EQ((std::vector<int32>{ 0, 2, 1 }), Order());
+	EXPECT_EQ((std::vector<int32> {0, 2, 1}), Order());
 	Post(MW_MOUSE_MOVED, 120, PRIMARY);
-	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+	EXPECT_EQ((std::vector<int32> {0, 1, 2}), Order());
 
 	// The release keeps the order and sorts nothing.
 	Post(MW_MOUSE_MOVED, 20, PRIMARY);
 	Post(MW_MOUSE_UP, 20, 0);
-	EXPECT_EQ((std::vector<int32>{ 2, 0, 1 }), Order());
+	EXPECT_EQ((std::vector<int32> {2, 0, 1}), Order());
 	EXPECT_TRUE(Calls().empty());
 	EXPECT_EQ(NULL, Pressed());
 }
 
 TEST_F(HeaderInteractionTest, StickyNeighboursHoldTheMove)
 {
-	Build({ { "Ab", 50, S | TBN_STICK_FIRST }, { "Cd", 50, S },
-		{ "Ef", 50, S | TBN_STICK_LAST } });
+	Build(
+		{{"Ab", 50, S | TBN_STICK_FIRST}, {"Cd", 50, S}, {"Ef", 50, S | TBN_STICK_LAST}});
 	Mouse(75, B_PRIMARY_MOUSE_BUTTON);
 	Post(MW_MOUSE_MOVED, 5, PRIMARY);
-	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+	EXPECT_EQ((std::vector<int32> {0, 1, 2}), Order());
 	EXPECT_EQ(51, Read(&TBNColumnLabelView::markerLeft));
 	Post(MW_MOUSE_MOVED, 150, PRIMARY);
-	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+	EXPECT_EQ((std::vector<int32> {0, 1, 2}), Order());
 	EXPECT_EQ(51, Read(&TBNColumnLabelView::markerLeft));
 }
 
@@ -455,13 +451,13 @@ TEST_F(HeaderInteractionTest, MoveRepaintsOnlyWhatChanged)
 	Post(MW_MOUSE_MOVED, 110, PRIMARY);
 	std::vector<BRect> headerRects = InvalidatedIn(header);
 	std::vector<BRect> listRects = InvalidatedIn(list);
-	ASSERT_EQ((std::vector<int32>{ 0, 2, 1 }), Order());
+	ASSERT_EQ((std::vector<int32> {0, 2, 1}), Order());
 	// The drop line where the move began (B's slot), the span of the two groups,
 	// then the marker drawn for the first time at 110 - 19 = 91 (the group may go
 	// left again, so it is not held).
-	std::vector<BRect> expectedHeader = { BRect(51, 0, 52, 14), BRect(51, 0, 152, 14),
-		BRect(91, 1, 91, 13),
-		BRect(141, 1, 141, 13), BRect(91, 0, 141, 0), BRect(91, 14, 141, 14) };
+	std::vector<BRect> expectedHeader = {BRect(51, 0, 52, 14), BRect(51, 0, 152, 14),
+		BRect(91, 1, 91, 13), BRect(141, 1, 141, 13), BRect(91, 0, 141, 0),
+		BRect(91, 14, 141, 14)};
 	EXPECT_EQ(expectedHeader, headerRects);
 	ASSERT_FALSE(listRects.empty());
 	EXPECT_EQ(BRect(51, listBounds.top, 152, listBounds.bottom), listRects[0]);
@@ -470,9 +466,9 @@ TEST_F(HeaderInteractionTest, MoveRepaintsOnlyWhatChanged)
 	ObserveInvalidations();
 	Post(MW_MOUSE_MOVED, 115, PRIMARY);
 	headerRects = InvalidatedIn(header);
-	std::vector<BRect> expectedMarker = { BRect(91, 1, 91, 13), BRect(96, 1, 96, 13),
+	std::vector<BRect> expectedMarker = {BRect(91, 1, 91, 13), BRect(96, 1, 96, 13),
 		BRect(146, 1, 146, 13), BRect(141, 1, 141, 13), BRect(91, 0, 146, 0),
-		BRect(91, 14, 146, 14) };
+		BRect(91, 14, 146, 14)};
 	EXPECT_EQ(expectedMarker, headerRects);
 	EXPECT_TRUE(InvalidatedIn(list).empty());
 
@@ -486,9 +482,9 @@ TEST_F(HeaderInteractionTest, MoveRepaintsOnlyWhatChanged)
 	ObserveInvalidations();
 	Post(MW_MOUSE_UP, 115, 0);
 	headerRects = InvalidatedIn(header);
-	std::vector<BRect> expectedEnd = { BRect(102, 0, 103, 14), BRect(96, 1, 96, 13),
-		BRect(146, 1, 146, 13),
-		BRect(96, 0, 146, 0), BRect(96, 14, 146, 14), BRect(103, 1, 151, 13) };
+	std::vector<BRect> expectedEnd = {BRect(102, 0, 103, 14), BRect(96, 1, 96, 13),
+		BRect(146, 1, 146, 13), BRect(96, 0, 146, 0), BRect(96, 14, 146, 14),
+		BRect(103, 1, 151, 13)};
 	EXPECT_EQ(expectedEnd, headerRects);
 }
 
@@ -507,16 +503,15 @@ TEST_F(HeaderInteractionTest, SwapRepaintsTheSpanOfBothGroups)
 	// A 0..50, B 51..101, C 102..152: every swap here spans B and C, 51..152.
 	const uint32 J = TBN_JOIN_RIGHT;
 	const std::vector<SpanCase> cases = {
-		{ "B pulled right past C", 0, 0, 70, 110, { 0, 2, 1 }, 152 },
-		{ "C pulled left past B", 0, 0, 130, 90, { 0, 2, 1 }, 152 },
-		{ "the neighbour joins the next: one pixel more of the header", J, 0, 130,
-			90, { 0, 2, 1 }, 153 },
-		{ "the dragged group joins the next", 0, J, 130, 90, { 0, 2, 1 }, 153 },
+		{"B pulled right past C", 0, 0, 70, 110, {0, 2, 1}, 152},
+		{"C pulled left past B", 0, 0, 130, 90, {0, 2, 1}, 152},
+		{"the neighbour joins the next: one pixel more of the header", J, 0, 130, 90,
+			{0, 2, 1}, 153},
+		{"the dragged group joins the next", 0, J, 130, 90, {0, 2, 1}, 153},
 	};
 	for (const SpanCase& c : cases) {
 		SCOPED_TRACE(c.name);
-		Build({ { "Ab", 50, S }, { "Cd", 50, S | c.flagsB },
-			{ "Ef", 50, S | c.flagsC } });
+		Build({{"Ab", 50, S}, {"Cd", 50, S | c.flagsB}, {"Ef", 50, S | c.flagsC}});
 		Mouse(c.pressX, B_PRIMARY_MOUSE_BUTTON);
 		window->Lock();
 		BRect listBounds = list->Bounds();
@@ -542,8 +537,9 @@ TEST_F(HeaderInteractionTest, SwapNextToTheExpanderRepaintsTheIndentedRows)
 {
 	// X passes the indent on; dragging the expander E left past X puts X behind
 	// it, and the rows of X and of A, now indented, are repainted.
-	Build({ { "X", 40, TBN_PASS_INDENT }, { NULL, 20, TBN_EXPANDER_COLUMN },
-		{ "A", 40, 0 }, { "B", 40, 0 } }, {}, true);
+	Build({{"X", 40, TBN_PASS_INDENT}, {NULL, 20, TBN_EXPANDER_COLUMN}, {"A", 40, 0},
+			  {"B", 40, 0}},
+		{}, true);
 	// X 0..40, E 41..61 (20 wide), A 62..102, B 103..143.
 	Mouse(51, B_PRIMARY_MOUSE_BUTTON);
 	ASSERT_EQ(columns[1], Pressed());
@@ -552,7 +548,7 @@ TEST_F(HeaderInteractionTest, SwapNextToTheExpanderRepaintsTheIndentedRows)
 	window->Unlock();
 	ObserveInvalidations();
 	Post(MW_MOUSE_MOVED, 10, PRIMARY);
-	ASSERT_EQ((std::vector<int32>{ 1, 0, 2, 3 }), Order());
+	ASSERT_EQ((std::vector<int32> {1, 0, 2, 3}), Order());
 	std::vector<BRect> listRects = InvalidatedIn(list);
 	ASSERT_FALSE(listRects.empty());
 	// E 0..20, X 21..61 pushed and passing on, A 62..102 pushed, B not.
@@ -574,9 +570,9 @@ TEST_F(HeaderInteractionTest, ReleaseAndNewPressWithinOneTickBothCount)
 	window->Unlock();
 	Idle();
 	EXPECT_EQ(columns[2], Pressed());
-	EXPECT_EQ((std::vector<int32>{ 0 }), Keys());
+	EXPECT_EQ((std::vector<int32> {0}), Keys());
 	Mouse(130, 0);
-	EXPECT_EQ((std::vector<int32>{ 2 }), Keys());
+	EXPECT_EQ((std::vector<int32> {2}), Keys());
 }
 
 TEST_F(HeaderInteractionTest, NewPressReplacesAPressWhoseReleaseWasNotSeen)
@@ -604,7 +600,7 @@ TEST_F(HeaderInteractionTest, NewPressReplacesAPressWhoseReleaseWasNotSeen)
 
 TEST_F(HeaderInteractionTest, PressIsDroppedWhenNoWatcherCanStart)
 {
-	for (status_t code : { (status_t)B_NO_MORE_THREADS, (status_t)B_NO_MEMORY }) {
+	for (status_t code : {(status_t)B_NO_MORE_THREADS, (status_t)B_NO_MEMORY}) {
 		SCOPED_TRACE(code);
 		BuildThree();
 		kit_testing::FailSpawnThread(1, code);
@@ -634,7 +630,7 @@ TEST_F(HeaderInteractionTest, ListEndsThePressWhenTheColumnsChange)
 	// The watcher's later messages are ignored.
 	Post(MW_MOUSE_MOVED, 140, PRIMARY);
 	Post(MW_MOUSE_UP, 140, 0);
-	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+	EXPECT_EQ((std::vector<int32> {0, 1, 2}), Order());
 	EXPECT_TRUE(Calls().empty());
 }
 
@@ -660,13 +656,13 @@ TEST_F(HeaderInteractionTest, MessagesWithMissingFieldsAreIgnored)
 	EXPECT_FALSE(Read(&TBNColumnLabelView::moving));
 
 	// Without "modifiers" the release is a plain click.
-	SetKeys({ 0 });
+	SetKeys({0});
 	BMessage noModifiers(MW_MOUSE_UP);
 	noModifiers.AddPoint("where", BPoint(75, 5));
 	noModifiers.AddInt32("buttons", 0);
 	PostMessage(&noModifiers);
 	EXPECT_EQ(NULL, Pressed());
-	EXPECT_EQ((std::vector<int32>{ 1 }), Keys());
+	EXPECT_EQ((std::vector<int32> {1}), Keys());
 
 	// Other messages go on to the view's default handling.
 	BMessage other('othr');
@@ -686,7 +682,7 @@ TEST_F(HeaderInteractionTest, PressedColumnGoneFromTheOrderIsLetGo)
 	EXPECT_EQ(NULL, Pressed());
 	Post(MW_MOUSE_UP, 140, 0);
 	EXPECT_TRUE(Calls().empty());
-	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+	EXPECT_EQ((std::vector<int32> {0, 1, 2}), Order());
 }
 
 TEST_F(HeaderInteractionTest, HeaderWithoutColumns)
@@ -707,7 +703,6 @@ TEST_F(HeaderInteractionTest, HeaderWithoutColumns)
 
 // #pragma mark - the drop line and Escape
 
-
 TEST_F(HeaderInteractionTest, AMovedGroupShowsALineWhereItWouldLand)
 {
 	BuildThree();
@@ -716,7 +711,7 @@ TEST_F(HeaderInteractionTest, AMovedGroupShowsALineWhereItWouldLand)
 	EXPECT_FALSE(SameColor(Black, HeaderPixel(51, 7)));
 	// B pulled right past C lands at 102: the line is two pixels there.
 	Post(MW_MOUSE_MOVED, 110, PRIMARY);
-	ASSERT_EQ((std::vector<int32>{ 0, 2, 1 }), Order());
+	ASSERT_EQ((std::vector<int32> {0, 2, 1}), Order());
 	EXPECT_TRUE(SameColor(Black, HeaderPixel(102, 7)));
 	EXPECT_TRUE(SameColor(Black, HeaderPixel(103, 7)));
 	EXPECT_FALSE(SameColor(Black, HeaderPixel(104, 7)));
@@ -729,8 +724,8 @@ TEST_F(HeaderInteractionTest, AMovedGroupShowsALineWhereItWouldLand)
 
 struct EscapeCase {
 	const char* name;
-	std::vector<float> moves;	// the pointer's x while the button is held
-	size_t ordersReported;	// DisplayOrderChanged calls, the swaps' and Escape's
+	std::vector<float> moves; // the pointer's x while the button is held
+	size_t ordersReported; // DisplayOrderChanged calls, the swaps' and Escape's
 };
 
 const EscapeCase kEscapeCases[] = {
@@ -740,7 +735,7 @@ const EscapeCase kEscapeCases[] = {
 };
 
 class HeaderEscape : public HeaderInteractionTest,
-	public ::testing::WithParamInterface<EscapeCase> {};
+					 public ::testing::WithParamInterface<EscapeCase> { };
 
 TEST_P(HeaderEscape, PutsEveryColumnBackAndEndsThePress)
 {
@@ -755,16 +750,16 @@ TEST_P(HeaderEscape, PutsEveryColumnBackAndEndsThePress)
 	const char escape[] = {B_ESCAPE, 0};
 	kit_testing::InjectKey(window, escape);
 	Idle();
-	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+	EXPECT_EQ((std::vector<int32> {0, 1, 2}), Order());
 	EXPECT_EQ(nullptr, Pressed());
 	window->Lock();
 	EXPECT_EQ(c.ordersReported, list->orders.size());
-	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), list->orders.back());
+	EXPECT_EQ((std::vector<int32> {0, 1, 2}), list->orders.back());
 	EXPECT_TRUE(list->CheckInvariants());
 	window->Unlock();
 	// The release after it sorts nothing and moves nothing.
 	Post(MW_MOUSE_UP, 70, 0);
-	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+	EXPECT_EQ((std::vector<int32> {0, 1, 2}), Order());
 	window->Lock();
 	EXPECT_TRUE(list->calls.empty());
 	window->Unlock();
@@ -789,4 +784,4 @@ TEST_F(HeaderInteractionTest, EscapeWithoutADragIsLeftToTheList)
 	Post(MW_MOUSE_UP, 70, 0);
 }
 
-}	// namespace
+} // namespace

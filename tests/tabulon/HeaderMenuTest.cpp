@@ -33,8 +33,7 @@ const bigtime_t kCloseTimeout = 5000000;
 class MenuTabulon : public CountingTabulon {
 public:
 	MenuTabulon(BRect frame, BetterScrollView** container)
-		:
-		CountingTabulon(frame, container, true, true, true, true, B_NO_BORDER,
+		: CountingTabulon(frame, container, true, true, true, true, B_NO_BORDER,
 			be_plain_font)
 	{
 	}
@@ -65,15 +64,16 @@ protected:
 			uint32 flags;
 		} columns[] = {
 			{NULL, 20, TBN_EXPANDER_COLUMN | TBN_STICK_FIRST | TBN_UNMOVABLE},
-			{NULL, 20, TBN_PASS_INDENT | TBN_JOIN_RIGHT | TBN_STICK_FIRST
-				| TBN_FIXED_WIDTH | TBN_UNMOVABLE},
+			{NULL, 20,
+				TBN_PASS_INDENT | TBN_JOIN_RIGHT | TBN_STICK_FIRST | TBN_FIXED_WIDTH
+					| TBN_UNMOVABLE},
 			{"Name", 100, TBN_SORTABLE | TBN_CLIP_LABEL},
 			{"Size", 60, TBN_SORTABLE | TBN_CLIP_LABEL},
 			{"Kind", 80, TBN_CLIP_LABEL},
 		};
 		for (const auto& entry : columns) {
-			ASSERT_TRUE(list->AddColumn(new TBNColumn(entry.label, entry.width,
-				entry.flags, 20)));
+			ASSERT_TRUE(list->AddColumn(
+				new TBNColumn(entry.label, entry.width, entry.flags, 20)));
 		}
 		window.reset(new harness::ShownWindow(container, BRect(0, 0, 499, 199)));
 	}
@@ -100,8 +100,8 @@ protected:
 	{
 		Window()->Lock();
 		BRect bounds = list->labelView->Bounds();
-		BPoint point = list->labelView->ConvertToScreen(
-			BPoint(x, (bounds.top + bounds.bottom) / 2));
+		BPoint point =
+			list->labelView->ConvertToScreen(BPoint(x, (bounds.top + bounds.bottom) / 2));
 		point = Window()->ConvertFromScreen(point);
 		Window()->Unlock();
 		return point;
@@ -142,8 +142,8 @@ protected:
 		std::vector<std::string> items;
 		for (int32 i = 0; i < menu->CountItems(); i++) {
 			BMenuItem* item = menu->ItemAt(i);
-			std::string text = item->Label() != NULL && item->Label()[0] != '\0'
-				? item->Label() : "-";
+			std::string text =
+				item->Label() != NULL && item->Label()[0] != '\0' ? item->Label() : "-";
 			if (item->IsMarked())
 				text += " [x]";
 			if (!item->IsEnabled() && text != "-")
@@ -187,8 +187,8 @@ protected:
 		int32 ink = 0;
 		for (float x = left + 2; x <= right - 2; x++) {
 			for (float y = bounds.top + 2; y <= bounds.bottom - 2; y++) {
-				if (harness::SameColor(make_color(0, 0, 0), harness::PixelIn(
-						list->labelView, BPoint(x, y)))) {
+				if (harness::SameColor(make_color(0, 0, 0),
+						harness::PixelIn(list->labelView, BPoint(x, y)))) {
 					ink++;
 				}
 			}
@@ -208,7 +208,7 @@ protected:
 	MenuTabulon* list = NULL;
 	BetterScrollView* container = NULL;
 	std::unique_ptr<harness::ShownWindow> window;
-	std::vector<BMessenger> popUps;	// the menus' windows, to wait for their end
+	std::vector<BMessenger> popUps; // the menus' windows, to wait for their end
 };
 
 TEST_F(HeaderMenuTest, ListsTheLabelledColumnsInDisplayOrderThenTheFits)
@@ -223,8 +223,9 @@ TEST_F(HeaderMenuTest, ListsTheLabelledColumnsInDisplayOrderThenTheFits)
 
 	ASSERT_NE(menu, nullptr);
 	EXPECT_TRUE(menu->IsOpen());
-	EXPECT_EQ(Items(menu), (std::vector<std::string>{"Kind [x]", "Name [x]", "Size",
-		"-", "Fit column", "Fit all columns", "Reset columns"}));
+	EXPECT_EQ(Items(menu),
+		(std::vector<std::string> {"Kind [x]", "Name [x]", "Size", "-", "Fit column",
+			"Fit all columns", "Reset columns"}));
 	menu->Close();
 }
 
@@ -250,9 +251,8 @@ TEST_F(HeaderMenuTest, HidesAndShowsAColumn)
 
 	Choose(OpenMenu(LabelPoint(kName)), "Size");
 
-	EXPECT_TRUE(Locked([this] {
-		return !list->ColumnAt(kSize)->IsShown() && list->CheckInvariants();
-	}));
+	EXPECT_TRUE(Locked(
+		[this] { return !list->ColumnAt(kSize)->IsShown() && list->CheckInvariants(); }));
 	// Kind now stands where Size was.
 	EXPECT_TRUE(Locked([this, left] { return list->ColumnAt(kKind)->beginX == left; }));
 
@@ -364,4 +364,4 @@ TEST_F(HeaderMenuTest, AProgramAddsItsOwnItems)
 	menu->Close();
 }
 
-}	// namespace
+} // namespace

@@ -26,14 +26,14 @@ protected:
 	// A 0..80, B 81..161, C 162..242, all sortable.
 	void BuildThree(bool showOrder)
 	{
-		Build({ { "Ab", 80, S }, { "Cd", 80, S }, { "Ef", 80, S } });
+		Build({{"Ab", 80, S}, {"Cd", 80, S}, {"Ef", 80, S}});
 		window->Lock();
 		if (showOrder)
 			list->SetListFlags(TBN_SHOW_SORT_ORDER);
 		window->Unlock();
 	}
 
-	void Keys(const std::vector<std::pair<int32, TBNSortMode> >& keys)
+	void Keys(const std::vector<std::pair<int32, TBNSortMode>>& keys)
 	{
 		window->Lock();
 		list->SetSortKey(-1);
@@ -58,7 +58,7 @@ protected:
 TEST_F(HeaderSortOrderTest, TrianglePointsTheKeysDirection)
 {
 	BuildThree(true);
-	Keys({ { 0, TBN_SORT_ASCENDING } });
+	Keys({{0, TBN_SORT_ASCENDING}});
 	// Up: one pixel at the apex row, the full base at the bottom row.
 	EXPECT_TRUE(Black(0, kApex, kTriangleTop));
 	EXPECT_TRUE(Grey(0, kBaseLeft, kTriangleTop));
@@ -66,7 +66,7 @@ TEST_F(HeaderSortOrderTest, TrianglePointsTheKeysDirection)
 	EXPECT_TRUE(Black(0, kBaseLeft + 6, kTriangleBottom));
 	EXPECT_TRUE(Grey(0, kApex, kTriangleBottom + 1));
 
-	Keys({ { 0, TBN_SORT_DESCENDING } });
+	Keys({{0, TBN_SORT_DESCENDING}});
 	// Down: the base on top, the apex at the bottom.
 	EXPECT_TRUE(Black(0, kBaseLeft, kTriangleTop));
 	EXPECT_TRUE(Black(0, kApex, kTriangleBottom));
@@ -80,7 +80,7 @@ TEST_F(HeaderSortOrderTest, TrianglePointsTheKeysDirection)
 TEST_F(HeaderSortOrderTest, SeveralKeysShowTheirPriority)
 {
 	BuildThree(true);
-	Keys({ { 2, TBN_SORT_ASCENDING }, { 0, TBN_SORT_DESCENDING } });
+	Keys({{2, TBN_SORT_ASCENDING}, {0, TBN_SORT_DESCENDING}});
 	// Both keys carry a number and their own direction; B carries nothing.
 	EXPECT_TRUE(Black(162, kNumberX, kGlyphRow));
 	EXPECT_TRUE(Black(0, kNumberX, kGlyphRow));
@@ -100,7 +100,7 @@ TEST_F(HeaderSortOrderTest, SeveralKeysShowTheirPriority)
 TEST_F(HeaderSortOrderTest, WithoutTheFlagTheHeaderIsUnchanged)
 {
 	BuildThree(false);
-	Keys({ { 0, TBN_SORT_ASCENDING }, { 1, TBN_SORT_DESCENDING } });
+	Keys({{0, TBN_SORT_ASCENDING}, {1, TBN_SORT_DESCENDING}});
 	window->Lock();
 	EXPECT_EQ(0u, list->ListFlags());
 	window->Unlock();
@@ -131,7 +131,7 @@ TEST_F(HeaderSortOrderTest, AFitLeavesTheHeaderAsAWholeRepaintDrawsIt)
 {
 	struct FitCase {
 		const char* name;
-		float widthBefore;	// the sorted column's
+		float widthBefore; // the sorted column's
 		bool labelOnly;
 	};
 	// "Ab" fits in 39 pixels with its triangle.
@@ -143,7 +143,7 @@ TEST_F(HeaderSortOrderTest, AFitLeavesTheHeaderAsAWholeRepaintDrawsIt)
 	for (const FitCase& test : cases) {
 		SCOPED_TRACE(test.name);
 		BuildThree(true);
-		Keys({ { 0, TBN_SORT_ASCENDING } });
+		Keys({{0, TBN_SORT_ASCENDING}});
 		window->Lock();
 		columns[0]->SetWidth(test.widthBefore);
 		window->Unlock();
@@ -160,7 +160,7 @@ TEST_F(HeaderSortOrderTest, AFitLeavesTheHeaderAsAWholeRepaintDrawsIt)
 TEST_F(HeaderSortOrderTest, FittingMakesRoomForTheSortOrder)
 {
 	BuildThree(true);
-	Keys({ { 0, TBN_SORT_ASCENDING } });
+	Keys({{0, TBN_SORT_ASCENDING}});
 	window->Lock();
 	// "Ab": 12 pixels, the label's margins 15, the triangle with its inset and gap
 	// 12.
@@ -172,4 +172,4 @@ TEST_F(HeaderSortOrderTest, FittingMakesRoomForTheSortOrder)
 	window->Unlock();
 }
 
-}	// namespace
+} // namespace

@@ -51,10 +51,8 @@ const rgb_color kGrey = {216, 216, 216, 255};
 inline rgb_color
 ColumnColour(int32 columnIndex)
 {
-	static const rgb_color colours[] = {
-		{200, 0, 0, 255}, {0, 150, 0, 255}, {150, 0, 150, 255}, {0, 120, 200, 255},
-		{200, 120, 0, 255}, {90, 90, 0, 255}
-	};
+	static const rgb_color colours[] = {{200, 0, 0, 255}, {0, 150, 0, 255},
+		{150, 0, 150, 255}, {0, 120, 200, 255}, {200, 120, 0, 255}, {90, 90, 0, 255}};
 	const int32 count = sizeof(colours) / sizeof(colours[0]);
 	if (columnIndex < 0 || columnIndex >= count) {
 		rgb_color none = {255, 255, 255, 255};
@@ -70,9 +68,8 @@ public:
 	static constexpr float kTextInset = 2.0f;
 
 	explicit TextRow(const std::vector<std::string>& texts)
-		:
-		TBNListItem(0, false, true, 0),
-		texts(texts)
+		: TBNListItem(0, false, true, 0),
+		  texts(texts)
 	{
 	}
 
@@ -195,15 +192,15 @@ protected:
 
 	// Builds the window, the list with these columns and rows, and shows it.
 	void Build(const std::vector<ColumnSpec>& entries,
-		const std::vector<std::vector<std::string> >& rows = {},
-		bool hierarchical = false, float width = kWindowWidth)
+		const std::vector<std::vector<std::string>>& rows = {}, bool hierarchical = false,
+		float width = kWindowWidth)
 	{
 		shown.reset(new ShownWindow(BRect(0, 0, width - 1, kWindowHeight - 1)));
 		window = shown->Window();
 		BetterScrollView* container = NULL;
 		list = new HookSpyList(BRect(0, 0, width - 1 - B_V_SCROLL_BAR_WIDTH - 2,
-			kWindowHeight - 1 - B_H_SCROLL_BAR_HEIGHT - 2), &container, hierarchical,
-			true, B_FANCY_BORDER, be_plain_font);
+								   kWindowHeight - 1 - B_H_SCROLL_BAR_HEIGHT - 2),
+			&container, hierarchical, true, B_FANCY_BORDER, be_plain_font);
 		header = list->labelView;
 		columns = AddColumns(list, entries);
 		for (const std::vector<std::string>& texts : rows) {
@@ -222,10 +219,7 @@ protected:
 		window = NULL;
 	}
 
-	void Idle()
-	{
-		ASSERT_TRUE(kit_testing::WaitForIdle(window));
-	}
+	void Idle() { ASSERT_TRUE(kit_testing::WaitForIdle(window)); }
 
 	BPoint ToWindow(BView* view, BPoint where)
 	{
@@ -259,7 +253,7 @@ protected:
 
 	// Waits until the condition holds, checking it under the window's lock each
 	// time the window is idle.
-	template<typename Condition>
+	template <typename Condition>
 	bool WaitUntil(Condition condition, int32 attempts = kPollAttempts)
 	{
 		for (int32 attempt = 0; attempt < attempts; attempt++) {
@@ -281,12 +275,11 @@ protected:
 	// move: vertical motion neither resizes nor leaves the two-pixel band.
 	void PrimeWatcher(float x)
 	{
-		for (int32 nudge = 1; ; nudge++) {
+		for (int32 nudge = 1;; nudge++) {
 			ASSERT_LT(nudge, kMostNudges);
 			float y = 5 + nudge % kNudgeRows;
 			Mouse(x, B_PRIMARY_MOUSE_BUTTON, y);
-			if (WaitUntil([&] { return header->lastMousePos.y == y; },
-					kNudgeAttempts))
+			if (WaitUntil([&] { return header->lastMousePos.y == y; }, kNudgeAttempts))
 				return;
 		}
 	}
@@ -348,8 +341,7 @@ protected:
 	rgb_color ListPixel(float x, float y) { return PixelIn(list, x, y); }
 
 	// Reads members of the header under the window's lock.
-	template<typename T>
-	T Read(T TBNColumnLabelView::*member)
+	template <typename T> T Read(T TBNColumnLabelView::*member)
 	{
 		window->Lock();
 		T value = header->*member;
@@ -381,6 +373,6 @@ protected:
 	std::vector<TextRow*> textRows;
 };
 
-}	// namespace header_test
+} // namespace header_test
 
 #endif

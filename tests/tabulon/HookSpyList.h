@@ -18,8 +18,7 @@ public:
 	// The scroll bars and the corner piece are all shown or all left out.
 	HookSpyList(BRect frame, BetterScrollView** container, bool hierarchical,
 		bool scrollBars, border_style border, const BFont* font)
-		:
-		Tabulon(frame, container, "list", B_FOLLOW_ALL, B_WILL_DRAW | B_FRAME_EVENTS,
+		: Tabulon(frame, container, "list", B_FOLLOW_ALL, B_WILL_DRAW | B_FRAME_EVENTS,
 			B_SINGLE_SELECTION_LIST, hierarchical, scrollBars, scrollBars, scrollBars,
 			border, font)
 	{

@@ -34,11 +34,7 @@ enum HostileHook {
 };
 
 // What it does.
-enum HostileAct {
-	kDeleteTheList,
-	kTakeAndDeleteTheMenu,
-	kRemoveTheRow
-};
+enum HostileAct { kDeleteTheList, kTakeAndDeleteTheMenu, kRemoveTheRow };
 
 class HostileList;
 
@@ -46,9 +42,8 @@ class HostileList;
 class HostileRow : public TBNListItem {
 public:
 	HostileRow(const char* name, uint32 level, bool superitem, bool expanded)
-		:
-		TBNListItem(level, superitem, expanded, 0),
-		name(name)
+		: TBNListItem(level, superitem, expanded, 0),
+		  name(name)
 	{
 	}
 
@@ -67,11 +62,10 @@ public:
 class HostileList : public Tabulon {
 public:
 	HostileList(BetterScrollView** container, bool* gone)
-		:
-		Tabulon(BRect(0, 0, 299, 199), container, "list", B_FOLLOW_ALL_SIDES,
-			B_WILL_DRAW | B_FRAME_EVENTS, B_SINGLE_SELECTION_LIST, true, true, true,
-			true, B_NO_BORDER, be_plain_font),
-		gone(gone)
+		: Tabulon(BRect(0, 0, 299, 199), container, "list", B_FOLLOW_ALL_SIDES,
+			B_WILL_DRAW | B_FRAME_EVENTS, B_SINGLE_SELECTION_LIST, true, true, true, true,
+			B_NO_BORDER, be_plain_font),
+		  gone(gone)
 	{
 	}
 
@@ -192,23 +186,21 @@ public:
 	{
 		BetterScrollView* container = NULL;
 		list = new HostileList(&container, &gone);
-		list->AddColumn(new TBNColumn(NULL, 20, TBN_EXPANDER_COLUMN | TBN_STICK_FIRST
-			| TBN_UNMOVABLE, 20));
-		list->AddColumn(new TBNColumn("Name", 100, TBN_SORTABLE | TBN_REPORT_WIDTH,
-			20));
-		list->AddColumn(new TBNColumn("Size", 60, TBN_SORTABLE | TBN_REPORT_WIDTH,
-			20));
+		list->AddColumn(new TBNColumn(NULL, 20,
+			TBN_EXPANDER_COLUMN | TBN_STICK_FIRST | TBN_UNMOVABLE, 20));
+		list->AddColumn(new TBNColumn("Name", 100, TBN_SORTABLE | TBN_REPORT_WIDTH, 20));
+		list->AddColumn(new TBNColumn("Size", 60, TBN_SORTABLE | TBN_REPORT_WIDTH, 20));
 		const struct {
 			const char* name;
 			uint32 level;
 			bool superitem;
 			bool expanded;
 		} rows[] = {{"closed", 0, true, false}, {"inside", 1, false, true},
-			{"open", 0, true, true}, {"nested", 1, false, true}, {"plain", 0, false,
-			true}};
+			{"open", 0, true, true}, {"nested", 1, false, true},
+			{"plain", 0, false, true}};
 		for (const auto& spec : rows) {
-			HostileRow* row = new HostileRow(spec.name, spec.level, spec.superitem,
-				spec.expanded);
+			HostileRow* row =
+				new HostileRow(spec.name, spec.level, spec.superitem, spec.expanded);
 			row->hostile = std::string(spec.name) == "plain";
 			owned.push_back(std::unique_ptr<HostileRow>(row));
 			list->AddItem(row);
@@ -223,14 +215,14 @@ public:
 		TBNColumn* name = list->ColumnAt(kName);
 		TBNColumn* size = list->ColumnAt(kSize);
 		float middle = list->labelView->Bounds().Height() / 2;
-		nameLabel = InWindow(list->labelView, BPoint((name->beginX + name->endX) / 2,
-			middle));
-		sizeLabel = InWindow(list->labelView, BPoint((size->beginX + size->endX) / 2,
-			middle));
+		nameLabel =
+			InWindow(list->labelView, BPoint((name->beginX + name->endX) / 2, middle));
+		sizeLabel =
+			InWindow(list->labelView, BPoint((size->beginX + size->endX) / 2, middle));
 		nameEdge = InWindow(list->labelView, BPoint(name->endX, middle));
 		BRect plain = list->ItemFrame(list->CountItems() - 1);
-		plainRow = InWindow(list, BPoint(plain.left + 150, (plain.top + plain.bottom)
-			/ 2));
+		plainRow =
+			InWindow(list, BPoint(plain.left + 150, (plain.top + plain.bottom) / 2));
 		window->Unlock();
 	}
 
@@ -319,13 +311,9 @@ public:
 
 const HostileCase kHostileCases[] = {
 	{"MenuHookDeletesTheList", kMenuHook, kDeleteTheList,
-		[](HostileHooksTest* t) {
-			t->Click(t->nameLabel, B_SECONDARY_MOUSE_BUTTON);
-		}},
+		[](HostileHooksTest* t) { t->Click(t->nameLabel, B_SECONDARY_MOUSE_BUTTON); }},
 	{"MenuHookTakesTheMenuAndDeletesIt", kMenuHook, kTakeAndDeleteTheMenu,
-		[](HostileHooksTest* t) {
-			t->Click(t->nameLabel, B_SECONDARY_MOUSE_BUTTON);
-		}},
+		[](HostileHooksTest* t) { t->Click(t->nameLabel, B_SECONDARY_MOUSE_BUTTON); }},
 	{"WidthHookDeletesTheListInADrag", kWidthHook, kDeleteTheList,
 		[](HostileHooksTest* t) { t->Drag(t->nameEdge, 60); }},
 	{"WidthHookDeletesTheListInADoubleClickFit", kWidthHook, kDeleteTheList,
@@ -349,14 +337,12 @@ const HostileCase kHostileCases[] = {
 		}},
 	{"SelectionHookDeletesTheListOnAClick", kSelectionHook, kDeleteTheList,
 		[](HostileHooksTest* t) { t->Click(t->plainRow); }},
-	{"SelectionHookDeletesTheListOnAMoveToTheSuperItem", kSelectionHook,
-		kDeleteTheList,
+	{"SelectionHookDeletesTheListOnAMoveToTheSuperItem", kSelectionHook, kDeleteTheList,
 		[](HostileHooksTest* t) {
 			t->SelectRow("nested");
 			t->Key(B_LEFT_ARROW);
 		}},
-	{"SelectionHookDeletesTheListWhenTheSelectedRowGoes", kSelectionHook,
-		kDeleteTheList,
+	{"SelectionHookDeletesTheListWhenTheSelectedRowGoes", kSelectionHook, kDeleteTheList,
 		[](HostileHooksTest* t) {
 			t->SelectRow("open");
 			t->window->Lock();
@@ -405,4 +391,4 @@ TEST_P(HostileHooksTest, TheCallerStopsCleanly)
 INSTANTIATE_TEST_SUITE_P(Hooks, HostileHooksTest, testing::ValuesIn(kHostileCases),
 	harness::CaseName());
 
-}	// namespace
+} // namespace

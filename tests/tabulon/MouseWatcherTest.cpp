@@ -29,7 +29,7 @@ struct Posted {
 	BPoint where;
 	int32 buttons;
 	int32 modifiers;
-	int32 serial;	// -1 when the message carries none
+	int32 serial; // -1 when the message carries none
 };
 
 // Outlives the view, so that a test can still look after the window is gone.
@@ -50,8 +50,7 @@ struct Recorder {
 		std::chrono::milliseconds patience = std::chrono::seconds(10))
 	{
 		std::unique_lock<std::mutex> guard(lock);
-		return changed.wait_for(guard, patience,
-			[&] { return posted.size() >= count; });
+		return changed.wait_for(guard, patience, [&] { return posted.size() >= count; });
 	}
 
 	// Waits until the last message came from the pointer at where.
@@ -80,9 +79,8 @@ struct Recorder {
 class RecordingView : public BView, public MouseWatcherClient {
 public:
 	RecordingView(BRect frame, std::shared_ptr<Recorder> recorder)
-		:
-		BView(frame, "recorder", B_FOLLOW_NONE, B_WILL_DRAW),
-		recorder(recorder)
+		: BView(frame, "recorder", B_FOLLOW_NONE, B_WILL_DRAW),
+		  recorder(recorder)
 	{
 	}
 
@@ -93,7 +91,7 @@ public:
 			case MW_MOUSE_MOVED:
 			case MW_MOUSE_UP:
 			{
-				Posted entry = { message->what, BPoint(-100, -100), -1, -1, -1 };
+				Posted entry = {message->what, BPoint(-100, -100), -1, -1, -1};
 				message->FindPoint("where", &entry.where);
 				message->FindInt32(kMouseWatcherSerialField, &entry.serial);
 				message->FindInt32("buttons", &entry.buttons);
@@ -106,10 +104,7 @@ public:
 		}
 	}
 
-	virtual bool IsCurrentPress(int32 serial) const
-	{
-		return serial == currentPress;
-	}
+	virtual bool IsCurrentPress(int32 serial) const { return serial == currentPress; }
 
 	std::shared_ptr<Recorder> recorder;
 	// Changed and read with the window locked.
@@ -126,8 +121,7 @@ protected:
 	{
 		kit_testing::SetModifiers(0);
 		recorder = std::make_shared<Recorder>();
-		view = new RecordingView(BRect(kViewOrigin.x, kViewOrigin.y, 249, 179),
-			recorder);
+		view = new RecordingView(BRect(kViewOrigin.x, kViewOrigin.y, 249, 179), recorder);
 		shown.reset(new harness::ShownWindow(view, kWindowFrame));
 		window = shown->Window();
 		ASSERT_TRUE(shown->Idle());
@@ -165,7 +159,7 @@ protected:
 	{
 		window->Lock();
 		view->currentPress = serial;
-		MouseWatcherPress press = { BPoint(x, y), buttons, serial };
+		MouseWatcherPress press = {BPoint(x, y), buttons, serial};
 		thread_id thread = StartMouseWatcher(view, press);
 		window->Unlock();
 		EXPECT_GE(thread, B_OK);
@@ -179,7 +173,7 @@ protected:
 	// (x, y), which is also the watcher's last sample, and the record is empty.
 	void Prime(float x, float y)
 	{
-		for (int32 nudge = 1; ; nudge++) {
+		for (int32 nudge = 1;; nudge++) {
 			Pointer(x, y - nudge, B_PRIMARY_MOUSE_BUTTON);
 			if (recorder->WaitFor(1, std::chrono::milliseconds(kNudgePatience)))
 				break;
@@ -243,7 +237,7 @@ TEST_F(MouseWatcherTest, ReleaseBeforeTheFirstTickPostsOneRelease)
 	ASSERT_TRUE(kit_testing::WaitForIdle(window));
 	Start();
 	Finish();
-	ExpectPosted({ { MW_MOUSE_UP, BPoint(12, 11), 0, 0, -1 } });
+	ExpectPosted({{MW_MOUSE_UP, BPoint(12, 11), 0, 0, -1}});
 }
 
 TEST_F(MouseWatcherTest, MovesArePostedInTheViewsCoordinates)
@@ -263,9 +257,9 @@ TEST_F(MouseWatcherTest, MovesArePostedInTheViewsCoordinates)
 	ASSERT_TRUE(recorder->WaitFor(2));
 	Pointer(20, 30, 0);
 	Finish();
-	ExpectPosted({ { MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, 0, -1 },
-		{ MW_MOUSE_MOVED, BPoint(20, 30), PRIMARY, 0, -1 },
-		{ MW_MOUSE_UP, BPoint(20, 30), 0, 0, -1 } });
+	ExpectPosted({{MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, 0, -1},
+		{MW_MOUSE_MOVED, BPoint(20, 30), PRIMARY, 0, -1},
+		{MW_MOUSE_UP, BPoint(20, 30), 0, 0, -1}});
 }
 
 TEST_F(MouseWatcherTest, AwayAndBackBetweenTwoTicksPostsNothing)
@@ -286,9 +280,9 @@ TEST_F(MouseWatcherTest, AwayAndBackBetweenTwoTicksPostsNothing)
 	ASSERT_TRUE(recorder->WaitFor(2));
 	Pointer(30, 10, 0);
 	Finish();
-	ExpectPosted({ { MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, 0, -1 },
-		{ MW_MOUSE_MOVED, BPoint(30, 10), PRIMARY, 0, -1 },
-		{ MW_MOUSE_UP, BPoint(30, 10), 0, 0, -1 } });
+	ExpectPosted({{MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, 0, -1},
+		{MW_MOUSE_MOVED, BPoint(30, 10), PRIMARY, 0, -1},
+		{MW_MOUSE_UP, BPoint(30, 10), 0, 0, -1}});
 }
 
 TEST_F(MouseWatcherTest, ButtonChangesPostDowns)
@@ -308,10 +302,10 @@ TEST_F(MouseWatcherTest, ButtonChangesPostDowns)
 	ASSERT_TRUE(recorder->WaitFor(3));
 	Pointer(15, 10, 0);
 	Finish();
-	ExpectPosted({ { MW_MOUSE_DOWN, BPoint(10, 10), BOTH, 0, -1 },
-		{ MW_MOUSE_DOWN, BPoint(10, 10), PRIMARY, 0, -1 },
-		{ MW_MOUSE_DOWN, BPoint(15, 10), BOTH, 0, -1 },
-		{ MW_MOUSE_UP, BPoint(15, 10), 0, 0, -1 } });
+	ExpectPosted({{MW_MOUSE_DOWN, BPoint(10, 10), BOTH, 0, -1},
+		{MW_MOUSE_DOWN, BPoint(10, 10), PRIMARY, 0, -1},
+		{MW_MOUSE_DOWN, BPoint(15, 10), BOTH, 0, -1},
+		{MW_MOUSE_UP, BPoint(15, 10), 0, 0, -1}});
 }
 
 TEST_F(MouseWatcherTest, ModifiersAreThoseOfThePostingTick)
@@ -330,8 +324,8 @@ TEST_F(MouseWatcherTest, ModifiersAreThoseOfThePostingTick)
 	Pointer(20, 10, 0);
 	window->Unlock();
 	Finish();
-	ExpectPosted({ { MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, B_SHIFT_KEY, -1 },
-		{ MW_MOUSE_UP, BPoint(20, 10), 0, B_CONTROL_KEY, -1 } });
+	ExpectPosted({{MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, B_SHIFT_KEY, -1},
+		{MW_MOUSE_UP, BPoint(20, 10), 0, B_CONTROL_KEY, -1}});
 }
 
 TEST_F(MouseWatcherTest, WindowClosedDuringADragEndsTheWatcher)
@@ -386,8 +380,8 @@ TEST_F(MouseWatcherTest, PressWatcherReportsAMoveMadeBeforeItsFirstTick)
 	ASSERT_TRUE(recorder->WaitFor(1));
 	Pointer(25, 10, 0);
 	Finish();
-	ExpectPosted({ { MW_MOUSE_MOVED, BPoint(25, 10), PRIMARY, 0, kSerial },
-		{ MW_MOUSE_UP, BPoint(25, 10), 0, 0, kSerial } });
+	ExpectPosted({{MW_MOUSE_MOVED, BPoint(25, 10), PRIMARY, 0, kSerial},
+		{MW_MOUSE_UP, BPoint(25, 10), 0, 0, kSerial}});
 }
 
 TEST_F(MouseWatcherTest, PressWatcherAtThePressPostsNothingUntilAChange)
@@ -399,7 +393,7 @@ TEST_F(MouseWatcherTest, PressWatcherAtThePressPostsNothingUntilAChange)
 	EXPECT_TRUE(recorder->Copy().empty());
 	Pointer(10, 10, 0);
 	Finish();
-	ExpectPosted({ { MW_MOUSE_UP, BPoint(10, 10), 0, 0, 1 } });
+	ExpectPosted({{MW_MOUSE_UP, BPoint(10, 10), 0, 0, 1}});
 }
 
 TEST_F(MouseWatcherTest, PressWatcherEndsWhenItsPressIsNoLongerCurrent)
@@ -418,7 +412,7 @@ TEST_F(MouseWatcherTest, PressWatcherEndsWhenItsPressIsNoLongerCurrent)
 	status_t result = B_ERROR;
 	EXPECT_EQ(B_OK, wait_for_thread(watcher, &result));
 	watcher = -1;
-	ExpectPosted({ { MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, 0, 1 } });
+	ExpectPosted({{MW_MOUSE_MOVED, BPoint(20, 10), PRIMARY, 0, 1}});
 }
 
 TEST_F(MouseWatcherTest, PressWatcherReleasedBeforeItsFirstTick)
@@ -429,12 +423,12 @@ TEST_F(MouseWatcherTest, PressWatcherReleasedBeforeItsFirstTick)
 	Pointer(12, 11, 0);
 	window->Unlock();
 	Finish();
-	ExpectPosted({ { MW_MOUSE_UP, BPoint(12, 11), 0, 0, 3 } });
+	ExpectPosted({{MW_MOUSE_UP, BPoint(12, 11), 0, 0, 3}});
 }
 
 TEST_F(MouseWatcherTest, NoThreadGivesTheErrorCode)
 {
-	for (status_t code : { (status_t)B_NO_MORE_THREADS, (status_t)B_NO_MEMORY }) {
+	for (status_t code : {(status_t)B_NO_MORE_THREADS, (status_t)B_NO_MEMORY}) {
 		SCOPED_TRACE(code);
 		kit_testing::FailSpawnThread(1, code);
 		window->Lock();
@@ -445,7 +439,7 @@ TEST_F(MouseWatcherTest, NoThreadGivesTheErrorCode)
 
 		kit_testing::FailSpawnThread(1, code);
 		window->Lock();
-		MouseWatcherPress press = { BPoint(10, 10), PRIMARY, 1 };
+		MouseWatcherPress press = {BPoint(10, 10), PRIMARY, 1};
 		thread = StartMouseWatcher(view, press);
 		window->Unlock();
 		EXPECT_EQ(code, thread);
@@ -453,4 +447,4 @@ TEST_F(MouseWatcherTest, NoThreadGivesTheErrorCode)
 	}
 }
 
-}	// namespace
+} // namespace

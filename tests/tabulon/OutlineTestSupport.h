@@ -22,8 +22,8 @@ inline void
 Build(ListAssembly& assembly, const std::vector<RowSpec>& rows)
 {
 	for (const RowSpec& entry : rows) {
-		ASSERT_TRUE(assembly.list->AddItem(assembly.Row(entry.name, entry.level,
-			entry.superitem, entry.expanded)));
+		ASSERT_TRUE(assembly.list->AddItem(
+			assembly.Row(entry.name, entry.level, entry.superitem, entry.expanded)));
 	}
 	ASSERT_TRUE(assembly.list->CheckInvariants());
 }
@@ -45,9 +45,15 @@ const bool kShut = false;
 //     b21
 // c (plain)
 const std::vector<RowSpec> kMixedOutline = {
-	{"a", 0, kSuper, kShut}, {"a1", 1, kSuper, kShut}, {"a11", 2, kPlain, kOpen},
-	{"a2", 1, kPlain, kOpen}, {"b", 0, kSuper, kOpen}, {"b1", 1, kSuper, kShut},
-	{"b11", 2, kPlain, kOpen}, {"b2", 1, kPlain, kShut}, {"b21", 2, kPlain, kOpen},
+	{"a", 0, kSuper, kShut},
+	{"a1", 1, kSuper, kShut},
+	{"a11", 2, kPlain, kOpen},
+	{"a2", 1, kPlain, kOpen},
+	{"b", 0, kSuper, kOpen},
+	{"b1", 1, kSuper, kShut},
+	{"b11", 2, kPlain, kOpen},
+	{"b2", 1, kPlain, kShut},
+	{"b21", 2, kPlain, kOpen},
 	{"c", 0, kPlain, kOpen},
 };
 
@@ -55,6 +61,6 @@ const std::vector<RowSpec> kMixedOutline = {
 const float kScreenRowHeight = 20.0f;
 const rgb_color kBlack = {0, 0, 0, 255};
 
-}	// namespace tabulon_test
+} // namespace tabulon_test
 
 #endif

@@ -79,4 +79,4 @@ TEST(PrefilledBitmapTest, ArrowsHaveTheirShapes)
 	EXPECT_TRUE(right.ColorAt(4, 5) == colours->color_list[0x12]);
 }
 
-}	// namespace
+} // namespace

@@ -60,6 +60,6 @@ DemoCellCases()
 	};
 }
 
-}	// namespace rows_testing
+} // namespace rows_testing
 
 #endif

@@ -47,10 +47,9 @@ CellColour(int32 columnIndex)
 class PaintRow : public TBNListItem {
 public:
 	PaintRow(uint32 level, bool superitem, bool expanded, float minHeight)
-		:
-		TBNListItem(level, superitem, expanded, minHeight),
-		striped(false),
-		tint(0)
+		: TBNListItem(level, superitem, expanded, minHeight),
+		  striped(false),
+		  tint(0)
 	{
 	}
 
@@ -59,7 +58,7 @@ public:
 	{
 		{
 			std::lock_guard<std::mutex> hold(lock);
-			calls.push_back(CellCall{columnIndex, cell, complete});
+			calls.push_back(CellCall {columnIndex, cell, complete});
 		}
 		rgb_color colour = CellColour(columnIndex);
 		colour.red -= tint;
@@ -89,7 +88,7 @@ public:
 	}
 
 	bool striped;
-	uint8 tint;	// taken off the red of every cell, to tell a redraw
+	uint8 tint; // taken off the red of every cell, to tell a redraw
 
 private:
 	std::mutex lock;
@@ -103,14 +102,13 @@ private:
 class ListRig {
 public:
 	explicit ListRig(float width = 400, bool withColumns = true)
-		:
-		font(6, 2, 0),
-		test(BRect(0, 0, width - 1, 199))
+		: font(6, 2, 0),
+		  test(BRect(0, 0, width - 1, 199))
 	{
 		BFont headerFont(be_plain_font);
 		BetterScrollView* container = NULL;
-		list = new HookSpyList(BRect(0, 0, width - 1, 199), &container, true,
-			false, B_NO_BORDER, &headerFont);
+		list = new HookSpyList(BRect(0, 0, width - 1, 199), &container, true, false,
+			B_NO_BORDER, &headerFont);
 		this->container = container;
 		test.Window()->AddChild(container);
 		if (withColumns) {
@@ -165,6 +163,6 @@ public:
 	bool shown = false;
 };
 
-}	// namespace rows_testing
+} // namespace rows_testing
 
 #endif

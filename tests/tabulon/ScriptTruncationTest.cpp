@@ -32,7 +32,8 @@ struct ScriptText {
 	std::string text;
 };
 
-std::ostream& operator<<(std::ostream& out, const ScriptText& row)
+std::ostream&
+operator<<(std::ostream& out, const ScriptText& row)
 {
 	return out << row.name;
 }
@@ -45,17 +46,20 @@ HasFace(const char* family)
 	return family == NULL || font.SetFamilyAndStyle(family, NULL) == B_OK;
 }
 
-#define SKIP_WITHOUT_FACE(family) \
-	if (!HasFace(family)) \
-		GTEST_SKIP() << "no face of the family \"" << family << "\" is installed " \
-			"(Debian: fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji)"
+#define SKIP_WITHOUT_FACE(family)                                                        \
+	if (!HasFace(family))                                                                \
+	GTEST_SKIP() << "no face of the family \"" << family                                 \
+				 << "\" is installed "                                                   \
+					"(Debian: fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji)"
 
 const ScriptText kTexts[] = {
 	{"LatinKerning", NULL, "AVATAR Wo Ty Te.txt"},
 	{"Ligature", NULL, "office affinity"},
-	{"Arabic", "Noto Sans Arabic", "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8"
+	{"Arabic", "Noto Sans Arabic",
+		"\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8"
 		"\xd8\xa7\xd9\x84\xd8\xb9\xd8\xa7\xd9\x84\xd9\x85.txt"},
-	{"Hebrew", "Noto Sans Hebrew", "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95"
+	{"Hebrew", "Noto Sans Hebrew",
+		"\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95"
 		"\xd7\x9c\xd7\x9d.txt"},
 	{"DevanagariConjunct", "Noto Sans Devanagari",
 		"\xe0\xa4\x95\xe0\xa5\x8d\xe0\xa4\xb7\xe0\xa4\xbf\xe0\xa4\xa4\xe0\xa4\xbf"
@@ -63,18 +67,23 @@ const ScriptText kTexts[] = {
 	{"Thai", "Noto Sans Thai",
 		"\xe0\xb8\xaa\xe0\xb8\xa7\xe0\xb8\xb1\xe0\xb8\xaa\xe0\xb8\x94\xe0\xb8\xb5"
 		"\xe0\xb8\x84\xe0\xb8\xa3\xe0\xb8\xb1\xe0\xb8\x9a"},
-	{"Hangul", "Noto Sans CJK KR", "\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4 \xed\x8c\x8c"
+	{"Hangul", "Noto Sans CJK KR",
+		"\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4 \xed\x8c\x8c"
 		"\xec\x9d\xbc"},
 	{"JapaneseAndLatin", "Noto Sans CJK JP",
-		"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xae" "file.txt"},
+		"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xae"
+		"file.txt"},
 	{"EmojiZWJ", "Noto Color Emoji",
 		"ab\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7"
-		"\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd" "cd"},
+		"\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd"
+		"cd"},
 	{"CombiningMarks", NULL, "Zoe\xcc\x81\xcc\x88 and Ame\xcc\x81lie"},
-	{"InvalidUTF8", NULL, "a\xff" "b\xc3 c\x80\xe3\x81 d"},
+	{"InvalidUTF8", NULL,
+		"a\xff"
+		"b\xc3 c\x80\xe3\x81 d"},
 };
 
-class ScriptTruncationTest : public testing::TestWithParam<ScriptText> {};
+class ScriptTruncationTest : public testing::TestWithParam<ScriptText> { };
 
 std::string
 Truncated(const std::string& text, float width)
@@ -148,8 +157,7 @@ protected:
 	enum { kName, kSize };
 
 	ScriptRepaintTest()
-		:
-		assembly(false)
+		: assembly(false)
 	{
 		assembly.list->AddColumn(new TBNColumn("Name", 200, TBN_REPORT_WIDTH, 20));
 		assembly.list->AddColumn(new TBNColumn("Size", 60, 0, 20));
@@ -187,8 +195,9 @@ protected:
 			if (partial[i] != full[i])
 				firstStale = static_cast<int32>(i);
 		}
-		EXPECT_EQ(-1, firstStale) << "stale pixels after the width " << width
-			<< ", the first at (" << firstStale % w << ", " << firstStale / w << ")";
+		EXPECT_EQ(-1, firstStale)
+			<< "stale pixels after the width " << width << ", the first at ("
+			<< firstStale % w << ", " << firstStale / w << ")";
 	}
 
 	std::vector<std::unique_ptr<TBNTextItem>> rows;
@@ -227,7 +236,7 @@ TEST_F(ScriptRepaintTest, ARightToLeftTextRepaintsFromItsVisualLeft)
 	SKIP_WITHOUT_FACE("Noto Sans Hebrew");
 	TBNTextItem* latin = AddRow("Documents and more");
 	TBNTextItem* hebrew = AddRow("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95"
-		"\xd7\x9c\xd7\x9d \xd7\x92\xd7\x93\xd7\x95\xd7\x9c");
+								 "\xd7\x9c\xd7\x9d \xd7\x92\xd7\x93\xd7\x95\xd7\x9c");
 	shown.reset(new ShownWindow(assembly));
 	harness::InvalidationLog invalidations;
 	SetNameWidth(60);
@@ -254,11 +263,11 @@ TEST_F(ScriptRepaintTest, ARightToLeftTextRepaintsFromItsVisualLeft)
 	std::string cut = hebrew->TruncatedText(kName);
 	ASSERT_GE(cut.size(), 3u);
 	EXPECT_EQ("...", cut.substr(cut.size() - 3));
-	std::vector<kit_testing::ShapedGlyphRecord> glyphs
-		= kit_testing::ShapedGlyphs(*be_plain_font, cut.c_str());
+	std::vector<kit_testing::ShapedGlyphRecord> glyphs =
+		kit_testing::ShapedGlyphs(*be_plain_font, cut.c_str());
 	ASSERT_FALSE(glyphs.empty());
 	EXPECT_LE((int32)cut.size() - 3, glyphs.front().cluster);
 	ExpectSameAsFullRepaint(60);
 }
 
-}	// namespace
+} // namespace

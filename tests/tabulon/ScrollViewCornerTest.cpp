@@ -11,7 +11,7 @@ namespace {
 
 const int32 kCornerLeft = 40;
 const int32 kCornerTop = 30;
-const int32 kLast = 14;	// the corner is 15 x 15 pixels
+const int32 kLast = 14; // the corner is 15 x 15 pixels
 
 class CornerFixture {
 public:
@@ -28,7 +28,7 @@ public:
 		return test.PixelAt(kCornerLeft + x, kCornerTop + y);
 	}
 
-	ShownWindow test{kRowsWindowFrame};
+	ShownWindow test {kRowsWindowFrame};
 	ScrollViewCorner* corner;
 };
 
@@ -94,4 +94,4 @@ TEST(ScrollViewCornerTest, DrawsOnlyTheLinesThatTheUpdateReaches)
 	}
 }
 
-}	// namespace
+} // namespace

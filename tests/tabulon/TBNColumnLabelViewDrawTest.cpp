@@ -40,7 +40,7 @@ protected:
 
 TEST_F(TBNColumnLabelViewDrawTest, CellsAndFiller)
 {
-	Build({ { "Ab", 50, 0 }, { "Cd", 60, 0 } });
+	Build({{"Ab", 50, 0}, {"Cd", 60, 0}});
 	// Columns at 0..50 and 51..111; the filler from 112 on.
 	ExpectPlainCell(0, 50);
 	ExpectPlainCell(51, 111);
@@ -60,7 +60,7 @@ TEST_F(TBNColumnLabelViewDrawTest, CellsAndFiller)
 
 TEST_F(TBNColumnLabelViewDrawTest, LabelRectRecordsWhereTheLabelWasDrawn)
 {
-	Build({ { "Ab", 50, 0 }, { NULL, 40, TBN_SORTABLE } });
+	Build({{"Ab", 50, 0}, {NULL, 40, TBN_SORTABLE}});
 	window->Lock();
 	BRect drawn = columns[0]->labelRect;
 	BRect untouched = columns[1]->labelRect;
@@ -74,10 +74,10 @@ TEST_F(TBNColumnLabelViewDrawTest, LabelRectRecordsWhereTheLabelWasDrawn)
 
 struct JoinCase {
 	const char* name;
-	std::vector<uint32> flags;	// three columns of width 40: 0..40, 41..81, 82..122
-	bool joined;	// the column ending at firstEnd runs into what follows
+	std::vector<uint32> flags; // three columns of width 40: 0..40, 41..81, 82..122
+	bool joined; // the column ending at firstEnd runs into what follows
 	float firstEnd;
-	float nextBegin;	// where the next shown column or the filler begins
+	float nextBegin; // where the next shown column or the filler begins
 };
 
 TEST_F(TBNColumnLabelViewDrawTest, JoinedCells)
@@ -85,17 +85,16 @@ TEST_F(TBNColumnLabelViewDrawTest, JoinedCells)
 	const uint32 J = TBN_JOIN_RIGHT;
 	const uint32 H = TBN_CONCEALED;
 	const std::vector<JoinCase> cases = {
-		{ "neighbours joined draw as one cell", { J, 0, 0 }, true, 40, 41 },
-		{ "a hidden joining column passes the join on", { J, H | J, 0 }, true, 40,
-			41 },
-		{ "a hidden column without the join breaks it", { J, H, 0 }, false, 40, 41 },
-		{ "the last shown column draws its edge", { 0, 0, J }, false, 122, 123 },
+		{"neighbours joined draw as one cell", {J, 0, 0}, true, 40, 41},
+		{"a hidden joining column passes the join on", {J, H | J, 0}, true, 40, 41},
+		{"a hidden column without the join breaks it", {J, H, 0}, false, 40, 41},
+		{"the last shown column draws its edge", {0, 0, J}, false, 122, 123},
 	};
 	for (const JoinCase& c : cases) {
 		SCOPED_TRACE(c.name);
 		std::vector<ColumnSpec> specs;
 		for (uint32 flags : c.flags)
-			specs.push_back({ "Ab", 40, flags });
+			specs.push_back({"Ab", 40, flags});
 		Build(specs);
 		float x1 = c.firstEnd;
 		float x0 = c.nextBegin;
@@ -120,8 +119,8 @@ TEST_F(TBNColumnLabelViewDrawTest, NoShownColumnLeavesOnlyTheFiller)
 		const char* name;
 		std::vector<ColumnSpec> specs;
 	} cases[] = {
-		{ "no columns", {} },
-		{ "only hidden columns", { { "Ab", 40, TBN_CONCEALED } } },
+		{"no columns", {}},
+		{"only hidden columns", {{"Ab", 40, TBN_CONCEALED}}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -136,7 +135,7 @@ TEST_F(TBNColumnLabelViewDrawTest, NoShownColumnLeavesOnlyTheFiller)
 
 TEST_F(TBNColumnLabelViewDrawTest, NoFillerWhenTheStripIsNoWider)
 {
-	Build({ { "Ab", 40, 0 } });
+	Build({{"Ab", 40, 0}});
 	window->Lock();
 	float right = header->Bounds().right;
 	// The column ends exactly at the strip's right edge.
@@ -151,7 +150,7 @@ TEST_F(TBNColumnLabelViewDrawTest, NoFillerWhenTheStripIsNoWider)
 TEST_F(TBNColumnLabelViewDrawTest, UnderlineOnlyForActiveKeys)
 {
 	const uint32 S = TBN_SORTABLE;
-	Build({ { "Ab", 50, S }, { "Cd", 50, S }, { "Ef", 50, S }, { "Gh", 50, S } });
+	Build({{"Ab", 50, S}, {"Cd", 50, S}, {"Ef", 50, S}, {"Gh", 50, S}});
 	window->Lock();
 	list->SetSortKey(0);
 	list->AddSortKey(1);
@@ -167,15 +166,15 @@ TEST_F(TBNColumnLabelViewDrawTest, UnderlineOnlyForActiveKeys)
 	struct Case {
 		int32 column;
 		bool underlined;
-	} cases[] = { { 0, true }, { 1, true }, { 2, false }, { 3, false } };
+	} cases[] = {{0, true}, {1, true}, {2, false}, {3, false}};
 	for (const Case& c : cases) {
 		SCOPED_TRACE("column " + std::to_string(c.column));
 		float x0 = columns[c.column]->beginX;
 		// The underline starts one pixel left of the text and runs under all of it.
 		ExpectPixel(x0 + 8, kUnderlineRow, c.underlined ? kBlack : kGrey,
 			"underline start");
-		ExpectPixel(x0 + 8 + 2 * kAdvance, kUnderlineRow,
-			c.underlined ? kBlack : kGrey, "underline end");
+		ExpectPixel(x0 + 8 + 2 * kAdvance, kUnderlineRow, c.underlined ? kBlack : kGrey,
+			"underline end");
 		ExpectPixel(x0 + 9 + 2 * kAdvance, kUnderlineRow, kGrey, "past the underline");
 	}
 }
@@ -188,12 +187,12 @@ TEST_F(TBNColumnLabelViewDrawTest, PressFeedbackColours)
 		rgb_color label;
 		rgb_color edge;
 	} cases[] = {
-		{ "a resize press: black label, blue edge", 49, kBlack, kBlue },
-		{ "a click: blue label, normal edges", 25, kBlue, kShadow },
+		{"a resize press: black label, blue edge", 49, kBlack, kBlue},
+		{"a click: blue label, normal edges", 25, kBlue, kShadow},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
-		Build({ { "Ab", 50, TBN_SORTABLE }, { "Cd", 50, 0 } });
+		Build({{"Ab", 50, TBN_SORTABLE}, {"Cd", 50, 0}});
 		Mouse(c.pressX, B_PRIMARY_MOUSE_BUTTON);
 		ExpectPixel(TextX(columns[0]), kGlyphRow, c.label, "label");
 		ExpectPixel(50, kMiddle, c.edge, "right edge");
@@ -209,7 +208,7 @@ TEST_F(TBNColumnLabelViewDrawTest, PressFeedbackColours)
 
 TEST_F(TBNColumnLabelViewDrawTest, ResizedJoinedColumnShowsItsEdge)
 {
-	Build({ { "Ab", 50, TBN_JOIN_RIGHT }, { "Cd", 50, 0 } });
+	Build({{"Ab", 50, TBN_JOIN_RIGHT}, {"Cd", 50, 0}});
 	Mouse(49, B_PRIMARY_MOUSE_BUTTON);
 	ExpectPixel(50, kMiddle, kBlue, "blue edge of a joined column");
 	ExpectPixel(50, kTop, kBlue, "the edge covers the top row");
@@ -218,7 +217,7 @@ TEST_F(TBNColumnLabelViewDrawTest, ResizedJoinedColumnShowsItsEdge)
 TEST_F(TBNColumnLabelViewDrawTest, MarkerFollowsAndIsHeld)
 {
 	// Columns at 0..50, 51..101 and 102..152; the middle one is dragged.
-	Build({ { "Ab", 50, 0 }, { "Cd", 50, 0 }, { "Ef", 50, TBN_STICK_LAST } });
+	Build({{"Ab", 50, 0}, {"Cd", 50, 0}, {"Ef", 50, TBN_STICK_LAST}});
 	Mouse(70, B_PRIMARY_MOUSE_BUTTON);
 	// Ten pixels left: the marker follows the mouse.
 	Post(MW_MOUSE_MOVED, 60, B_PRIMARY_MOUSE_BUTTON);
@@ -243,13 +242,16 @@ TEST_F(TBNColumnLabelViewDrawTest, MarkerFollowsAndIsHeld)
 	Post(MW_MOUSE_UP, 90, 0);
 	ExpectPixel(51, kMiddle, kHighlight, "marker erased at the release");
 	ExpectPixel(101, kMiddle, kShadow, "marker erased at the release");
-	EXPECT_EQ((std::vector<int32>{ 0, 1, 2 }), Order());
+	EXPECT_EQ((std::vector<int32> {0, 1, 2}), Order());
 }
 
 // A column that counts the cells the header asks it to draw.
 class CountingColumn : public TBNColumn {
 public:
-	CountingColumn(const char* label) : TBNColumn(label, 40, 0, 4) {}
+	CountingColumn(const char* label)
+		: TBNColumn(label, 40, 0, 4)
+	{
+	}
 
 	virtual void DrawColumnHeader(BView* view, BRect rect, bool sortKey, bool focus,
 		float fontAscent)
@@ -283,4 +285,4 @@ TEST_F(TBNColumnLabelViewDrawTest, CellsOutsideTheUpdateAreSkipped)
 	window->Unlock();
 }
 
-}	// namespace
+} // namespace

@@ -14,7 +14,7 @@ using namespace rows_testing;
 namespace {
 
 const float kOriginalNameWidth = 108;
-const float kOldEndX = 150;	// the Name column's last pixel before the change
+const float kOldEndX = 150; // the Name column's last pixel before the change
 
 // A copy of the window's framebuffer, read in the coordinates of a view.
 class Pixels {
@@ -51,14 +51,14 @@ ExpectMoved(BView* view, const Pixels& before, const Pixels& after, float left,
 		for (float x = left; x <= right && wrong < 5; x++) {
 			if (after.At(view, x, y) != before.At(view, x - d, y)) {
 				ADD_FAILURE() << view->Name() << " pixel " << x << ", " << y
-					<< " is not the one from " << x - d;
+							  << " is not the one from " << x - d;
 				wrong++;
 			}
 		}
 		for (float x = bounds.left; x <= unchangedRight && wrong < 5; x++) {
 			if (after.At(view, x, y) != before.At(view, x, y)) {
 				ADD_FAILURE() << view->Name() << " pixel " << x << ", " << y
-					<< " changed";
+							  << " changed";
 				wrong++;
 			}
 		}
@@ -78,7 +78,7 @@ struct ResizeCase {
 	float separator;
 };
 
-class TBNColumnResizeTest : public testing::TestWithParam<ResizeCase> {};
+class TBNColumnResizeTest : public testing::TestWithParam<ResizeCase> { };
 
 TEST_P(TBNColumnResizeTest, CopiesTheContentsRightOfTheColumn)
 {
@@ -117,8 +117,8 @@ TEST_P(TBNColumnResizeTest, CopiesTheContentsRightOfTheColumn)
 		unchanged);
 	window->Unlock();
 
-	std::vector<std::string> expectedHeader = {
-		Str(BRect(c.stripLeft, h.top, c.stripRight, h.bottom)),
+	std::vector<std::string> expectedHeader = {Str(BRect(c.stripLeft, h.top, c.stripRight,
+												   h.bottom)),
 		Str(BRect(c.separator, h.top, c.separator, h.bottom))};
 	EXPECT_EQ(expectedHeader, headerCalls);
 	std::vector<std::string> expectedList = {
@@ -139,20 +139,21 @@ TEST_P(TBNColumnResizeTest, CopiesTheContentsRightOfTheColumn)
 	for (size_t i = 0; i < settled.pixels.size() && wrong < 5; i++) {
 		if (settled.pixels[i] != redrawn.pixels[i]) {
 			ADD_FAILURE() << "window pixel " << i % settled.width << ", "
-				<< i / settled.width << " differs from a full redraw";
+						  << i / settled.width << " differs from a full redraw";
 			wrong++;
 		}
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, TBNColumnResizeTest, testing::Values(
-	// Shrunk by 10: the contents from 151 move to 141; the last 10 columns open up.
-	ResizeCase{"Shrunk", 400, 0, -10, 141, 389, 390, 399, 140},
-	// Grown by 10: the contents from 151 move to 161, the strip 151..160 opens up.
-	ResizeCase{"Grown", 400, 0, 10, 161, 399, 151, 160, 150},
-	// Scrolled past the new end: the copy starts at the view's left edge.
-	ResizeCase{"ShrunkWhileScrolled", 200, 145, -10, 145, 334, 335, 344, 140},
-	ResizeCase{"GrownWhileScrolled", 200, 100, 25, 176, 299, 151, 175, 150}),
+INSTANTIATE_TEST_SUITE_P(Changes, TBNColumnResizeTest,
+	testing::Values(
+		// Shrunk by 10: the contents from 151 move to 141; the last 10 columns open up.
+		ResizeCase {"Shrunk", 400, 0, -10, 141, 389, 390, 399, 140},
+		// Grown by 10: the contents from 151 move to 161, the strip 151..160 opens up.
+		ResizeCase {"Grown", 400, 0, 10, 161, 399, 151, 160, 150},
+		// Scrolled past the new end: the copy starts at the view's left edge.
+		ResizeCase {"ShrunkWhileScrolled", 200, 145, -10, 145, 334, 335, 344, 140},
+		ResizeCase {"GrownWhileScrolled", 200, 100, 25, 176, 299, 151, 175, 150}),
 	CaseName());
 
 // Pending redraws are done before the pixels are copied, so that the copy carries
@@ -194,4 +195,4 @@ TEST(TBNColumnResizeOrderTest, DrawsPendingUpdatesBeforeCopying)
 	}
 }
 
-}	// namespace
+} // namespace

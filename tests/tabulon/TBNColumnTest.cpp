@@ -58,31 +58,31 @@ TEST_P(TBNColumnConstructionTest, NormalisesWidthsAndFlags)
 	EXPECT_EQ((c.expectedFlags & TBN_CONCEALED) == 0, column.IsShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, TBNColumnConstructionTest, testing::Values(
-	// Expander: no label, 20 wide, and exactly expander, join right and fixed width.
-	ConstructionCase{"ExpanderNormalised", "Label", 300,
-		TBN_EXPANDER_COLUMN | TBN_SORTABLE | TBN_CLIP_LABEL, 50,
-		NULL, 20, 20, 0x144},
-	// Movement and visibility flags keep the caller's setting; the rest is cleared.
-	ConstructionCase{"ExpanderKeepsMovementAndVisibility", NULL, 5,
-		TBN_EXPANDER_COLUMN | TBN_UNMOVABLE | TBN_STICK_FIRST | TBN_CONCEALED
-			| TBN_FOLLOW_RIGHT | TBN_STICK_LAST | TBN_PASS_INDENT | TBN_REPORT_WIDTH,
-		1, NULL, 20, 20, 0x144 | 0x0AA},
-	ConstructionCase{"MinWidthRaisedToFour", "A", 10, 0, 1, "A", 10, 4, 0},
-	ConstructionCase{"WidthRaisedToMinWidth", "A", 2, 0, 10, "A", 10, 10, 0},
-	ConstructionCase{"BothRaised", NULL, 1, 0, 1, NULL, 4, 4, 0},
-	ConstructionCase{"NotANumber", NULL, NAN, 0, NAN, NULL, 4, 4, 0},
-	ConstructionCase{"WidthHeldAtTheMaximum", NULL, 3e7f, 0, 4, NULL,
-		kTBNMaxColumnWidth, 4, 0},
-	ConstructionCase{"InfiniteWidthHeldAtTheMaximum", NULL, INFINITY, 0, 4, NULL,
-		kTBNMaxColumnWidth, 4, 0},
-	ConstructionCase{"MinusInfinityRaisedToMinWidth", NULL, -INFINITY, 0, 10, NULL,
-		10, 10, 0},
-	ConstructionCase{"MinWidthHeldAtTheMaximum", NULL, 10, 0, INFINITY, NULL,
-		kTBNMaxColumnWidth, kTBNMaxColumnWidth, 0},
-	ConstructionCase{"OrdinaryFlagsKept", "Name", 108,
-		TBN_SORTABLE | TBN_CLIP_LABEL | TBN_REPORT_WIDTH | TBN_JOIN_RIGHT, 30,
-		"Name", 108, 30, 0xC41}),
+INSTANTIATE_TEST_SUITE_P(Arguments, TBNColumnConstructionTest,
+	testing::Values(
+		// Expander: no label, 20 wide, and exactly expander, join right and fixed width.
+		ConstructionCase {"ExpanderNormalised", "Label", 300,
+			TBN_EXPANDER_COLUMN | TBN_SORTABLE | TBN_CLIP_LABEL, 50, NULL, 20, 20, 0x144},
+		// Movement and visibility flags keep the caller's setting; the rest is cleared.
+		ConstructionCase {"ExpanderKeepsMovementAndVisibility", NULL, 5,
+			TBN_EXPANDER_COLUMN | TBN_UNMOVABLE | TBN_STICK_FIRST | TBN_CONCEALED
+				| TBN_FOLLOW_RIGHT | TBN_STICK_LAST | TBN_PASS_INDENT | TBN_REPORT_WIDTH,
+			1, NULL, 20, 20, 0x144 | 0x0AA},
+		ConstructionCase {"MinWidthRaisedToFour", "A", 10, 0, 1, "A", 10, 4, 0},
+		ConstructionCase {"WidthRaisedToMinWidth", "A", 2, 0, 10, "A", 10, 10, 0},
+		ConstructionCase {"BothRaised", NULL, 1, 0, 1, NULL, 4, 4, 0},
+		ConstructionCase {"NotANumber", NULL, NAN, 0, NAN, NULL, 4, 4, 0},
+		ConstructionCase {"WidthHeldAtTheMaximum", NULL, 3e7f, 0, 4, NULL,
+			kTBNMaxColumnWidth, 4, 0},
+		ConstructionCase {"InfiniteWidthHeldAtTheMaximum", NULL, INFINITY, 0, 4, NULL,
+			kTBNMaxColumnWidth, 4, 0},
+		ConstructionCase {"MinusInfinityRaisedToMinWidth", NULL, -INFINITY, 0, 10, NULL,
+			10, 10, 0},
+		ConstructionCase {"MinWidthHeldAtTheMaximum", NULL, 10, 0, INFINITY, NULL,
+			kTBNMaxColumnWidth, kTBNMaxColumnWidth, 0},
+		ConstructionCase {"OrdinaryFlagsKept", "Name", 108,
+			TBN_SORTABLE | TBN_CLIP_LABEL | TBN_REPORT_WIDTH | TBN_JOIN_RIGHT, 30, "Name",
+			108, 30, 0xC41}),
 	CaseName());
 
 TEST(TBNColumnTest, LabelIsTruncatedToTheWidthLessItsMargins)
@@ -121,20 +121,19 @@ TEST(TBNColumnTest, FreeColumnChangesOnlyItsOwnFields)
 	}
 }
 
-
 // SetWidth on a column of a list (the window is not shown; the test thread holds
 // its lock from its construction).
 struct WidthCase {
 	const char* name;
-	bool hidden;	// the Name column is hidden first
-	float firstWidth;	// a width set before the one under test; 0 for none
+	bool hidden; // the Name column is hidden first
+	float firstWidth; // a width set before the one under test; 0 for none
 	float newWidth;
 	float expectedWidth;
-	bool hook;	// the list's ColumnWidthChanged hears of it
-	bool repaints;	// the header and the list are invalidated
+	bool hook; // the list's ColumnWidthChanged hears of it
+	bool repaints; // the header and the list are invalidated
 };
 
-class TBNColumnSetWidthTest : public testing::TestWithParam<WidthCase> {};
+class TBNColumnSetWidthTest : public testing::TestWithParam<WidthCase> { };
 
 TEST_P(TBNColumnSetWidthTest, ClampsAndRelaysTheChange)
 {
@@ -161,26 +160,27 @@ TEST_P(TBNColumnSetWidthTest, ClampsAndRelaysTheChange)
 	EXPECT_EQ(c.repaints, !recorder.In(rig.list->labelView).empty());
 
 	// Only a shown column moves the columns after it.
-	float moved = c.repaints ? c.expectedWidth - (c.firstWidth != 0 ? c.firstWidth : 108)
-		: 0;
+	float moved =
+		c.repaints ? c.expectedWidth - (c.firstWidth != 0 ? c.firstWidth : 108) : 0;
 	EXPECT_EQ(descriptionBegin + moved, rig.description->beginX);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, TBNColumnSetWidthTest, testing::Values(
-	WidthCase{"Grown", false, 0, 118, 118, true, true},
-	WidthCase{"Shrunk", false, 0, 100, 100, true, true},
-	WidthCase{"ClampedToMinWidth", false, 0, 10, 30, true, true},
-	WidthCase{"SameWidth", false, 0, 108, 108, false, false},
-	WidthCase{"SameAfterClamping", false, 30, 5, 30, false, false},
-	WidthCase{"HiddenInList", true, 0, 60, 60, true, false},
-	WidthCase{"HiddenClamped", true, 0, 1, 30, true, false},
-	WidthCase{"NotANumber", false, 0, NAN, 30, true, true},
-	WidthCase{"HeldAtTheMaximum", false, 0, 16777216, kTBNMaxColumnWidth, true, true},
-	WidthCase{"InfinityHeldAtTheMaximum", false, 0, INFINITY, kTBNMaxColumnWidth,
-		true, true},
-	WidthCase{"MinusInfinityRaisedToMinWidth", false, 0, -INFINITY, 30, true, true},
-	WidthCase{"SameAfterHolding", false, kTBNMaxColumnWidth, 1e9f,
-		kTBNMaxColumnWidth, false, false}),
+INSTANTIATE_TEST_SUITE_P(Widths, TBNColumnSetWidthTest,
+	testing::Values(WidthCase {"Grown", false, 0, 118, 118, true, true},
+		WidthCase {"Shrunk", false, 0, 100, 100, true, true},
+		WidthCase {"ClampedToMinWidth", false, 0, 10, 30, true, true},
+		WidthCase {"SameWidth", false, 0, 108, 108, false, false},
+		WidthCase {"SameAfterClamping", false, 30, 5, 30, false, false},
+		WidthCase {"HiddenInList", true, 0, 60, 60, true, false},
+		WidthCase {"HiddenClamped", true, 0, 1, 30, true, false},
+		WidthCase {"NotANumber", false, 0, NAN, 30, true, true},
+		WidthCase {"HeldAtTheMaximum", false, 0, 16777216, kTBNMaxColumnWidth, true,
+			true},
+		WidthCase {"InfinityHeldAtTheMaximum", false, 0, INFINITY, kTBNMaxColumnWidth,
+			true, true},
+		WidthCase {"MinusInfinityRaisedToMinWidth", false, 0, -INFINITY, 30, true, true},
+		WidthCase {"SameAfterHolding", false, kTBNMaxColumnWidth, 1e9f,
+			kTBNMaxColumnWidth, false, false}),
 	CaseName());
 
 TEST(TBNColumnTest, SetWidthReTruncatesTheHeaderLabel)
@@ -232,7 +232,6 @@ TEST(TBNColumnTest, SetWidthMovesTheLabelRectangle)
 	EXPECT_EQ(Str(kNoRect), Str(rig.name->labelRect));
 }
 
-
 TEST(TBNColumnTest, SetShownDoesNothingWhenAlreadySo)
 {
 	ListRig rig;
@@ -258,9 +257,9 @@ TEST(TBNColumnTest, SetShownRepaintsFromTheColumnsPlace)
 		InvalidationLog recorder;
 		rig.description->SetShown(false);
 		EXPECT_FALSE(rig.description->IsShown());
-		EXPECT_EQ(std::vector<std::string>{Str(BRect(151, h.top, h.right, h.bottom))},
+		EXPECT_EQ(std::vector<std::string> {Str(BRect(151, h.top, h.right, h.bottom))},
 			recorder.In(rig.list->labelView));
-		EXPECT_EQ(std::vector<std::string>{Str(BRect(151, l.top, l.right, l.bottom))},
+		EXPECT_EQ(std::vector<std::string> {Str(BRect(151, l.top, l.right, l.bottom))},
 			recorder.In(rig.list));
 	}
 	rig.name->SetWidth(50);
@@ -269,9 +268,9 @@ TEST(TBNColumnTest, SetShownRepaintsFromTheColumnsPlace)
 		InvalidationLog recorder;
 		rig.description->SetShown(true);
 		EXPECT_EQ(93, rig.description->beginX);
-		EXPECT_EQ(std::vector<std::string>{Str(BRect(93, h.top, h.right, h.bottom))},
+		EXPECT_EQ(std::vector<std::string> {Str(BRect(93, h.top, h.right, h.bottom))},
 			recorder.In(rig.list->labelView));
-		EXPECT_EQ(std::vector<std::string>{Str(BRect(93, l.top, l.right, l.bottom))},
+		EXPECT_EQ(std::vector<std::string> {Str(BRect(93, l.top, l.right, l.bottom))},
 			recorder.In(rig.list));
 	}
 }
@@ -311,7 +310,6 @@ TEST(TBNColumnTest, DeletingAColumnTakesItOutOfItsList)
 	EXPECT_EQ(42, rig.description->beginX);
 }
 
-
 // The lock check: a column of a list in a window whose lock the calling thread
 // does not hold reports it and still does its work.
 std::vector<std::string> sAssertions;
@@ -329,14 +327,13 @@ RecordAssertion(const char*, int, const char* message)
 class LockHeldElsewhere {
 public:
 	explicit LockHeldElsewhere(BWindow* window)
-		:
-		mayUnlock(release.get_future()),
-		holder([this, window]() {
-			window->Lock();
-			locked.set_value();
-			mayUnlock.wait();
-			window->Unlock();
-		})
+		: mayUnlock(release.get_future()),
+		  holder([this, window]() {
+			  window->Lock();
+			  locked.set_value();
+			  mayUnlock.wait();
+			  window->Unlock();
+		  })
 	{
 		locked.get_future().wait();
 	}
@@ -360,7 +357,7 @@ struct LockCase {
 	bool (*done)(ListRig& rig);
 };
 
-class TBNColumnLockTest : public testing::TestWithParam<LockCase> {};
+class TBNColumnLockTest : public testing::TestWithParam<LockCase> { };
 
 TEST_P(TBNColumnLockTest, ReportsAnUnlockedWindowAndGoesOn)
 {
@@ -389,19 +386,16 @@ TEST_P(TBNColumnLockTest, ReportsAnUnlockedWindowAndGoesOn)
 	rig.test.Window()->Unlock();
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, TBNColumnLockTest, testing::Values(
-	LockCase{"SetWidth",
-		[](ListRig& rig) { rig.name->SetWidth(90); },
-		[](ListRig& rig) { return rig.name->Width() == 90; }},
-	LockCase{"SetShown",
-		[](ListRig& rig) { rig.name->SetShown(false); },
-		[](ListRig& rig) { return !rig.name->IsShown(); }},
-	LockCase{"SetSortMode",
-		[](ListRig& rig) { rig.name->SetSortMode(TBN_SORT_ASCENDING); },
-		[](ListRig& rig) { return rig.list->sortModeRequests.size() == 1; }},
-	LockCase{"Destructor",
-		[](ListRig& rig) { delete rig.name; },
-		[](ListRig& rig) { return rig.list->CountColumns() == 3; }}),
+INSTANTIATE_TEST_SUITE_P(Operations, TBNColumnLockTest,
+	testing::Values(LockCase {"SetWidth", [](ListRig& rig) { rig.name->SetWidth(90); },
+						[](ListRig& rig) { return rig.name->Width() == 90; }},
+		LockCase {"SetShown", [](ListRig& rig) { rig.name->SetShown(false); },
+			[](ListRig& rig) { return !rig.name->IsShown(); }},
+		LockCase {"SetSortMode",
+			[](ListRig& rig) { rig.name->SetSortMode(TBN_SORT_ASCENDING); },
+			[](ListRig& rig) { return rig.list->sortModeRequests.size() == 1; }},
+		LockCase {"Destructor", [](ListRig& rig) { delete rig.name; },
+			[](ListRig& rig) { return rig.list->CountColumns() == 3; }}),
 	CaseName());
 
-}	// namespace
+} // namespace

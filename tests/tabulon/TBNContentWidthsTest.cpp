@@ -14,7 +14,7 @@
 
 namespace {
 
-const int32 kColumns = 8;	// more than a row keeps inline
+const int32 kColumns = 8; // more than a row keeps inline
 const void* const kOwner = &kColumns;
 
 struct ModelRow {
@@ -27,7 +27,11 @@ struct ModelRow {
 // beside the rows, so that checking after every step costs a look at the ends.
 class ModelWidths {
 public:
-	explicit ModelWidths(int32 columns) : fPlain(columns), fIndented(columns) {}
+	explicit ModelWidths(int32 columns)
+		: fPlain(columns),
+		  fIndented(columns)
+	{
+	}
 
 	void Add(const ModelRow& row) { Change(row, true); }
 	void Remove(const ModelRow& row) { Change(row, false); }
@@ -82,8 +86,7 @@ FollowTheModel(int32 columns, int32 firstKnown)
 				float width = (float)(random() % 12) * 3.25f;
 				row.widths.push_back(i < firstKnown ? 0 : width);
 			}
-			widths.Add(row.record.get(), kOwner, row.shift, row.widths.data(),
-				columns);
+			widths.Add(row.record.get(), kOwner, row.shift, row.widths.data(), columns);
 			model.Add(row);
 			rows.push_back(std::move(row));
 		} else {
@@ -104,7 +107,7 @@ FollowTheModel(int32 columns, int32 firstKnown)
 	}
 }
 
-}	// namespace
+} // namespace
 
 TEST(TBNContentWidths, TheWidestFollowsRowsCountedAndTakenOut)
 {
@@ -140,7 +143,7 @@ struct RecordCase {
 	std::vector<float> widths;
 };
 
-class TBNContentWidthsRecord : public testing::TestWithParam<RecordCase> {};
+class TBNContentWidthsRecord : public testing::TestWithParam<RecordCase> { };
 
 void
 ExpectWidths(const TBNContentWidths::Row& row, const std::vector<float>& widths)
@@ -159,7 +162,7 @@ ExpectWidths(const TBNContentWidths::Row& row, const std::vector<float>& widths)
 	EXPECT_EQ(0, row.WidthAt(-1));
 }
 
-}	// namespace
+} // namespace
 
 TEST_P(TBNContentWidthsRecord, GivesBackEveryWidthAsGiven)
 {
@@ -179,15 +182,14 @@ TEST_P(TBNContentWidthsRecord, GivesBackEveryWidthAsGiven)
 	ExpectWidths(assigned, c.widths);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, TBNContentWidthsRecord, testing::Values(
-	RecordCase{"NoColumns", {}},
-	RecordCase{"OneColumn", {12.5f}},
-	RecordCase{"TwoColumns", {12.5f, 3}},
-	RecordCase{"WidthsInTheLastTwoOnly", {0, 0, 0, 40, 61.25f}},
-	RecordCase{"AWidthBeforeTheLastTwo", {0, 7, 0, 40, 61.25f}},
-	RecordCase{"NegativeZeroBeforeTheLastTwo", {-0.0f, 0, 40, 61.25f}},
-	RecordCase{"NotANumberBeforeTheLastTwo", {NAN, 0, 40, 61.25f}},
-	RecordCase{"UnknownEverywhere", {0, 0, 0, 0, 0, 0}}),
+INSTANTIATE_TEST_SUITE_P(Records, TBNContentWidthsRecord,
+	testing::Values(RecordCase {"NoColumns", {}}, RecordCase {"OneColumn", {12.5f}},
+		RecordCase {"TwoColumns", {12.5f, 3}},
+		RecordCase {"WidthsInTheLastTwoOnly", {0, 0, 0, 40, 61.25f}},
+		RecordCase {"AWidthBeforeTheLastTwo", {0, 7, 0, 40, 61.25f}},
+		RecordCase {"NegativeZeroBeforeTheLastTwo", {-0.0f, 0, 40, 61.25f}},
+		RecordCase {"NotANumberBeforeTheLastTwo", {NAN, 0, 40, 61.25f}},
+		RecordCase {"UnknownEverywhere", {0, 0, 0, 0, 0, 0}}),
 	[](const testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
 
 // Rows of a tree: the widest with the indentation is a row's own width plus its

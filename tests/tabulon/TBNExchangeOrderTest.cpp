@@ -33,9 +33,7 @@ struct ValueComparison {
 		return (first.value > second.value) - (first.value < second.value);
 	}
 
-	void Fetch(const Entry&) const
-	{
-	}
+	void Fetch(const Entry&) const { }
 
 	int64* calls;
 	bool* earlierFirst;
@@ -46,7 +44,7 @@ EntriesOf(const std::vector<int>& values)
 {
 	std::vector<Entry> entries;
 	for (size_t i = 0; i < values.size(); i++)
-		entries.push_back(Entry{values[i], (int)i});
+		entries.push_back(Entry {values[i], (int)i});
 	return entries;
 }
 
@@ -72,7 +70,7 @@ EngineOrder(const std::vector<Entry>& entries, int64* calls = NULL,
 {
 	int64 ownCalls = 0;
 	bool ownEarlierFirst = true;
-	ValueComparison compare{calls != NULL ? calls : &ownCalls,
+	ValueComparison compare {calls != NULL ? calls : &ownCalls,
 		earlierFirst != NULL ? earlierFirst : &ownEarlierFirst};
 	TBNExchangeOrder<Entry, ValueComparison> exchange(compare);
 	std::vector<int32> order(entries.size());
@@ -151,8 +149,7 @@ struct RandomArrays {
 	bool sorted;
 };
 
-class TBNExchangeOrderRandom : public ::testing::TestWithParam<RandomArrays> {
-};
+class TBNExchangeOrderRandom : public ::testing::TestWithParam<RandomArrays> { };
 
 TEST_P(TBNExchangeOrderRandom, OrdersLikeTheExchangeSort)
 {
@@ -174,13 +171,13 @@ TEST_P(TBNExchangeOrderRandom, OrdersLikeTheExchangeSort)
 }
 
 // Past 2,048 entries the engine ranks blocks and merges them.
-INSTANTIATE_TEST_SUITE_P(Shapes, TBNExchangeOrderRandom, ::testing::Values(
-	RandomArrays{"ShortFewValues", 2, 300, 100, false},
-	RandomArrays{"ShortManySmallGroups", 2, 300, 4, false},
-	RandomArrays{"LongFewValues", 4200, 6500, 2000, false},
-	RandomArrays{"LongManySmallGroups", 4200, 6500, 4, false},
-	RandomArrays{"LongAllEqual", 4200, 6500, 0, false},
-	RandomArrays{"LongReversedWithTies", 4200, 6500, 3, true}),
+INSTANTIATE_TEST_SUITE_P(Shapes, TBNExchangeOrderRandom,
+	::testing::Values(RandomArrays {"ShortFewValues", 2, 300, 100, false},
+		RandomArrays {"ShortManySmallGroups", 2, 300, 4, false},
+		RandomArrays {"LongFewValues", 4200, 6500, 2000, false},
+		RandomArrays {"LongManySmallGroups", 4200, 6500, 4, false},
+		RandomArrays {"LongAllEqual", 4200, 6500, 0, false},
+		RandomArrays {"LongReversedWithTies", 4200, 6500, 3, true}),
 	[](const ::testing::TestParamInfo<RandomArrays>& info) {
 		return std::string(info.param.name);
 	});
@@ -212,4 +209,4 @@ TEST(TBNExchangeOrder, EntriesInOrderCostOneComparisonPerNeighbourPair)
 	EXPECT_EQ(unchanged, order);
 }
 
-}	// namespace
+} // namespace

@@ -21,16 +21,15 @@ Columns(const std::vector<CellCall>& calls)
 	return result;
 }
 
-
 struct ArrowCase {
 	const char* name;
 	uint32 level;
-	float height;	// of the row, bottom - top
+	float height; // of the row, bottom - top
 	bool expanded;
-	BRect arrow;	// where the arrow lies; (-1, -1, -1, -1) for none
+	BRect arrow; // where the arrow lies; (-1, -1, -1, -1) for none
 };
 
-class TBNListItemArrowTest : public testing::TestWithParam<ArrowCase> {};
+class TBNListItemArrowTest : public testing::TestWithParam<ArrowCase> { };
 
 // Within the expander cell every pixel is either an opaque pixel of the arrow
 // bitmap, at its place in the arrow, or the cell's own background.
@@ -56,15 +55,15 @@ TEST_P(TBNListItemArrowTest, DrawsTheArrowOverTheExpanderCell)
 			// Right of the cell: the icon column, or Description beyond the limit.
 			rgb_color expected = CellColour(x <= cellRight ? 0 : c.level >= 7 ? 3 : 1);
 			if (c.arrow != kNoRect && c.arrow.Contains(BPoint(x, y))) {
-				rgb_color pixel = bitmap->ColorAt((int32)(x - c.arrow.left),
-					(int32)(y - c.arrow.top));
+				rgb_color pixel =
+					bitmap->ColorAt((int32)(x - c.arrow.left), (int32)(y - c.arrow.top));
 				if (pixel.alpha != 0)
 					expected = pixel;
 			}
 			rgb_color actual = PixelIn(rig.list, BPoint(x, y));
 			if (!SameColor(expected, actual)) {
 				ADD_FAILURE() << "pixel " << x << ", " << y << ": " << Str(actual)
-					<< " instead of " << Str(expected);
+							  << " instead of " << Str(expected);
 				wrong++;
 			}
 		}
@@ -72,18 +71,18 @@ TEST_P(TBNListItemArrowTest, DrawsTheArrowOverTheExpanderCell)
 	window->Unlock();
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TBNListItemArrowTest, testing::Values(
-	ArrowCase{"Level0", 0, 20, false, BRect(7, 5, 17, 15)},
-	ArrowCase{"Level0Expanded", 0, 20, true, BRect(7, 5, 17, 15)},
-	ArrowCase{"Level2", 2, 20, false, BRect(47, 5, 57, 15)},
-	ArrowCase{"Level2Expanded", 2, 20, true, BRect(47, 5, 57, 15)},
-	// The limit cuts the cell at 150 and the arrow with it: bitmap columns 0..3.
-	ArrowCase{"Level7Cut", 7, 20, false, BRect(147, 5, 150, 15)},
-	ArrowCase{"Level7CutExpanded", 7, 20, true, BRect(147, 5, 150, 15)},
-	ArrowCase{"Level8NoRoom", 8, 20, false, BRect(-1, -1, -1, -1)},
-	// The odd pixel lies above the arrow.
-	ArrowCase{"Row15High", 0, 15, false, BRect(7, 3, 17, 13)},
-	ArrowCase{"Row10High", 0, 10, true, BRect(7, 0, 17, 10)}),
+INSTANTIATE_TEST_SUITE_P(Rows, TBNListItemArrowTest,
+	testing::Values(ArrowCase {"Level0", 0, 20, false, BRect(7, 5, 17, 15)},
+		ArrowCase {"Level0Expanded", 0, 20, true, BRect(7, 5, 17, 15)},
+		ArrowCase {"Level2", 2, 20, false, BRect(47, 5, 57, 15)},
+		ArrowCase {"Level2Expanded", 2, 20, true, BRect(47, 5, 57, 15)},
+		// The limit cuts the cell at 150 and the arrow with it: bitmap columns 0..3.
+		ArrowCase {"Level7Cut", 7, 20, false, BRect(147, 5, 150, 15)},
+		ArrowCase {"Level7CutExpanded", 7, 20, true, BRect(147, 5, 150, 15)},
+		ArrowCase {"Level8NoRoom", 8, 20, false, BRect(-1, -1, -1, -1)},
+		// The odd pixel lies above the arrow.
+		ArrowCase {"Row15High", 0, 15, false, BRect(7, 3, 17, 13)},
+		ArrowCase {"Row10High", 0, 10, true, BRect(7, 0, 17, 10)}),
 	CaseName());
 
 TEST(TBNListItemDrawTest, RowThatIsNoSuperItemGetsNoArrow)
@@ -137,15 +136,14 @@ TEST(TBNListItemDrawTest, CompleteDrawHandsOverEveryCellInDisplayOrder)
 	}
 }
 
-
 // A redraw of part of a row hands over only the cells that meet it.
 struct PartCase {
 	const char* name;
-	BRect area;	// invalidated, in the list's coordinates, inside the first row
+	BRect area; // invalidated, in the list's coordinates, inside the first row
 	std::vector<int32> columns;
 };
 
-class TBNListItemPartialDrawTest : public testing::TestWithParam<PartCase> {};
+class TBNListItemPartialDrawTest : public testing::TestWithParam<PartCase> { };
 
 TEST_P(TBNListItemPartialDrawTest, DrawsOnlyTheTouchedCells)
 {
@@ -177,12 +175,12 @@ TEST_P(TBNListItemPartialDrawTest, DrawsOnlyTheTouchedCells)
 	window->Unlock();
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, TBNListItemPartialDrawTest, testing::Values(
-	PartCase{"DescriptionOnly", BRect(200, 2, 210, 8), {3}},
-	PartCase{"FillerOnly", BRect(300, 2, 310, 8), {-1}},
-	PartCase{"AcrossNameAndDescription", BRect(145, 2, 155, 8), {2, 3}},
-	PartCase{"DescriptionAndFiller", BRect(265, 2, 280, 8), {3, -1}},
-	PartCase{"ExpanderOnly", BRect(3, 2, 10, 8), {0}}),
+INSTANTIATE_TEST_SUITE_P(Areas, TBNListItemPartialDrawTest,
+	testing::Values(PartCase {"DescriptionOnly", BRect(200, 2, 210, 8), {3}},
+		PartCase {"FillerOnly", BRect(300, 2, 310, 8), {-1}},
+		PartCase {"AcrossNameAndDescription", BRect(145, 2, 155, 8), {2, 3}},
+		PartCase {"DescriptionAndFiller", BRect(265, 2, 280, 8), {3, -1}},
+		PartCase {"ExpanderOnly", BRect(3, 2, 10, 8), {0}}),
 	CaseName());
 
 TEST(TBNListItemPartialArrowTest, ArrowIsRecordedOnlyWhenItsCellIsDrawn)
@@ -207,7 +205,6 @@ TEST(TBNListItemPartialArrowTest, ArrowIsRecordedOnlyWhenItsCellIsDrawn)
 	EXPECT_EQ(Str(BRect(47, 5, 57, 15)), Str(row->expanderButtonRect));
 	window->Unlock();
 }
-
 
 // Without a shown column the whole row is the area right of the columns.
 TEST(TBNListItemDrawTest, NoShownColumnGivesOneFillerCell)
@@ -236,4 +233,4 @@ TEST(TBNListItemDrawTest, NoShownColumnGivesOneFillerCell)
 	}
 }
 
-}	// namespace
+} // namespace

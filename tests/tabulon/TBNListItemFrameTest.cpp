@@ -9,7 +9,7 @@ using namespace rows_testing;
 
 namespace {
 
-class TBNListItemFrameTest : public testing::TestWithParam<DemoCellCase> {};
+class TBNListItemFrameTest : public testing::TestWithParam<DemoCellCase> { };
 
 TEST_P(TBNListItemFrameTest, GivesEachColumnsCellInTheRow)
 {
@@ -24,8 +24,8 @@ TEST_P(TBNListItemFrameTest, GivesEachColumnsCellInTheRow)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TBNListItemFrameTest,
-	testing::ValuesIn(DemoCellCases()), CaseName());
+INSTANTIATE_TEST_SUITE_P(Levels, TBNListItemFrameTest, testing::ValuesIn(DemoCellCases()),
+	CaseName());
 
 TEST(TBNListItemFrameEdgeTest, NoCellForHiddenOrMissingColumns)
 {
@@ -76,4 +76,4 @@ TEST(TBNListItemFrameEdgeTest, ExpanderShiftAppliesToPushedColumnsOnly)
 	EXPECT_EQ(0, top->ExpanderShift(2, rig.list));
 }
 
-}	// namespace
+} // namespace

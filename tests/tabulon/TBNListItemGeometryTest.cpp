@@ -34,11 +34,10 @@ LaidOut(uint32 flags, float beginX, float endX, bool pushed)
 class DemoColumns {
 public:
 	DemoColumns()
-		:
-		expander(LaidOut(TBN_EXPANDER_COLUMN, 0, 20, false)),
-		icon(LaidOut(TBN_PASS_INDENT, 21, 41, true)),
-		name(LaidOut(TBN_CLIP_LABEL | TBN_REPORT_WIDTH, 42, 150, true)),
-		description(LaidOut(TBN_CLIP_LABEL | TBN_REPORT_WIDTH, 151, 271, false))
+		: expander(LaidOut(TBN_EXPANDER_COLUMN, 0, 20, false)),
+		  icon(LaidOut(TBN_PASS_INDENT, 21, 41, true)),
+		  name(LaidOut(TBN_CLIP_LABEL | TBN_REPORT_WIDTH, 42, 150, true)),
+		  description(LaidOut(TBN_CLIP_LABEL | TBN_REPORT_WIDTH, 151, 271, false))
 	{
 		for (TBNColumn* column : All())
 			displayOrder.AddItem(column);
@@ -58,8 +57,7 @@ public:
 
 const float kRowRight = 399;
 
-
-class TBNListItemCellTest : public testing::TestWithParam<DemoCellCase> {};
+class TBNListItemCellTest : public testing::TestWithParam<DemoCellCase> { };
 
 TEST_P(TBNListItemCellTest, IndentsTheExpanderRunUpToTheLimit)
 {
@@ -76,8 +74,8 @@ TEST_P(TBNListItemCellTest, IndentsTheExpanderRunUpToTheLimit)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TBNListItemCellTest,
-	testing::ValuesIn(DemoCellCases()), CaseName());
+INSTANTIATE_TEST_SUITE_P(Levels, TBNListItemCellTest, testing::ValuesIn(DemoCellCases()),
+	CaseName());
 
 TEST(TBNListItemGeometryTest, OutlineShiftIsTwentyPixelsALevel)
 {
@@ -117,17 +115,16 @@ TEST(TBNListItemGeometryTest, IndentationLimitIsTheEndOfTheLastIndentedColumn)
 	}
 }
 
-
 struct ArrowCase {
 	const char* name;
 	uint32 level;
 	float top;
 	float bottom;
-	BRect expected;	// (-1, -1, -1, -1): no room for the arrow
-	float sourceRight;	// the right edge of the part of the bitmap drawn
+	BRect expected; // (-1, -1, -1, -1): no room for the arrow
+	float sourceRight; // the right edge of the part of the bitmap drawn
 };
 
-class TBNListItemArrowPlaceTest : public testing::TestWithParam<ArrowCase> {};
+class TBNListItemArrowPlaceTest : public testing::TestWithParam<ArrowCase> { };
 
 TEST_P(TBNListItemArrowPlaceTest, CentresTheArrowAndCutsItWithTheCell)
 {
@@ -135,40 +132,42 @@ TEST_P(TBNListItemArrowPlaceTest, CentresTheArrowAndCutsItWithTheCell)
 	DemoColumns columns;
 	float shift = TBNListItem::OutlineShift(c.level);
 	float limit = TBNListItem::IndentationLimit(&columns.displayOrder, kRowRight);
-	BRect cell = TBNListItem::CellRect(columns.expander.get(), shift, limit, c.top,
-		c.bottom);
+	BRect cell =
+		TBNListItem::CellRect(columns.expander.get(), shift, limit, c.top, c.bottom);
 
 	float sourceRight = -100;
-	BRect arrow = TBNListItem::ExpanderArrowRect(columns.expander.get(), cell, shift,
-		&sourceRight);
+	BRect arrow =
+		TBNListItem::ExpanderArrowRect(columns.expander.get(), cell, shift, &sourceRight);
 	EXPECT_EQ(Str(c.expected), Str(arrow));
 	if (c.expected != kNoRect) {
 		EXPECT_EQ(c.sourceRight, sourceRight);
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TBNListItemArrowPlaceTest, testing::Values(
-	ArrowCase{"Level0", 0, 0, 20, BRect(7, 5, 17, 15), 10},
-	ArrowCase{"Level2", 2, 0, 20, BRect(47, 5, 57, 15), 10},
-	ArrowCase{"Level7CutByTheLimit", 7, 0, 20, BRect(147, 5, 150, 15), 3},
-	ArrowCase{"Level8BeyondTheLimit", 8, 0, 20, BRect(-1, -1, -1, -1), 0},
-	// The odd pixel goes above the arrow.
-	ArrowCase{"Row15High", 0, 0, 15, BRect(7, 3, 17, 13), 10},
-	ArrowCase{"Row10High", 0, 0, 10, BRect(7, 0, 17, 10), 10},
-	ArrowCase{"LowerRow", 2, 42, 57, BRect(47, 45, 57, 55), 10}),
+INSTANTIATE_TEST_SUITE_P(Rows, TBNListItemArrowPlaceTest,
+	testing::Values(ArrowCase {"Level0", 0, 0, 20, BRect(7, 5, 17, 15), 10},
+		ArrowCase {"Level2", 2, 0, 20, BRect(47, 5, 57, 15), 10},
+		ArrowCase {"Level7CutByTheLimit", 7, 0, 20, BRect(147, 5, 150, 15), 3},
+		ArrowCase {"Level8BeyondTheLimit", 8, 0, 20, BRect(-1, -1, -1, -1), 0},
+		// The odd pixel goes above the arrow.
+		ArrowCase {"Row15High", 0, 0, 15, BRect(7, 3, 17, 13), 10},
+		ArrowCase {"Row10High", 0, 0, 10, BRect(7, 0, 17, 10), 10},
+		ArrowCase {"LowerRow", 2, 42, 57, BRect(47, 45, 57, 55), 10}),
 	CaseName());
-
 
 class HeightRow : public TBNListItem {
 public:
-	HeightRow(float minHeight) : TBNListItem(0, false, false, minHeight) {}
-	virtual void DrawItemColumn(BView*, BRect, int32, bool) {}
+	HeightRow(float minHeight)
+		: TBNListItem(0, false, false, minHeight)
+	{
+	}
+	virtual void DrawItemColumn(BView*, BRect, int32, bool) { }
 };
 
 TEST(TBNListItemGeometryTest, HeightIsTheLargerOfFontAndMinimum)
 {
 	struct Row {
-		float ascent, descent, leading;	// the font's height, rounded up
+		float ascent, descent, leading; // the font's height, rounded up
 		float minHeight;
 		float expected;
 	} rows[] = {
@@ -194,8 +193,11 @@ TEST(TBNListItemGeometryTest, ConstructionKeepsTheOutlineFieldsAndNoRectangles)
 	EXPECT_EQ(20, item.minHeight);
 
 	struct Row : TBNListItem {
-		Row() : TBNListItem(3, true, true, 0) {}
-		virtual void DrawItemColumn(BView*, BRect, int32, bool) {}
+		Row()
+			: TBNListItem(3, true, true, 0)
+		{
+		}
+		virtual void DrawItemColumn(BView*, BRect, int32, bool) { }
 	} row;
 	EXPECT_EQ(3u, row.OutlineLevel());
 	EXPECT_TRUE(row.IsSuperItem());
@@ -206,4 +208,4 @@ TEST(TBNListItemGeometryTest, ConstructionKeepsTheOutlineFieldsAndNoRectangles)
 	EXPECT_EQ(3u, row.BListItem::OutlineLevel());
 }
 
-}	// namespace
+} // namespace

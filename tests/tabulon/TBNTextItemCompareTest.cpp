@@ -20,14 +20,16 @@ struct Side {
 	int64 value;
 };
 
-Side Text(const char* text)
+Side
+Text(const char* text)
 {
-	return Side{text, false, 0};
+	return Side {text, false, 0};
 }
 
-Side Valued(const char* text, int64 value)
+Side
+Valued(const char* text, int64 value)
 {
-	return Side{text, true, value};
+	return Side {text, true, value};
 }
 
 const Side kNothing = {NULL, false, 0};
@@ -36,7 +38,7 @@ struct CompareCase {
 	const char* name;
 	Side first;
 	Side second;
-	int sign;	// -1, 0 or 1
+	int sign; // -1, 0 or 1
 };
 
 class TBNTextItemCompareTest : public testing::TestWithParam<CompareCase> {
@@ -49,7 +51,8 @@ protected:
 	}
 };
 
-int Sign(int value)
+int
+Sign(int value)
 {
 	return value < 0 ? -1 : (value > 0 ? 1 : 0);
 }
@@ -71,26 +74,29 @@ TEST_P(TBNTextItemCompareTest, OrdersTwoRowsOnAColumn)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TBNTextItemCompareTest, testing::Values(
-	CompareCase{"LetterCaseIsFolded", Text("apple"), Text("Banana"), -1},
-	CompareCase{"CapitalsGoWhereTheirSmallLettersGo", Text("Zeta"), Text("alpha"), 1},
-	CompareCase{"TextsDifferingOnlyInCaseAreEqual", Text("ReadMe"), Text("README"), 0},
-	CompareCase{"PunctuationComparesByItsByte", Text(".bash_history"), Text("add-ons"),
-		-1},
-	CompareCase{"APrefixGoesFirst", Text("be"), Text("BeIDE"), -1},
-	CompareCase{"UTF8ComparesByCodePoint", Text("\xC3\xA9t\xC3\xA9"), Text("zone"), 1},
-	CompareCase{"DigitsInTextsCompareAsCharacters", Text("9 B"), Text("10 B"), 1},
-	CompareCase{"ValuesCompareAsNumbers", Valued("9 B", 9), Valued("10 B", 10), -1},
-	CompareCase{"EqualValuesAreEqualWhateverTheTexts", Valued("1.0 KiB", 1024),
-		Valued("1 KiB", 1024), 0},
-	CompareCase{"NegativeValuesGoFirst", Valued("--", -1), Valued("0 B", 0), -1},
-	CompareCase{"ExtremeValuesDoNotOverflow", Valued("a", INT64_MIN),
-		Valued("b", INT64_MAX), -1},
-	CompareCase{"AValueWithoutATextStillCounts", Valued(NULL, 5), Valued("x", 4), 1},
-	CompareCase{"ARowWithAValueGoesBeforeOneWithout", Valued("zzz", 100), Text("aaa"),
-		-1},
-	CompareCase{"ARowWithoutATextGoesFirst", kNothing, Text("a"), -1},
-	CompareCase{"RowsWithNeitherAreEqual", kNothing, kNothing, 0}),
+INSTANTIATE_TEST_SUITE_P(Rows, TBNTextItemCompareTest,
+	testing::Values(CompareCase {"LetterCaseIsFolded", Text("apple"), Text("Banana"), -1},
+		CompareCase {"CapitalsGoWhereTheirSmallLettersGo", Text("Zeta"), Text("alpha"),
+			1},
+		CompareCase {"TextsDifferingOnlyInCaseAreEqual", Text("ReadMe"), Text("README"),
+			0},
+		CompareCase {"PunctuationComparesByItsByte", Text(".bash_history"),
+			Text("add-ons"), -1},
+		CompareCase {"APrefixGoesFirst", Text("be"), Text("BeIDE"), -1},
+		CompareCase {"UTF8ComparesByCodePoint", Text("\xC3\xA9t\xC3\xA9"), Text("zone"),
+			1},
+		CompareCase {"DigitsInTextsCompareAsCharacters", Text("9 B"), Text("10 B"), 1},
+		CompareCase {"ValuesCompareAsNumbers", Valued("9 B", 9), Valued("10 B", 10), -1},
+		CompareCase {"EqualValuesAreEqualWhateverTheTexts", Valued("1.0 KiB", 1024),
+			Valued("1 KiB", 1024), 0},
+		CompareCase {"NegativeValuesGoFirst", Valued("--", -1), Valued("0 B", 0), -1},
+		CompareCase {"ExtremeValuesDoNotOverflow", Valued("a", INT64_MIN),
+			Valued("b", INT64_MAX), -1},
+		CompareCase {"AValueWithoutATextStillCounts", Valued(NULL, 5), Valued("x", 4), 1},
+		CompareCase {"ARowWithAValueGoesBeforeOneWithout", Valued("zzz", 100),
+			Text("aaa"), -1},
+		CompareCase {"ARowWithoutATextGoesFirst", kNothing, Text("a"), -1},
+		CompareCase {"RowsWithNeitherAreEqual", kNothing, kNothing, 0}),
 	harness::CaseName());
 
 TEST(TBNTextItemCompare, AColumnThatNoRowFilledComparesEqual)
@@ -118,4 +124,4 @@ TEST(TBNTextItemCompare, AClearedValueLeavesTheTextToDecide)
 	EXPECT_LT(0, TBNTextItem::Compare(&first, &second, kColumn));
 }
 
-}	// namespace
+} // namespace

@@ -37,7 +37,7 @@ const float kSizeLeft = 151;
 const float kTextMargin = 2;
 // The icon and its margins before a text in the same cell.
 const float kIconRoom = 2 + 16 + 2;
-const float kIndent = 20;	// one outline level
+const float kIndent = 20; // one outline level
 const float kAdvance = FixedPlainFont::kAdvance;
 // A row's middle line, where every character of the text is inked.
 const float kInkY = 10;
@@ -49,8 +49,7 @@ const uint8 kTransparentIndex = 255;
 class TBNTextItemDrawTest : public testing::Test {
 protected:
 	TBNTextItemDrawTest()
-		:
-		assembly(true)
+		: assembly(true)
 	{
 		uint8 data[16 * 16];
 		for (uint8& pixel : data)
@@ -61,8 +60,8 @@ protected:
 		Tabulon* list = assembly.list;
 		list->AddColumn(new TBNColumn(NULL, 20, TBN_EXPANDER_COLUMN, 20));
 		list->AddColumn(new TBNColumn(NULL, 20, TBN_PASS_INDENT, 20));
-		list->AddColumn(new TBNColumn("Name", kNameWidth,
-			TBN_REPORT_WIDTH | TBN_SORTABLE, 20));
+		list->AddColumn(
+			new TBNColumn("Name", kNameWidth, TBN_REPORT_WIDTH | TBN_SORTABLE, 20));
 		list->AddColumn(new TBNColumn("Size", 60, TBN_REPORT_WIDTH | TBN_SORTABLE, 20));
 		list->SetSortFunction(TBNTextItem::Compare);
 	}
@@ -87,15 +86,9 @@ protected:
 		invalidations.reset(new harness::InvalidationLog);
 	}
 
-	BWindow* Window()
-	{
-		return shown->Window();
-	}
+	BWindow* Window() { return shown->Window(); }
 
-	bool Idle()
-	{
-		return shown->Idle();
-	}
+	bool Idle() { return shown->Idle(); }
 
 	rgb_color Pixel(float x, float y)
 	{
@@ -158,12 +151,14 @@ protected:
 	std::unique_ptr<harness::InvalidationLog> invalidations;
 };
 
-rgb_color Ink()
+rgb_color
+Ink()
 {
 	return Black;
 }
 
-rgb_color IconRed()
+rgb_color
+IconRed()
 {
 	return system_colors()->color_list[kRedIndex];
 }
@@ -222,21 +217,21 @@ TEST_F(TBNTextItemDrawTest, ASelectedRowIsGreyInEveryCell)
 			<< "x " << x;
 	}
 	EXPECT_TRUE(harness::SameColor(Ink(), Pixel(kNameLeft + kTextMargin, top + kInkY)));
-	EXPECT_TRUE(harness::SameColor(White, Pixel(kNameLeft + 60, RowFrame(row).bottom
-		+ 1 + kInkY)));
+	EXPECT_TRUE(harness::SameColor(White,
+		Pixel(kNameLeft + 60, RowFrame(row).bottom + 1 + kInkY)));
 }
 
 struct TruncationCase {
 	const char* name;
 	uint32 level;
 	bool withIcon;
-	float width;	// of the Name column
-	const char* shown;	// the text as truncated
-	float repaintLeft;	// where the repainted part starts; -1 for no repaint
+	float width; // of the Name column
+	const char* shown; // the text as truncated
+	float repaintLeft; // where the repainted part starts; -1 for no repaint
 };
 
 class TBNTextItemTruncationTest : public TBNTextItemDrawTest,
-	public testing::WithParamInterface<TruncationCase> {};
+								  public testing::WithParamInterface<TruncationCase> { };
 
 TEST_P(TBNTextItemTruncationTest, TruncatesToTheCellAndRepaintsFromTheChange)
 {
@@ -253,30 +248,34 @@ TEST_P(TBNTextItemTruncationTest, TruncatesToTheCellAndRepaintsFromTheChange)
 	BRect frame = RowFrame(row);
 	std::vector<BRect> expected;
 	if (c.repaintLeft >= 0)
-		expected.push_back(BRect(c.repaintLeft, frame.top, kNameLeft + c.width, frame.bottom));
+		expected.push_back(
+			BRect(c.repaintLeft, frame.top, kNameLeft + c.width, frame.bottom));
 	EXPECT_EQ(expected, RowInvalidations());
 
 	// What shows is the truncated text: its blocks, and nothing after them.
-	float textLeft = kNameLeft + c.level * kIndent + (c.withIcon ? kIconRoom : kTextMargin);
+	float textLeft =
+		kNameLeft + c.level * kIndent + (c.withIcon ? kIconRoom : kTextMargin);
 	float inkEnd = textLeft + strlen(c.shown) * kAdvance;
 	EXPECT_TRUE(harness::SameColor(Ink(), Pixel(inkEnd - 1, frame.top + kInkY)));
 	EXPECT_TRUE(harness::SameColor(White, Pixel(inkEnd, frame.top + kInkY)));
 	ExpectSameAsFullRepaint();
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TBNTextItemTruncationTest, testing::Values(
-	// 9 characters are 54 pixels; the text needs its margin of 2 besides.
-	TruncationCase{"AWidthThatStillFitsRepaintsNothing", 0, false, 56, "Documents", -1},
-	TruncationCase{"NarrowedItEndsWithAnEllipsis", 0, false, 40, "Doc...",
-		kNameLeft + kTextMargin + 3 * kAdvance},
-	TruncationCase{"TheOutlineTakesItsShareOfTheColumn", 1, false, 60, "Doc...",
-		kNameLeft + kIndent + kTextMargin + 3 * kAdvance},
-	TruncationCase{"AnIconTakesItsRoomBeforeTheText", 0, true, 60, "Doc...",
-		kNameLeft + kIconRoom + 3 * kAdvance},
-	// Too narrow for a character and the whole ellipsis: the shared rule of
-	// GetTruncatedString cuts the ellipsis too.
-	TruncationCase{"TooNarrowForTheWholeEllipsis", 0, false, 22, "D..",
-		kNameLeft + kTextMargin + kAdvance}),
+INSTANTIATE_TEST_SUITE_P(Rows, TBNTextItemTruncationTest,
+	testing::Values(
+		// 9 characters are 54 pixels; the text needs its margin of 2 besides.
+		TruncationCase {"AWidthThatStillFitsRepaintsNothing", 0, false, 56, "Documents",
+			-1},
+		TruncationCase {"NarrowedItEndsWithAnEllipsis", 0, false, 40, "Doc...",
+			kNameLeft + kTextMargin + 3 * kAdvance},
+		TruncationCase {"TheOutlineTakesItsShareOfTheColumn", 1, false, 60, "Doc...",
+			kNameLeft + kIndent + kTextMargin + 3 * kAdvance},
+		TruncationCase {"AnIconTakesItsRoomBeforeTheText", 0, true, 60, "Doc...",
+			kNameLeft + kIconRoom + 3 * kAdvance},
+		// Too narrow for a character and the whole ellipsis: the shared rule of
+		// GetTruncatedString cuts the ellipsis too.
+		TruncationCase {"TooNarrowForTheWholeEllipsis", 0, false, 22, "D..",
+			kNameLeft + kTextMargin + kAdvance}),
 	harness::CaseName());
 
 TEST_F(TBNTextItemDrawTest, WideningRestoresTheTextAndRepaintsFromTheEllipsis)
@@ -316,7 +315,7 @@ TEST_F(TBNTextItemDrawTest, ANewTextIsTruncatedWhenTheRowIsNextDrawn)
 }
 
 class TBNTextItemOutOfSightTest : public TBNTextItemDrawTest,
-	public testing::WithParamInterface<bool> {};
+								  public testing::WithParamInterface<bool> { };
 
 TEST_P(TBNTextItemOutOfSightTest, ARowOutOfSightTruncatesWhenItComesIntoView)
 {
@@ -369,18 +368,17 @@ TEST_F(TBNTextItemDrawTest, SortsTheListByTextAndByValue)
 	std::vector<BListItem*> bySize = {list->ItemAt(0), list->ItemAt(1), list->ItemAt(2)};
 	EXPECT_TRUE(list->CheckInvariants());
 	Window()->Unlock();
-	EXPECT_EQ((std::vector<BListItem*>{a, b, c}), byName);
-	EXPECT_EQ((std::vector<BListItem*>{c, b, a}), bySize);
+	EXPECT_EQ((std::vector<BListItem*> {a, b, c}), byName);
+	EXPECT_EQ((std::vector<BListItem*> {c, b, a}), bySize);
 }
 
 // #pragma mark - alignment
 
-
 struct AlignmentCase {
 	const char* name;
 	alignment placed;
-	float inkLeft;	// "Documents", 54 pixels, in Name's 108
-	float narrowInkLeft;	// "Doc...", 36 pixels, once Name is 40 wide
+	float inkLeft; // "Documents", 54 pixels, in Name's 108
+	float narrowInkLeft; // "Doc...", 36 pixels, once Name is 40 wide
 };
 
 // Name's cell runs from 42 to 150, its text room from 44 to 148: 105 pixels, 51
@@ -393,7 +391,7 @@ const AlignmentCase kAlignmentCases[] = {
 };
 
 class TBNTextItemAlignmentTest : public TBNTextItemDrawTest,
-	public testing::WithParamInterface<AlignmentCase> {
+								 public testing::WithParamInterface<AlignmentCase> {
 protected:
 	// The text's blocks start at `left` and are `length` characters long.
 	void ExpectInk(TBNTextItem* row, float left, size_t length)
@@ -427,7 +425,7 @@ TEST_P(TBNTextItemAlignmentTest, PlacesTheTextAndRepaintsWhatMoved)
 		? BRect(kNameLeft + kTextMargin + 3 * kAdvance, frame.top, kNameLeft + 40,
 			frame.bottom)
 		: BRect(kNameLeft, frame.top, kNameLeft + kNameWidth, frame.bottom);
-	EXPECT_EQ(std::vector<BRect>{repainted}, RowInvalidations());
+	EXPECT_EQ(std::vector<BRect> {repainted}, RowInvalidations());
 	ExpectSameAsFullRepaint();
 }
 
@@ -445,9 +443,7 @@ TEST(TBNColumnTextLeftTest, NeverStartsLeftOfTheInset)
 	EXPECT_EQ(12, TBNColumn::TextLeft(B_ALIGN_LEFT, 10, 50, 2, 2, 30));
 }
 
-
 // #pragma mark - the stretched last column
-
 
 TEST_F(TBNTextItemDrawTest, TheStretchedLastColumnReachesTheEdgeAndKeepsItsWidth)
 {
@@ -478,4 +474,4 @@ TEST_F(TBNTextItemDrawTest, TheStretchedLastColumnReachesTheEdgeAndKeepsItsWidth
 	ExpectSameAsFullRepaint();
 }
 
-}	// namespace
+} // namespace

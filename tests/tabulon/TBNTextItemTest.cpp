@@ -70,7 +70,7 @@ struct ContentCase {
 	float width;
 };
 
-class TBNTextItemContentTest : public testing::TestWithParam<ContentCase> {};
+class TBNTextItemContentTest : public testing::TestWithParam<ContentCase> { };
 
 TEST_P(TBNTextItemContentTest, NeedsItsMarginsIconAndText)
 {
@@ -84,12 +84,14 @@ TEST_P(TBNTextItemContentTest, NeedsItsMarginsIconAndText)
 	EXPECT_EQ(c.width, row.ColumnContentWidth(2, NULL));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, TBNTextItemContentTest, testing::Values(
-	ContentCase{"TextAndItsMargin", "Documents", false, 2 + 9 * kAdvance},
-	ContentCase{"IconThenText", "Documents", true, 2 + 16 + 2 + 9 * kAdvance},
-	ContentCase{"IconAlone", NULL, true, 2 + 16},
-	ContentCase{"Nothing", NULL, false, 0},
-	ContentCase{"UTF8CountsCharacters", "\xC3\xA9t\xC3\xA9", false, 2 + 3 * kAdvance}),
+INSTANTIATE_TEST_SUITE_P(Cells, TBNTextItemContentTest,
+	testing::Values(ContentCase {"TextAndItsMargin", "Documents", false,
+						2 + 9 * kAdvance},
+		ContentCase {"IconThenText", "Documents", true, 2 + 16 + 2 + 9 * kAdvance},
+		ContentCase {"IconAlone", NULL, true, 2 + 16},
+		ContentCase {"Nothing", NULL, false, 0},
+		ContentCase {"UTF8CountsCharacters", "\xC3\xA9t\xC3\xA9", false,
+			2 + 3 * kAdvance}),
 	harness::CaseName());
 
 // A row in a list tells it of every change of what it needs: the list's widest
@@ -124,4 +126,4 @@ TEST(TBNTextItemInAList, TellsTheListOfANewTextOrIcon)
 	EXPECT_TRUE(list->CheckInvariants());
 }
 
-}	// namespace
+} // namespace

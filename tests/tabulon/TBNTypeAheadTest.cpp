@@ -16,8 +16,7 @@ struct StartCase {
 	bool starts;
 };
 
-class TypeAheadStartsWith : public testing::TestWithParam<StartCase> {
-};
+class TypeAheadStartsWith : public testing::TestWithParam<StartCase> { };
 
 TEST_P(TypeAheadStartsWith, ComparesFoldedCharacters)
 {
@@ -33,14 +32,16 @@ const StartCase kStartCases[] = {
 	{"LongerThanText", "be", "bee", false},
 	{"DifferentLetter", "boot", "bi", false},
 	{"DigitsAndMarks", ".bash_history", ".BASH_", true},
-	{"Latin1Capital", "\xc3\xa9lan", "\xc3\x89L", true},	// "élan", "ÉL"
-	{"Latin1NotTheMultiplicationSign", "\xc3\xb7", "\xc3\x97", false},	// "÷", "×"
-	{"LatinExtendedA", "\xc5\x82\xc3\xb3""d\xc5\xba", "\xc5\x81\xc3\x93",
-		true},	// "łódź", "ŁÓ"
-	{"Greek", "\xce\xb1\xce\xb2", "\xce\x91\xce\x92", true},	// "αβ", "ΑΒ"
-	{"GreekFinalSigma", "\xcf\x82", "\xce\xa3", true},	// "ς", "Σ"
-	{"Cyrillic", "\xd0\xbc\xd0\xb8\xd1\x80", "\xd0\x9c\xd0\x98", true},	// "мир", "МИ"
-	{"CyrillicWithMark", "\xd1\x91", "\xd0\x81", true},	// "ё", "Ё"
+	{"Latin1Capital", "\xc3\xa9lan", "\xc3\x89L", true}, // "élan", "ÉL"
+	{"Latin1NotTheMultiplicationSign", "\xc3\xb7", "\xc3\x97", false}, // "÷", "×"
+	{"LatinExtendedA",
+		"\xc5\x82\xc3\xb3"
+		"d\xc5\xba",
+		"\xc5\x81\xc3\x93", true}, // "łódź", "ŁÓ"
+	{"Greek", "\xce\xb1\xce\xb2", "\xce\x91\xce\x92", true}, // "αβ", "ΑΒ"
+	{"GreekFinalSigma", "\xcf\x82", "\xce\xa3", true}, // "ς", "Σ"
+	{"Cyrillic", "\xd0\xbc\xd0\xb8\xd1\x80", "\xd0\x9c\xd0\x98", true}, // "мир", "МИ"
+	{"CyrillicWithMark", "\xd1\x91", "\xd0\x81", true}, // "ё", "Ё"
 	{"AccentIsNotTheBareLetter", "\xc3\xa9lan", "e", false},
 	{"HalfACharacterIsNoMatch", "\xc3\xa9", "\xc3", false},
 };
@@ -73,8 +74,10 @@ TEST(TypeAhead, OneCharacterRepeatedIsToldApart)
 		{"bb", true},
 		{"bBb", true},
 		{"ba", false},
-		{"\xc3\xa9\xc3\x89", true},	// "éÉ"
-		{"\xc3\xa9""e", false},
+		{"\xc3\xa9\xc3\x89", true}, // "éÉ"
+		{"\xc3\xa9"
+		 "e",
+			false},
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.typed);
@@ -84,4 +87,4 @@ TEST(TypeAhead, OneCharacterRepeatedIsToldApart)
 	}
 }
 
-}	// namespace
+} // namespace

@@ -33,10 +33,9 @@ class TextRow : public RecordingItem {
 public:
 	TextRow(const char* name, const char* size, const char* kind, uint32 level,
 		bool superitem, bool expanded)
-		:
-		RecordingItem(name, level, superitem, expanded, kRowHeight),
-		size(size),
-		kind(kind)
+		: RecordingItem(name, level, superitem, expanded, kRowHeight),
+		  size(size),
+		  kind(kind)
 	{
 	}
 
@@ -61,10 +60,9 @@ public:
 class HookedTabulon : public Tabulon {
 public:
 	HookedTabulon(BetterScrollView** container)
-		:
-		Tabulon(BRect(0, 0, 299, 199), container, "list", B_FOLLOW_ALL_SIDES,
-			B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_MULTIPLE_SELECTION_LIST,
-			true, true, true, true, B_NO_BORDER, be_plain_font)
+		: Tabulon(BRect(0, 0, 299, 199), container, "list", B_FOLLOW_ALL_SIDES,
+			B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_MULTIPLE_SELECTION_LIST, true,
+			true, true, true, B_NO_BORDER, be_plain_font)
 	{
 	}
 
@@ -95,7 +93,10 @@ public:
 // A looper that keeps the "index" fields of the messages it receives.
 class Inbox : public BLooper {
 public:
-	Inbox() : BLooper("inbox") {}
+	Inbox()
+		: BLooper("inbox")
+	{
+	}
 
 	void MessageReceived(BMessage* message) override
 	{
@@ -148,9 +149,8 @@ protected:
 		list->AddColumn(new TBNColumn("Kind", 60, TBN_SORTABLE, 4));
 		std::vector<TextRow*> supers;
 		for (const TreeRow& entry : kTree) {
-			rows.push_back(std::unique_ptr<TextRow>(new TextRow(entry.name,
-				entry.size, entry.kind, entry.level, entry.superitem,
-				entry.expanded)));
+			rows.push_back(std::unique_ptr<TextRow>(new TextRow(entry.name, entry.size,
+				entry.kind, entry.level, entry.superitem, entry.expanded)));
 			if (entry.level == 0) {
 				list->AddItem(rows.back().get());
 				supers.push_back(rows.back().get());
@@ -270,16 +270,14 @@ const std::vector<std::string> kPicsOpen = {"docs", "a.txt", "b.txt", "pics", "c
 	"readme"};
 const std::vector<std::string> kDocsShut = {"docs", "pics", "readme"};
 
-
 // #pragma mark - activation
-
 
 struct ActivationCase {
 	const char* name;
 	const char* row;
 	bool byReturn;
 	uint32 flags;
-	bool invoked;	// else turned
+	bool invoked; // else turned
 	std::vector<std::string> visible;
 };
 
@@ -288,14 +286,14 @@ const ActivationCase kActivationCases[] = {
 	{"ReturnInvokesALeaf", "readme", true, 0, true, kStart},
 	{"DoubleClickOpensAClosedFolder", "pics", false, 0, false, kPicsOpen},
 	{"ReturnClosesAnOpenFolder", "docs", true, 0, false, kDocsShut},
-	{"AFolderIsInvokedWhenAskedByDoubleClick", "pics", false, TBN_INVOKE_SUPERITEMS,
-		true, kStart},
+	{"AFolderIsInvokedWhenAskedByDoubleClick", "pics", false, TBN_INVOKE_SUPERITEMS, true,
+		kStart},
 	{"AFolderIsInvokedWhenAskedByReturn", "docs", true, TBN_INVOKE_SUPERITEMS, true,
 		kStart},
 };
 
 class Activation : public RowActions,
-	public ::testing::WithParamInterface<ActivationCase> {};
+				   public ::testing::WithParamInterface<ActivationCase> { };
 
 TEST_P(Activation, InvokesLeavesAndTurnsFolders)
 {
@@ -315,8 +313,8 @@ TEST_P(Activation, InvokesLeavesAndTurnsFolders)
 	std::vector<int32> invoked = list->invoked;
 	w()->Unlock();
 	if (c.invoked) {
-		EXPECT_EQ(std::vector<int32>{index}, invoked);
-		EXPECT_EQ((std::vector<std::vector<int32>>{{index}}), Received(1));
+		EXPECT_EQ(std::vector<int32> {index}, invoked);
+		EXPECT_EQ((std::vector<std::vector<int32>> {{index}}), Received(1));
 	} else {
 		EXPECT_TRUE(invoked.empty());
 		EXPECT_TRUE(Received(0).empty());
@@ -342,19 +340,15 @@ TEST_F(RowActions, AnInvokedHookThatDeletesTheListEndsTheActivation)
 
 TEST_F(RowActions, AnInvokedHookThatRemovesTheRowSendsNothing)
 {
-	list->onInvoked = [this](int32 index) {
-		list->RemoveItem(list->ItemAt(index));
-	};
+	list->onInvoked = [this](int32 index) { list->RemoveItem(list->ItemAt(index)); };
 	Select("readme");
 	const char ret[] = {B_RETURN, 0};
 	Key(ret);
 	EXPECT_TRUE(Received(0).empty());
-	EXPECT_EQ((std::vector<std::string>{"docs", "a.txt", "b.txt", "pics"}), Visible());
+	EXPECT_EQ((std::vector<std::string> {"docs", "a.txt", "b.txt", "pics"}), Visible());
 }
 
-
 // #pragma mark - the rows' menu
-
 
 TEST_F(RowActions, ASecondaryPressSelectsTheRowAndOpensItsMenuAtThePointer)
 {
@@ -365,7 +359,7 @@ TEST_F(RowActions, ASecondaryPressSelectsTheRowAndOpensItsMenuAtThePointer)
 	BPoint where = NameOf("readme");
 	SecondaryClick(where);
 	ASSERT_TRUE(w()->Lock());
-	EXPECT_EQ(std::vector<int32>{5 - 1}, list->menuRows);
+	EXPECT_EQ(std::vector<int32> {5 - 1}, list->menuRows);
 	EXPECT_EQ(4, list->CurrentSelection(0));
 	EXPECT_EQ(-1, list->CurrentSelection(1));
 	ASSERT_EQ(1u, list->menus.size());
@@ -386,7 +380,7 @@ TEST_F(RowActions, ASecondaryPressOnASelectedRowKeepsTheSelection)
 	ASSERT_TRUE(w()->Lock());
 	EXPECT_EQ(1, list->CurrentSelection(0));
 	EXPECT_EQ(2, list->CurrentSelection(1));
-	EXPECT_EQ(std::vector<int32>{2}, list->menuRows);
+	EXPECT_EQ(std::vector<int32> {2}, list->menuRows);
 	// The hook added nothing: no menu is shown.
 	ASSERT_EQ(1u, list->menus.size());
 	EXPECT_FALSE(list->menus[0]->IsOpen());
@@ -409,7 +403,7 @@ const MenuKeyCase kMenuKeyCases[] = {
 };
 
 class RowMenuKeys : public RowActions,
-	public ::testing::WithParamInterface<MenuKeyCase> {};
+					public ::testing::WithParamInterface<MenuKeyCase> { };
 
 TEST_P(RowMenuKeys, OpenTheCurrentRowsMenuBelowIt)
 {
@@ -426,11 +420,11 @@ TEST_P(RowMenuKeys, OpenTheCurrentRowsMenuBelowIt)
 		w()->Unlock();
 		return;
 	}
-	EXPECT_EQ(std::vector<int32>{2}, list->menuRows);
+	EXPECT_EQ(std::vector<int32> {2}, list->menuRows);
 	ASSERT_EQ(1u, list->menus.size());
 	BRect row = list->ItemFrame(2);
-	BPoint expected = w()->ConvertToScreen(list->ConvertToWindow(
-		BPoint(row.left + Tabulon::kRowMenuKeyInset, row.bottom)));
+	BPoint expected = w()->ConvertToScreen(
+		list->ConvertToWindow(BPoint(row.left + Tabulon::kRowMenuKeyInset, row.bottom)));
 	EXPECT_EQ(expected, list->menus[0]->MenuFrame().LeftTop());
 	w()->Unlock();
 }
@@ -462,9 +456,7 @@ TEST_F(RowActions, AMenuHookThatDeletesTheListOrTheRowOpensNothing)
 	EXPECT_TRUE(kit_testing::ShownWindows(B_POP_UP_MENU_WINDOW).empty());
 }
 
-
 // #pragma mark - copying
-
 
 // The clipboard's text now.
 std::string
@@ -474,8 +466,7 @@ ClipboardText()
 	const void* data = NULL;
 	ssize_t length = 0;
 	std::string text;
-	if (be_clipboard->Data()->FindData("text/plain", B_MIME_TYPE, &data, &length)
-			== B_OK)
+	if (be_clipboard->Data()->FindData("text/plain", B_MIME_TYPE, &data, &length) == B_OK)
 		text.assign(static_cast<const char*>(data), size_t(length));
 	be_clipboard->Unlock();
 	return text;
@@ -484,8 +475,8 @@ ClipboardText()
 struct CopyCase {
 	const char* name;
 	std::vector<const char*> selected;
-	std::vector<int32> order;	// the display order; empty: as added
-	int32 hidden;	// a column hidden, or -1
+	std::vector<int32> order; // the display order; empty: as added
+	int32 hidden; // a column hidden, or -1
 	const char* text;
 };
 
@@ -498,8 +489,7 @@ const CopyCase kCopyCases[] = {
 		"\ttext\t12\ta.txt\ntext\t1\treadme\n"},
 };
 
-class Copying : public RowActions,
-	public ::testing::WithParamInterface<CopyCase> {};
+class Copying : public RowActions, public ::testing::WithParamInterface<CopyCase> { };
 
 TEST_P(Copying, PutsTheSelectedRowsOnTheClipboard)
 {
@@ -556,4 +546,4 @@ TEST(ClipboardTextTest, BreaksInATextBecomeSpacesAndEmptyFieldsStay)
 	EXPECT_EQ("", TBNClipboardText::Make({}, columns, columns));
 }
 
-}	// namespace
+} // namespace

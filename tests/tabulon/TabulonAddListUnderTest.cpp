@@ -37,15 +37,15 @@ struct AddCase {
 	Names visible;
 };
 
-class TabulonAddListUnderTest : public testing::TestWithParam<AddCase> {};
+class TabulonAddListUnderTest : public testing::TestWithParam<AddCase> { };
 
 TEST_P(TabulonAddListUnderTest, NestsTheRowsAfterTheSuperItemsOwn)
 {
 	const AddCase& c = GetParam();
 	ListAssembly assembly(true);
 	for (const RowSpec& entry : c.outline) {
-		ASSERT_TRUE(assembly.list->AddItem(assembly.Row(entry.name, entry.level,
-			entry.superitem, entry.expanded)));
+		ASSERT_TRUE(assembly.list->AddItem(
+			assembly.Row(entry.name, entry.level, entry.superitem, entry.expanded)));
 	}
 	RecordingItem* superitem = assembly.Find(c.under);
 	BList rows;
@@ -63,39 +63,40 @@ TEST_P(TabulonAddListUnderTest, NestsTheRowsAfterTheSuperItemsOwn)
 	EXPECT_TRUE(assembly.list->CheckInvariants());
 }
 
-INSTANTIATE_TEST_SUITE_P(Outlines, TabulonAddListUnderTest, testing::Values(
-	AddCase{"UnderTheLastItemTheyAreAppended", {{"s", 0, kSuper, kOpen}}, "s",
-		{"x", "y"}, {"s", "x", "y"}, {"s", "x", "y"}},
-	AddCase{"TheyGoAfterNestedItemsGrandchildrenIncluded",
-		{{"s", 0, kSuper, kOpen}, {"c", 1, kSuper, kOpen}, {"g", 2, kPlain, kOpen},
-			{"t", 0, kPlain, kOpen}},
-		"s", {"x", "y"}, {"s", "c", "g", "x", "y", "t"}, {"s", "c", "g", "x", "y", "t"}},
-	AddCase{"UnderACollapsedItemTheyAreHidden",
-		{{"s", 0, kSuper, kShut}, {"s1", 1, kPlain, kOpen}, {"t", 0, kPlain, kOpen}},
-		"s", {"x", "y"}, {"s", "s1", "x", "y", "t"}, {"s", "t"}},
-	AddCase{"UnderAHiddenExpandedItemTheyAreHidden",
-		{{"s", 0, kSuper, kShut}, {"c", 1, kSuper, kOpen}, {"t", 0, kPlain, kOpen}},
-		"c", {"x"}, {"s", "c", "x", "t"}, {"s", "t"}},
-	AddCase{"TheyShowAfterTheVisibleRowsOfACollapsedChild",
-		{{"s", 0, kSuper, kOpen}, {"c", 1, kSuper, kShut}, {"g", 2, kPlain, kOpen},
-			{"t", 0, kPlain, kOpen}},
-		"s", {"x"}, {"s", "c", "g", "x", "t"}, {"s", "c", "x", "t"}},
-	AddCase{"UnderANestedItemTheyTakeItsLevelPlusOne",
-		{{"s", 0, kSuper, kOpen}, {"c", 1, kSuper, kOpen}, {"d", 1, kPlain, kOpen}},
-		"c", {"x", "y", "z"}, {"s", "c", "x", "y", "z", "d"},
-		{"s", "c", "x", "y", "z", "d"}}),
+INSTANTIATE_TEST_SUITE_P(Outlines, TabulonAddListUnderTest,
+	testing::Values(AddCase {"UnderTheLastItemTheyAreAppended", {{"s", 0, kSuper, kOpen}},
+						"s", {"x", "y"}, {"s", "x", "y"}, {"s", "x", "y"}},
+		AddCase {"TheyGoAfterNestedItemsGrandchildrenIncluded",
+			{{"s", 0, kSuper, kOpen}, {"c", 1, kSuper, kOpen}, {"g", 2, kPlain, kOpen},
+				{"t", 0, kPlain, kOpen}},
+			"s", {"x", "y"}, {"s", "c", "g", "x", "y", "t"},
+			{"s", "c", "g", "x", "y", "t"}},
+		AddCase {"UnderACollapsedItemTheyAreHidden",
+			{{"s", 0, kSuper, kShut}, {"s1", 1, kPlain, kOpen}, {"t", 0, kPlain, kOpen}},
+			"s", {"x", "y"}, {"s", "s1", "x", "y", "t"}, {"s", "t"}},
+		AddCase {"UnderAHiddenExpandedItemTheyAreHidden",
+			{{"s", 0, kSuper, kShut}, {"c", 1, kSuper, kOpen}, {"t", 0, kPlain, kOpen}},
+			"c", {"x"}, {"s", "c", "x", "t"}, {"s", "t"}},
+		AddCase {"TheyShowAfterTheVisibleRowsOfACollapsedChild",
+			{{"s", 0, kSuper, kOpen}, {"c", 1, kSuper, kShut}, {"g", 2, kPlain, kOpen},
+				{"t", 0, kPlain, kOpen}},
+			"s", {"x"}, {"s", "c", "g", "x", "t"}, {"s", "c", "x", "t"}},
+		AddCase {"UnderANestedItemTheyTakeItsLevelPlusOne",
+			{{"s", 0, kSuper, kOpen}, {"c", 1, kSuper, kOpen}, {"d", 1, kPlain, kOpen}},
+			"c", {"x", "y", "z"}, {"s", "c", "x", "y", "z", "d"},
+			{"s", "c", "x", "y", "z", "d"}}),
 	harness::CaseName());
 
 struct RefusalCase {
 	const char* name;
 	bool hierarchical;
 	bool superInList;
-	bool rowInList;	// one of the rows is in the outline already
+	bool rowInList; // one of the rows is in the outline already
 	bool rowTwice;
 	bool notARow;
 };
 
-class TabulonAddListUnderRefusalTest : public testing::TestWithParam<RefusalCase> {};
+class TabulonAddListUnderRefusalTest : public testing::TestWithParam<RefusalCase> { };
 
 TEST_P(TabulonAddListUnderRefusalTest, ChangesNothing)
 {
@@ -129,12 +130,12 @@ TEST_P(TabulonAddListUnderRefusalTest, ChangesNothing)
 	EXPECT_TRUE(assembly.list->CheckInvariants());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, TabulonAddListUnderRefusalTest, testing::Values(
-	RefusalCase{"AFlatList", false, true, false, false, false},
-	RefusalCase{"ASuperItemOfNoList", true, false, false, false, false},
-	RefusalCase{"ARowInTheOutlineAlready", true, true, true, false, false},
-	RefusalCase{"TheSameRowTwice", true, true, false, true, false},
-	RefusalCase{"AnEntryThatIsNoRow", true, true, false, false, true}),
+INSTANTIATE_TEST_SUITE_P(Lists, TabulonAddListUnderRefusalTest,
+	testing::Values(RefusalCase {"AFlatList", false, true, false, false, false},
+		RefusalCase {"ASuperItemOfNoList", true, false, false, false, false},
+		RefusalCase {"ARowInTheOutlineAlready", true, true, true, false, false},
+		RefusalCase {"TheSameRowTwice", true, true, false, true, false},
+		RefusalCase {"AnEntryThatIsNoRow", true, true, false, false, true}),
 	harness::CaseName());
 
 TEST(TabulonAddListUnder, ARowUnderANullSuperItemOrANullListIsRefused)
@@ -188,9 +189,8 @@ TEST(TabulonAddListUnder, RowsNestedAtOnceCountWhenAColumnIsFitted)
 	rows.AddItem(static_cast<BListItem*>(&longRow));
 	ASSERT_TRUE(assembly.list->AddListUnder(&rows, &s));
 	// The margin and eight characters.
-	EXPECT_EQ(2 + 8 * harness::FixedPlainFont::kAdvance,
-		assembly.list->WidestContent(0));
+	EXPECT_EQ(2 + 8 * harness::FixedPlainFont::kAdvance, assembly.list->WidestContent(0));
 	assembly.list->MakeEmpty();
 }
 
-}	// namespace
+} // namespace

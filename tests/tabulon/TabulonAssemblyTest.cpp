@@ -49,8 +49,8 @@ TEST(TabulonAssembly, HeaderSitsAboveTheRowsInTheContainerHandedBack)
 	const BRect frame(0, 0, 299, 200);
 	for (const ShapeCase& test : kShapeCases) {
 		SCOPED_TRACE(test.name);
-		ListAssembly assembly(true, frame, test.horizontal, test.vertical,
-			test.corner, test.border, be_plain_font);
+		ListAssembly assembly(true, frame, test.horizontal, test.vertical, test.corner,
+			test.border, be_plain_font);
 		Tabulon* list = assembly.list;
 
 		ASSERT_NE((BetterScrollView*)NULL, assembly.container);
@@ -84,8 +84,8 @@ TEST(TabulonAssembly, HeaderSitsAboveTheRowsInTheContainerHandedBack)
 TEST(TabulonAssembly, WithoutBarsOrBorderTheContainerIsTheGivenFrame)
 {
 	harness::FixedPlainFont font(10.3f, 2.1f, kFontLeading, kFontAdvance);
-	ListAssembly assembly(false, BRect(5, 7, 304, 207), false, false, false,
-		B_NO_BORDER, be_plain_font);
+	ListAssembly assembly(false, BRect(5, 7, 304, 207), false, false, false, B_NO_BORDER,
+		be_plain_font);
 	EXPECT_EQ(BRect(5, 7, 304, 207), assembly.container->Frame());
 	EXPECT_EQ(BRect(0, 0, 299, 18), assembly.list->labelView->Frame());
 	EXPECT_EQ(BRect(0, 19, 299, 200), assembly.list->Frame());
@@ -103,21 +103,17 @@ TEST(TabulonAssembly, AMissingHeaderFontOrOutParameterIsNoFault)
 {
 	BetterScrollView* container = NULL;
 	Tabulon* list = new Tabulon(kListFrame, &container, "list", B_FOLLOW_ALL_SIDES,
-		B_WILL_DRAW, B_SINGLE_SELECTION_LIST, true, true, true, true, B_NO_BORDER,
-		NULL);
+		B_WILL_DRAW, B_SINGLE_SELECTION_LIST, true, true, true, true, B_NO_BORDER, NULL);
 	EXPECT_EQ(list->container, container);
 	delete list;
 
 	list = new Tabulon(kListFrame, NULL, "list", B_FOLLOW_ALL_SIDES, B_WILL_DRAW,
-		B_SINGLE_SELECTION_LIST, false, false, false, false, B_NO_BORDER,
-		be_plain_font);
+		B_SINGLE_SELECTION_LIST, false, false, false, false, B_NO_BORDER, be_plain_font);
 	EXPECT_NE((TBNContainerView*)NULL, list->container);
 	delete list;
 }
 
-
 // #pragma mark - scrolling and resizing
-
 
 TEST(TabulonAssembly, TheHeaderFollowsHorizontalScrollingOnly)
 {
@@ -179,16 +175,13 @@ TEST(TabulonAssembly, AWindowResizeReachesTheListsLayoutPass)
 	w->Unlock();
 }
 
-
 // #pragma mark - teardown
-
 
 // A list with two columns that tell of their end, a view in its container that tells
 // of its end, and rows that tell of theirs; the rows outlive the list.
 struct Witnessed {
 	Witnessed()
-		:
-		assembly(true)
+		: assembly(true)
 	{
 		for (int i = 0; i < 2; i++) {
 			rowGone[i] = false;
@@ -196,8 +189,8 @@ struct Witnessed {
 		}
 		columnGone[0] = columnGone[1] = false;
 		viewGone = false;
-		assembly.list->AddColumn(new WitnessColumn(NULL, 20,
-			TBN_EXPANDER_COLUMN, &columnGone[0]));
+		assembly.list->AddColumn(
+			new WitnessColumn(NULL, 20, TBN_EXPANDER_COLUMN, &columnGone[0]));
 		assembly.list->AddColumn(new WitnessColumn("Name", 80, 0, &columnGone[1]));
 		assembly.list->AddItem(rows[0].get());
 		assembly.list->AddUnder(rows[1].get(), rows[0].get());
@@ -263,4 +256,4 @@ TEST(TabulonAssembly, EitherEndTearsTheAssemblyDownOnceAndLeavesTheRows)
 	}
 }
 
-}	// namespace
+} // namespace

@@ -48,9 +48,7 @@ Labels(const BList& columns)
 	return labels;
 }
 
-
 // #pragma mark - the layout pass
-
 
 // What the layout pass gives one column; a hidden column keeps what it had.
 struct Placement {
@@ -64,40 +62,34 @@ const float kKept = NAN;
 struct LayoutCase {
 	const char* name;
 	std::vector<ColumnSpec> columns;
-	std::vector<int32> order;	// empty: creation order
-	std::vector<Placement> expected;	// by creation index
+	std::vector<int32> order; // empty: creation order
+	std::vector<Placement> expected; // by creation index
 	float right;
 };
 
 const LayoutCase kLayoutCases[] = {
-	{"two shown columns are packed from zero",
-		{{20, 0}, {30, 0}}, {},
+	{"two shown columns are packed from zero", {{20, 0}, {30, 0}}, {},
 		{{0, 20, false}, {21, 51, false}}, 51},
 	{"a hidden column takes no space and keeps its place",
 		{{20, 0}, {10, TBN_CONCEALED}, {30, 0}}, {},
 		{{0, 20, false}, {kKept, kKept, false}, {21, 51, false}}, 51},
 	{"the push runs on through a column that passes the indentation",
-		{{kExpanderWidth, TBN_EXPANDER_COLUMN}, {30, TBN_PASS_INDENT}, {30, 0},
-			{30, 0}}, {},
-		{{0, 20, false}, {21, 51, true}, {52, 82, true}, {83, 113, false}}, 113},
+		{{kExpanderWidth, TBN_EXPANDER_COLUMN}, {30, TBN_PASS_INDENT}, {30, 0}, {30, 0}},
+		{}, {{0, 20, false}, {21, 51, true}, {52, 82, true}, {83, 113, false}}, 113},
 	{"a hidden column takes the push without ending the run",
-		{{kExpanderWidth, TBN_EXPANDER_COLUMN}, {30, TBN_CONCEALED}, {30, 0},
-			{30, 0}}, {},
-		{{0, 20, false}, {kKept, kKept, true}, {21, 51, true}, {52, 82, false}}, 82},
+		{{kExpanderWidth, TBN_EXPANDER_COLUMN}, {30, TBN_CONCEALED}, {30, 0}, {30, 0}},
+		{}, {{0, 20, false}, {kKept, kKept, true}, {21, 51, true}, {52, 82, false}}, 82},
 	{"neither the expander nor a column before it is pushed",
 		{{30, 0}, {kExpanderWidth, TBN_EXPANDER_COLUMN}, {30, 0}}, {},
 		{{0, 30, false}, {31, 51, false}, {52, 82, true}}, 82},
-	{"positions follow the display order",
-		{{20, 0}, {30, 0}, {40, 0}}, {2, 0, 1},
+	{"positions follow the display order", {{20, 0}, {30, 0}, {40, 0}}, {2, 0, 1},
 		{{41, 61, false}, {62, 92, false}, {0, 40, false}}, 92},
 	{"the push follows the display order",
 		{{30, 0}, {kExpanderWidth, TBN_EXPANDER_COLUMN}, {30, 0}}, {1, 2, 0},
 		{{52, 82, false}, {0, 20, false}, {21, 51, true}}, 82},
-	{"with no shown column the data ends at 0",
-		{{20, TBN_CONCEALED}}, {},
+	{"with no shown column the data ends at 0", {{20, TBN_CONCEALED}}, {},
 		{{kKept, kKept, false}}, 0},
-	{"with no column the data ends at 0",
-		{}, {}, {}, 0},
+	{"with no column the data ends at 0", {}, {}, {}, 0},
 	{"a width beyond the maximum is held at it, so the next column does not overlap",
 		{{3e7f, 0}, {30, 0}}, {},
 		{{0, kTBNMaxColumnWidth, false},
@@ -115,7 +107,7 @@ TEST(TabulonLayout, PlacesShownColumnsAndMarksThePushedRun)
 		std::vector<Placement> before;
 		for (const ColumnSpec& entry : test.columns) {
 			TBNColumn* column = new TBNColumn("c", entry.width, entry.flags, 4.0f);
-			before.push_back(Placement{column->beginX, column->endX, false});
+			before.push_back(Placement {column->beginX, column->endX, false});
 			columns.push_back(column);
 		}
 		for (TBNColumn* column : columns) {
@@ -145,8 +137,8 @@ TEST(TabulonLayout, PlacesShownColumnsAndMarksThePushedRun)
 TEST(TabulonLayout, HiddenColumnKeepsThePlaceOfItsLastShownPass)
 {
 	ListAssembly assembly(false);
-	std::vector<TBNColumn*> columns
-		= AddColumns(assembly.list, {{20, 0}, {10, 0}, {30, 0}});
+	std::vector<TBNColumn*> columns =
+		AddColumns(assembly.list, {{20, 0}, {10, 0}, {30, 0}});
 	ASSERT_EQ(21, columns[1]->beginX);
 	ASSERT_EQ(31, columns[1]->endX);
 
@@ -182,8 +174,8 @@ TEST(TabulonLayout, DataRectangleCoversShownColumnsAndVisibleRows)
 		SCOPED_TRACE(test.name);
 		ListAssembly assembly(false);
 		for (float height : test.heights)
-			ASSERT_TRUE(assembly.list->AddItem(assembly.Row("r", 0, false, true,
-				height)));
+			ASSERT_TRUE(
+				assembly.list->AddItem(assembly.Row("r", 0, false, true, height)));
 		if (test.withColumn)
 			AddColumns(assembly.list, {{40, 0}});
 		else
@@ -197,8 +189,7 @@ TEST(TabulonLayout, RowsHiddenUnderACollapsedSuperItemTakeNoHeight)
 	ListAssembly assembly(true);
 	RecordingItem* top = assembly.Row("top", 0, true, false, 30);
 	ASSERT_TRUE(assembly.list->AddItem(top));
-	ASSERT_TRUE(assembly.list->AddUnder(assembly.Row("hidden", 0, false, true, 40),
-		top));
+	ASSERT_TRUE(assembly.list->AddUnder(assembly.Row("hidden", 0, false, true, 40), top));
 	AddColumns(assembly.list, {{40, 0}});
 	EXPECT_EQ(BRect(0, 0, 40, 30), assembly.container->GetDataRect());
 }
@@ -213,9 +204,7 @@ TEST(TabulonLayout, AddingRowsLeavesTheDataRectangleForTheNextPass)
 	EXPECT_EQ(BRect(0, 0, 40, 30), assembly.container->GetDataRect());
 }
 
-
 // #pragma mark - adding columns
-
 
 struct AddColumnCase {
 	const char* name;
@@ -224,19 +213,19 @@ struct AddColumnCase {
 	uint32 flags;
 	bool ofAnotherList;
 	bool added;
-	int32 expander;	// expanderColumn afterwards
+	int32 expander; // expanderColumn afterwards
 };
 
 const AddColumnCase kAddColumnCases[] = {
 	{"a plain column goes last", true, {0, 0}, 0, false, true, -1},
-	{"a shown expander gets its creation index", true, {0, 0}, TBN_EXPANDER_COLUMN,
-		false, true, 2},
+	{"a shown expander gets its creation index", true, {0, 0}, TBN_EXPANDER_COLUMN, false,
+		true, 2},
 	{"a hidden expander leaves expanderColumn at -1", true, {0},
 		TBN_EXPANDER_COLUMN | TBN_CONCEALED, false, true, -1},
-	{"an expander in a flat list is refused", false, {0}, TBN_EXPANDER_COLUMN,
-		false, false, -1},
-	{"a second expander is refused", true, {TBN_EXPANDER_COLUMN, 0},
-		TBN_EXPANDER_COLUMN, false, false, 0},
+	{"an expander in a flat list is refused", false, {0}, TBN_EXPANDER_COLUMN, false,
+		false, -1},
+	{"a second expander is refused", true, {TBN_EXPANDER_COLUMN, 0}, TBN_EXPANDER_COLUMN,
+		false, false, 0},
 	{"a second expander is refused even while the first is hidden", true,
 		{TBN_EXPANDER_COLUMN | TBN_CONCEALED}, TBN_EXPANDER_COLUMN, false, false, -1},
 	{"a column of another list is refused", true, {0}, 0, true, false, -1},
@@ -292,24 +281,24 @@ struct AddListCase {
 	bool hierarchical;
 	std::vector<uint32> existing;
 	std::vector<uint32> added;
-	int32 twiceIndex;	// this entry is given a second time at the end, or -1
-	int32 foreignIndex;	// this entry belongs to another list, or -1
-	int32 nullIndex;	// this entry is NULL, or -1
+	int32 twiceIndex; // this entry is given a second time at the end, or -1
+	int32 foreignIndex; // this entry belongs to another list, or -1
+	int32 nullIndex; // this entry is NULL, or -1
 	bool accepted;
 	int32 expander;
 };
 
 const AddListCase kAddListCases[] = {
 	{"new columns go last in list order", true, {0}, {0, 0}, -1, -1, -1, true, -1},
-	{"a shown expander gets n plus its position", true, {0}, {0, TBN_EXPANDER_COLUMN},
-		-1, -1, -1, true, 2},
+	{"a shown expander gets n plus its position", true, {0}, {0, TBN_EXPANDER_COLUMN}, -1,
+		-1, -1, true, 2},
 	{"a hidden expander leaves expanderColumn at -1", true, {0},
 		{TBN_EXPANDER_COLUMN | TBN_CONCEALED}, -1, -1, -1, true, -1},
 	{"the same column twice adds none", true, {0}, {0, 0}, 0, -1, -1, false, -1},
-	{"an expander in a flat list adds none", false, {}, {0, TBN_EXPANDER_COLUMN},
+	{"an expander in a flat list adds none", false, {}, {0, TBN_EXPANDER_COLUMN}, -1, -1,
+		-1, false, -1},
+	{"two new expanders add none", true, {}, {TBN_EXPANDER_COLUMN, TBN_EXPANDER_COLUMN},
 		-1, -1, -1, false, -1},
-	{"two new expanders add none", true, {},
-		{TBN_EXPANDER_COLUMN, TBN_EXPANDER_COLUMN}, -1, -1, -1, false, -1},
 	{"an expander beside the list's own adds none", true, {TBN_EXPANDER_COLUMN},
 		{0, TBN_EXPANDER_COLUMN}, -1, -1, -1, false, 0},
 	{"a column of another list adds none", true, {0}, {0, 0}, -1, 1, -1, false, -1},
@@ -372,16 +361,14 @@ TEST(TabulonColumns, AddColumnListRefusesNull)
 	EXPECT_EQ(0, assembly.list->CountColumns());
 }
 
-
 // #pragma mark - removing columns
-
 
 TEST(TabulonColumns, RemoveColumnHandsTheColumnBackAndKeepsExpanderColumnInStep)
 {
 	struct Case {
 		const char* name;
-		int32 removed;	// creation index
-		int32 expander;	// expanderColumn afterwards
+		int32 removed; // creation index
+		int32 expander; // expanderColumn afterwards
 	};
 	// Columns A, E (expander), B.
 	const Case cases[] = {
@@ -422,11 +409,11 @@ TEST(TabulonColumns, RemoveColumnRefusesAColumnItDoesNotHold)
 struct RemoveRunCase {
 	const char* name;
 	std::vector<uint32> flags;
-	int32 first;	// creation index, or -1 for a column of no list
+	int32 first; // creation index, or -1 for a column of no list
 	int32 count;
 	bool removed;
 	int32 expander;
-	std::vector<int32> remaining;	// creation indexes before the removal
+	std::vector<int32> remaining; // creation indexes before the removal
 };
 
 const RemoveRunCase kRemoveRunCases[] = {
@@ -438,10 +425,10 @@ const RemoveRunCase kRemoveRunCases[] = {
 	{"a first column of no list is refused", {0, 0}, -1, 1, false, -1, {0, 1}},
 	{"a run before the expander moves it down by the count",
 		{0, 0, TBN_EXPANDER_COLUMN, 0}, 0, 2, true, 0, {2, 3}},
-	{"a run holding the expander leaves -1", {0, TBN_EXPANDER_COLUMN, 0}, 1, 2,
-		true, -1, {0}},
-	{"a run after the expander leaves it", {TBN_EXPANDER_COLUMN, 0, 0}, 1, 2, true,
-		0, {0}},
+	{"a run holding the expander leaves -1", {0, TBN_EXPANDER_COLUMN, 0}, 1, 2, true, -1,
+		{0}},
+	{"a run after the expander leaves it", {TBN_EXPANDER_COLUMN, 0, 0}, 1, 2, true, 0,
+		{0}},
 };
 
 TEST(TabulonColumns, RemoveColumnsTakesOutARunInCreationOrder)
@@ -451,7 +438,7 @@ TEST(TabulonColumns, RemoveColumnsTakesOutARunInCreationOrder)
 		ListAssembly assembly(true);
 		std::vector<ColumnSpec> specs;
 		for (uint32 flags : test.flags)
-			specs.push_back(ColumnSpec{30, flags});
+			specs.push_back(ColumnSpec {30, flags});
 		std::vector<TBNColumn*> columns = AddColumns(assembly.list, specs);
 		int32 expanderBefore = assembly.list->expanderColumn;
 		TBNColumn stranger("s", 30, 0, 4);
@@ -478,8 +465,8 @@ TEST(TabulonColumns, RemovingASortKeyTakesItOutOfTheKeysWithoutSorting)
 {
 	ListAssembly assembly(false);
 	CountingTabulon* list = assembly.list;
-	std::vector<TBNColumn*> columns
-		= AddColumns(list, {{30, TBN_SORTABLE}, {30, TBN_SORTABLE}});
+	std::vector<TBNColumn*> columns =
+		AddColumns(list, {{30, TBN_SORTABLE}, {30, TBN_SORTABLE}});
 	list->SetSortFunction(RecordingSort);
 	const char* names[] = {"b", "a", "c"};
 	int values[] = {2, 1, 3};
@@ -507,9 +494,7 @@ TEST(TabulonColumns, RemovingASortKeyTakesItOutOfTheKeysWithoutSorting)
 	delete columns[1];
 }
 
-
 // #pragma mark - the display order
-
 
 struct OrderCase {
 	const char* name;
@@ -531,9 +516,8 @@ TEST(TabulonDisplayOrder, SetDisplayOrderChecksTheWholeArrayFirst)
 		SCOPED_TRACE(test.name);
 		ListAssembly assembly(false);
 		CountingTabulon* list = assembly.list;
-		std::vector<TBNColumn*> columns
-			= AddColumns(list, {{20, 0}, {30, 0}, {40, 0}});
-		ASSERT_TRUE(list->SetDisplayOrder(std::vector<int32>{1, 2, 0}.data()));
+		std::vector<TBNColumn*> columns = AddColumns(list, {{20, 0}, {30, 0}, {40, 0}});
+		ASSERT_TRUE(list->SetDisplayOrder(std::vector<int32> {1, 2, 0}.data()));
 		list->displayOrderChanged = 0;
 		float beginBefore = columns[0]->beginX;
 
@@ -550,7 +534,7 @@ TEST(TabulonDisplayOrder, SetDisplayOrderChecksTheWholeArrayFirst)
 			EXPECT_EQ(columns[test.order[0]], list->displayOrder.FirstItem());
 			EXPECT_EQ(0, columns[test.order[0]]->beginX);
 		} else {
-			EXPECT_EQ((std::vector<int32>{1, 2, 0}), now);
+			EXPECT_EQ((std::vector<int32> {1, 2, 0}), now);
 			EXPECT_EQ(0, list->displayOrderChanged);
 			EXPECT_EQ(beginBefore, columns[0]->beginX);
 		}
@@ -586,7 +570,7 @@ TEST(TabulonDisplayOrder, VisibleRowsLearnTheCellsOfReportingColumns)
 	ASSERT_TRUE(list->AddItem(plain));
 	ASSERT_TRUE(list->AddUnder(hidden, top));
 
-	ASSERT_TRUE(list->SetDisplayOrder(std::vector<int32>{2, 0, 1}.data()));
+	ASSERT_TRUE(list->SetDisplayOrder(std::vector<int32> {2, 0, 1}.data()));
 
 	for (RecordingItem* row : {top, plain}) {
 		SCOPED_TRACE(row->name);
@@ -632,9 +616,7 @@ TEST(TabulonDisplayOrder, WidthChangesReachVisibleRowsOfReportingColumnsOnly)
 	}
 }
 
-
 // #pragma mark - the refresh
-
 
 TEST(TabulonColumns, ColumnChangesAbandonAPressAndRepaintHeaderThenList)
 {
@@ -664,4 +646,4 @@ TEST(TabulonColumns, ColumnChangesAbandonAPressAndRepaintHeaderThenList)
 	EXPECT_EQ(listBounds, invalidated[last].second);
 }
 
-}	// namespace
+} // namespace

@@ -13,22 +13,18 @@ const int32 kDepth = 1000000;
 class ChainItem : public TBNListItem {
 public:
 	explicit ChainItem(uint32 level)
-		:
-		TBNListItem(level, true, true, 0)
+		: TBNListItem(level, true, true, 0)
 	{
 	}
 
-	virtual void DrawItemColumn(BView*, BRect, int32, bool)
-	{
-	}
+	virtual void DrawItemColumn(BView*, BRect, int32, bool) { }
 };
 
 class TabulonDeepOutline : public testing::Test {
 protected:
 	TabulonDeepOutline()
-		:
-		assembly(true),
-		list(assembly.list)
+		: assembly(true),
+		  list(assembly.list)
 	{
 		chain.reserve(kDepth);
 		for (int32 i = 0; i < kDepth; i++)
@@ -124,4 +120,4 @@ TEST_F(TabulonDeepOutline, QueriesInsertionAndRemovalWalkTheWholeChain)
 	ASSERT_TRUE(list->CheckInvariants());
 }
 
-}	// namespace
+} // namespace

@@ -38,9 +38,9 @@ struct EditCall {
 class EditingList : public Tabulon {
 public:
 	explicit EditingList(BetterScrollView** container)
-		:
-		Tabulon(kFrame, container, "list", B_FOLLOW_ALL_SIDES, B_WILL_DRAW | B_FRAME_EVENTS,
-			B_SINGLE_SELECTION_LIST, true, true, true, true, B_NO_BORDER, be_plain_font)
+		: Tabulon(kFrame, container, "list", B_FOLLOW_ALL_SIDES,
+			B_WILL_DRAW | B_FRAME_EVENTS, B_SINGLE_SELECTION_LIST, true, true, true, true,
+			B_NO_BORDER, be_plain_font)
 	{
 	}
 
@@ -73,7 +73,8 @@ public:
 		Add("inner one", "file", 1);
 		Add("inner two", "file", 1);
 		for (int i = 0; i < 20; i++)
-			Add(("file " + std::to_string(i)).c_str(), "a rather long kind of file text", 0);
+			Add(("file " + std::to_string(i)).c_str(), "a rather long kind of file text",
+				0);
 		shown.reset(new harness::ShownWindow(container, kFrame));
 		shown->OnQuit([this] { list = NULL; });
 		window = shown->Window();
@@ -84,12 +85,10 @@ public:
 		shown->Idle();
 	}
 
-	void TearDown() override
-	{
-		shown.reset();
-	}
+	void TearDown() override { shown.reset(); }
 
-	TBNTextItem* Add(const char* name, const char* kind, uint32 level, bool folder = false)
+	TBNTextItem* Add(const char* name, const char* kind, uint32 level,
+		bool folder = false)
 	{
 		TBNTextItem* row = new TBNTextItem(level, folder, true);
 		row->SetText(kName, name);
@@ -99,14 +98,19 @@ public:
 		return row;
 	}
 
-	TBNTextItem* Row(int32 index) { return static_cast<TBNTextItem*>(list->ItemAt(index)); }
+	TBNTextItem* Row(int32 index)
+	{
+		return static_cast<TBNTextItem*>(list->ItemAt(index));
+	}
 
 	// Runs with the window locked; returns what the body returns.
-	template<typename Body>
-	auto Locked(Body body) -> decltype(body())
+	template <typename Body> auto Locked(Body body) -> decltype(body())
 	{
 		window->Lock();
-		struct Unlock { BWindow* w; ~Unlock() { w->Unlock(); } } unlock{window};
+		struct Unlock {
+			BWindow* w;
+			~Unlock() { w->Unlock(); }
+		} unlock {window};
 		return body();
 	}
 
@@ -137,7 +141,7 @@ public:
 	{
 		return Locked([&] {
 			return list->EditField() != NULL ? std::string(list->EditField()->Text())
-				: std::string("(none)");
+											 : std::string("(none)");
 		});
 	}
 
@@ -190,13 +194,13 @@ TEST_F(Editing, EditCellOpensTheFieldOverTheCellWithTheWholeTextSelected)
 TEST_F(Editing, EditCellRefusesWhatCannotBeEdited)
 {
 	Locked([&] {
-		EXPECT_FALSE(list->EditCell(Row(3), 0));	// not editable
+		EXPECT_FALSE(list->EditCell(Row(3), 0)); // not editable
 		list->SetColumnEditable(kKind, false);
 		EXPECT_FALSE(list->EditCell(Row(3), kKind));
 		EXPECT_FALSE(list->EditCell(NULL, kName));
 		EXPECT_FALSE(list->EditCell(Row(3), 7));
 		list->Collapse(Row(0));
-		EXPECT_FALSE(list->EditCell(rows[1].get(), kName));	// hidden
+		EXPECT_FALSE(list->EditCell(rows[1].get(), kName)); // hidden
 		EXPECT_FALSE(list->IsEditing());
 	});
 }
@@ -215,9 +219,9 @@ TEST_F(Editing, F2EditsTheSelectedRowsFirstEditableColumn)
 TEST_F(Editing, ASlowSecondClickOnTheSelectedRowEditsTheCellButADoubleClickDoesNot)
 {
 	// Row 3 was selected before: a first click on it a while later edits.
-	ClickList(CellPoint(4, kName));	// selects row 4
+	ClickList(CellPoint(4, kName)); // selects row 4
 	EXPECT_EQ("(none)", FieldText());
-	ClickList(CellPoint(4, kName));	// a double click: not an edit
+	ClickList(CellPoint(4, kName)); // a double click: not an edit
 	EXPECT_EQ("(none)", FieldText());
 	snooze(TBNEditSession::kSlowClickTime + 50000);
 	ClickList(CellPoint(4, kKind));
@@ -256,7 +260,8 @@ struct CancelCase {
 	std::function<void(Editing*)> act;
 };
 
-class EditingCancels : public Editing, public ::testing::WithParamInterface<CancelCase> {};
+class EditingCancels : public Editing,
+					   public ::testing::WithParamInterface<CancelCase> { };
 
 TEST_P(EditingCancels, KeepTheOldText)
 {
@@ -265,7 +270,7 @@ TEST_P(EditingCancels, KeepTheOldText)
 	GetParam().act(this);
 	shown->Idle();
 	if (list == NULL)
-		return;	// the window went, and the list with it
+		return; // the window went, and the list with it
 	Locked([&] {
 		EXPECT_FALSE(list->IsEditing());
 		EXPECT_TRUE(list->calls.empty());
@@ -275,21 +280,25 @@ TEST_P(EditingCancels, KeepTheOldText)
 	});
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, EditingCancels, ::testing::Values(
-	CancelCase{"Escape", [](Editing* t) { t->Key(kEscape); }},
-	CancelCase{"PressOnAnotherRow", [](Editing* t) { t->ClickList(t->CellPoint(6, kName)); }},
-	CancelCase{"RowRemoved", [](Editing* t) {
-		t->Locked([&] { t->list->RemoveItem(t->rows[3].get()); });
-	}},
-	CancelCase{"ListEmptied", [](Editing* t) { t->Locked([&] { t->list->MakeEmpty(); }); }},
-	CancelCase{"ColumnRemoved", [](Editing* t) {
-		t->Locked([&] {
-			TBNColumn* column = t->list->ColumnAt(kName);
-			t->list->RemoveColumn(column);
-			delete column;
-		});
-	}},
-	CancelCase{"WindowClosed", [](Editing* t) { t->shown->Quit(); }}),
+INSTANTIATE_TEST_SUITE_P(Ways, EditingCancels,
+	::testing::Values(CancelCase {"Escape", [](Editing* t) { t->Key(kEscape); }},
+		CancelCase {"PressOnAnotherRow",
+			[](Editing* t) { t->ClickList(t->CellPoint(6, kName)); }},
+		CancelCase {"RowRemoved",
+			[](Editing* t) {
+				t->Locked([&] { t->list->RemoveItem(t->rows[3].get()); });
+			}},
+		CancelCase {"ListEmptied",
+			[](Editing* t) { t->Locked([&] { t->list->MakeEmpty(); }); }},
+		CancelCase {"ColumnRemoved",
+			[](Editing* t) {
+				t->Locked([&] {
+					TBNColumn* column = t->list->ColumnAt(kName);
+					t->list->RemoveColumn(column);
+					delete column;
+				});
+			}},
+		CancelCase {"WindowClosed", [](Editing* t) { t->shown->Quit(); }}),
 	[](const ::testing::TestParamInfo<CancelCase>& info) { return info.param.name; });
 
 TEST_F(Editing, CollapsingTheRowsFolderCancels)
@@ -314,7 +323,7 @@ struct MoveCase {
 	std::function<void(Editing*)> act;
 };
 
-class EditingMoves : public Editing, public ::testing::WithParamInterface<MoveCase> {};
+class EditingMoves : public Editing, public ::testing::WithParamInterface<MoveCase> { };
 
 // The field goes at once and the text is committed by the message that follows.
 TEST_P(EditingMoves, CommitTheText)
@@ -335,11 +344,12 @@ TEST_P(EditingMoves, CommitTheText)
 	});
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, EditingMoves, ::testing::Values(
-	MoveCase{"Scroll", [](Editing* t) { t->list->ScrollBy(0, 20); }},
-	MoveCase{"ColumnResize", [](Editing* t) { t->list->ColumnAt(kName)->SetWidth(150); }},
-	MoveCase{"Sort", [](Editing* t) { t->list->SetSortKey(kName); }},
-	MoveCase{"ListResize", [](Editing* t) { t->list->ResizeBy(-20, 0); }}),
+INSTANTIATE_TEST_SUITE_P(Events, EditingMoves,
+	::testing::Values(MoveCase {"Scroll", [](Editing* t) { t->list->ScrollBy(0, 20); }},
+		MoveCase {"ColumnResize",
+			[](Editing* t) { t->list->ColumnAt(kName)->SetWidth(150); }},
+		MoveCase {"Sort", [](Editing* t) { t->list->SetSortKey(kName); }},
+		MoveCase {"ListResize", [](Editing* t) { t->list->ResizeBy(-20, 0); }}),
 	[](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
 TEST_F(Editing, ARowRemovedBeforeTheCommitArrivesDropsTheText)
@@ -349,7 +359,7 @@ TEST_F(Editing, ARowRemovedBeforeTheCommitArrivesDropsTheText)
 		list->ScrollBy(0, 20);
 		list->RemoveItem(rows[3].get());
 	});
-	rows[3].reset();	// deleted: the pending commit must not reach it
+	rows[3].reset(); // deleted: the pending commit must not reach it
 	shown->Idle();
 	Locked([&] {
 		EXPECT_TRUE(list->calls.empty());
@@ -365,7 +375,7 @@ TEST_F(Editing, TabStepsThroughTheEditableCellsAndRows)
 		EXPECT_EQ(Row(3), list->EditedRow());
 		EXPECT_EQ(kKind, list->EditedColumn());
 	});
-	Key(kTab);	// past the last column: the next row's first editable one
+	Key(kTab); // past the last column: the next row's first editable one
 	Locked([&] {
 		EXPECT_EQ(Row(4), list->EditedRow());
 		EXPECT_EQ(kName, list->EditedColumn());
@@ -374,7 +384,7 @@ TEST_F(Editing, TabStepsThroughTheEditableCellsAndRows)
 	Locked([&] {
 		EXPECT_EQ(Row(3), list->EditedRow());
 		EXPECT_EQ(kKind, list->EditedColumn());
-		EXPECT_EQ(3u, list->calls.size());	// each step committed
+		EXPECT_EQ(3u, list->calls.size()); // each step committed
 	});
 }
 
@@ -477,4 +487,4 @@ TEST_F(Editing, RandomRunOfEditsAmongScrollsSortsRemovalsAndCollapses)
 	}
 }
 
-}	// namespace
+} // namespace

@@ -63,10 +63,8 @@ LiteralExchangeSort(Level& level, SortFunction function, const Keys& keys)
 class ArrayTabulon : public Tabulon {
 public:
 	explicit ArrayTabulon(BetterScrollView** container)
-		:
-		Tabulon(kListFrame, container, "list", B_FOLLOW_ALL_SIDES, B_WILL_DRAW,
-			B_SINGLE_SELECTION_LIST, true, true, true, true, B_NO_BORDER,
-			be_plain_font)
+		: Tabulon(kListFrame, container, "list", B_FOLLOW_ALL_SIDES, B_WILL_DRAW,
+			B_SINGLE_SELECTION_LIST, true, true, true, true, B_NO_BORDER, be_plain_font)
 	{
 	}
 
@@ -97,9 +95,8 @@ protected:
 	static const int32 kRows = 400;
 
 	ExchangeOrderTest()
-		:
-		fContainer(NULL),
-		fList(new ArrayTabulon(&fContainer))
+		: fContainer(NULL),
+		  fList(new ArrayTabulon(&fContainer))
 	{
 		for (int32 i = 0; i < kRows; i++) {
 			fRows.push_back(std::unique_ptr<RecordingItem>(
@@ -107,10 +104,7 @@ protected:
 		}
 	}
 
-	~ExchangeOrderTest()
-	{
-		delete fList;
-	}
+	~ExchangeOrderTest() { delete fList; }
 
 	void SetUp()
 	{
@@ -168,7 +162,7 @@ protected:
 // Calls `visit` with every weak ordering of `length` entries: each entry's rank,
 // the ranks in use being 0 to some m - 1. Each partition of the entries into m
 // groups (a restricted growth string) is tried with every order of its groups.
-template<typename Visit>
+template <typename Visit>
 void
 ForEachWeakOrdering(int length, const Visit& visit)
 {
@@ -205,8 +199,8 @@ TEST_F(ExchangeOrderTest, EveryWeakOrderingOfUpToEightEntriesSortsLikeTheExchang
 		int64 tried = 0;
 		ForEachWeakOrdering(length, [&](const std::vector<int>& ranks) {
 			tried++;
-			ASSERT_TRUE(SortsLikeTheExchangeSort(LevelOf(ranks, {}),
-				{{kA, TBN_SORT_ASCENDING}}));
+			ASSERT_TRUE(
+				SortsLikeTheExchangeSort(LevelOf(ranks, {}), {{kA, TBN_SORT_ASCENDING}}));
 		});
 		ASSERT_FALSE(HasFatalFailure());
 		EXPECT_EQ(kWeakOrderings[length], tried) << "length " << length;
@@ -217,8 +211,7 @@ TEST_F(ExchangeOrderTest, EveryWeakOrderingOfUpToEightEntriesSortsLikeTheExchang
 struct Shape {
 	const char* name;
 	Keys keys;
-	std::function<void(std::mt19937&, int, std::vector<int>*, std::vector<int>*)>
-		values;
+	std::function<void(std::mt19937&, int, std::vector<int>*, std::vector<int>*)> values;
 };
 
 std::vector<int>
@@ -330,15 +323,13 @@ TEST_F(ExchangeOrderTest, TheRowThatCameFirstIsTheFirstArgument)
 		EXPECT_LT(before[call.first], before[call.second]);
 }
 
-
 // #pragma mark - whole lists
-
 
 // A random outline: levels of up to `width` siblings, super-items with nested
 // levels down to `depth`, some collapsed, values with ties.
 void
-AddRandomOutline(ListAssembly& assembly, std::mt19937& random, uint32 level,
-	int width, uint32 depth, int* counter)
+AddRandomOutline(ListAssembly& assembly, std::mt19937& random, uint32 level, int width,
+	uint32 depth, int* counter)
 {
 	std::uniform_int_distribution<int> siblings(1, width);
 	std::uniform_int_distribution<int> value(0, 4);
@@ -348,8 +339,7 @@ AddRandomOutline(ListAssembly& assembly, std::mt19937& random, uint32 level,
 	for (int s = 0; s < count; s++) {
 		bool super = level < depth && nests(random);
 		std::string name = std::to_string((*counter)++);
-		RecordingItem* row = assembly.Row(name.c_str(), level, super,
-			expanded(random));
+		RecordingItem* row = assembly.Row(name.c_str(), level, super, expanded(random));
 		row->values[kA] = value(random);
 		row->values[kB] = value(random);
 		ASSERT_TRUE(assembly.list->AddItem(row));
@@ -372,8 +362,7 @@ ExpectedOutline(const BList& fullList, int32* index, const Keys& keys)
 		siblings.push_back(item);
 		(*index)++;
 		if (*index < fullList.CountItems()
-			&& static_cast<TBNListItem*>(fullList.ItemAt(*index))->outlineLevel
-				> depth)
+			&& static_cast<TBNListItem*>(fullList.ItemAt(*index))->outlineLevel > depth)
 			nested[item] = ExpectedOutline(fullList, index, keys);
 	}
 	LiteralExchangeSort(siblings, ValueSort, keys);
@@ -405,8 +394,9 @@ TEST(TabulonExchangeOrder, RandomOutlinesSortLevelByLevelLikeTheExchangeSort)
 		AddKeyColumns(assembly.list);
 		int counter = 0;
 		AddRandomOutline(assembly, random, 0, 12, 3, &counter);
-		Keys keys = trial % 2 == 0 ? Keys{{kA, TBN_SORT_ASCENDING}}
-			: Keys{{kA, TBN_SORT_DESCENDING}, {kB, TBN_SORT_ASCENDING}};
+		Keys keys = trial % 2 == 0
+			? Keys {{kA, TBN_SORT_ASCENDING}}
+			: Keys {{kA, TBN_SORT_DESCENDING}, {kB, TBN_SORT_ASCENDING}};
 		SetKeys(assembly.list, keys);
 		assembly.list->SetSortFunction(ValueSort);
 		int32 start = 0;
@@ -462,17 +452,15 @@ TEST(TabulonExchangeOrder, AFlatListSortsStablyAsThePlatformSortDoes)
 	}
 }
 
-
 // #pragma mark - sorting again
-
 
 // The comparisons a sort of an outline already in order needs: one per neighbour
 // pair in each level.
 int32
 NeighbourPairs(const BList& fullList)
 {
-	std::map<int32, int32> siblings;	// per level, by the index it starts at
-	std::vector<std::pair<uint32, int32>> open;	// depth, start of the level
+	std::map<int32, int32> siblings; // per level, by the index it starts at
+	std::vector<std::pair<uint32, int32>> open; // depth, start of the level
 	for (int32 i = 0; i < fullList.CountItems(); i++) {
 		uint32 depth = static_cast<TBNListItem*>(fullList.ItemAt(i))->outlineLevel;
 		while (!open.empty() && open.back().first > depth)
@@ -601,7 +589,6 @@ TEST(TabulonExchangeOrder, RowsAHookChangedAreSortedAgain)
 	}
 }
 
-
 // Rows with the values given, added to a list: a flat list takes them as they are;
 // an outline nests every third row under the row before it.
 void
@@ -611,8 +598,9 @@ AddValueRows(Tabulon* list, const std::vector<int>& values,
 	for (size_t i = 0; i < values.size(); i++) {
 		uint32 level = list->hierarchical && i % 3 == 2 ? 1 : 0;
 		bool super = list->hierarchical && i % 3 == 1;
-		rows->push_back(std::unique_ptr<RecordingItem>(new RecordingItem(
-			std::to_string(values[i]).c_str(), level, super, i % 2 == 0)));
+		rows->push_back(std::unique_ptr<RecordingItem>(
+			new RecordingItem(std::to_string(values[i]).c_str(), level, super,
+				i % 2 == 0)));
 		rows->back()->values[kA] = values[i];
 		ASSERT_TRUE(list->AddItem(rows->back().get()));
 	}
@@ -632,9 +620,9 @@ TEST(TabulonExchangeOrder, SetSortKeyOnAListOfTheClassItselfSortsOnce)
 		for (bool bySetSortKey : {true, false}) {
 			std::vector<std::unique_ptr<RecordingItem>> rows;
 			BetterScrollView* container = NULL;
-			Tabulon list(kListFrame, &container, "list", B_FOLLOW_ALL_SIDES,
-				B_WILL_DRAW, B_SINGLE_SELECTION_LIST, hierarchical, true, true, true,
-				B_NO_BORDER, be_plain_font);
+			Tabulon list(kListFrame, &container, "list", B_FOLLOW_ALL_SIDES, B_WILL_DRAW,
+				B_SINGLE_SELECTION_LIST, hierarchical, true, true, true, B_NO_BORDER,
+				be_plain_font);
 			AddKeyColumns(&list);
 			AddValueRows(&list, values, &rows);
 			list.SetSortFunction(RecordingSort);
@@ -648,7 +636,8 @@ TEST(TabulonExchangeOrder, SetSortKeyOnAListOfTheClassItselfSortsOnce)
 			calls.push_back(SortCalls().size());
 			std::vector<std::string> names = ShownNames(list);
 			for (int32 i = 0; i < list.FullListCountItems(); i++)
-				names.push_back(static_cast<RecordingItem*>(list.FullListItemAt(i))->name);
+				names.push_back(
+					static_cast<RecordingItem*>(list.FullListItemAt(i))->name);
 			orders.push_back(names);
 			EXPECT_TRUE(list.CheckInvariants());
 		}
@@ -663,8 +652,7 @@ TEST(TabulonExchangeOrder, SetSortKeyOnAListOfTheClassItselfSortsOnce)
 class ModeChangingTabulon : public Tabulon {
 public:
 	explicit ModeChangingTabulon(bool hierarchical)
-		:
-		Tabulon(kListFrame, &container, "list", B_FOLLOW_ALL_SIDES, B_WILL_DRAW,
+		: Tabulon(kListFrame, &container, "list", B_FOLLOW_ALL_SIDES, B_WILL_DRAW,
 			B_SINGLE_SELECTION_LIST, hierarchical, true, true, true, B_NO_BORDER,
 			be_plain_font)
 	{
@@ -710,23 +698,18 @@ TEST(TabulonExchangeOrder, RowsAnOperationOfASubclassChangedAreSortedAgain)
 	}
 }
 
-
 // #pragma mark - deep outlines
-
 
 // A row with one value, small enough for a million of them.
 class ChainItem : public TBNListItem {
 public:
 	ChainItem(uint32 level, bool superitem, bool expanded, int value)
-		:
-		TBNListItem(level, superitem, expanded, 0),
-		value(value)
+		: TBNListItem(level, superitem, expanded, 0),
+		  value(value)
 	{
 	}
 
-	virtual void DrawItemColumn(BView*, BRect, int32, bool)
-	{
-	}
+	virtual void DrawItemColumn(BView*, BRect, int32, bool) { }
 
 	int value;
 };
@@ -776,4 +759,4 @@ TEST(TabulonExchangeOrder, AnOutlineAMillionLevelsDeepSorts)
 	assembly.DeleteList();
 }
 
-}	// namespace
+} // namespace

@@ -12,19 +12,15 @@ namespace {
 
 typedef std::vector<std::string> Names;
 
-
-enum Turn {
-	EXPAND_ALL,
-	COLLAPSE_ALL
-};
+enum Turn { EXPAND_ALL, COLLAPSE_ALL };
 
 struct TurnCase {
 	const char* name;
 	Turn turn;
-	const char* item;	// NULL: every row
+	const char* item; // NULL: every row
 	Names visible;
-	Names expanded;	// the items expanded afterwards
-	Names superitems;	// the items flagged as super-items afterwards
+	Names expanded; // the items expanded afterwards
+	Names superitems; // the items flagged as super-items afterwards
 };
 
 const TurnCase kTurnCases[] = {
@@ -34,31 +30,22 @@ const TurnCase kTurnCases[] = {
 		{"a", "a1", "b", "b1", "b2"}},
 	{"expanding a collapsed subtree shows all of it", EXPAND_ALL, "a",
 		{"a", "a1", "a11", "a2", "b", "b1", "b2", "c"},
-		{"a", "a1", "a11", "a2", "b", "b11", "b21", "c"},
-		{"a", "a1", "b", "b1"}},
+		{"a", "a1", "a11", "a2", "b", "b11", "b21", "c"}, {"a", "a1", "b", "b1"}},
 	{"expanding an open subtree opens what is collapsed in it", EXPAND_ALL, "b",
 		{"a", "b", "b1", "b11", "b2", "b21", "c"},
-		{"a11", "a2", "b", "b1", "b11", "b2", "b21", "c"},
-		{"a", "a1", "b", "b1", "b2"}},
+		{"a11", "a2", "b", "b1", "b11", "b2", "b21", "c"}, {"a", "a1", "b", "b1", "b2"}},
 	{"expanding a hidden subtree changes its flags only", EXPAND_ALL, "a1",
-		{"a", "b", "b1", "b2", "c"},
-		{"a1", "a11", "a2", "b", "b11", "b21", "c"},
+		{"a", "b", "b1", "b2", "c"}, {"a1", "a11", "a2", "b", "b11", "b21", "c"},
 		{"a", "a1", "b", "b1"}},
 	{"expanding a plain row makes it an expanded super-item", EXPAND_ALL, "c",
-		{"a", "b", "b1", "b2", "c"},
-		{"a11", "a2", "b", "b11", "b21", "c"},
+		{"a", "b", "b1", "b2", "c"}, {"a11", "a2", "b", "b11", "b21", "c"},
 		{"a", "a1", "b", "b1", "c"}},
-	{"collapsing every row leaves the top level", COLLAPSE_ALL, NULL,
-		{"a", "b", "c"},
-		{"a11", "a2", "b11", "b21", "c"},
-		{"a", "a1", "b", "b1", "b2"}},
-	{"collapsing an open subtree hides all of it", COLLAPSE_ALL, "b",
-		{"a", "b", "c"},
-		{"a11", "a2", "b11", "b21", "c"},
-		{"a", "a1", "b", "b1", "b2"}},
+	{"collapsing every row leaves the top level", COLLAPSE_ALL, NULL, {"a", "b", "c"},
+		{"a11", "a2", "b11", "b21", "c"}, {"a", "a1", "b", "b1", "b2"}},
+	{"collapsing an open subtree hides all of it", COLLAPSE_ALL, "b", {"a", "b", "c"},
+		{"a11", "a2", "b11", "b21", "c"}, {"a", "a1", "b", "b1", "b2"}},
 	{"collapsing a collapsed subtree closes what is nested in it", COLLAPSE_ALL, "a",
-		{"a", "b", "b1", "b2", "c"},
-		{"a11", "a2", "b", "b11", "b21", "c"},
+		{"a", "b", "b1", "b2", "c"}, {"a11", "a2", "b", "b11", "b21", "c"},
 		{"a", "a1", "b", "b1"}},
 };
 
@@ -68,8 +55,8 @@ Matching(ListAssembly& assembly, bool (*test)(const RecordingItem*))
 	Names names;
 	Tabulon* list = assembly.list;
 	for (int32 i = 0; i < list->FullListCountItems(); i++) {
-		const RecordingItem* item
-			= static_cast<const RecordingItem*>(list->FullListItemAt(i));
+		const RecordingItem* item =
+			static_cast<const RecordingItem*>(list->FullListItemAt(i));
 		if (test(item))
 			names.push_back(item->name);
 	}
@@ -90,10 +77,12 @@ TEST(TabulonExpandAll, EverySuperItemOfTheSubtreeTakesTheStateAndTheRowsFollow)
 			list->CollapseAll(item);
 
 		EXPECT_EQ(test.visible, VisibleNames(list));
-		EXPECT_EQ(test.expanded, Matching(assembly,
-			[](const RecordingItem* row) { return row->IsExpanded(); }));
-		EXPECT_EQ(test.superitems, Matching(assembly,
-			[](const RecordingItem* row) { return row->isSuperItem; }));
+		EXPECT_EQ(test.expanded, Matching(assembly, [](const RecordingItem* row) {
+			return row->IsExpanded();
+		}));
+		EXPECT_EQ(test.superitems, Matching(assembly, [](const RecordingItem* row) {
+			return row->isSuperItem;
+		}));
 		EXPECT_TRUE(list->CheckInvariants());
 	}
 }
@@ -140,35 +129,27 @@ TEST(TabulonExpandAll, AFlatListChangesOnlyTheFlags)
 class SelectionCountingTabulon : public Tabulon {
 public:
 	SelectionCountingTabulon(BetterScrollView** container)
-		:
-		Tabulon(kListFrame, container, "list", B_FOLLOW_ALL_SIDES,
-			B_WILL_DRAW | B_FRAME_EVENTS, B_SINGLE_SELECTION_LIST, true, true, true,
-			true, B_NO_BORDER, be_plain_font),
-		selectionChanges(0)
+		: Tabulon(kListFrame, container, "list", B_FOLLOW_ALL_SIDES,
+			B_WILL_DRAW | B_FRAME_EVENTS, B_SINGLE_SELECTION_LIST, true, true, true, true,
+			B_NO_BORDER, be_plain_font),
+		  selectionChanges(0)
 	{
 	}
 
-	virtual void SelectionChanged()
-	{
-		selectionChanges++;
-	}
+	virtual void SelectionChanged() { selectionChanges++; }
 
 	int selectionChanges;
 };
 
-enum Hide {
-	COLLAPSE,
-	COLLAPSE_SUBTREE,
-	COLLAPSE_EVERY_ROW
-};
+enum Hide { COLLAPSE, COLLAPSE_SUBTREE, COLLAPSE_EVERY_ROW };
 
 struct SelectionCase {
 	const char* name;
 	Hide hide;
-	const char* collapsed;	// COLLAPSE, COLLAPSE_SUBTREE
+	const char* collapsed; // COLLAPSE, COLLAPSE_SUBTREE
 	const char* selected;
-	const char* selectedAfter;	// NULL: nothing
-	int changes;	// SelectionChanged calls of the collapse
+	const char* selectedAfter; // NULL: nothing
+	int changes; // SelectionChanged calls of the collapse
 };
 
 // config
@@ -177,27 +158,29 @@ struct SelectionCase {
 //   settings
 // home
 const std::vector<RowSpec> kSettingsOutline = {
-	{"config", 0, kSuper, kOpen}, {"add-ons", 1, kSuper, kOpen},
-	{"tracker", 2, kPlain, kOpen}, {"settings", 1, kPlain, kOpen},
+	{"config", 0, kSuper, kOpen},
+	{"add-ons", 1, kSuper, kOpen},
+	{"tracker", 2, kPlain, kOpen},
+	{"settings", 1, kPlain, kOpen},
 	{"home", 0, kPlain, kOpen},
 };
 
 const SelectionCase kSelectionCases[] = {
-	{"collapsing the folder of the selected row selects the folder", COLLAPSE,
-		"config", "add-ons", "config", 1},
+	{"collapsing the folder of the selected row selects the folder", COLLAPSE, "config",
+		"add-ons", "config", 1},
 	{"the folder takes the selection from a row at any depth", COLLAPSE, "config",
 		"tracker", "config", 1},
-	{"a selection outside the collapsed rows stays", COLLAPSE, "config", "home",
-		"home", 0},
+	{"a selection outside the collapsed rows stays", COLLAPSE, "config", "home", "home",
+		0},
 	{"a selected folder stays selected", COLLAPSE, "add-ons", "add-ons", "add-ons", 0},
 	{"collapsing a subtree selects its top", COLLAPSE_SUBTREE, "config", "tracker",
 		"config", 1},
-	{"collapsing a nested subtree selects the nested folder", COLLAPSE_SUBTREE,
-		"add-ons", "tracker", "add-ons", 1},
+	{"collapsing a nested subtree selects the nested folder", COLLAPSE_SUBTREE, "add-ons",
+		"tracker", "add-ons", 1},
 	{"collapsing every row selects the top-level folder", COLLAPSE_EVERY_ROW, NULL,
 		"tracker", "config", 1},
-	{"collapsing every row keeps a top-level selection", COLLAPSE_EVERY_ROW, NULL,
-		"home", "home", 0},
+	{"collapsing every row keeps a top-level selection", COLLAPSE_EVERY_ROW, NULL, "home",
+		"home", 0},
 };
 
 TEST(TabulonExpandAll, ACollapseThatHidesTheSelectedRowSelectsTheCollapsedRow)
@@ -210,8 +193,8 @@ TEST(TabulonExpandAll, ACollapseThatHidesTheSelectedRowSelectsTheCollapsedRow)
 		std::unique_ptr<SelectionCountingTabulon> list(
 			new SelectionCountingTabulon(&container));
 		for (const RowSpec& entry : kSettingsOutline) {
-			rows.emplace_back(new RecordingItem(entry.name, entry.level,
-				entry.superitem, entry.expanded));
+			rows.emplace_back(new RecordingItem(entry.name, entry.level, entry.superitem,
+				entry.expanded));
 			ASSERT_TRUE(list->AddItem(rows.back().get()));
 		}
 		auto find = [&rows](const char* name) -> RecordingItem* {
@@ -244,18 +227,14 @@ TEST(TabulonExpandAll, ACollapseThatHidesTheSelectedRowSelectsTheCollapsedRow)
 	}
 }
 
-
 // #pragma mark - on screen
-
-
 
 // A shown list with the expander and a name column and a small outline.
 class TabulonExpandAllOnScreen : public testing::Test {
 protected:
 	TabulonExpandAllOnScreen()
-		:
-		assembly(true),
-		list(assembly.list)
+		: assembly(true),
+		  list(assembly.list)
 	{
 		list->AddColumn(new TBNColumn(NULL, 20, TBN_EXPANDER_COLUMN, 20));
 		list->AddColumn(new TBNColumn("Name", 120, 0, 4));
@@ -306,4 +285,4 @@ TEST_F(TabulonExpandAllOnScreen, TheArrowTurnsAtOnceAndTheRowsBelowAreRepaintedO
 	w->Unlock();
 }
 
-}	// namespace
+} // namespace

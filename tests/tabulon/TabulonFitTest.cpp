@@ -16,18 +16,18 @@ namespace {
 class WidthRow : public TBNListItem {
 public:
 	WidthRow(uint32 level, const std::vector<float>& widths)
-		:
-		TBNListItem(level, false, true, 0),
-		widths(widths)
+		: TBNListItem(level, false, true, 0),
+		  widths(widths)
 	{
 	}
 
-	virtual void DrawItemColumn(BView*, BRect, int32, bool) {}
+	virtual void DrawItemColumn(BView*, BRect, int32, bool) { }
 
 	virtual float ColumnContentWidth(int32 columnIndex, Tabulon*)
 	{
 		return columnIndex >= 0 && (size_t)columnIndex < widths.size()
-			? widths[columnIndex] : 0;
+			? widths[columnIndex]
+			: 0;
 	}
 
 	std::vector<float> widths;
@@ -43,7 +43,7 @@ BruteWidest(Tabulon* list, int32 column)
 	float widest = 0;
 	for (int32 i = 0; i < count; i++) {
 		TBNListItem* row = hierarchical ? list->FullListItemAt(i)
-			: static_cast<TBNListItem*>(list->ItemAt(i));
+										: static_cast<TBNListItem*>(list->ItemAt(i));
 		float width = row->ColumnContentWidth(column, list);
 		if (width <= 0)
 			continue;
@@ -56,10 +56,7 @@ BruteWidest(Tabulon* list, int32 column)
 
 class TabulonFitTest : public ::testing::Test {
 protected:
-	virtual void SetUp()
-	{
-		kit_testing::InstallFixedPlainFont(8, 2, 0, 6);
-	}
+	virtual void SetUp() { kit_testing::InstallFixedPlainFont(8, 2, 0, 6); }
 
 	virtual void TearDown()
 	{
@@ -119,8 +116,9 @@ protected:
 		bool hierarchical = list->hierarchical;
 		int32 count = hierarchical ? list->FullListCountItems() : list->CountItems();
 		for (int32 i = 0; i < count; i++) {
-			in.push_back(static_cast<WidthRow*>(hierarchical ? list->FullListItemAt(i)
-				: static_cast<TBNListItem*>(list->ItemAt(i))));
+			in.push_back(static_cast<WidthRow*>(hierarchical
+					? list->FullListItemAt(i)
+					: static_cast<TBNListItem*>(list->ItemAt(i))));
 		}
 		return in;
 	}
@@ -128,12 +126,12 @@ protected:
 	std::unique_ptr<ListAssembly> assembly;
 	CountingTabulon* list = NULL;
 	// Declared before the assembly is reset, destroyed after it.
-	std::vector<std::unique_ptr<WidthRow> > rows;
+	std::vector<std::unique_ptr<WidthRow>> rows;
 };
 
 TEST_F(TabulonFitTest, WidestFollowsRandomChangesOfAnOutline)
 {
-	for (uint32 seed : { 1u, 2u, 3u, 4u }) {
+	for (uint32 seed : {1u, 2u, 3u, 4u}) {
 		SCOPED_TRACE(seed);
 		Build(true);
 		std::mt19937 random(seed);
@@ -208,8 +206,8 @@ TEST_F(TabulonFitTest, WidestFollowsRandomChangesOfAFlatList)
 TEST_F(TabulonFitTest, ColumnsAddedAndRemovedCountTheRowsAnew)
 {
 	Build(true);
-	ASSERT_TRUE(list->AddItem(Row(0, { 0, 30, 50, 70, 90 })));
-	ASSERT_TRUE(list->AddItem(Row(1, { 0, 45, 20, 10, 5 })));
+	ASSERT_TRUE(list->AddItem(Row(0, {0, 30, 50, 70, 90})));
+	ASSERT_TRUE(list->AddItem(Row(1, {0, 45, 20, 10, 5})));
 	ExpectWidestAsBrute("before");
 	// A fifth column: the rows now answer for it.
 	ASSERT_TRUE(list->AddColumn(new TBNColumn("Extra", 40, 0, 4)));
@@ -227,30 +225,30 @@ struct FitCase {
 	int32 column;
 	bool labelOnly;
 	bool fitted;
-	float width;	// afterwards
+	float width; // afterwards
 };
 
 TEST_F(TabulonFitTest, FitSetsTheWidthToTheWidestContentOrLabel)
 {
 	// Labels in the fixed font: "Name" 24 + 15, "Size" 24 + 15.
 	const std::vector<FitCase> cases = {
-		{ "pushed column: content with its indentation", 1, false, true, 77 + 40 },
-		{ "plain column: the label is wider than the content", 2, false, true, 39 },
-		{ "the label alone", 1, true, true, 39 },
-		{ "a fixed-width column is not fitted", 3, false, false, 60 },
-		{ "the expander is fixed too", 0, false, false, 20 },
-		{ "no such column", 9, false, false, -1 },
+		{"pushed column: content with its indentation", 1, false, true, 77 + 40},
+		{"plain column: the label is wider than the content", 2, false, true, 39},
+		{"the label alone", 1, true, true, 39},
+		{"a fixed-width column is not fitted", 3, false, false, 60},
+		{"the expander is fixed too", 0, false, false, 20},
+		{"no such column", 9, false, false, -1},
 	};
 	for (const FitCase& c : cases) {
 		SCOPED_TRACE(c.name);
 		Build(true);
-		ASSERT_TRUE(list->AddItem(Row(0, { 0, 50, 12, 500 })));
+		ASSERT_TRUE(list->AddItem(Row(0, {0, 50, 12, 500})));
 		// Level 2: the widest with its indentation, not the widest alone.
-		ASSERT_TRUE(list->AddItem(Row(2, { 0, 76.5f, 30, 0 })));
-		ASSERT_TRUE(list->AddItem(Row(0, { 0, 90, 0, 0 })));
+		ASSERT_TRUE(list->AddItem(Row(2, {0, 76.5f, 30, 0})));
+		ASSERT_TRUE(list->AddItem(Row(0, {0, 90, 0, 0})));
 		ASSERT_TRUE(list->ColumnAt(1)->pushedByExpander);
-		bool fitted = c.labelOnly ? list->FitColumnToLabel(c.column)
-			: list->FitColumn(c.column);
+		bool fitted =
+			c.labelOnly ? list->FitColumnToLabel(c.column) : list->FitColumn(c.column);
 		EXPECT_EQ(c.fitted, fitted);
 		if (c.width >= 0) {
 			EXPECT_EQ(c.width, list->ColumnAt(c.column)->width);
@@ -265,11 +263,11 @@ TEST_F(TabulonFitTest, NothingToFitToChangesNothing)
 	Build(false);
 	TBNColumn* blank = new TBNColumn(NULL, 50, 0, 10);
 	ASSERT_TRUE(list->AddColumn(blank));
-	ASSERT_TRUE(list->AddItem(Row(0, { 10, 10, 10, 0 })));
+	ASSERT_TRUE(list->AddItem(Row(0, {10, 10, 10, 0})));
 	EXPECT_FALSE(list->FitColumn(3));
 	EXPECT_EQ(50, blank->width);
 	// Content smaller than the minimum width leaves the minimum.
-	rows[0]->widths = { 10, 10, 10, 6 };
+	rows[0]->widths = {10, 10, 10, 6};
 	list->ItemContentChanged(rows[0].get());
 	EXPECT_TRUE(list->FitColumn(3));
 	EXPECT_EQ(10, blank->width);
@@ -278,11 +276,11 @@ TEST_F(TabulonFitTest, NothingToFitToChangesNothing)
 TEST_F(TabulonFitTest, RowsLeaveTheListClean)
 {
 	Build(false);
-	WidthRow* row = Row(0, { 100, 100, 100 });
+	WidthRow* row = Row(0, {100, 100, 100});
 	ASSERT_TRUE(list->AddItem(row));
 	// A row changed while outside the list counts for nothing there.
 	ASSERT_TRUE(list->RemoveItem(row));
-	row->widths = { 300, 300, 300 };
+	row->widths = {300, 300, 300};
 	list->ItemContentChanged(row);
 	EXPECT_EQ(0, list->WidestContent(0));
 	// The row can join another list after this one is gone.
@@ -293,4 +291,4 @@ TEST_F(TabulonFitTest, RowsLeaveTheListClean)
 	EXPECT_EQ(300, list->WidestContent(0));
 }
 
-}	// namespace
+} // namespace

@@ -56,10 +56,9 @@ class RecordingItem : public TBNListItem {
 public:
 	RecordingItem(const char* name, uint32 level = 0, bool superitem = false,
 		bool expanded = true, float minHeight = 0, bool* destroyed = NULL)
-		:
-		TBNListItem(level, superitem, expanded, minHeight),
-		name(name),
-		destroyed(destroyed)
+		: TBNListItem(level, superitem, expanded, minHeight),
+		  name(name),
+		  destroyed(destroyed)
 	{
 		for (int32 i = 0; i < kSortValueColumns; i++)
 			values[i] = 0;
@@ -71,22 +70,21 @@ public:
 			*destroyed = true;
 	}
 
-	virtual void DrawItemColumn(BView* owner, BRect cell, int32 column,
-		bool complete)
+	virtual void DrawItemColumn(BView* owner, BRect cell, int32 column, bool complete)
 	{
-		drawn.push_back(CellCall{cell, column, complete});
+		drawn.push_back(CellCall {cell, column, complete});
 		owner->SetHighColor(kCellFill);
 		owner->FillRect(cell);
 	}
 
 	virtual void ColumnWidthChanged(int32 column, float width, Tabulon*)
 	{
-		widthCalls.push_back(WidthCall{column, width});
+		widthCalls.push_back(WidthCall {column, width});
 	}
 
 	virtual void FrameChanged(int32 column, BRect cell, Tabulon*)
 	{
-		frameCalls.push_back(FrameCall{column, cell});
+		frameCalls.push_back(FrameCall {column, cell});
 	}
 
 	std::string name;
@@ -101,16 +99,12 @@ public:
 class WitnessColumn : public TBNColumn {
 public:
 	WitnessColumn(const char* label, float width, uint32 flags, bool* destroyed)
-		:
-		TBNColumn(label, width, flags, 4.0f),
-		destroyed(destroyed)
+		: TBNColumn(label, width, flags, 4.0f),
+		  destroyed(destroyed)
 	{
 	}
 
-	virtual ~WitnessColumn()
-	{
-		*destroyed = true;
-	}
+	virtual ~WitnessColumn() { *destroyed = true; }
 
 	bool* destroyed;
 };
@@ -119,16 +113,12 @@ public:
 class WitnessView : public BView {
 public:
 	explicit WitnessView(bool* destroyed)
-		:
-		BView(BRect(0, 0, 4, 4), "witness", B_FOLLOW_NONE, 0),
-		destroyed(destroyed)
+		: BView(BRect(0, 0, 4, 4), "witness", B_FOLLOW_NONE, 0),
+		  destroyed(destroyed)
 	{
 	}
 
-	virtual ~WitnessView()
-	{
-		*destroyed = true;
-	}
+	virtual ~WitnessView() { *destroyed = true; }
 
 	bool* destroyed;
 };
@@ -162,7 +152,7 @@ RecordingSort(const TBNListItem* first, const TBNListItem* second, int32 column)
 {
 	const RecordingItem* a = static_cast<const RecordingItem*>(first);
 	const RecordingItem* b = static_cast<const RecordingItem*>(second);
-	SortCalls().push_back(SortCall{a->name, b->name, column});
+	SortCalls().push_back(SortCall {a->name, b->name, column});
 	return (a->values[column] - b->values[column]) * SortScale();
 }
 
@@ -183,10 +173,7 @@ public:
 		fPrevious = set_debugger_assert_hook(Hook);
 	}
 
-	~AssertRecorder()
-	{
-		set_debugger_assert_hook(fPrevious);
-	}
+	~AssertRecorder() { set_debugger_assert_hook(fPrevious); }
 
 	std::vector<AssertCall> Take()
 	{
@@ -203,8 +190,8 @@ public:
 		int32 count = 0;
 		for (const AssertCall& call : Take()) {
 			std::string::size_type slash = call.file.rfind('/');
-			std::string base = slash == std::string::npos
-				? call.file : call.file.substr(slash + 1);
+			std::string base =
+				slash == std::string::npos ? call.file : call.file.substr(slash + 1);
 			if (call.message == "The looper must be locked."
 				&& base.compare(0, 7, "Tabulon") == 0)
 				count++;
@@ -216,8 +203,8 @@ private:
 	static void Hook(const char* file, int line, const char* message)
 	{
 		std::lock_guard<std::mutex> guard(Mutex());
-		Calls().push_back(AssertCall{file != NULL ? file : "", line,
-			message != NULL ? message : ""});
+		Calls().push_back(
+			AssertCall {file != NULL ? file : "", line, message != NULL ? message : ""});
 	}
 
 	static std::mutex& Mutex()
@@ -241,13 +228,12 @@ public:
 	CountingTabulon(BRect frame, BetterScrollView** container, bool hierarchical,
 		bool horizontal, bool vertical, bool corner, border_style border,
 		const BFont* font)
-		:
-		Tabulon(frame, container, "list", B_FOLLOW_ALL_SIDES,
+		: Tabulon(frame, container, "list", B_FOLLOW_ALL_SIDES,
 			B_WILL_DRAW | B_FRAME_EVENTS, B_SINGLE_SELECTION_LIST, hierarchical,
 			horizontal, vertical, corner, border, font),
-		sortingChanged(0),
-		displayOrderChanged(0),
-		lastOrder(NULL)
+		  sortingChanged(0),
+		  displayOrderChanged(0),
+		  lastOrder(NULL)
 	{
 	}
 
@@ -265,14 +251,14 @@ public:
 	}
 
 	// The platform's sorting callbacks, for the tests of their contract.
-	using Tabulon::PlainBListSortFunc;
 	using Tabulon::HierarchicalBListSortFunc;
+	using Tabulon::PlainBListSortFunc;
 	// The operations a subclass builds on, for the tests of what they do.
 	using Tabulon::AddItemPrivate;
 	using Tabulon::AddListPrivate;
 	using Tabulon::MakeEmptyPrivate;
-	using Tabulon::SortItemsInThisLevel;
 	using Tabulon::SortFullListSegment;
+	using Tabulon::SortItemsInThisLevel;
 
 	int32 sortingChanged;
 	int32 displayOrderChanged;
@@ -288,18 +274,14 @@ struct ListAssembly {
 	explicit ListAssembly(bool hierarchical, BRect frame = kListFrame,
 		bool horizontal = true, bool vertical = true, bool corner = true,
 		border_style border = B_NO_BORDER, const BFont* font = be_plain_font)
-		:
-		list(NULL),
-		container(NULL)
+		: list(NULL),
+		  container(NULL)
 	{
-		list = new CountingTabulon(frame, &container, hierarchical, horizontal,
-			vertical, corner, border, font);
+		list = new CountingTabulon(frame, &container, hierarchical, horizontal, vertical,
+			corner, border, font);
 	}
 
-	~ListAssembly()
-	{
-		DeleteList();
-	}
+	~ListAssembly() { DeleteList(); }
 
 	void DeleteList()
 	{
@@ -362,8 +344,7 @@ VisibleNames(const Tabulon* list)
 class ShownWindow : public harness::ShownWindow {
 public:
 	explicit ShownWindow(ListAssembly& assembly, BRect frame = kListFrame)
-		:
-		harness::ShownWindow(assembly.container, frame)
+		: harness::ShownWindow(assembly.container, frame)
 	{
 		OnQuit([&assembly] {
 			assembly.list = NULL;
@@ -372,6 +353,6 @@ public:
 	}
 };
 
-}	// namespace tabulon_test
+} // namespace tabulon_test
 
 #endif

@@ -25,9 +25,8 @@ class TextRow : public RecordingItem {
 public:
 	TextRow(const char* name, const char* note, uint32 level, bool superitem,
 		bool expanded)
-		:
-		RecordingItem(name, level, superitem, expanded, kRowHeight),
-		note(note)
+		: RecordingItem(name, level, superitem, expanded, kRowHeight),
+		  note(note)
 	{
 	}
 
@@ -54,15 +53,11 @@ struct TreeRow {
 // A closed folder with a row in it, an open folder holding a closed folder and a
 // row, and plain rows around them.
 const TreeRow kTree[] = {
-	{"alpha", "zeta", 0, false, false},
-	{"box", "yak", 0, true, false},
-	{"bolt", "xenon", 1, false, false},
-	{"crate", "walrus", 0, true, true},
-	{"cup", "vole", 1, true, false},
-	{"cork", "urchin", 2, false, false},
-	{"cone", "tapir", 1, false, false},
-	{"delta", "swan", 0, false, false},
-	{"\xc3\xa9lan", "raven", 0, false, false},	// "élan"
+	{"alpha", "zeta", 0, false, false}, {"box", "yak", 0, true, false},
+	{"bolt", "xenon", 1, false, false}, {"crate", "walrus", 0, true, true},
+	{"cup", "vole", 1, true, false}, {"cork", "urchin", 2, false, false},
+	{"cone", "tapir", 1, false, false}, {"delta", "swan", 0, false, false},
+	{"\xc3\xa9lan", "raven", 0, false, false}, // "élan"
 };
 
 int
@@ -79,8 +74,7 @@ CompareNotes(const TBNListItem* first, const TBNListItem* second, int32 column)
 class TabulonKeys : public testing::Test {
 protected:
 	TabulonKeys()
-		:
-		assembly(true)
+		: assembly(true)
 	{
 		list = assembly.list;
 		list->AddColumn(new TBNColumn(NULL, 20, TBN_EXPANDER_COLUMN, 20));
@@ -120,8 +114,8 @@ protected:
 	{
 		EXPECT_TRUE(w->Lock());
 		int32 index = list->CurrentSelection();
-		std::string name = index >= 0
-			? static_cast<RecordingItem*>(list->ItemAt(index))->name : "";
+		std::string name =
+			index >= 0 ? static_cast<RecordingItem*>(list->ItemAt(index))->name : "";
 		w->Unlock();
 		return name;
 	}
@@ -182,18 +176,15 @@ protected:
 	BWindow* w;
 };
 
-const Names kStartRows = {"alpha", "box", "crate", "cup", "cone", "delta",
-	"\xc3\xa9lan"};
-
+const Names kStartRows = {"alpha", "box", "crate", "cup", "cone", "delta", "\xc3\xa9lan"};
 
 // #pragma mark - the outline's keys
 
-
 struct KeyCase {
 	const char* name;
-	const char* start;	// the selected row before the key
+	const char* start; // the selected row before the key
 	const char* key;
-	const char* selected;	// after it
+	const char* selected; // after it
 	Names visible;
 };
 
@@ -210,8 +201,7 @@ const Names kCupOpen = {"alpha", "box", "crate", "cup", "cork", "cone", "delta",
 	"\xc3\xa9lan"};
 
 class TabulonOutlineKeys : public TabulonKeys,
-	public testing::WithParamInterface<KeyCase> {
-};
+						   public testing::WithParamInterface<KeyCase> { };
 
 TEST_P(TabulonOutlineKeys, ActOnTheSelectedRow)
 {
@@ -270,8 +260,7 @@ const ControlCase kControlCases[] = {
 };
 
 class TabulonControlKeys : public TabulonKeys,
-	public testing::WithParamInterface<ControlCase> {
-};
+						   public testing::WithParamInterface<ControlCase> { };
 
 TEST_P(TabulonControlKeys, LeaveTheSelectionAndTheOutline)
 {
@@ -302,13 +291,11 @@ TEST_F(TabulonKeys, OutlineKeysWithoutASelectionChangeNothing)
 	EXPECT_EQ(kStartRows, Visible());
 }
 
-
 // #pragma mark - typing to find a row
-
 
 struct TypedKey {
 	const char* bytes;
-	bigtime_t when;	// microseconds after the first key
+	bigtime_t when; // microseconds after the first key
 	const char* selected;
 };
 
@@ -392,9 +379,7 @@ TEST_F(TabulonKeys, RowsWithoutTextTakeNoPart)
 	EXPECT_EQ("cone", Selected());
 }
 
-
 // #pragma mark - the mouse on rows
-
 
 TEST_F(TabulonKeys, ADoubleClickOnAFolderTurnsItAndOneClickSelects)
 {
@@ -440,4 +425,4 @@ TEST_F(TabulonKeys, ACommandClickOnAnArrowTurnsTheWholeSubtree)
 	EXPECT_EQ("", Selected());
 }
 
-}	// namespace
+} // namespace

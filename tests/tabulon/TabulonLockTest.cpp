@@ -19,8 +19,7 @@ namespace {
 //   p
 struct LockFixture {
 	LockFixture()
-		:
-		assembly(true)
+		: assembly(true)
 	{
 		Tabulon* list = assembly.list;
 		a = new TBNColumn("A", 40, TBN_SORTABLE, 4);
@@ -67,150 +66,218 @@ struct Call {
 };
 
 const Call kCheckedCalls[] = {
-	{"AddColumn", [](LockFixture& f) {
-		return f.assembly.list->AddColumn(new TBNColumn("n", 30, 0, 4)); }},
-	{"AddColumnList", [](LockFixture& f) {
-		BList columns;
-		columns.AddItem(new TBNColumn("n", 30, 0, 4));
-		return f.assembly.list->AddColumnList(&columns); }},
-	{"RemoveColumn", [](LockFixture& f) {
-		bool removed = f.assembly.list->RemoveColumn(f.b);
-		delete f.b;
-		return removed; }},
-	{"RemoveColumns", [](LockFixture& f) {
-		bool removed = f.assembly.list->RemoveColumns(f.b, 1);
-		delete f.b;
-		return removed; }},
-	{"SetDisplayOrder", [](LockFixture& f) {
-		int32 order[] = {1, 0};
-		return f.assembly.list->SetDisplayOrder(order)
-			&& f.assembly.list->displayOrder.FirstItem() == f.b; }},
-	{"DisplayOrder", [](LockFixture& f) {
-		int32* order = f.assembly.list->DisplayOrder();
-		bool usual = order != NULL && order[0] == 0 && order[1] == 1;
-		delete[] order;
-		return usual; }},
+	{"AddColumn",
+		[](LockFixture& f) {
+			return f.assembly.list->AddColumn(new TBNColumn("n", 30, 0, 4));
+		}},
+	{"AddColumnList",
+		[](LockFixture& f) {
+			BList columns;
+			columns.AddItem(new TBNColumn("n", 30, 0, 4));
+			return f.assembly.list->AddColumnList(&columns);
+		}},
+	{"RemoveColumn",
+		[](LockFixture& f) {
+			bool removed = f.assembly.list->RemoveColumn(f.b);
+			delete f.b;
+			return removed;
+		}},
+	{"RemoveColumns",
+		[](LockFixture& f) {
+			bool removed = f.assembly.list->RemoveColumns(f.b, 1);
+			delete f.b;
+			return removed;
+		}},
+	{"SetDisplayOrder",
+		[](LockFixture& f) {
+			int32 order[] = {1, 0};
+			return f.assembly.list->SetDisplayOrder(order)
+				&& f.assembly.list->displayOrder.FirstItem() == f.b;
+		}},
+	{"DisplayOrder",
+		[](LockFixture& f) {
+			int32* order = f.assembly.list->DisplayOrder();
+			bool usual = order != NULL && order[0] == 0 && order[1] == 1;
+			delete[] order;
+			return usual;
+		}},
 	{"ColumnAt", [](LockFixture& f) { return f.assembly.list->ColumnAt(1) == f.b; }},
-	{"IndexOfColumn", [](LockFixture& f) {
-		return f.assembly.list->IndexOfColumn(f.b) == 1; }},
-	{"CountColumns", [](LockFixture& f) {
-		return f.assembly.list->CountColumns() == 2; }},
-	{"AssertWindowLocked", [](LockFixture& f) {
-		f.assembly.list->AssertWindowLocked();
-		return true; }},
-	{"AddItem", [](LockFixture& f) {
-		return f.assembly.list->AddItem(f.assembly.Row("x"))
-			&& f.assembly.list->FullListCountItems() == 6; }},
-	{"AddItem at an index", [](LockFixture& f) {
-		return f.assembly.list->AddItem(f.assembly.Row("x"), 0)
-			&& f.assembly.list->FullListItemAt(0)->outlineLevel == 0; }},
-	{"AddList", [](LockFixture& f) {
-		BList rows;
-		rows.AddItem(static_cast<BListItem*>(f.assembly.Row("x")));
-		return f.assembly.list->AddList(&rows); }},
-	{"AddList at an index", [](LockFixture& f) {
-		BList rows;
-		rows.AddItem(static_cast<BListItem*>(f.assembly.Row("x")));
-		return f.assembly.list->AddList(&rows, 5); }},
-	{"AddUnder", [](LockFixture& f) {
-		return f.assembly.list->AddUnder(f.assembly.Row("x"), f.s)
-			&& f.assembly.list->FullListIndexOf(f.s) == 0; }},
-	{"RemoveItem", [](LockFixture& f) {
-		return f.assembly.list->RemoveItem(f.q)
-			&& f.assembly.list->FullListCountItems() == 3; }},
-	{"RemoveItem by index", [](LockFixture& f) {
-		return f.assembly.list->RemoveItem((int32)0) == f.s; }},
-	{"RemoveItems", [](LockFixture& f) {
-		return f.assembly.list->RemoveItems(4, 1)
-			&& f.assembly.list->CountItems() == 3; }},
-	{"MakeEmpty", [](LockFixture& f) {
-		f.assembly.list->MakeEmpty();
-		return f.assembly.list->FullListIsEmpty(); }},
-	{"Expand", [](LockFixture& f) {
-		f.assembly.list->Expand(f.q);
-		return f.assembly.list->CountItems() == 5; }},
-	{"Collapse", [](LockFixture& f) {
-		f.assembly.list->Collapse(f.s);
-		return f.assembly.list->CountItems() == 3; }},
+	{"IndexOfColumn",
+		[](LockFixture& f) { return f.assembly.list->IndexOfColumn(f.b) == 1; }},
+	{"CountColumns", [](LockFixture& f) { return f.assembly.list->CountColumns() == 2; }},
+	{"AssertWindowLocked",
+		[](LockFixture& f) {
+			f.assembly.list->AssertWindowLocked();
+			return true;
+		}},
+	{"AddItem",
+		[](LockFixture& f) {
+			return f.assembly.list->AddItem(f.assembly.Row("x"))
+				&& f.assembly.list->FullListCountItems() == 6;
+		}},
+	{"AddItem at an index",
+		[](LockFixture& f) {
+			return f.assembly.list->AddItem(f.assembly.Row("x"), 0)
+				&& f.assembly.list->FullListItemAt(0)->outlineLevel == 0;
+		}},
+	{"AddList",
+		[](LockFixture& f) {
+			BList rows;
+			rows.AddItem(static_cast<BListItem*>(f.assembly.Row("x")));
+			return f.assembly.list->AddList(&rows);
+		}},
+	{"AddList at an index",
+		[](LockFixture& f) {
+			BList rows;
+			rows.AddItem(static_cast<BListItem*>(f.assembly.Row("x")));
+			return f.assembly.list->AddList(&rows, 5);
+		}},
+	{"AddUnder",
+		[](LockFixture& f) {
+			return f.assembly.list->AddUnder(f.assembly.Row("x"), f.s)
+				&& f.assembly.list->FullListIndexOf(f.s) == 0;
+		}},
+	{"RemoveItem",
+		[](LockFixture& f) {
+			return f.assembly.list->RemoveItem(f.q)
+				&& f.assembly.list->FullListCountItems() == 3;
+		}},
+	{"RemoveItem by index",
+		[](LockFixture& f) { return f.assembly.list->RemoveItem((int32)0) == f.s; }},
+	{"RemoveItems",
+		[](LockFixture& f) {
+			return f.assembly.list->RemoveItems(4, 1)
+				&& f.assembly.list->CountItems() == 3;
+		}},
+	{"MakeEmpty",
+		[](LockFixture& f) {
+			f.assembly.list->MakeEmpty();
+			return f.assembly.list->FullListIsEmpty();
+		}},
+	{"Expand",
+		[](LockFixture& f) {
+			f.assembly.list->Expand(f.q);
+			return f.assembly.list->CountItems() == 5;
+		}},
+	{"Collapse",
+		[](LockFixture& f) {
+			f.assembly.list->Collapse(f.s);
+			return f.assembly.list->CountItems() == 3;
+		}},
 	{"IsExpanded", [](LockFixture& f) { return f.assembly.list->IsExpanded(0); }},
-	{"Superitem", [](LockFixture& f) {
-		return f.assembly.list->Superitem(f.c) == f.s; }},
-	{"FullListNumberOfSubitems", [](LockFixture& f) {
-		return f.assembly.list->FullListNumberOfSubitems(f.s) == 1; }},
-	{"FullListDoForEach", [](LockFixture& f) {
-		f.assembly.list->FullListDoForEach(FirstOfTwo);
-		return true; }},
-	{"FullListDoForEach with data", [](LockFixture& f) {
-		int visits = 0;
-		f.assembly.list->FullListDoForEach(FirstOfTwoWithData, &visits);
-		return visits == 5; }},
-	{"FullListCurrentSelection", [](LockFixture& f) {
-		return f.assembly.list->FullListCurrentSelection() == -1; }},
-	{"FullListIsEmpty", [](LockFixture& f) {
-		return !f.assembly.list->FullListIsEmpty(); }},
-	{"FullListCountItems", [](LockFixture& f) {
-		return f.assembly.list->FullListCountItems() == 5; }},
-	{"FullListHasItem", [](LockFixture& f) {
-		return f.assembly.list->FullListHasItem(f.q1); }},
-	{"FullListFirstItem", [](LockFixture& f) {
-		return f.assembly.list->FullListFirstItem() == f.s; }},
-	{"FullListLastItem", [](LockFixture& f) {
-		return f.assembly.list->FullListLastItem() == f.p; }},
-	{"FullListIndexOf a point", [](LockFixture& f) {
-		return f.assembly.list->FullListIndexOf(BPoint(1, 1)) == 0; }},
-	{"FullListIndexOf an item", [](LockFixture& f) {
-		return f.assembly.list->FullListIndexOf(f.p) == 4; }},
-	{"FullListItemAt", [](LockFixture& f) {
-		return f.assembly.list->FullListItemAt(3) == f.q1; }},
-	{"SetSortKey", [](LockFixture& f) {
-		f.assembly.list->SetSortKey(0);
-		return f.assembly.list->sortKeys.FirstItem() == f.a; }},
-	{"AddSortKey", [](LockFixture& f) {
-		f.assembly.list->AddSortKey(1);
-		return f.assembly.list->sortKeys.FirstItem() == f.b; }},
-	{"SetSortMode", [](LockFixture& f) {
-		f.assembly.list->SetSortMode(0, TBN_SORT_DESCENDING);
-		return f.a->sortMode == TBN_SORT_DESCENDING; }},
-	{"ReverseSortMode", [](LockFixture& f) {
-		f.assembly.list->ReverseSortMode(0);
-		return f.a->sortMode == TBN_SORT_ASCENDING; }},
-	{"SetSorting", [](LockFixture& f) {
-		int32 indexes[] = {1};
-		TBNSortMode modes[] = {TBN_SORT_DESCENDING};
-		f.assembly.list->SetSorting(1, indexes, modes);
-		return f.assembly.list->sortKeys.CountItems() == 1; }},
-	{"Sorting", [](LockFixture& f) {
-		int32 indexes[2];
-		TBNSortMode modes[2];
-		return f.assembly.list->Sorting(indexes, modes) == 0; }},
-	{"SortItems", [](LockFixture& f) {
-		f.assembly.list->SortItems();
-		return f.assembly.list->FullListCountItems() == 5; }},
-	{"SetSortFunction", [](LockFixture& f) {
-		f.assembly.list->SetSortFunction(NULL);
-		return f.assembly.list->sortFunction == NULL; }},
+	{"Superitem", [](LockFixture& f) { return f.assembly.list->Superitem(f.c) == f.s; }},
+	{"FullListNumberOfSubitems",
+		[](LockFixture& f) {
+			return f.assembly.list->FullListNumberOfSubitems(f.s) == 1;
+		}},
+	{"FullListDoForEach",
+		[](LockFixture& f) {
+			f.assembly.list->FullListDoForEach(FirstOfTwo);
+			return true;
+		}},
+	{"FullListDoForEach with data",
+		[](LockFixture& f) {
+			int visits = 0;
+			f.assembly.list->FullListDoForEach(FirstOfTwoWithData, &visits);
+			return visits == 5;
+		}},
+	{"FullListCurrentSelection",
+		[](LockFixture& f) { return f.assembly.list->FullListCurrentSelection() == -1; }},
+	{"FullListIsEmpty",
+		[](LockFixture& f) { return !f.assembly.list->FullListIsEmpty(); }},
+	{"FullListCountItems",
+		[](LockFixture& f) { return f.assembly.list->FullListCountItems() == 5; }},
+	{"FullListHasItem",
+		[](LockFixture& f) { return f.assembly.list->FullListHasItem(f.q1); }},
+	{"FullListFirstItem",
+		[](LockFixture& f) { return f.assembly.list->FullListFirstItem() == f.s; }},
+	{"FullListLastItem",
+		[](LockFixture& f) { return f.assembly.list->FullListLastItem() == f.p; }},
+	{"FullListIndexOf a point",
+		[](LockFixture& f) {
+			return f.assembly.list->FullListIndexOf(BPoint(1, 1)) == 0;
+		}},
+	{"FullListIndexOf an item",
+		[](LockFixture& f) { return f.assembly.list->FullListIndexOf(f.p) == 4; }},
+	{"FullListItemAt",
+		[](LockFixture& f) { return f.assembly.list->FullListItemAt(3) == f.q1; }},
+	{"SetSortKey",
+		[](LockFixture& f) {
+			f.assembly.list->SetSortKey(0);
+			return f.assembly.list->sortKeys.FirstItem() == f.a;
+		}},
+	{"AddSortKey",
+		[](LockFixture& f) {
+			f.assembly.list->AddSortKey(1);
+			return f.assembly.list->sortKeys.FirstItem() == f.b;
+		}},
+	{"SetSortMode",
+		[](LockFixture& f) {
+			f.assembly.list->SetSortMode(0, TBN_SORT_DESCENDING);
+			return f.a->sortMode == TBN_SORT_DESCENDING;
+		}},
+	{"ReverseSortMode",
+		[](LockFixture& f) {
+			f.assembly.list->ReverseSortMode(0);
+			return f.a->sortMode == TBN_SORT_ASCENDING;
+		}},
+	{"SetSorting",
+		[](LockFixture& f) {
+			int32 indexes[] = {1};
+			TBNSortMode modes[] = {TBN_SORT_DESCENDING};
+			f.assembly.list->SetSorting(1, indexes, modes);
+			return f.assembly.list->sortKeys.CountItems() == 1;
+		}},
+	{"Sorting",
+		[](LockFixture& f) {
+			int32 indexes[2];
+			TBNSortMode modes[2];
+			return f.assembly.list->Sorting(indexes, modes) == 0;
+		}},
+	{"SortItems",
+		[](LockFixture& f) {
+			f.assembly.list->SortItems();
+			return f.assembly.list->FullListCountItems() == 5;
+		}},
+	{"SetSortFunction",
+		[](LockFixture& f) {
+			f.assembly.list->SetSortFunction(NULL);
+			return f.assembly.list->sortFunction == NULL;
+		}},
 };
 
 const Call kUncheckedCalls[] = {
-	{"the layout pass", [](LockFixture& f) {
-		f.assembly.list->UpdateColumnSizesDataRectSizeScrollBars(true);
-		return true; }},
-	{"ColumnsChanged", [](LockFixture& f) {
-		f.assembly.list->ColumnsChanged();
-		return true; }},
-	{"ColumnWidthChanged", [](LockFixture& f) {
-		f.assembly.list->ColumnWidthChanged(0, 50);
-		return true; }},
-	{"SortingChanged", [](LockFixture& f) {
-		f.assembly.list->SortingChanged();
-		return true; }},
-	{"ScrollTo", [](LockFixture& f) {
-		f.assembly.list->ScrollTo(BPoint(3, 0));
-		return f.assembly.list->labelView->Bounds().left == 3; }},
-	{"FrameResized", [](LockFixture& f) {
-		BRect bounds = f.assembly.list->Bounds();
-		f.assembly.list->FrameResized(bounds.Width(), bounds.Height());
-		return true; }},
+	{"the layout pass",
+		[](LockFixture& f) {
+			f.assembly.list->UpdateColumnSizesDataRectSizeScrollBars(true);
+			return true;
+		}},
+	{"ColumnsChanged",
+		[](LockFixture& f) {
+			f.assembly.list->ColumnsChanged();
+			return true;
+		}},
+	{"ColumnWidthChanged",
+		[](LockFixture& f) {
+			f.assembly.list->ColumnWidthChanged(0, 50);
+			return true;
+		}},
+	{"SortingChanged",
+		[](LockFixture& f) {
+			f.assembly.list->SortingChanged();
+			return true;
+		}},
+	{"ScrollTo",
+		[](LockFixture& f) {
+			f.assembly.list->ScrollTo(BPoint(3, 0));
+			return f.assembly.list->labelView->Bounds().left == 3;
+		}},
+	{"FrameResized",
+		[](LockFixture& f) {
+			BRect bounds = f.assembly.list->Bounds();
+			f.assembly.list->FrameResized(bounds.Width(), bounds.Height());
+			return true;
+		}},
 };
 
 enum Caller {
@@ -234,11 +301,9 @@ const Condition kConditions[] = {
 	{"a checked call without the lock is reported and served", kCheckedCalls,
 		sizeof(kCheckedCalls) / sizeof(kCheckedCalls[0]), true, ANOTHER_THREAD, true},
 	{"a list in no window is never reported", kCheckedCalls,
-		sizeof(kCheckedCalls) / sizeof(kCheckedCalls[0]), false, ANOTHER_THREAD,
-		false},
+		sizeof(kCheckedCalls) / sizeof(kCheckedCalls[0]), false, ANOTHER_THREAD, false},
 	{"a caller holding the lock is not reported", kCheckedCalls,
-		sizeof(kCheckedCalls) / sizeof(kCheckedCalls[0]), true, THE_LOCK_HOLDER,
-		false},
+		sizeof(kCheckedCalls) / sizeof(kCheckedCalls[0]), true, THE_LOCK_HOLDER, false},
 	{"an operation without the check never reports", kUncheckedCalls,
 		sizeof(kUncheckedCalls) / sizeof(kUncheckedCalls[0]), true, ANOTHER_THREAD,
 		false},
@@ -277,8 +342,8 @@ TEST(TabulonLockRule, ReportsExactlyTheCallersThatBreakTheRule)
 				window.reset(new ShownWindow(fixture.assembly));
 			AssertRecorder recorder;
 
-			EXPECT_TRUE(MakeCall(condition, call, fixture,
-				window ? window->Window() : NULL));
+			EXPECT_TRUE(
+				MakeCall(condition, call, fixture, window ? window->Window() : NULL));
 
 			int32 reports = recorder.TakeLockReports();
 			if (condition.reported)
@@ -304,4 +369,4 @@ TEST(TabulonLockRule, TheReportNamesTheListsSourceAndALine)
 	EXPECT_LT(0, calls[0].line);
 }
 
-}	// namespace
+} // namespace

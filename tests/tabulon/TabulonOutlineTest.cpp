@@ -14,24 +14,19 @@ typedef std::vector<std::string> Names;
 
 // #pragma mark - insertion
 
-
-enum InsertKind {
-	AT_INDEX,
-	APPEND,
-	UNDER
-};
+enum InsertKind { AT_INDEX, APPEND, UNDER };
 
 struct InsertCase {
 	const char* name;
 	std::vector<RowSpec> outline;
 	InsertKind kind;
 	RowSpec item;
-	int32 index;	// AT_INDEX
-	const char* under;	// UNDER: the super-item's name; NULL for one of no list
+	int32 index; // AT_INDEX
+	const char* under; // UNDER: the super-item's name; NULL for one of no list
 	bool inserted;
 	Names full;
 	Names visible;
-	uint32 level;	// the item's level afterwards
+	uint32 level; // the item's level afterwards
 };
 
 const InsertCase kInsertCases[] = {
@@ -47,36 +42,34 @@ const InsertCase kInsertCases[] = {
 	{"an item lands right after its nearest visible predecessor",
 		{{"a", 0, kSuper, kShut}, {"a1", 1, kPlain, kOpen}, {"b", 0, kSuper, kShut},
 			{"b1", 1, kPlain, kOpen}},
-		AT_INDEX, {"x", 0, kPlain, kOpen}, 2, NULL, true,
-		{"a", "a1", "x", "b", "b1"}, {"a", "x", "b"}, 0},
+		AT_INDEX, {"x", 0, kPlain, kOpen}, 2, NULL, true, {"a", "a1", "x", "b", "b1"},
+		{"a", "x", "b"}, 0},
 	{"an item under an expanded visible super-item is shown below it",
 		{{"s", 0, kSuper, kOpen}, {"s1", 1, kPlain, kOpen}, {"t", 0, kPlain, kOpen}},
-		AT_INDEX, {"x", 1, kPlain, kOpen}, 2, NULL, true,
-		{"s", "s1", "x", "t"}, {"s", "s1", "x", "t"}, 1},
+		AT_INDEX, {"x", 1, kPlain, kOpen}, 2, NULL, true, {"s", "s1", "x", "t"},
+		{"s", "s1", "x", "t"}, 1},
 	{"appending puts an item last", {{"a", 0, kSuper, kOpen}}, APPEND,
 		{"x", 1, kPlain, kOpen}, 0, NULL, true, {"a", "x"}, {"a", "x"}, 1},
 	{"an index past the end is refused", {{"a", 0, kPlain, kOpen}}, AT_INDEX,
 		{"x", 0, kPlain, kOpen}, 2, NULL, false, {"a"}, {"a"}, 0},
-	{"an index past the end is refused for a nested item too",
-		{{"a", 0, kSuper, kOpen}}, AT_INDEX, {"x", 1, kPlain, kOpen}, 2, NULL, false,
-		{"a"}, {"a"}, 1},
+	{"an index past the end is refused for a nested item too", {{"a", 0, kSuper, kOpen}},
+		AT_INDEX, {"x", 1, kPlain, kOpen}, 2, NULL, false, {"a"}, {"a"}, 1},
 	{"a negative index is refused", {{"a", 0, kPlain, kOpen}}, AT_INDEX,
 		{"x", 0, kPlain, kOpen}, -1, NULL, false, {"a"}, {"a"}, 0},
 	{"AddUnder goes after the last nested item, grandchildren included",
 		{{"s", 0, kSuper, kOpen}, {"c", 1, kSuper, kOpen}, {"g", 2, kPlain, kOpen},
 			{"t", 0, kPlain, kOpen}},
-		UNDER, {"x", 5, kPlain, kOpen}, 0, "s", true,
-		{"s", "c", "g", "x", "t"}, {"s", "c", "g", "x", "t"}, 1},
+		UNDER, {"x", 5, kPlain, kOpen}, 0, "s", true, {"s", "c", "g", "x", "t"},
+		{"s", "c", "g", "x", "t"}, 1},
 	{"AddUnder a nested super-item takes its level plus one",
 		{{"s", 0, kSuper, kOpen}, {"c", 1, kSuper, kOpen}, {"t", 0, kPlain, kOpen}},
-		UNDER, {"x", 0, kPlain, kOpen}, 0, "c", true,
-		{"s", "c", "x", "t"}, {"s", "c", "x", "t"}, 2},
+		UNDER, {"x", 0, kPlain, kOpen}, 0, "c", true, {"s", "c", "x", "t"},
+		{"s", "c", "x", "t"}, 2},
 	{"AddUnder a collapsed super-item hides the new item",
 		{{"s", 0, kSuper, kShut}, {"t", 0, kPlain, kOpen}}, UNDER,
 		{"x", 0, kPlain, kOpen}, 0, "s", true, {"s", "x", "t"}, {"s", "t"}, 1},
-	{"AddUnder a super-item of no list is refused",
-		{{"s", 0, kSuper, kOpen}}, UNDER, {"x", 3, kPlain, kOpen}, 0, NULL, false,
-		{"s"}, {"s"}, 3},
+	{"AddUnder a super-item of no list is refused", {{"s", 0, kSuper, kOpen}}, UNDER,
+		{"x", 3, kPlain, kOpen}, 0, NULL, false, {"s"}, {"s"}, 3},
 	{"AddUnder an item of the deepest level is refused",
 		{{"s", 0, kSuper, kOpen}, {"d", UINT32_MAX, kSuper, kOpen}}, UNDER,
 		{"x", 3, kPlain, kOpen}, 0, "d", false, {"s", "d"}, {"s", "d"}, 3},
@@ -99,8 +92,8 @@ const InsertCase kInsertCases[] = {
 		{"a", "x", "b", "b1", "c", "c1"}, {"a", "x", "b", "c", "c1"}, 0},
 	{"a hidden super-item in front of rows hides the rows it takes over",
 		{{"a", 0, kSuper, kShut}, {"b", 1, kSuper, kOpen}, {"b1", 2, kPlain, kOpen}},
-		AT_INDEX, {"x", 1, kSuper, kOpen}, 2, NULL, true, {"a", "b", "x", "b1"},
-		{"a"}, 1},
+		AT_INDEX, {"x", 1, kSuper, kOpen}, 2, NULL, true, {"a", "b", "x", "b1"}, {"a"},
+		1},
 	{"a super-item at the top takes over the rows of deeper levels",
 		{{"b", 1, kPlain, kOpen}, {"c", 2, kPlain, kOpen}, {"d", 0, kPlain, kOpen}},
 		AT_INDEX, {"x", 0, kSuper, kShut}, 0, NULL, true, {"x", "b", "c", "d"},
@@ -143,8 +136,8 @@ TEST(TabulonOutline, InsertionPlacesItemsByTheirSuperItem)
 TEST(TabulonOutline, ASuperItemThatTookOverRowsExpandsAndCollapsesThem)
 {
 	ListAssembly assembly(true);
-	Build(assembly, {{"a", 0, kSuper, kOpen}, {"b", 1, kPlain, kOpen},
-		{"c", 1, kPlain, kOpen}});
+	Build(assembly,
+		{{"a", 0, kSuper, kOpen}, {"b", 1, kPlain, kOpen}, {"c", 1, kPlain, kOpen}});
 	Tabulon* list = assembly.list;
 	RecordingItem* x = assembly.Row("x", 0, kSuper, kShut);
 	ASSERT_TRUE(list->AddItem(x, 1));
@@ -254,9 +247,7 @@ TEST(TabulonOutline, OnlyRowsOfTheRowClassGoIn)
 	}
 }
 
-
 // #pragma mark - removal
-
 
 // s
 //   c1
@@ -265,23 +256,24 @@ TEST(TabulonOutline, OnlyRowsOfTheRowClassGoIn)
 // t (collapsed)
 //   t1
 const std::vector<RowSpec> kRemovalOutline = {
-	{"s", 0, kSuper, kOpen}, {"c1", 1, kPlain, kOpen}, {"c2", 1, kSuper, kOpen},
-	{"g1", 2, kPlain, kOpen}, {"g2", 2, kPlain, kOpen}, {"g3", 2, kPlain, kOpen},
-	{"t", 0, kSuper, kShut}, {"t1", 1, kPlain, kOpen},
+	{"s", 0, kSuper, kOpen},
+	{"c1", 1, kPlain, kOpen},
+	{"c2", 1, kSuper, kOpen},
+	{"g1", 2, kPlain, kOpen},
+	{"g2", 2, kPlain, kOpen},
+	{"g3", 2, kPlain, kOpen},
+	{"t", 0, kSuper, kShut},
+	{"t1", 1, kPlain, kOpen},
 };
 
-enum RemoveKind {
-	BY_ITEM,
-	BY_INDEX,
-	RUN
-};
+enum RemoveKind { BY_ITEM, BY_INDEX, RUN };
 
 struct RemoveCase {
 	const char* name;
 	RemoveKind kind;
-	const char* item;	// BY_ITEM; NULL for a row of no list
-	int32 index;	// BY_INDEX, RUN
-	int32 count;	// RUN
+	const char* item; // BY_ITEM; NULL for a row of no list
+	int32 index; // BY_INDEX, RUN
+	int32 count; // RUN
 	bool removed;
 	Names full;
 	Names visible;
@@ -303,10 +295,10 @@ const RemoveCase kRemoveCases[] = {
 	{"by an index with no item nothing goes", BY_INDEX, NULL, 8, 0, false,
 		{"s", "c1", "c2", "g1", "g2", "g3", "t", "t1"},
 		{"s", "c1", "c2", "g1", "g2", "g3", "t"}},
-	{"a run of one item takes along the items nested under it", RUN, NULL, 2, 1,
-		true, {"s", "c1", "t", "t1"}, {"s", "c1", "t"}},
-	{"a run reaches on over items deeper than its shallowest", RUN, NULL, 1, 2,
-		true, {"s", "t", "t1"}, {"s", "t"}},
+	{"a run of one item takes along the items nested under it", RUN, NULL, 2, 1, true,
+		{"s", "c1", "t", "t1"}, {"s", "c1", "t"}},
+	{"a run reaches on over items deeper than its shallowest", RUN, NULL, 1, 2, true,
+		{"s", "t", "t1"}, {"s", "t"}},
 	{"a run inside a level keeps the items after it", RUN, NULL, 3, 2, true,
 		{"s", "c1", "c2", "g3", "t", "t1"}, {"s", "c1", "c2", "g3", "t"}},
 	{"a run of none removes nothing", RUN, NULL, 3, 0, true,
@@ -376,9 +368,10 @@ TEST(TabulonOutline, MakeEmptyEmptiesBothListsAndKeepsTheRows)
 TEST(TabulonOutline, NumberOfSubitemsCountsEveryDepth)
 {
 	ListAssembly assembly(true);
-	Build(assembly, {{"s", 0, kSuper, kOpen}, {"c1", 1, kPlain, kOpen},
-		{"c2", 1, kSuper, kShut}, {"g1", 2, kPlain, kOpen}, {"g2", 2, kPlain, kOpen},
-		{"g3", 2, kPlain, kOpen}, {"t", 0, kPlain, kOpen}});
+	Build(assembly,
+		{{"s", 0, kSuper, kOpen}, {"c1", 1, kPlain, kOpen}, {"c2", 1, kSuper, kShut},
+			{"g1", 2, kPlain, kOpen}, {"g2", 2, kPlain, kOpen}, {"g3", 2, kPlain, kOpen},
+			{"t", 0, kPlain, kOpen}});
 	Tabulon* list = assembly.list;
 	RecordingItem stranger("stranger");
 	EXPECT_EQ(5, list->FullListNumberOfSubitems(assembly.Find("s")));
@@ -388,19 +381,14 @@ TEST(TabulonOutline, NumberOfSubitemsCountsEveryDepth)
 	EXPECT_EQ(0, list->FullListNumberOfSubitems(NULL));
 }
 
-
 // #pragma mark - expanding and collapsing
 
-
-enum TurnKind {
-	EXPAND,
-	COLLAPSE
-};
+enum TurnKind { EXPAND, COLLAPSE };
 
 struct Turn {
 	TurnKind kind;
 	const char* item;
-	Names visible;	// afterwards
+	Names visible; // afterwards
 };
 
 struct TurnCase {
@@ -416,23 +404,19 @@ const TurnCase kTurnCases[] = {
 		{{EXPAND, "s", {"s", "c", "d"}}, {EXPAND, "c", {"s", "c", "g", "d"}}}},
 	{"collapsing and expanding again restores the rows exactly",
 		{{"s", 0, kSuper, kOpen}, {"c1", 1, kSuper, kOpen}, {"g1", 2, kPlain, kOpen},
-			{"c2", 1, kSuper, kShut}, {"g2", 2, kPlain, kOpen},
-			{"t", 0, kPlain, kOpen}},
-		{{COLLAPSE, "s", {"s", "t"}},
-			{EXPAND, "s", {"s", "c1", "g1", "c2", "t"}}}},
+			{"c2", 1, kSuper, kShut}, {"g2", 2, kPlain, kOpen}, {"t", 0, kPlain, kOpen}},
+		{{COLLAPSE, "s", {"s", "t"}}, {EXPAND, "s", {"s", "c1", "g1", "c2", "t"}}}},
 	{"a hidden item only changes its state and shows it later",
 		{{"s", 0, kSuper, kShut}, {"c", 1, kSuper, kShut}, {"g", 2, kPlain, kOpen}},
-		{{EXPAND, "c", {"s"}}, {EXPAND, "s", {"s", "c", "g"}},
-			{COLLAPSE, "s", {"s"}}, {COLLAPSE, "c", {"s"}},
-			{EXPAND, "s", {"s", "c"}}}},
+		{{EXPAND, "c", {"s"}}, {EXPAND, "s", {"s", "c", "g"}}, {COLLAPSE, "s", {"s"}},
+			{COLLAPSE, "c", {"s"}}, {EXPAND, "s", {"s", "c"}}}},
 	{"turning an item to the state it has changes nothing",
 		{{"s", 0, kSuper, kOpen}, {"c", 1, kPlain, kOpen}},
 		{{EXPAND, "s", {"s", "c"}}, {COLLAPSE, "s", {"s"}}, {COLLAPSE, "s", {"s"}}}},
 	{"a nested expanded item shows its rows again after its super-item",
 		{{"s", 0, kSuper, kOpen}, {"c", 1, kSuper, kOpen}, {"g", 2, kPlain, kOpen},
 			{"t", 0, kSuper, kOpen}, {"t1", 1, kPlain, kOpen}},
-		{{COLLAPSE, "c", {"s", "c", "t", "t1"}},
-			{COLLAPSE, "s", {"s", "t", "t1"}},
+		{{COLLAPSE, "c", {"s", "c", "t", "t1"}}, {COLLAPSE, "s", {"s", "t", "t1"}},
 			{EXPAND, "s", {"s", "c", "t", "t1"}},
 			{EXPAND, "c", {"s", "c", "g", "t", "t1"}}}},
 };
@@ -505,9 +489,7 @@ TEST(TabulonOutline, AFlatListPassesItemsStraightThrough)
 	EXPECT_TRUE(list->CheckInvariants());
 }
 
-
 // #pragma mark - queries
-
 
 int sVisits = 0;
 
@@ -532,8 +514,9 @@ StopAtSecondWithData(TBNListItem* item, void* data)
 TEST(TabulonOutline, QueriesAnswerFromTheFullList)
 {
 	ListAssembly assembly(true);
-	Build(assembly, {{"s", 0, kSuper, kShut}, {"c", 1, kSuper, kOpen},
-		{"g", 2, kPlain, kOpen}, {"t", 0, kPlain, kOpen}});
+	Build(assembly,
+		{{"s", 0, kSuper, kShut}, {"c", 1, kSuper, kOpen}, {"g", 2, kPlain, kOpen},
+			{"t", 0, kPlain, kOpen}});
 	Tabulon* list = assembly.list;
 	RecordingItem* s = assembly.Find("s");
 	RecordingItem* c = assembly.Find("c");
@@ -578,8 +561,8 @@ TEST(TabulonOutline, QueriesAnswerFromTheFullList)
 TEST(TabulonOutline, DoForEachStopsAfterTheFirstTrue)
 {
 	ListAssembly assembly(true);
-	Build(assembly, {{"a", 0, kPlain, kOpen}, {"b", 0, kPlain, kOpen},
-		{"c", 0, kPlain, kOpen}});
+	Build(assembly,
+		{{"a", 0, kPlain, kOpen}, {"b", 0, kPlain, kOpen}, {"c", 0, kPlain, kOpen}});
 	sVisits = 0;
 	assembly.list->FullListDoForEach(CountAndStopAtSecond);
 	EXPECT_EQ(2, sVisits);
@@ -591,9 +574,7 @@ TEST(TabulonOutline, DoForEachStopsAfterTheFirstTrue)
 	assembly.list->FullListDoForEach((bool (*)(TBNListItem*, void*))NULL, &log);
 }
 
-
 // #pragma mark - on screen
-
 
 rgb_color
 PixelOfList(Tabulon* list, float x, float y)
@@ -601,15 +582,13 @@ PixelOfList(Tabulon* list, float x, float y)
 	return harness::PixelIn(list, BPoint(x, y));
 }
 
-
 // A shown list with the expander and a name column, and a super-item with one
 // sub-item, both drawn.
 class TabulonOutlineOnScreen : public testing::Test {
 protected:
 	TabulonOutlineOnScreen()
-		:
-		assembly(true),
-		list(assembly.list)
+		: assembly(true),
+		  list(assembly.list)
 	{
 		list->AddColumn(new TBNColumn(NULL, 20, TBN_EXPANDER_COLUMN, 20));
 		list->AddColumn(new TBNColumn("Name", 120, 0, 4));
@@ -702,4 +681,4 @@ TEST_F(TabulonOutlineOnScreen, APressOnTheArrowTurnsItAndKeepsTheSelection)
 	w->Unlock();
 }
 
-}	// namespace
+} // namespace

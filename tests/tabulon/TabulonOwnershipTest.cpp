@@ -14,10 +14,10 @@ namespace {
 typedef std::vector<std::string> Names;
 
 enum Removal {
-	REMOVE_ROW,	// RemoveItem(item) of "b"
-	REMOVE_RUN,	// RemoveItems(1, 1) of an outline: "b" and what is nested under it;
-			// RemoveItems(1, 2) of a flat list: "b" and "b1"
-	REMOVE_INDEX,	// RemoveItem(1): "b", handed back
+	REMOVE_ROW, // RemoveItem(item) of "b"
+	REMOVE_RUN, // RemoveItems(1, 1) of an outline: "b" and what is nested under it;
+	// RemoveItems(1, 2) of a flat list: "b" and "b1"
+	REMOVE_INDEX, // RemoveItem(1): "b", handed back
 	MAKE_EMPTY,
 	DELETE_LIST
 };
@@ -27,16 +27,16 @@ struct OwnershipCase {
 	bool hierarchical;
 	bool owns;
 	Removal removal;
-	Names deleted;	// the rows deleted by the removal, in the table's order
-	Names left;	// the visible rows left
+	Names deleted; // the rows deleted by the removal, in the table's order
+	Names left; // the visible rows left
 };
 
 // a, b (with b1 and b2 nested under it in an outline), c.
 const OwnershipCase kCases[] = {
 	{"an owned row removed is deleted, with what is nested under it", true, true,
 		REMOVE_ROW, {"b", "b1", "b2"}, {"a", "c"}},
-	{"an owned run removed is deleted", true, true, REMOVE_RUN,
-		{"b", "b1", "b2"}, {"a", "c"}},
+	{"an owned run removed is deleted", true, true, REMOVE_RUN, {"b", "b1", "b2"},
+		{"a", "c"}},
 	{"a flat owned run removed is deleted", false, true, REMOVE_RUN, {"b", "b1"},
 		{"a", "b2", "c"}},
 	{"a row handed back by index stays, what was nested under it goes", true, true,
@@ -52,8 +52,8 @@ const OwnershipCase kCases[] = {
 	{"rows not owned are never deleted: removed", true, false, REMOVE_ROW, {},
 		{"a", "c"}},
 	{"rows not owned are never deleted: emptied", false, false, MAKE_EMPTY, {}, {}},
-	{"rows not owned are never deleted: the list's end", true, false, DELETE_LIST,
-		{}, {}},
+	{"rows not owned are never deleted: the list's end", true, false, DELETE_LIST, {},
+		{}},
 };
 
 TEST(TabulonOwnership, AnOwningListDeletesEveryRowThatLeavesIt)
@@ -66,16 +66,16 @@ TEST(TabulonOwnership, AnOwningListDeletesEveryRowThatLeavesIt)
 		bool destroyed[5] = {};
 		std::vector<RecordingItem*> rows;
 		BetterScrollView* container = NULL;
-		std::unique_ptr<Tabulon> list(new Tabulon(kListFrame, &container, "list",
-			test.hierarchical));
+		std::unique_ptr<Tabulon> list(
+			new Tabulon(kListFrame, &container, "list", test.hierarchical));
 		list->SetOwnsItems(test.owns);
 		EXPECT_EQ(test.owns, list->OwnsItems());
 		for (size_t i = 0; i < outline.size(); i++) {
 			// A flat list has no levels: every row stands alone.
 			const RowSpec& entry = outline[i];
-			rows.push_back(new RecordingItem(entry.name,
-				test.hierarchical ? entry.level : 0, entry.superitem, entry.expanded,
-				0, &destroyed[i]));
+			rows.push_back(
+				new RecordingItem(entry.name, test.hierarchical ? entry.level : 0,
+					entry.superitem, entry.expanded, 0, &destroyed[i]));
 			ASSERT_TRUE(list->AddItem(rows.back()));
 		}
 		BListItem* handedBack = NULL;
@@ -137,4 +137,4 @@ TEST(TabulonOwnership, TheShortConstructorsContainerFillsTheFrameGiven)
 	EXPECT_TRUE(list->CheckInvariants());
 }
 
-}	// namespace
+} // namespace

@@ -21,16 +21,13 @@ const float kRowHeight = 20.0f;
 class MoodyRow : public TBNListItem {
 public:
 	MoodyRow(int32 id, uint32 level, bool superitem, std::vector<int32>* log)
-		:
-		TBNListItem(level, superitem, false, kRowHeight),
-		id(id),
-		log(log)
+		: TBNListItem(level, superitem, false, kRowHeight),
+		  id(id),
+		  log(log)
 	{
 	}
 
-	virtual void DrawItemColumn(BView*, BRect, int32, bool)
-	{
-	}
+	virtual void DrawItemColumn(BView*, BRect, int32, bool) { }
 
 	virtual void ColumnWidthChanged(int32 column, float width, Tabulon*)
 	{
@@ -39,15 +36,9 @@ public:
 		lastWidth = width;
 	}
 
-	void SetLoud(bool loud)
-	{
-		SetIgnoresWidthReports(!loud);
-	}
+	void SetLoud(bool loud) { SetIgnoresWidthReports(!loud); }
 
-	bool Loud() const
-	{
-		return !IgnoresWidthReports();
-	}
+	bool Loud() const { return !IgnoresWidthReports(); }
 
 	int32 id;
 	std::vector<int32>* log;
@@ -66,19 +57,15 @@ ById(const TBNListItem* first, const TBNListItem* second, int32)
 
 struct MoodyList {
 	explicit MoodyList(bool hierarchical)
-		:
-		assembly(hierarchical),
-		list(assembly.list),
-		column(new TBNColumn("c", 60, TBN_REPORT_WIDTH, 4))
+		: assembly(hierarchical),
+		  list(assembly.list),
+		  column(new TBNColumn("c", 60, TBN_REPORT_WIDTH, 4))
 	{
 		EXPECT_TRUE(list->AddColumn(column));
 		list->SetSortFunction(ById);
 	}
 
-	~MoodyList()
-	{
-		list->MakeEmpty();
-	}
+	~MoodyList() { list->MakeEmpty(); }
 
 	MoodyRow* Make(uint32 level, bool superitem, bool loud)
 	{
@@ -117,8 +104,7 @@ const Shape kShapes[] = {
 	{"outline", true},
 };
 
-}	// namespace
-
+} // namespace
 
 TEST(TabulonQuietRows, AReportCallsTheLoudVisibleRowsInOrderThroughEveryChange)
 {
@@ -127,9 +113,7 @@ TEST(TabulonQuietRows, AReportCallsTheLoudVisibleRowsInOrderThroughEveryChange)
 		MoodyList moody(shape.hierarchical);
 		Tabulon* list = moody.list;
 		std::mt19937 random(20270103);
-		auto chance = [&](int32 percent) {
-			return (int32)(random() % 100) < percent;
-		};
+		auto chance = [&](int32 percent) { return (int32)(random() % 100) < percent; };
 		auto pick = [&](int32 count) { return (int32)(random() % count); };
 
 		for (int32 i = 0; i < 40; i++)
@@ -143,8 +127,8 @@ TEST(TabulonQuietRows, AReportCallsTheLoudVisibleRowsInOrderThroughEveryChange)
 			int32 operation = pick(8);
 			SCOPED_TRACE("operation " + std::to_string(operation));
 			MoodyRow* any = moody.rows[pick((int32)moody.rows.size())].get();
-			MoodyRow* shown = count > 0
-				? static_cast<MoodyRow*>(list->ItemAt(pick(count))) : NULL;
+			MoodyRow* shown =
+				count > 0 ? static_cast<MoodyRow*>(list->ItemAt(pick(count))) : NULL;
 			switch (operation) {
 				case 0:
 					// Any row, also one hidden or out of the list, changes its mood.
@@ -157,7 +141,8 @@ TEST(TabulonQuietRows, AReportCallsTheLoudVisibleRowsInOrderThroughEveryChange)
 				case 2:
 					if (shown != NULL && shape.hierarchical && shown->IsSuperItem()) {
 						list->AddUnder(moody.Make(shown->OutlineLevel() + 1, true,
-							chance(30)), shown);
+										   chance(30)),
+							shown);
 					}
 					break;
 				case 3:
@@ -175,8 +160,8 @@ TEST(TabulonQuietRows, AReportCallsTheLoudVisibleRowsInOrderThroughEveryChange)
 				case 5:
 					// Sorts, the other way round each time.
 					list->SetSortKey(0);
-					list->SetSortMode(0, step % 2 == 0
-						? TBN_SORT_ASCENDING : TBN_SORT_DESCENDING);
+					list->SetSortMode(0,
+						step % 2 == 0 ? TBN_SORT_ASCENDING : TBN_SORT_DESCENDING);
 					break;
 				case 6:
 					// Swapping places is a flat list's move; an outline keeps its
@@ -188,7 +173,8 @@ TEST(TabulonQuietRows, AReportCallsTheLoudVisibleRowsInOrderThroughEveryChange)
 					// A row moves (in the outline a row without sub-items, at
 					// the end, where it nests under no other).
 					if (shown != NULL && !shape.hierarchical)
-						list->AddItem(list->RemoveItem(list->IndexOf(shown)), pick(count));
+						list->AddItem(list->RemoveItem(list->IndexOf(shown)),
+							pick(count));
 					else if (shown != NULL && !shown->IsSuperItem()) {
 						list->RemoveItem(list->IndexOf(shown));
 						shown->SetOutlineLevel(0);

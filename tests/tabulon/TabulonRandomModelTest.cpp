@@ -79,7 +79,10 @@ const float kExtremeWidths[] = {0, -1, 1e9f, std::numeric_limits<float>::infinit
 
 class Random {
 public:
-	explicit Random(uint64 seed) : fState(seed) {}
+	explicit Random(uint64 seed)
+		: fState(seed)
+	{
+	}
 
 	uint64 Next()
 	{
@@ -91,15 +94,9 @@ public:
 	}
 
 	// 0 .. bound - 1
-	int32 Below(int32 bound)
-	{
-		return bound <= 0 ? 0 : (int32)(Next() % (uint64)bound);
-	}
+	int32 Below(int32 bound) { return bound <= 0 ? 0 : (int32)(Next() % (uint64)bound); }
 
-	bool Chance(int32 percent)
-	{
-		return Below(100) < percent;
-	}
+	bool Chance(int32 percent) { return Below(100) < percent; }
 
 private:
 	uint64 fState;
@@ -218,7 +215,7 @@ public:
 private:
 	void SortRange(int32 start, int32 end, std::vector<Node>* out) const
 	{
-		std::vector<std::pair<int32, int32>> children;	// [begin, end) each
+		std::vector<std::pair<int32, int32>> children; // [begin, end) each
 		for (int32 i = start; i < end; i = SubtreeEnd(i))
 			children.push_back(std::make_pair(i, SubtreeEnd(i)));
 		std::sort(children.begin(), children.end(),
@@ -237,8 +234,7 @@ private:
 class HookingTabulon : public CountingTabulon {
 public:
 	explicit HookingTabulon(BetterScrollView** container)
-		:
-		CountingTabulon(kListFrame, container, true, true, true, true, B_NO_BORDER,
+		: CountingTabulon(kListFrame, container, true, true, true, true, B_NO_BORDER,
 			be_plain_font)
 	{
 	}
@@ -269,20 +265,17 @@ public:
 	std::function<bool(const char* where)> hook;
 
 private:
-	bool Call(const char* where)
-	{
-		return hook ? hook(where) : false;
-	}
+	bool Call(const char* where) { return hook ? hook(where) : false; }
 };
 
 // A row whose hooks call the run's function with the row itself; nothing of the
 // row is used after it, since the function may delete the row.
 class HookingRow : public RecordingItem {
 public:
-	HookingRow(const char* name, const std::function<void(HookingRow*, const char*)>* hook)
-		:
-		RecordingItem(name),
-		fHook(hook)
+	HookingRow(const char* name,
+		const std::function<void(HookingRow*, const char*)>* hook)
+		: RecordingItem(name),
+		  fHook(hook)
 	{
 	}
 
@@ -307,16 +300,12 @@ private:
 // The list and the rows it shows, which outlive it.
 struct HookingAssembly {
 	HookingAssembly()
-		:
-		container(NULL)
+		: container(NULL)
 	{
 		list = new HookingTabulon(&container);
 	}
 
-	~HookingAssembly()
-	{
-		delete list;
-	}
+	~HookingAssembly() { delete list; }
 
 	std::vector<std::unique_ptr<RecordingItem>> rows;
 	BetterScrollView* container;
@@ -326,12 +315,11 @@ struct HookingAssembly {
 class RandomOutline {
 public:
 	explicit RandomOutline(bool hooks = false)
-		:
-		fHooks(hooks),
-		fRandom(kSeed),
-		fNextName(0),
-		fHookChanges(0),
-		fClosing(false)
+		: fHooks(hooks),
+		  fRandom(kSeed),
+		  fNextName(0),
+		  fHookChanges(0),
+		  fClosing(false)
 	{
 		Tabulon* list = fAssembly.list;
 		uint32 flags = TBN_SORTABLE | (hooks ? TBN_REPORT_WIDTH : 0);
@@ -340,7 +328,9 @@ public:
 		list->SetSortFunction(RecordingSort);
 		if (hooks) {
 			fAssembly.list->hook = [this](const char* where) { return ListHook(where); };
-			fRowHook = [this](HookingRow* row, const char* where) { RowHook(row, where); };
+			fRowHook = [this](HookingRow* row, const char* where) {
+				RowHook(row, where);
+			};
 		}
 	}
 
@@ -576,9 +566,12 @@ private:
 	void Forget(const std::vector<RecordingItem*>& taken)
 	{
 		std::vector<Node>& nodes = fModel.nodes;
-		nodes.erase(std::remove_if(nodes.begin(), nodes.end(), [&taken](const Node& node) {
-			return std::find(taken.begin(), taken.end(), node.item) != taken.end();
-		}), nodes.end());
+		nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
+						[&taken](const Node& node) {
+							return std::find(taken.begin(), taken.end(), node.item)
+								!= taken.end();
+						}),
+			nodes.end());
 	}
 
 	void DeleteRow(RecordingItem* item)
@@ -586,7 +579,9 @@ private:
 		fModel.flags.erase(item);
 		std::vector<std::unique_ptr<RecordingItem>>& rows = fAssembly.rows;
 		rows.erase(std::remove_if(rows.begin(), rows.end(),
-			[item](const std::unique_ptr<RecordingItem>& row) { return row.get() == item; }),
+					   [item](const std::unique_ptr<RecordingItem>& row) {
+						   return row.get() == item;
+					   }),
 			rows.end());
 	}
 
@@ -594,7 +589,7 @@ private:
 	RecordingItem* NewRow(const std::string& name)
 	{
 		RecordingItem* row = fHooks ? new HookingRow(name.c_str(), &fRowHook)
-			: new RecordingItem(name.c_str());
+									: new RecordingItem(name.c_str());
 		fAssembly.rows.emplace_back(row);
 		return row;
 	}
@@ -608,8 +603,8 @@ private:
 				free.push_back(row.get());
 		}
 		RecordingItem* row;
-		if (!free.empty() && (fRandom.Chance(50)
-				|| (fHooks && free.size() >= kMostFreeRows)))
+		if (!free.empty()
+			&& (fRandom.Chance(50) || (fHooks && free.size() >= kMostFreeRows)))
 			row = free[fRandom.Below((int32)free.size())];
 		else {
 			std::string name = "i" + std::to_string(fNextName);
@@ -660,7 +655,7 @@ private:
 		RecordingItem* row = FreeRow();
 		row->outlineLevel = level;
 		EXPECT_TRUE(fAssembly.list->AddItem(row, index));
-		fModel.nodes.insert(fModel.nodes.begin() + index, Node{row, level});
+		fModel.nodes.insert(fModel.nodes.begin() + index, Node {row, level});
 		std::ostringstream text;
 		text << "AddItem " << row->name << " level " << level << " at " << index;
 		return text.str();
@@ -685,10 +680,10 @@ private:
 		row->isSuperItem = true;
 		fModel.flags[row].superitem = true;
 		EXPECT_TRUE(fAssembly.list->AddItem(row, index));
-		fModel.nodes.insert(fModel.nodes.begin() + index, Node{row, level});
+		fModel.nodes.insert(fModel.nodes.begin() + index, Node {row, level});
 		std::ostringstream text;
 		text << "AddItem " << row->name << " level " << level << " at " << index
-			<< " in front of rows";
+			 << " in front of rows";
 		return text.str();
 	}
 
@@ -711,7 +706,7 @@ private:
 			row->isSuperItem = true;
 			fModel.flags[row].superitem = true;
 			EXPECT_TRUE(fAssembly.list->AddItem(row));
-			fModel.nodes.push_back(Node{row, level + i});
+			fModel.nodes.push_back(Node {row, level + i});
 			text << " " << row->name;
 		}
 		return text.str();
@@ -732,7 +727,7 @@ private:
 			RecordingItem* row = FreeRow();
 			row->outlineLevel = level;
 			rows.AddItem(static_cast<BListItem*>(row));
-			fModel.nodes.insert(fModel.nodes.begin() + index + i, Node{row, level});
+			fModel.nodes.insert(fModel.nodes.begin() + index + i, Node {row, level});
 			text << " " << row->name;
 		}
 		EXPECT_TRUE(fAssembly.list->AddList(&rows, index));
@@ -753,7 +748,7 @@ private:
 		RecordingItem* row = FreeRow();
 		EXPECT_TRUE(fAssembly.list->AddUnder(row, superNode.item));
 		fModel.nodes.insert(fModel.nodes.begin() + fModel.SubtreeEnd(superIndex),
-			Node{row, superNode.level + 1});
+			Node {row, superNode.level + 1});
 		return "AddUnder " + row->name + " under " + superNode.item->name;
 	}
 
@@ -778,7 +773,7 @@ private:
 			RecordingItem* row = FreeRow();
 			rows.AddItem(static_cast<BListItem*>(row));
 			fModel.nodes.insert(fModel.nodes.begin() + end + i,
-				Node{row, superNode.level + 1});
+				Node {row, superNode.level + 1});
 			text << " " << row->name;
 		}
 		EXPECT_TRUE(fAssembly.list->AddListUnder(&rows, superNode.item));
@@ -821,8 +816,8 @@ private:
 	{
 		if (fModel.nodes.empty())
 			return InsertAtIndex();
-		RecordingItem* item
-			= fModel.nodes[fRandom.Below((int32)fModel.nodes.size())].item;
+		RecordingItem* item =
+			fModel.nodes[fRandom.Below((int32)fModel.nodes.size())].item;
 		// A plain item that holds nothing may become a super-item; one that holds
 		// items already is one.
 		bool expand = fRandom.Chance(50);
@@ -830,7 +825,7 @@ private:
 			fAssembly.list->Expand(item);
 		else
 			fAssembly.list->Collapse(item);
-		fModel.flags[item] = Flags{true, expand};
+		fModel.flags[item] = Flags {true, expand};
 		return std::string(expand ? "Expand " : "Collapse ") + item->name;
 	}
 
@@ -852,10 +847,11 @@ private:
 		else
 			fAssembly.list->CollapseAll(item);
 		for (int32 i = begin; i < end; i++) {
-			bool holds = i + 1 < (int32)nodes.size() && nodes[i + 1].level > nodes[i].level;
+			bool holds =
+				i + 1 < (int32)nodes.size() && nodes[i + 1].level > nodes[i].level;
 			Flags& state = fModel.flags[nodes[i].item];
 			if (holds || state.superitem || nodes[i].item == item)
-				state = Flags{true, expand};
+				state = Flags {true, expand};
 		}
 		return std::string(expand ? "ExpandAll " : "CollapseAll ")
 			+ (item != NULL ? item->name : std::string("of every row"));
@@ -870,15 +866,15 @@ private:
 			first = kTiedColumn;
 		int32 indexes[] = {first, last};
 		TBNSortMode modes[] = {fRandom.Chance(50) ? TBN_SORT_ASCENDING
-			: TBN_SORT_DESCENDING, fRandom.Chance(50) ? TBN_SORT_ASCENDING
-			: TBN_SORT_DESCENDING};
+												  : TBN_SORT_DESCENDING,
+			fRandom.Chance(50) ? TBN_SORT_ASCENDING : TBN_SORT_DESCENDING};
 		fAssembly.list->SetSorting(2, indexes, modes);
-		fModel.keys = {SortKeyModel{indexes[0], modes[0] == TBN_SORT_DESCENDING},
-			SortKeyModel{indexes[1], modes[1] == TBN_SORT_DESCENDING}};
+		fModel.keys = {SortKeyModel {indexes[0], modes[0] == TBN_SORT_DESCENDING},
+			SortKeyModel {indexes[1], modes[1] == TBN_SORT_DESCENDING}};
 		fModel.Sort();
 		std::ostringstream text;
-		text << "SetSorting " << indexes[0] << "/" << modes[0] << " " << indexes[1]
-			<< "/" << modes[1];
+		text << "SetSorting " << indexes[0] << "/" << modes[0] << " " << indexes[1] << "/"
+			 << modes[1];
 		return text.str();
 	}
 
@@ -947,7 +943,7 @@ private:
 		fVictims.push_back(column);
 		std::ostringstream text;
 		text << "AddColumn " << kSortColumns + fVictims.size() - 1 << " flags 0x"
-			<< std::hex << flags;
+			 << std::hex << flags;
 		return text.str();
 	}
 
@@ -990,7 +986,8 @@ private:
 	{
 		Tabulon* list = fAssembly.list;
 		int32 index = fRandom.Below(list->CountColumns());
-		float width = fRandom.Chance(80) ? (float)fRandom.Below(200)
+		float width = fRandom.Chance(80)
+			? (float)fRandom.Below(200)
 			: kExtremeWidths[fRandom.Below(sizeof(kExtremeWidths) / sizeof(float))];
 		std::ostringstream text;
 		if (fRandom.Chance(80)) {
@@ -1019,8 +1016,8 @@ private:
 		Tabulon* list = fAssembly.list;
 		if (list->CountItems() == 0)
 			return InsertAtIndex();
-		RecordingItem* row = static_cast<RecordingItem*>(
-			list->ItemAt(fRandom.Below(list->CountItems())));
+		RecordingItem* row =
+			static_cast<RecordingItem*>(list->ItemAt(fRandom.Below(list->CountItems())));
 		std::string name = row->name;
 		bool listed = list->TellPendingWidths(row);
 		EXPECT_EQ(fModel.IndexOf(row) >= 0, listed) << name;
@@ -1033,8 +1030,8 @@ private:
 	std::string DrawOnScreen()
 	{
 		Tabulon* list = fAssembly.list;
-		float height = list->CountItems() > 0
-			? list->ItemFrame(list->CountItems() - 1).bottom : 0;
+		float height =
+			list->CountItems() > 0 ? list->ItemFrame(list->CountItems() - 1).bottom : 0;
 		float top = (float)fRandom.Below((int32)height + 1);
 		list->ScrollTo(BPoint(0, top));
 		list->Draw(list->Bounds());
@@ -1090,7 +1087,7 @@ private:
 
 // Runs the steps of a random run (Step, then Check), and on the first failure
 // prints the steps that led to it.
-template<typename Run>
+template <typename Run>
 void
 RunStepsOf(Run& run, uint64 seed)
 {
@@ -1143,7 +1140,7 @@ enum LifeHook {
 	kLifeHooks
 };
 
-const int32 kLifeColumns = 3;	// the expander, and two columns that report widths
+const int32 kLifeColumns = 3; // the expander, and two columns that report widths
 const int32 kLifeMostRows = 3000;
 const int32 kLifeLongestChain = 600;
 const uint64 kLifeSeed = kSeed ^ 0x1fe;
@@ -1157,14 +1154,11 @@ class LifeList;
 class LifeRow : public TBNListItem {
 public:
 	LifeRow(uint32 level, bool superitem)
-		:
-		TBNListItem(level, superitem, true, 0)
+		: TBNListItem(level, superitem, true, 0)
 	{
 	}
 
-	virtual void DrawItemColumn(BView*, BRect, int32, bool)
-	{
-	}
+	virtual void DrawItemColumn(BView*, BRect, int32, bool) { }
 
 	virtual float ColumnContentWidth(int32 column, Tabulon*)
 	{
@@ -1179,11 +1173,9 @@ public:
 class LifeList : public Tabulon {
 public:
 	LifeList(BetterScrollView** container, bool* gone)
-		:
-		Tabulon(kListFrame, container, "list", B_FOLLOW_ALL_SIDES, B_WILL_DRAW,
-			B_SINGLE_SELECTION_LIST, true, true, true, true, B_NO_BORDER,
-			be_plain_font),
-		gone(gone)
+		: Tabulon(kListFrame, container, "list", B_FOLLOW_ALL_SIDES, B_WILL_DRAW,
+			B_SINGLE_SELECTION_LIST, true, true, true, true, B_NO_BORDER, be_plain_font),
+		  gone(gone)
 	{
 	}
 
@@ -1276,12 +1268,12 @@ LifeRow::ColumnWidthChanged(int32, float, Tabulon* list)
 
 class RandomLife {
 public:
-	RandomLife() : fRandom(kLifeSeed) {}
-
-	~RandomLife()
+	RandomLife()
+		: fRandom(kLifeSeed)
 	{
-		EndRound();
 	}
+
+	~RandomLife() { EndRound(); }
 
 	// One random operation; what it was.
 	std::string Step()
@@ -1336,12 +1328,11 @@ private:
 		fRounds++;
 		BetterScrollView* container = NULL;
 		fList = new LifeList(&container, &fGone);
-		fList->AddColumn(new TBNColumn(NULL, 20, TBN_EXPANDER_COLUMN | TBN_STICK_FIRST
-			| TBN_UNMOVABLE, 20));
-		fList->AddColumn(new TBNColumn("Name", 100, TBN_SORTABLE | TBN_REPORT_WIDTH
-			| TBN_CLIP_LABEL, 20));
-		fList->AddColumn(new TBNColumn("Size", 60, TBN_SORTABLE | TBN_REPORT_WIDTH,
-			20));
+		fList->AddColumn(new TBNColumn(NULL, 20,
+			TBN_EXPANDER_COLUMN | TBN_STICK_FIRST | TBN_UNMOVABLE, 20));
+		fList->AddColumn(new TBNColumn("Name", 100,
+			TBN_SORTABLE | TBN_REPORT_WIDTH | TBN_CLIP_LABEL, 20));
+		fList->AddColumn(new TBNColumn("Size", 60, TBN_SORTABLE | TBN_REPORT_WIDTH, 20));
 		fList->SetSortFunction(CompareWidths);
 		// A window that is never shown: the header's menu needs one, and the
 		// test's thread holds its lock throughout.
@@ -1382,7 +1373,8 @@ private:
 	LifeRow* AnyRow()
 	{
 		int32 count = fList->FullListCountItems();
-		return count == 0 ? NULL
+		return count == 0
+			? NULL
 			: static_cast<LifeRow*>(fList->FullListItemAt(fRandom.Below(count)));
 	}
 
@@ -1469,8 +1461,8 @@ private:
 					count = std::min(count, fList->FullListCountItems() - index);
 					int32 visible = fList->IndexOf(row);
 					if (visible >= 0) {
-						fList->RemoveItems(visible, std::min(count,
-							fList->CountItems() - visible));
+						fList->RemoveItems(visible,
+							std::min(count, fList->CountItems() - visible));
 					}
 					what << "RemoveItems";
 				}
@@ -1495,4 +1487,4 @@ TEST(TabulonRandomModel, HooksThatDeleteTheListOrTakeTheMenuAmongDeepChains)
 	EXPECT_GT(life.Rounds(), 10);
 }
 
-}	// namespace
+} // namespace

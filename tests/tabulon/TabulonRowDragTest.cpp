@@ -29,14 +29,14 @@ const int32 kName = 1;
 class DropList : public Tabulon {
 public:
 	explicit DropList(BetterScrollView** container, bool hierarchical = true)
-		:
-		Tabulon(kFrame, container, "list", B_FOLLOW_ALL_SIDES, B_WILL_DRAW | B_FRAME_EVENTS,
-			B_MULTIPLE_SELECTION_LIST, hierarchical, true, true, true, B_NO_BORDER,
-			be_plain_font)
+		: Tabulon(kFrame, container, "list", B_FOLLOW_ALL_SIDES,
+			B_WILL_DRAW | B_FRAME_EVENTS, B_MULTIPLE_SELECTION_LIST, hierarchical, true,
+			true, true, B_NO_BORDER, be_plain_font)
 	{
 	}
 
-	bool AcceptsRowDrop(const BMessage* drag, int32 index, drop_position position) override
+	bool AcceptsRowDrop(const BMessage* drag, int32 index,
+		drop_position position) override
 	{
 		if (onAccept)
 			return onAccept(drag, index, position);
@@ -64,8 +64,8 @@ struct Rows {
 	{
 		list = new DropList(&container, hierarchical);
 		// A flat list takes no expander column: its first column is a plain one.
-		EXPECT_TRUE(list->AddColumn(new TBNColumn("", 18,
-			hierarchical ? TBN_EXPANDER_COLUMN : 0, 18)));
+		EXPECT_TRUE(list->AddColumn(
+			new TBNColumn("", 18, hierarchical ? TBN_EXPANDER_COLUMN : 0, 18)));
 		list->AddColumn(new TBNColumn("Name", 150, TBN_SORTABLE, 20));
 		list->SetSortFunction(TBNTextItem::Compare);
 		list->SetListFlags(TBN_DRAG_ROWS);
@@ -80,7 +80,8 @@ struct Rows {
 		Add("d", 0);
 	}
 
-	TBNTextItem* Add(const char* name, uint32 level, bool folder = false, bool open = true)
+	TBNTextItem* Add(const char* name, uint32 level, bool folder = false,
+		bool open = true)
 	{
 		TBNTextItem* row = new TBNTextItem(level, folder, open);
 		row->SetText(kName, name);
@@ -105,7 +106,8 @@ struct Rows {
 		for (int32 i = 0; i < list->CountItems(); i++) {
 			TBNTextItem* row = static_cast<TBNTextItem*>(list->ItemAt(i));
 			text += std::string(row->outlineLevel * 2, ' ') + row->Text(kName)
-				+ (list->IsItemSelected(i) ? "*" : "") + (i + 1 < list->CountItems() ? "|" : "");
+				+ (list->IsItemSelected(i) ? "*" : "")
+				+ (i + 1 < list->CountItems() ? "|" : "");
 		}
 		return text;
 	}
@@ -135,25 +137,27 @@ struct LandingCase {
 	drop_position position;
 };
 
-class Landing : public ::testing::TestWithParam<LandingCase> {};
+class Landing : public ::testing::TestWithParam<LandingCase> { };
 
 TEST_P(Landing, FollowsThePointerOverTheRow)
 {
 	// A row from 20 to 39: 20 pixels with its gap.
 	const LandingCase& c = GetParam();
-	TBNRowDrag::Landing landing = TBNRowDrag::LandingAt(c.y, BRect(0, 20, 99, 38),
-		c.folder, 3);
+	TBNRowDrag::Landing landing =
+		TBNRowDrag::LandingAt(c.y, BRect(0, 20, 99, 38), c.folder, 3);
 	EXPECT_EQ(c.index, landing.index);
 	EXPECT_EQ(c.position, landing.position);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Landing, ::testing::Values(
-	LandingCase{"UpperHalfOfAFileIsBeforeIt", 25, false, 3, TBN_DROP_BEFORE},
-	LandingCase{"LowerHalfOfAFileIsBeforeTheNext", 32, false, 4, TBN_DROP_BEFORE},
-	LandingCase{"TopQuarterOfAFolderIsBeforeIt", 22, true, 3, TBN_DROP_BEFORE},
-	LandingCase{"MiddleOfAFolderIsIntoIt", 26, true, 3, TBN_DROP_INTO},
-	LandingCase{"LowerMiddleOfAFolderIsIntoIt", 33, true, 3, TBN_DROP_INTO},
-	LandingCase{"BottomQuarterOfAFolderIsBeforeTheNext", 37, true, 4, TBN_DROP_BEFORE}),
+INSTANTIATE_TEST_SUITE_P(Table, Landing,
+	::testing::Values(LandingCase {"UpperHalfOfAFileIsBeforeIt", 25, false, 3,
+						  TBN_DROP_BEFORE},
+		LandingCase {"LowerHalfOfAFileIsBeforeTheNext", 32, false, 4, TBN_DROP_BEFORE},
+		LandingCase {"TopQuarterOfAFolderIsBeforeIt", 22, true, 3, TBN_DROP_BEFORE},
+		LandingCase {"MiddleOfAFolderIsIntoIt", 26, true, 3, TBN_DROP_INTO},
+		LandingCase {"LowerMiddleOfAFolderIsIntoIt", 33, true, 3, TBN_DROP_INTO},
+		LandingCase {"BottomQuarterOfAFolderIsBeforeTheNext", 37, true, 4,
+			TBN_DROP_BEFORE}),
 	[](const ::testing::TestParamInfo<LandingCase>& info) { return info.param.name; });
 
 // ---- the block move
@@ -161,14 +165,14 @@ INSTANTIATE_TEST_SUITE_P(Table, Landing, ::testing::Values(
 struct MoveCase {
 	const char* name;
 	std::vector<const char*> moved;
-	const char* target;	// NULL: the end
+	const char* target; // NULL: the end
 	drop_position position;
 	bool done;
 	const char* visible;
 	const char* full;
 };
 
-class MoveRows : public ::testing::TestWithParam<MoveCase> {};
+class MoveRows : public ::testing::TestWithParam<MoveCase> { };
 
 TEST_P(MoveRows, MovesBlocksInOneChange)
 {
@@ -182,7 +186,7 @@ TEST_P(MoveRows, MovesBlocksInOneChange)
 		rows.list->Select(rows.list->IndexOf(rows.Find(name)), true);
 	}
 	int32 index = c.target != NULL ? rows.list->IndexOf(rows.Find(c.target))
-		: rows.list->CountItems();
+								   : rows.list->CountItems();
 	std::string visibleBefore = rows.Visible();
 	uint64 changes = rows.list->RowsChangeCount();
 	EXPECT_EQ(c.done, rows.list->MoveRows(&moved, index, c.position));
@@ -198,26 +202,27 @@ TEST_P(MoveRows, MovesBlocksInOneChange)
 	window.Window()->Unlock();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MoveRows, ::testing::Values(
-	MoveCase{"FileBeforeAnother", {"d"}, "c", TBN_DROP_BEFORE, true,
-		"A|  a1|  a2|B|d*|c", "A|  a1|  a2|B|  b1|d|c|"},
-	MoveCase{"FileOutOfAFolder", {"a1"}, "c", TBN_DROP_BEFORE, true,
-		"A|  a2|B|a1*|c|d", "A|  a2|B|  b1|a1|c|d|"},
-	MoveCase{"FileIntoAnOpenFolder", {"d"}, "A", TBN_DROP_INTO, true,
-		"A|  a1|  a2|  d*|B|c", "A|  a1|  a2|  d|B|  b1|c|"},
-	MoveCase{"FolderWithItsRowsToTheEnd", {"A"}, NULL, TBN_DROP_BEFORE, true,
-		"B|c|d|A*|  a1|  a2", "B|  b1|c|d|A|  a1|  a2|"},
-	MoveCase{"FolderIntoAFolder", {"B"}, "A", TBN_DROP_INTO, true,
-		"A|  a1|  a2|  B*|c|d", "A|  a1|  a2|  B|    b1|c|d|"},
-	MoveCase{"TwoRowsAsOneBlockInTheirOrder", {"d", "a1"}, "A", TBN_DROP_BEFORE, true,
-		"a1*|d*|A|  a2|B|c", "a1|d|A|  a2|B|  b1|c|"},
-	MoveCase{"IntoAClosedFolderTheyHide", {"c"}, "B", TBN_DROP_INTO, true,
-		"A|  a1|  a2|B*|d", "A|  a1|  a2|B|  b1|  c|d|"},
-	MoveCase{"BeforeItselfChangesNothingButIsDone", {"c"}, "c", TBN_DROP_BEFORE, true,
-		"A|  a1|  a2|B|c*|d", "A|  a1|  a2|B|  b1|c|d|"},
-	MoveCase{"FolderIntoItselfIsRefused", {"A"}, "A", TBN_DROP_INTO, false, "", ""},
-	MoveCase{"FolderBelowItselfIsRefused", {"A"}, "a2", TBN_DROP_BEFORE, false, "", ""},
-	MoveCase{"IntoAFileIsRefused", {"d"}, "c", TBN_DROP_INTO, false, "", ""}),
+INSTANTIATE_TEST_SUITE_P(Table, MoveRows,
+	::testing::Values(MoveCase {"FileBeforeAnother", {"d"}, "c", TBN_DROP_BEFORE, true,
+						  "A|  a1|  a2|B|d*|c", "A|  a1|  a2|B|  b1|d|c|"},
+		MoveCase {"FileOutOfAFolder", {"a1"}, "c", TBN_DROP_BEFORE, true,
+			"A|  a2|B|a1*|c|d", "A|  a2|B|  b1|a1|c|d|"},
+		MoveCase {"FileIntoAnOpenFolder", {"d"}, "A", TBN_DROP_INTO, true,
+			"A|  a1|  a2|  d*|B|c", "A|  a1|  a2|  d|B|  b1|c|"},
+		MoveCase {"FolderWithItsRowsToTheEnd", {"A"}, NULL, TBN_DROP_BEFORE, true,
+			"B|c|d|A*|  a1|  a2", "B|  b1|c|d|A|  a1|  a2|"},
+		MoveCase {"FolderIntoAFolder", {"B"}, "A", TBN_DROP_INTO, true,
+			"A|  a1|  a2|  B*|c|d", "A|  a1|  a2|  B|    b1|c|d|"},
+		MoveCase {"TwoRowsAsOneBlockInTheirOrder", {"d", "a1"}, "A", TBN_DROP_BEFORE,
+			true, "a1*|d*|A|  a2|B|c", "a1|d|A|  a2|B|  b1|c|"},
+		MoveCase {"IntoAClosedFolderTheyHide", {"c"}, "B", TBN_DROP_INTO, true,
+			"A|  a1|  a2|B*|d", "A|  a1|  a2|B|  b1|  c|d|"},
+		MoveCase {"BeforeItselfChangesNothingButIsDone", {"c"}, "c", TBN_DROP_BEFORE,
+			true, "A|  a1|  a2|B|c*|d", "A|  a1|  a2|B|  b1|c|d|"},
+		MoveCase {"FolderIntoItselfIsRefused", {"A"}, "A", TBN_DROP_INTO, false, "", ""},
+		MoveCase {"FolderBelowItselfIsRefused", {"A"}, "a2", TBN_DROP_BEFORE, false, "",
+			""},
+		MoveCase {"IntoAFileIsRefused", {"d"}, "c", TBN_DROP_INTO, false, "", ""}),
 	[](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
 TEST(MoveRowsFlat, ReordersTheRows)
@@ -242,7 +247,7 @@ TEST(MoveRowsRefusal, ARowNotInTheListIsRefusedUnread)
 	harness::ShownWindow window(rows.container, kFrame);
 	ASSERT_TRUE(window.Window()->Lock());
 	BList moved;
-	moved.AddItem(reinterpret_cast<void*>(0x10));	// never read
+	moved.AddItem(reinterpret_cast<void*>(0x10)); // never read
 	EXPECT_FALSE(rows.list->MoveRows(&moved, 0, TBN_DROP_BEFORE));
 	EXPECT_FALSE(rows.list->MoveRows(NULL, 0, TBN_DROP_BEFORE));
 	window.Window()->Unlock();
@@ -313,10 +318,10 @@ TEST_F(RowDragInput, DraggingASelectedRowMovesItAndShowsTheLine)
 {
 	BPoint d = RowPoint("d");
 	Mouse(d);
-	Mouse(d, 0);	// selects d
+	Mouse(d, 0); // selects d
 	Mouse(d);
-	Mouse(BPoint(d.x, d.y - 6));	// past the threshold: the drag starts
-	BPoint overC = RowPoint("c", 0.2f);	// the upper part of c: before it
+	Mouse(BPoint(d.x, d.y - 6)); // past the threshold: the drag starts
+	BPoint overC = RowPoint("c", 0.2f); // the upper part of c: before it
 	Mouse(overC);
 	shownWindow->Lock();
 	int32 cIndex = rows.list->IndexOf(rows.Find("c"));
@@ -337,11 +342,11 @@ TEST_F(RowDragInput, AReleaseWithoutADragSelectsThePressedRowAlone)
 {
 	shownWindow->Lock();
 	rows.list->Select(4);
-	rows.list->Select(5, true);	// c and d
+	rows.list->Select(5, true); // c and d
 	shownWindow->Unlock();
 	BPoint c = RowPoint("c");
 	Mouse(c);
-	EXPECT_EQ("A|  a1|  a2|B|c*|d*", Visible());	// kept while it may become a drag
+	EXPECT_EQ("A|  a1|  a2|B|c*|d*", Visible()); // kept while it may become a drag
 	Mouse(c, 0);
 	EXPECT_EQ("A|  a1|  a2|B|c*|d", Visible());
 }
@@ -350,13 +355,13 @@ TEST_F(RowDragInput, AClosedFolderOpensAfterTheRestAndNotBefore)
 {
 	StartDragOf("d");
 	bigtime_t before = system_time();
-	Mouse(RowPoint("B"));	// the folder's middle
+	Mouse(RowPoint("B")); // the folder's middle
 	bigtime_t after = system_time();
 	Pulse(before + TBNRowDrag::kOpenDelay - 100000);
 	EXPECT_EQ("A|  a1|  a2|B|c|d*", Visible());
 	Pulse(after + TBNRowDrag::kOpenDelay);
 	EXPECT_EQ("A|  a1|  a2|B|  b1|c|d*", Visible());
-	Mouse(RowPoint("b1", 0.2f), 0);	// before b1, inside B
+	Mouse(RowPoint("b1", 0.2f), 0); // before b1, inside B
 	EXPECT_EQ("A|  a1|  a2|B|  d*|  b1|c", Visible());
 }
 
@@ -383,7 +388,7 @@ TEST_F(RowDragInput, PulsesNearTheBottomEdgeScroll)
 	Mouse(middle);
 	Pulse(system_time());
 	shownWindow->Lock();
-	EXPECT_FLOAT_EQ(scrolled, rows.list->Bounds().top);	// away from the edge: still
+	EXPECT_FLOAT_EQ(scrolled, rows.list->Bounds().top); // away from the edge: still
 	shownWindow->Unlock();
 	Mouse(middle, 0);
 }
@@ -415,7 +420,7 @@ TEST_F(RowDragInput, AHookThatDeletesTheListWhileItIsAskedEndsCleanly)
 		return true;
 	};
 	BPoint d = RowPoint("d");
-	StartDragOf("d");	// the drag's first move asks the hook
+	StartDragOf("d"); // the drag's first move asks the hook
 	Mouse(BPoint(d.x, d.y - 8), 0);
 	EXPECT_EQ(nullptr, rows.list);
 }
@@ -439,14 +444,14 @@ TEST_F(RowDragInput, RowsDroppedOnAnotherListArriveWithTheirTexts)
 	};
 	harness::ShownWindow second(other.container, BRect(400, 0, 699, 199));
 	StartDragOf("d");
-	BPoint there(450, 40);	// the second window, in the first one's coordinates
+	BPoint there(450, 40); // the second window, in the first one's coordinates
 	Mouse(there);
 	second.Idle();
 	Mouse(there, 0);
 	second.Idle();
 	window->Idle();
-	EXPECT_EQ((std::vector<std::string>{"d"}), received);
-	EXPECT_EQ("A|  a1|  a2|B|c|d*", Visible());	// the source keeps its rows
+	EXPECT_EQ((std::vector<std::string> {"d"}), received);
+	EXPECT_EQ("A|  a1|  a2|B|c|d*", Visible()); // the source keeps its rows
 }
 
-}	// namespace
+} // namespace

@@ -130,15 +130,14 @@ enum Action {
 struct StepCase {
 	const char* name;
 	Action action;
-	float verticalFrom;	// the vertical bar's value before the action
-	float verticalRows;	// its change, in rows
-	float verticalPages;	// and in pages
-	float sideways;	// the horizontal bar's change in pixels
+	float verticalFrom; // the vertical bar's value before the action
+	float verticalRows; // its change, in rows
+	float verticalPages; // and in pages
+	float sideways; // the horizontal bar's change in pixels
 };
 
 class TabulonScrollStep : public TabulonScrollSteps,
-	public testing::WithParamInterface<StepCase> {
-};
+						  public testing::WithParamInterface<StepCase> { };
 
 TEST_P(TabulonScrollStep, MovesTheBarsBy)
 {
@@ -185,14 +184,14 @@ TEST_P(TabulonScrollStep, MovesTheBarsBy)
 			Wheel(1, 0);
 			break;
 		case kRightArrow:
-			window->Click(InBar(horizontal, BPoint(sidebar.right - 3,
-				sidebar.top + 5)));
+			window->Click(InBar(horizontal, BPoint(sidebar.right - 3, sidebar.top + 5)));
 			break;
 	}
 	ASSERT_TRUE(window->Idle());
 
 	EXPECT_FLOAT_EQ(c.verticalFrom + c.verticalRows * kRowPitch
-		+ c.verticalPages * Page(), ValueOf(vertical));
+			+ c.verticalPages * Page(),
+		ValueOf(vertical));
 	EXPECT_FLOAT_EQ(c.sideways, ValueOf(horizontal));
 	ASSERT_TRUE(w->Lock());
 	EXPECT_FLOAT_EQ(ValueOf(vertical), list->Bounds().top);
@@ -207,8 +206,8 @@ const StepCase kStepCases[] = {
 	{"PageUpKeyOnePage", kPageUpKey, 400, 0, -1, 0},
 	{"WheelDownThreeRows", kWheelDown, 0, kRowsPerNotch, 0, 0},
 	{"WheelUpThreeRows", kWheelUp, 200, -kRowsPerNotch, 0, 0},
-	{"ShiftWheelSideways", kShiftWheel, 0, 0, 0, kColumnStepsPerNotch * kColumnStep},
-	{"SidewaysWheel", kSidewaysWheel, 0, 0, 0, kColumnStepsPerNotch * kColumnStep},
+	{"ShiftWheelSideways", kShiftWheel, 0, 0, 0, kColumnStepsPerNotch* kColumnStep},
+	{"SidewaysWheel", kSidewaysWheel, 0, 0, 0, kColumnStepsPerNotch* kColumnStep},
 	{"RightArrowOneStep", kRightArrow, 0, 0, 0, kColumnStep},
 };
 
@@ -266,8 +265,8 @@ KnobPixels(BWindow* window, BScrollBar* bar, BPoint trackPoint)
 	int32 length = 0;
 	for (float y = bounds.top + arrow; y <= bounds.bottom - arrow; y++) {
 		BPoint at = bar->ConvertToWindow(BPoint(bounds.left + 6, y));
-		if (!harness::SameColor(track, kit_testing::PixelAt(window, (int32)at.x,
-				(int32)at.y)))
+		if (!harness::SameColor(track,
+				kit_testing::PixelAt(window, (int32)at.x, (int32)at.y)))
 			length++;
 	}
 	return length;
@@ -279,8 +278,8 @@ TEST_F(TabulonScrollSteps, TheKnobOverManyRowsIsStillLongEnoughToGrab)
 	ASSERT_TRUE(w->Lock());
 	BRect bounds = vertical->Bounds();
 	EXPECT_LT(vertical->Proportion() * (bounds.Height() + 1), kMinKnobLength / 2);
-	EXPECT_EQ(kMinKnobLength, KnobPixels(w, vertical,
-		BPoint(0, bounds.bottom - bounds.Width() - 2)));
+	EXPECT_EQ(kMinKnobLength,
+		KnobPixels(w, vertical, BPoint(0, bounds.bottom - bounds.Width() - 2)));
 
 	// At the end of the range the knob ends at the end of the track.
 	float min, max;
@@ -289,16 +288,16 @@ TEST_F(TabulonScrollSteps, TheKnobOverManyRowsIsStillLongEnoughToGrab)
 	w->Unlock();
 	ASSERT_TRUE(window->Idle());
 	ASSERT_TRUE(w->Lock());
-	EXPECT_EQ(kMinKnobLength, KnobPixels(w, vertical,
-		BPoint(0, bounds.top + bounds.Width() + 2)));
-	BPoint last = vertical->ConvertToWindow(BPoint(bounds.left + 6,
-		bounds.bottom - bounds.Width() - 1));
-	BPoint before = vertical->ConvertToWindow(BPoint(bounds.left + 6,
-		bounds.bottom - bounds.Width() - kMinKnobLength - 1));
+	EXPECT_EQ(kMinKnobLength,
+		KnobPixels(w, vertical, BPoint(0, bounds.top + bounds.Width() + 2)));
+	BPoint last = vertical->ConvertToWindow(
+		BPoint(bounds.left + 6, bounds.bottom - bounds.Width() - 1));
+	BPoint before = vertical->ConvertToWindow(
+		BPoint(bounds.left + 6, bounds.bottom - bounds.Width() - kMinKnobLength - 1));
 	rgb_color knobEdge = kit_testing::PixelAt(w, (int32)last.x, (int32)last.y);
 	rgb_color track = kit_testing::PixelAt(w, (int32)before.x, (int32)before.y);
 	EXPECT_FALSE(harness::SameColor(track, knobEdge));
 	w->Unlock();
 }
 
-}	// namespace
+} // namespace

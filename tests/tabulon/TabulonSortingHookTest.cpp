@@ -17,11 +17,10 @@ const int32 kB = 1;
 class ColumnDroppingTabulon : public CountingTabulon {
 public:
 	explicit ColumnDroppingTabulon(BetterScrollView** container)
-		:
-		CountingTabulon(kListFrame, container, true, true, true, true, B_NO_BORDER,
+		: CountingTabulon(kListFrame, container, true, true, true, true, B_NO_BORDER,
 			be_plain_font),
-		doomed(NULL),
-		dropped(false)
+		  doomed(NULL),
+		  dropped(false)
 	{
 	}
 
@@ -58,8 +57,8 @@ Populate(ColumnDroppingTabulon* list, std::vector<std::unique_ptr<RecordingItem>
 
 struct DropCase {
 	const char* name;
-	std::function<void(Tabulon*)> before;	// sets the keys to start from
-	std::function<void(Tabulon*)> operation;	// makes column A a key
+	std::function<void(Tabulon*)> before; // sets the keys to start from
+	std::function<void(Tabulon*)> operation; // makes column A a key
 	int32 keysAfter;
 };
 
@@ -104,8 +103,8 @@ TEST(TabulonSortingHook, AClickOnALabelUsesNothingOfAColumnTheHookDeleted)
 	BetterScrollView* container = NULL;
 	ColumnDroppingTabulon* list = new ColumnDroppingTabulon(&container);
 	Populate(list, &rows);
-	BWindow* window = new BWindow(BRect(0, 0, 299, 199), "Tabulon test",
-		B_TITLED_WINDOW, 0);
+	BWindow* window =
+		new BWindow(BRect(0, 0, 299, 199), "Tabulon test", B_TITLED_WINDOW, 0);
 	window->AddChild(container);
 	window->Show();
 	ASSERT_TRUE(kit_testing::WaitForIdle(window));
@@ -133,4 +132,4 @@ TEST(TabulonSortingHook, AClickOnALabelUsesNothingOfAColumnTheHookDeleted)
 	window->Quit();
 }
 
-}	// namespace
+} // namespace

@@ -12,9 +12,9 @@ namespace {
 typedef std::vector<std::string> Names;
 
 // Creation indexes of the columns of every list here.
-const int32 kA = 0;	// sortable
-const int32 kB = 1;	// sortable
-const int32 kN = 2;	// not sortable
+const int32 kA = 0; // sortable
+const int32 kB = 1; // sortable
+const int32 kN = 2; // not sortable
 
 // A value the mode type can hold that is none of the sort modes.
 const TBNSortMode kNoSortMode = (TBNSortMode)3;
@@ -40,8 +40,8 @@ void
 AddRows(ListAssembly& assembly, const std::vector<RowValues>& rows)
 {
 	for (const RowValues& entry : rows) {
-		RecordingItem* row = assembly.Row(entry.name, entry.level, entry.superitem,
-			entry.expanded);
+		RecordingItem* row =
+			assembly.Row(entry.name, entry.level, entry.superitem, entry.expanded);
 		row->values[kA] = entry.a;
 		row->values[kB] = entry.b;
 		ASSERT_TRUE(assembly.list->AddItem(row));
@@ -72,7 +72,7 @@ Keys(const Tabulon* list)
 	int32 count = list->Sorting(indexes, modes);
 	std::vector<Key> keys;
 	for (int32 i = 0; i < count; i++)
-		keys.push_back(Key{indexes[i], modes[i]});
+		keys.push_back(Key {indexes[i], modes[i]});
 	return keys;
 }
 
@@ -88,9 +88,7 @@ PresetKeys(Tabulon* list, const std::vector<Key>& keys)
 	}
 }
 
-
 // #pragma mark - the key and mode operations
-
 
 struct KeyCase {
 	const char* name;
@@ -98,24 +96,21 @@ struct KeyCase {
 	std::function<void(Tabulon*)> operation;
 	std::vector<Key> keys;
 	int32 sortingChanged;
-	bool sorts;	// the sort function is called
+	bool sorts; // the sort function is called
 };
 
 const KeyCase kKeyCases[] = {
 	{"SetSortKey on a column without a mode makes it an ascending key", {},
-		[](Tabulon* l) { l->SetSortKey(kA); },
-		{{kA, TBN_SORT_ASCENDING}}, 2, true},
+		[](Tabulon* l) { l->SetSortKey(kA); }, {{kA, TBN_SORT_ASCENDING}}, 2, true},
 	{"SetSortKey on the first key keeps every key and still reports",
 		{{kA, TBN_SORT_ASCENDING}, {kB, TBN_SORT_DESCENDING}},
 		[](Tabulon* l) { l->SetSortKey(kA); },
 		{{kA, TBN_SORT_ASCENDING}, {kB, TBN_SORT_DESCENDING}}, 1, false},
 	{"SetSortKey on the second key makes it the only key",
 		{{kA, TBN_SORT_ASCENDING}, {kB, TBN_SORT_DESCENDING}},
-		[](Tabulon* l) { l->SetSortKey(kB); },
-		{{kB, TBN_SORT_DESCENDING}}, 1, true},
+		[](Tabulon* l) { l->SetSortKey(kB); }, {{kB, TBN_SORT_DESCENDING}}, 1, true},
 	{"SetSortKey with a negative index empties the keys without sorting",
-		{{kA, TBN_SORT_ASCENDING}}, [](Tabulon* l) { l->SetSortKey(-1); },
-		{}, 1, false},
+		{{kA, TBN_SORT_ASCENDING}}, [](Tabulon* l) { l->SetSortKey(-1); }, {}, 1, false},
 	{"AddSortKey appends a least significant key", {{kA, TBN_SORT_ASCENDING}},
 		[](Tabulon* l) { l->AddSortKey(kB); },
 		{{kA, TBN_SORT_ASCENDING}, {kB, TBN_SORT_ASCENDING}}, 2, true},
@@ -130,25 +125,22 @@ const KeyCase kKeyCases[] = {
 	{"AddSortKey with a negative index only reports", {{kA, TBN_SORT_ASCENDING}},
 		[](Tabulon* l) { l->AddSortKey(-1); }, {{kA, TBN_SORT_ASCENDING}}, 1, false},
 	{"ReverseSortMode steps ascending to descending", {{kA, TBN_SORT_ASCENDING}},
-		[](Tabulon* l) { l->ReverseSortMode(kA); }, {{kA, TBN_SORT_DESCENDING}}, 1,
-		true},
+		[](Tabulon* l) { l->ReverseSortMode(kA); }, {{kA, TBN_SORT_DESCENDING}}, 1, true},
 	{"ReverseSortMode steps descending to none, out of the keys",
 		{{kA, TBN_SORT_DESCENDING}, {kB, TBN_SORT_ASCENDING}},
-		[](Tabulon* l) { l->ReverseSortMode(kA); }, {{kB, TBN_SORT_ASCENDING}}, 1,
-		true},
+		[](Tabulon* l) { l->ReverseSortMode(kA); }, {{kB, TBN_SORT_ASCENDING}}, 1, true},
 	{"ReverseSortMode on a column without a mode only stores ascending", {},
 		[](Tabulon* l) { l->ReverseSortMode(kA); }, {}, 1, false},
 	{"SetSortMode to none takes a key out and sorts by the rest",
 		{{kA, TBN_SORT_ASCENDING}, {kB, TBN_SORT_ASCENDING}},
-		[](Tabulon* l) { l->SetSortMode(kA, TBN_SORT_NONE); },
-		{{kB, TBN_SORT_ASCENDING}}, 1, true},
-	{"SetSortMode with the mode the column has only reports",
-		{{kA, TBN_SORT_ASCENDING}},
+		[](Tabulon* l) { l->SetSortMode(kA, TBN_SORT_NONE); }, {{kB, TBN_SORT_ASCENDING}},
+		1, true},
+	{"SetSortMode with the mode the column has only reports", {{kA, TBN_SORT_ASCENDING}},
 		[](Tabulon* l) { l->SetSortMode(kA, TBN_SORT_ASCENDING); },
 		{{kA, TBN_SORT_ASCENDING}}, 1, false},
 	{"a mode that is no sort mode is refused", {{kA, TBN_SORT_ASCENDING}},
-		[](Tabulon* l) { l->SetSortMode(kA, kNoSortMode); },
-		{{kA, TBN_SORT_ASCENDING}}, 0, false},
+		[](Tabulon* l) { l->SetSortMode(kA, kNoSortMode); }, {{kA, TBN_SORT_ASCENDING}},
+		0, false},
 	{"SetSorting sets the keys and modes in order", {{kA, TBN_SORT_DESCENDING}},
 		[](Tabulon* l) {
 			int32 indexes[] = {kB, kA};
@@ -174,8 +166,8 @@ const KeyCase kKeyCases[] = {
 	{"SetSorting of none empties the keys", {{kA, TBN_SORT_ASCENDING}},
 		[](Tabulon* l) { l->SetSorting(0, NULL, NULL); }, {}, 1, false},
 	{"SetSorting without arrays does nothing", {{kA, TBN_SORT_ASCENDING}},
-		[](Tabulon* l) { l->SetSorting(2, NULL, NULL); },
-		{{kA, TBN_SORT_ASCENDING}}, 0, false},
+		[](Tabulon* l) { l->SetSorting(2, NULL, NULL); }, {{kA, TBN_SORT_ASCENDING}}, 0,
+		false},
 	{"SetSorting with a negative count does nothing", {{kA, TBN_SORT_ASCENDING}},
 		[](Tabulon* l) {
 			int32 indexes[] = {kB};
@@ -211,8 +203,9 @@ TEST(TabulonSorting, KeyAndModeOperationsChangeKeysSortAndReport)
 			ListAssembly assembly(hierarchical);
 			CountingTabulon* list = assembly.list;
 			AddSortColumns(list);
-			AddRows(assembly, {{"x", 0, false, true, 3, 1}, {"y", 0, false, true, 1, 2},
-				{"z", 0, false, true, 2, 3}});
+			AddRows(assembly,
+				{{"x", 0, false, true, 3, 1}, {"y", 0, false, true, 1, 2},
+					{"z", 0, false, true, 2, 3}});
 			list->SetSortFunction(RecordingSort);
 			PresetKeys(list, test.start);
 			SortCalls().clear();
@@ -233,8 +226,9 @@ TEST(TabulonSorting, SetSortKeyAsksOnlyTheKeyColumnAndOrdersTheRows)
 	ListAssembly assembly(true);
 	CountingTabulon* list = assembly.list;
 	AddSortColumns(list);
-	AddRows(assembly, {{"x", 0, false, true, 3, 0}, {"y", 0, false, true, 1, 0},
-		{"z", 0, false, true, 2, 0}});
+	AddRows(assembly,
+		{{"x", 0, false, true, 3, 0}, {"y", 0, false, true, 1, 0},
+			{"z", 0, false, true, 2, 0}});
 	list->SetSortFunction(RecordingSort);
 	SortCalls().clear();
 
@@ -258,9 +252,10 @@ TEST(TabulonSorting, AKeyIsAskedOnlyWhenTheMoreSignificantKeysFoundTheRowsEqual)
 		SCOPED_TRACE(hierarchical ? "hierarchical" : "flat");
 		ListAssembly assembly(hierarchical);
 		AddSortColumns(assembly.list);
-		AddRows(assembly, {{"r1", 0, false, true, 1, 5}, {"r2", 0, false, true, 0, 3},
-			{"r3", 0, false, true, 1, 9}, {"r4", 0, false, true, 0, 7},
-			{"r5", 0, false, true, 2, 1}});
+		AddRows(assembly,
+			{{"r1", 0, false, true, 1, 5}, {"r2", 0, false, true, 0, 3},
+				{"r3", 0, false, true, 1, 9}, {"r4", 0, false, true, 0, 7},
+				{"r5", 0, false, true, 2, 1}});
 		assembly.list->SetSortFunction(RecordingSort);
 		PresetKeys(assembly.list, {{kA, TBN_SORT_ASCENDING}, {kB, TBN_SORT_DESCENDING}});
 		SortCalls().clear();
@@ -312,18 +307,16 @@ TEST(TabulonSorting, TheSortFunctionGetsTheCreationIndexAfterAMove)
 	}
 }
 
-
 // #pragma mark - what the sorts give
-
 
 struct OrderCase {
 	const char* name;
 	std::vector<RowValues> rows;
 	std::vector<Key> keys;
-	int scale;	// multiplies every comparison's result
-	Names full;	// hierarchical list
-	Names visible;	// hierarchical list
-	Names flat;	// the same rows, levels ignored, in a flat list; empty: not tried
+	int scale; // multiplies every comparison's result
+	Names full; // hierarchical list
+	Names visible; // hierarchical list
+	Names flat; // the same rows, levels ignored, in a flat list; empty: not tried
 };
 
 const OrderCase kOrderCases[] = {
@@ -346,8 +339,7 @@ const OrderCase kOrderCases[] = {
 			{"s1", 1, true, true, 1, 0}, {"s1b", 2, false, true, 9, 0},
 			{"s1a", 2, false, true, 8, 0}, {"t", 0, true, true, 1, 0},
 			{"t1", 1, false, true, 5, 0}},
-		{{kA, TBN_SORT_ASCENDING}}, 1,
-		{"t", "t1", "s", "s1", "s1a", "s1b", "s2"},
+		{{kA, TBN_SORT_ASCENDING}}, 1, {"t", "t1", "s", "s1", "s1a", "s1b", "s2"},
 		{"t", "t1", "s", "s1", "s1a", "s1b", "s2"}, {}},
 	{"items under a collapsed super-item are sorted too",
 		{{"s", 0, true, false, 1, 0}, {"c", 1, false, true, 3, 0},
@@ -392,8 +384,9 @@ TEST(TabulonSorting, SortedHiddenItemsShowInTheirNewOrderWhenExpanded)
 {
 	ListAssembly assembly(true);
 	AddSortColumns(assembly.list);
-	AddRows(assembly, {{"s", 0, true, false, 0, 0}, {"c", 1, false, true, 3, 0},
-		{"a", 1, false, true, 1, 0}, {"b", 1, false, true, 2, 0}});
+	AddRows(assembly,
+		{{"s", 0, true, false, 0, 0}, {"c", 1, false, true, 3, 0},
+			{"a", 1, false, true, 1, 0}, {"b", 1, false, true, 2, 0}});
 	assembly.list->SetSortFunction(RecordingSort);
 	assembly.list->SetSortKey(kA);
 	assembly.list->Expand(assembly.Find("s"));
@@ -405,8 +398,9 @@ TEST(TabulonSorting, WithoutASortFunctionNothingMoves)
 {
 	ListAssembly hierarchical(true);
 	AddSortColumns(hierarchical.list);
-	AddRows(hierarchical, {{"b", 0, true, true, 2, 0}, {"b2", 1, false, true, 2, 0},
-		{"b1", 1, false, true, 1, 0}, {"a", 0, false, true, 1, 0}});
+	AddRows(hierarchical,
+		{{"b", 0, true, true, 2, 0}, {"b2", 1, false, true, 2, 0},
+			{"b1", 1, false, true, 1, 0}, {"a", 0, false, true, 1, 0}});
 	PresetKeys(hierarchical.list, {{kA, TBN_SORT_ASCENDING}});
 	hierarchical.list->SortItems();
 	EXPECT_EQ(Names({"b", "b2", "b1", "a"}), FullNames(hierarchical.list));
@@ -434,8 +428,9 @@ TEST(TabulonSorting, AnOutlineThatIsNotWellFormedKeepsEveryItem)
 	AddSortColumns(assembly.list);
 	// A first item deeper than the items after it: the rebuild would not carry
 	// those.
-	AddRows(assembly, {{"deep", 1, false, true, 9, 0}, {"b", 0, false, true, 2, 0},
-		{"a", 0, false, true, 1, 0}});
+	AddRows(assembly,
+		{{"deep", 1, false, true, 9, 0}, {"b", 0, false, true, 2, 0},
+			{"a", 0, false, true, 1, 0}});
 	assembly.list->SetSortFunction(RecordingSort);
 	assembly.list->SetSortKey(kA);
 	EXPECT_EQ(3, assembly.list->FullListCountItems());
@@ -467,9 +462,7 @@ TEST(TabulonSorting, SortingReportsTheKeysInOrder)
 	EXPECT_EQ(0, assembly.list->Sorting(indexes, NULL));
 }
 
-
 // #pragma mark - the comparison contracts
-
 
 int
 ConstantSort(const TBNListItem*, const TBNListItem*, int32 column)
@@ -488,12 +481,11 @@ TEST(TabulonSorting, ThePlainComparisonReturnsTheFirstDecidingResultUnchanged)
 		int result;
 	};
 	const Case cases[] = {
-		{"an ascending result comes back as it is", true, TBN_SORT_ASCENDING, 1000,
-			1000},
+		{"an ascending result comes back as it is", true, TBN_SORT_ASCENDING, 1000, 1000},
 		{"a descending result comes back negated", true, TBN_SORT_DESCENDING, 1000,
 			-1000},
-		{"the smallest int negated keeps its meaning", true, TBN_SORT_DESCENDING,
-			INT_MIN, INT_MAX},
+		{"the smallest int negated keeps its meaning", true, TBN_SORT_DESCENDING, INT_MIN,
+			INT_MAX},
 		{"no function compares equal", false, TBN_SORT_ASCENDING, 1000, 0},
 	};
 	for (const Case& test : cases) {
@@ -544,9 +536,7 @@ TEST(TabulonSorting, TheOutlineComparisonFollowsTheOrderListAndNeverTies)
 	EXPECT_EQ(1, CountingTabulon::HierarchicalBListSortFunc(&first, &first));
 }
 
-
 // #pragma mark - repainting
-
 
 TEST(TabulonSorting, ClearingTheKeysRepaintsTheirHeaderCells)
 {
@@ -575,8 +565,7 @@ TEST(TabulonSorting, ClearingTheKeysRepaintsTheirHeaderCells)
 	EXPECT_EQ(BRect(b->beginX, bounds.top, b->endX, bounds.bottom), headerRects[1]);
 }
 
-}	// namespace
-
+} // namespace
 
 namespace {
 
@@ -604,8 +593,7 @@ RowRectsOfOneSort(bool hierarchical, const std::vector<RowValues>& rows)
 	return listRects;
 }
 
-}	// namespace
-
+} // namespace
 
 TEST(TabulonSorting, RowsAlreadyInOrderAreRepaintedLikeRowsThatMove)
 {

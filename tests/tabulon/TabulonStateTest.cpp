@@ -20,10 +20,10 @@ namespace {
 // Creation indexes of the columns of every list here.
 const int32 kExpander = 0;
 const int32 kIcon = 1;
-const int32 kName = 2;	// sortable, identifier "name"
-const int32 kSize = 3;	// sortable, identifier "size"
-const int32 kKind = 4;	// not sortable, identifier "kind"
-const int32 kDate = 5;	// sortable, no identifier: saved as "5"
+const int32 kName = 2; // sortable, identifier "name"
+const int32 kSize = 3; // sortable, identifier "size"
+const int32 kKind = 4; // not sortable, identifier "kind"
+const int32 kDate = 5; // sortable, no identifier: saved as "5"
 const int32 kColumns = 6;
 
 const float kMinWidth = 20.0f;
@@ -37,8 +37,9 @@ struct ColumnSpec {
 
 const ColumnSpec kColumnSpecs[kColumns] = {
 	{NULL, NULL, 20, TBN_EXPANDER_COLUMN | TBN_STICK_FIRST | TBN_UNMOVABLE},
-	{NULL, NULL, 20, TBN_PASS_INDENT | TBN_JOIN_RIGHT | TBN_STICK_FIRST
-		| TBN_FIXED_WIDTH | TBN_UNMOVABLE},
+	{NULL, NULL, 20,
+		TBN_PASS_INDENT | TBN_JOIN_RIGHT | TBN_STICK_FIRST | TBN_FIXED_WIDTH
+			| TBN_UNMOVABLE},
 	{"Name", "name", 100, TBN_SORTABLE | TBN_CLIP_LABEL | TBN_REPORT_WIDTH},
 	{"Size", "size", 60, TBN_SORTABLE | TBN_REPORT_WIDTH},
 	{"Kind", "kind", 80, 0},
@@ -66,8 +67,8 @@ Describe(Tabulon* list)
 	int32 count = list->Sorting(keys.data(), modes.data());
 	text += " |";
 	for (int32 k = 0; k < count; k++)
-		text += " " + std::to_string(keys[k]) + (modes[k] == TBN_SORT_DESCENDING
-			? "d" : "a");
+		text +=
+			" " + std::to_string(keys[k]) + (modes[k] == TBN_SORT_DESCENDING ? "d" : "a");
 	return text;
 }
 
@@ -77,8 +78,8 @@ protected:
 	{
 		assembly.reset(new ListAssembly(true));
 		for (const ColumnSpec& entry : kColumnSpecs) {
-			TBNColumn* column = new TBNColumn(entry.label, entry.width, entry.flags,
-				kMinWidth);
+			TBNColumn* column =
+				new TBNColumn(entry.label, entry.width, entry.flags, kMinWidth);
 			column->SetIdentifier(entry.identifier);
 			ASSERT_TRUE(list()->AddColumn(column));
 		}
@@ -360,8 +361,7 @@ ReplaceValues(BMessage* state, const char* field, const std::vector<T>& values)
 }
 
 class TabulonDamagedStateTest : public TabulonStateTest,
-	public ::testing::WithParamInterface<DamagedState> {
-};
+								public ::testing::WithParamInterface<DamagedState> { };
 
 TEST_P(TabulonDamagedStateTest, AppliesWhatIsValid)
 {
@@ -374,77 +374,94 @@ TEST_P(TabulonDamagedStateTest, AppliesWhatIsValid)
 	EXPECT_EQ(Describe(list()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, TabulonDamagedStateTest, ::testing::Values(
-	DamagedState{"Undamaged", [](BMessage*) {},
-		"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 5 3 2 4 | 3d 2a"},
-	DamagedState{"ColumnNoLongerThere", [](BMessage* state) {
-			ReplaceValues<const char*>(state, TBN_STATE_COLUMN_ID,
-				{"0", "1", "gone", "size", "kind", "5"});
-		},
-		"0:20 1:20 2:100 3:40 4:80h 5:70 | 0 1 2 5 3 4 | 3d 2a"},
-	DamagedState{"IdentifierTwice", [](BMessage* state) {
-			ReplaceValues<const char*>(state, TBN_STATE_COLUMN_ID,
-				{"0", "1", "size", "size", "kind", "5"});
-		},
-		"0:20 1:20 2:100 3:60 4:80h 5:70 | 0 1 2 3 5 4 | 3d 2a"},
-	DamagedState{"WidthBelowTheMinimum", [](BMessage* state) {
-			ReplaceValues<float>(state, TBN_STATE_COLUMN_WIDTH, {20, 20, 3, -40, 80, 70});
-		},
-		"0:20 1:20 2:20 3:20 4:80h 5:70 | 0 1 5 3 2 4 | 3d 2a"},
-	DamagedState{"WidthNotANumberOrHuge", [](BMessage* state) {
-			ReplaceValues<float>(state, TBN_STATE_COLUMN_WIDTH,
-				{20, 20, NAN, INFINITY, 1e30f, 70});
-		},
-		"0:20 1:20 2:100 3:60 4:80h 5:70 | 0 1 5 3 2 4 | 3d 2a"},
-	DamagedState{"WidthsOfAnotherType", [](BMessage* state) {
-			ReplaceValues<int32>(state, TBN_STATE_COLUMN_WIDTH, {20, 20, 150, 40, 80, 70});
-		},
-		"0:20 1:20 2:100 3:60 4:80h 5:70 | 0 1 5 3 2 4 | 3d 2a"},
-	DamagedState{"FewerWidthsThanColumns", [](BMessage* state) {
-			ReplaceValues<float>(state, TBN_STATE_COLUMN_WIDTH, {20, 20, 150});
-		},
-		"0:20 1:20 2:150 3:60 4:80h 5:70 | 0 1 5 3 2 4 | 3d 2a"},
-	DamagedState{"OrderWithARepeat", [](BMessage* state) {
-			ReplaceValues<int32>(state, TBN_STATE_COLUMN_POSITION, {0, 1, 4, 3, 4, 2});
-		},
-		"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 2 3 4 5 | 3d 2a"},
-	DamagedState{"OrderOutOfRange", [](BMessage* state) {
-			ReplaceValues<int32>(state, TBN_STATE_COLUMN_POSITION, {0, 1, 4, 3, 6, 2});
-		},
-		"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 2 3 4 5 | 3d 2a"},
-	DamagedState{"OrderMissing", [](BMessage* state) {
-			state->RemoveName(TBN_STATE_COLUMN_POSITION);
-		},
-		"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 2 3 4 5 | 3d 2a"},
-	DamagedState{"OrderPuttingTheExpanderLast", [](BMessage* state) {
-			ReplaceValues<int32>(state, TBN_STATE_COLUMN_POSITION, {5, 0, 1, 2, 3, 4});
-		},
-		"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 2 3 4 5 | 3d 2a"},
-	DamagedState{"EveryColumnHidden", [](BMessage* state) {
-			ReplaceValues<bool>(state, TBN_STATE_COLUMN_SHOWN,
-				{false, false, false, false, false, false});
-		},
-		"0:20 1:20 2:150 3:40 4:80 5:70 | 0 1 5 3 2 4 | 3d 2a"},
-	DamagedState{"KeyOnAColumnThatCannotSort", [](BMessage* state) {
-			ReplaceValues<const char*>(state, TBN_STATE_KEY_ID, {"kind", "name"});
-		},
-		"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 5 3 2 4 | 2a"},
-	DamagedState{"KeyWithoutASortingMode", [](BMessage* state) {
-			ReplaceValues<int32>(state, TBN_STATE_KEY_MODE, {TBN_SORT_NONE, 7});
-		},
-		"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 5 3 2 4 |"},
-	DamagedState{"KeyTwice", [](BMessage* state) {
-			ReplaceValues<const char*>(state, TBN_STATE_KEY_ID, {"size", "size"});
-		},
-		"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 5 3 2 4 | 3d"},
-	DamagedState{"KeyOnAColumnNoLongerThere", [](BMessage* state) {
-			ReplaceValues<const char*>(state, TBN_STATE_KEY_ID, {"gone", "5"});
-		},
-		"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 5 3 2 4 | 5a"},
-	DamagedState{"NoKeys", [](BMessage* state) {
-			state->RemoveName(TBN_STATE_KEY_ID);
-		},
-		"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 5 3 2 4 |"}),
+INSTANTIATE_TEST_SUITE_P(States, TabulonDamagedStateTest,
+	::testing::Values(DamagedState {"Undamaged", [](BMessage*) {},
+						  "0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 5 3 2 4 | 3d 2a"},
+		DamagedState {"ColumnNoLongerThere",
+			[](BMessage* state) {
+				ReplaceValues<const char*>(state, TBN_STATE_COLUMN_ID,
+					{"0", "1", "gone", "size", "kind", "5"});
+			},
+			"0:20 1:20 2:100 3:40 4:80h 5:70 | 0 1 2 5 3 4 | 3d 2a"},
+		DamagedState {"IdentifierTwice",
+			[](BMessage* state) {
+				ReplaceValues<const char*>(state, TBN_STATE_COLUMN_ID,
+					{"0", "1", "size", "size", "kind", "5"});
+			},
+			"0:20 1:20 2:100 3:60 4:80h 5:70 | 0 1 2 3 5 4 | 3d 2a"},
+		DamagedState {"WidthBelowTheMinimum",
+			[](BMessage* state) {
+				ReplaceValues<float>(state, TBN_STATE_COLUMN_WIDTH,
+					{20, 20, 3, -40, 80, 70});
+			},
+			"0:20 1:20 2:20 3:20 4:80h 5:70 | 0 1 5 3 2 4 | 3d 2a"},
+		DamagedState {"WidthNotANumberOrHuge",
+			[](BMessage* state) {
+				ReplaceValues<float>(state, TBN_STATE_COLUMN_WIDTH,
+					{20, 20, NAN, INFINITY, 1e30f, 70});
+			},
+			"0:20 1:20 2:100 3:60 4:80h 5:70 | 0 1 5 3 2 4 | 3d 2a"},
+		DamagedState {"WidthsOfAnotherType",
+			[](BMessage* state) {
+				ReplaceValues<int32>(state, TBN_STATE_COLUMN_WIDTH,
+					{20, 20, 150, 40, 80, 70});
+			},
+			"0:20 1:20 2:100 3:60 4:80h 5:70 | 0 1 5 3 2 4 | 3d 2a"},
+		DamagedState {"FewerWidthsThanColumns",
+			[](BMessage* state) {
+				ReplaceValues<float>(state, TBN_STATE_COLUMN_WIDTH, {20, 20, 150});
+			},
+			"0:20 1:20 2:150 3:60 4:80h 5:70 | 0 1 5 3 2 4 | 3d 2a"},
+		DamagedState {"OrderWithARepeat",
+			[](BMessage* state) {
+				ReplaceValues<int32>(state, TBN_STATE_COLUMN_POSITION,
+					{0, 1, 4, 3, 4, 2});
+			},
+			"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 2 3 4 5 | 3d 2a"},
+		DamagedState {"OrderOutOfRange",
+			[](BMessage* state) {
+				ReplaceValues<int32>(state, TBN_STATE_COLUMN_POSITION,
+					{0, 1, 4, 3, 6, 2});
+			},
+			"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 2 3 4 5 | 3d 2a"},
+		DamagedState {"OrderMissing",
+			[](BMessage* state) { state->RemoveName(TBN_STATE_COLUMN_POSITION); },
+			"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 2 3 4 5 | 3d 2a"},
+		DamagedState {"OrderPuttingTheExpanderLast",
+			[](BMessage* state) {
+				ReplaceValues<int32>(state, TBN_STATE_COLUMN_POSITION,
+					{5, 0, 1, 2, 3, 4});
+			},
+			"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 2 3 4 5 | 3d 2a"},
+		DamagedState {"EveryColumnHidden",
+			[](BMessage* state) {
+				ReplaceValues<bool>(state, TBN_STATE_COLUMN_SHOWN,
+					{false, false, false, false, false, false});
+			},
+			"0:20 1:20 2:150 3:40 4:80 5:70 | 0 1 5 3 2 4 | 3d 2a"},
+		DamagedState {"KeyOnAColumnThatCannotSort",
+			[](BMessage* state) {
+				ReplaceValues<const char*>(state, TBN_STATE_KEY_ID, {"kind", "name"});
+			},
+			"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 5 3 2 4 | 2a"},
+		DamagedState {"KeyWithoutASortingMode",
+			[](BMessage* state) {
+				ReplaceValues<int32>(state, TBN_STATE_KEY_MODE, {TBN_SORT_NONE, 7});
+			},
+			"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 5 3 2 4 |"},
+		DamagedState {"KeyTwice",
+			[](BMessage* state) {
+				ReplaceValues<const char*>(state, TBN_STATE_KEY_ID, {"size", "size"});
+			},
+			"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 5 3 2 4 | 3d"},
+		DamagedState {"KeyOnAColumnNoLongerThere",
+			[](BMessage* state) {
+				ReplaceValues<const char*>(state, TBN_STATE_KEY_ID, {"gone", "5"});
+			},
+			"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 5 3 2 4 | 5a"},
+		DamagedState {"NoKeys",
+			[](BMessage* state) { state->RemoveName(TBN_STATE_KEY_ID); },
+			"0:20 1:20 2:150 3:40 4:80h 5:70 | 0 1 5 3 2 4 |"}),
 	harness::CaseName());
 
 // Messages that are no header state at all are refused whole.
@@ -455,8 +472,7 @@ struct ForeignState {
 };
 
 class TabulonForeignStateTest : public TabulonStateTest,
-	public ::testing::WithParamInterface<ForeignState> {
-};
+								public ::testing::WithParamInterface<ForeignState> { };
 
 TEST_P(TabulonForeignStateTest, IsRefusedAndChangesNothing)
 {
@@ -471,23 +487,21 @@ TEST_P(TabulonForeignStateTest, IsRefusedAndChangesNothing)
 	EXPECT_EQ(list()->sortingChanged, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, TabulonForeignStateTest, ::testing::Values(
-	ForeignState{"AnotherWhatCode", [](BMessage* state) { state->what = 'othr'; },
-		B_BAD_VALUE},
-	ForeignState{"NoVersion", [](BMessage* state) {
-			state->RemoveName(TBN_STATE_VERSION);
-		},
-		B_BAD_VALUE},
-	ForeignState{"AnEarlierVersion", [](BMessage* state) {
-			state->ReplaceInt32(TBN_STATE_VERSION, 0);
-		},
-		B_BAD_VALUE},
-	ForeignState{"ALaterVersion", [](BMessage* state) {
-			state->ReplaceInt32(TBN_STATE_VERSION, TBN_HEADER_STATE_VERSION + 1);
-		},
-		B_UNSUPPORTED},
-	ForeignState{"AnEmptyMessage", [](BMessage* state) { *state = BMessage(); },
-		B_BAD_VALUE}),
+INSTANTIATE_TEST_SUITE_P(States, TabulonForeignStateTest,
+	::testing::Values(ForeignState {"AnotherWhatCode",
+						  [](BMessage* state) { state->what = 'othr'; }, B_BAD_VALUE},
+		ForeignState {"NoVersion",
+			[](BMessage* state) { state->RemoveName(TBN_STATE_VERSION); }, B_BAD_VALUE},
+		ForeignState {"AnEarlierVersion",
+			[](BMessage* state) { state->ReplaceInt32(TBN_STATE_VERSION, 0); },
+			B_BAD_VALUE},
+		ForeignState {"ALaterVersion",
+			[](BMessage* state) {
+				state->ReplaceInt32(TBN_STATE_VERSION, TBN_HEADER_STATE_VERSION + 1);
+			},
+			B_UNSUPPORTED},
+		ForeignState {"AnEmptyMessage", [](BMessage* state) { *state = BMessage(); },
+			B_BAD_VALUE}),
 	harness::CaseName());
 
 TEST_F(TabulonStateTest, ANullStateIsRefused)
@@ -523,4 +537,4 @@ TEST_F(TabulonStateTest, AHiddenExpanderColumnIsRestoredShownAndBack)
 	EXPECT_FALSE(list()->ColumnAt(kExpander)->IsShown());
 }
 
-}	// namespace
+} // namespace

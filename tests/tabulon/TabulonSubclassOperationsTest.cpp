@@ -37,15 +37,14 @@ const Entry kOutline[] = {
 class SubclassOperations : public ::testing::Test {
 protected:
 	SubclassOperations()
-		:
-		assembly(true),
-		list(assembly.list)
+		: assembly(true),
+		  list(assembly.list)
 	{
 		list->AddColumn(new TBNColumn("key", 40, TBN_SORTABLE, 4));
 		list->SetSortFunction(RecordingSort);
 		for (const Entry& entry : kOutline) {
-			RecordingItem* row = assembly.Row(entry.name, entry.level,
-				entry.superitem, entry.level == 0);
+			RecordingItem* row =
+				assembly.Row(entry.name, entry.level, entry.superitem, entry.level == 0);
 			row->values[kKey] = entry.value;
 			EXPECT_TRUE(list->AddItem(row));
 		}
@@ -85,7 +84,8 @@ TEST_F(SubclassOperations, SortItemsInThisLevelSortsTheLevelAndLeavesTheList)
 		ASSERT_NE(nullptr, sorted.get());
 		EXPECT_EQ(level.sorted, Names(*sorted));
 	}
-	std::unique_ptr<BList> outside(list->SortItemsInThisLevel(list->FullListCountItems()));
+	std::unique_ptr<BList> outside(
+		list->SortItemsInThisLevel(list->FullListCountItems()));
 	ASSERT_NE(nullptr, outside.get());
 	EXPECT_TRUE(outside->IsEmpty());
 	EXPECT_EQ(before, FullNames(list));
@@ -139,7 +139,8 @@ TEST_F(SubclassOperations, UncheckedInsertionsAndEmptyingActAsThePublicOnes)
 	EXPECT_EQ(1, list->FullListIndexOf(single));
 	EXPECT_EQ(list->FullListItemAt(0), list->Superitem(single));
 	EXPECT_TRUE(list->CheckInvariants());
-	EXPECT_FALSE(list->AddItemPrivate(assembly.Row("far"), list->FullListCountItems() + 1));
+	EXPECT_FALSE(
+		list->AddItemPrivate(assembly.Row("far"), list->FullListCountItems() + 1));
 	EXPECT_TRUE(list->CheckInvariants());
 
 	BList block;
@@ -160,4 +161,4 @@ TEST_F(SubclassOperations, UncheckedInsertionsAndEmptyingActAsThePublicOnes)
 	EXPECT_TRUE(list->CheckInvariants());
 }
 
-}	// namespace
+} // namespace

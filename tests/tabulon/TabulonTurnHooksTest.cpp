@@ -21,22 +21,15 @@ public:
 	typedef std::function<bool(HookedTabulon* list, RecordingItem* row)> Hook;
 
 	explicit HookedTabulon(BetterScrollView** container)
-		:
-		Tabulon(kListFrame, container, "list", B_FOLLOW_ALL_SIDES,
-			B_WILL_DRAW | B_FRAME_EVENTS, B_SINGLE_SELECTION_LIST, true, true, true,
-			true, B_NO_BORDER, be_plain_font)
+		: Tabulon(kListFrame, container, "list", B_FOLLOW_ALL_SIDES,
+			B_WILL_DRAW | B_FRAME_EVENTS, B_SINGLE_SELECTION_LIST, true, true, true, true,
+			B_NO_BORDER, be_plain_font)
 	{
 	}
 
-	virtual bool WillExpand(TBNListItem* item)
-	{
-		return Ask("+", item);
-	}
+	virtual bool WillExpand(TBNListItem* item) { return Ask("+", item); }
 
-	virtual bool WillCollapse(TBNListItem* item)
-	{
-		return Ask("-", item);
-	}
+	virtual bool WillCollapse(TBNListItem* item) { return Ask("-", item); }
 
 	Names asked;
 	Hook hook;
@@ -54,15 +47,9 @@ private:
 
 // A hooked list, its container and its rows, which outlive it.
 struct HookedAssembly {
-	HookedAssembly()
-	{
-		list = new HookedTabulon(&container);
-	}
+	HookedAssembly() { list = new HookedTabulon(&container); }
 
-	~HookedAssembly()
-	{
-		delete list;
-	}
+	~HookedAssembly() { delete list; }
 
 	RecordingItem* Row(const char* name, uint32 level, bool superitem, bool expanded)
 	{
@@ -73,8 +60,8 @@ struct HookedAssembly {
 	void Build(const std::vector<RowSpec>& outline)
 	{
 		for (const RowSpec& entry : outline) {
-			ASSERT_TRUE(list->AddItem(Row(entry.name, entry.level, entry.superitem,
-				entry.expanded)));
+			ASSERT_TRUE(list->AddItem(
+				Row(entry.name, entry.level, entry.superitem, entry.expanded)));
 		}
 		ASSERT_TRUE(list->CheckInvariants());
 	}
@@ -93,35 +80,29 @@ struct HookedAssembly {
 	BetterScrollView* container = NULL;
 };
 
-
-enum Operation {
-	EXPAND,
-	COLLAPSE,
-	EXPAND_ALL,
-	COLLAPSE_ALL
-};
+enum Operation { EXPAND, COLLAPSE, EXPAND_ALL, COLLAPSE_ALL };
 
 struct AskCase {
 	const char* name;
 	Operation operation;
-	const char* item;	// NULL: every row
-	const char* refuses;	// the row whose hook says no, or NULL
+	const char* item; // NULL: every row
+	const char* refuses; // the row whose hook says no, or NULL
 	Names asked;
 	Names visible;
 };
 
 const AskCase kAskCases[] = {
-	{"expanding every row asks each closed super-item once, in order", EXPAND_ALL,
-		NULL, NULL, {"+a", "+a1", "+b1", "+b2"},
+	{"expanding every row asks each closed super-item once, in order", EXPAND_ALL, NULL,
+		NULL, {"+a", "+a1", "+b1", "+b2"},
 		{"a", "a1", "a11", "a2", "b", "b1", "b11", "b2", "b21", "c"}},
-	{"expanding a subtree asks only within it", EXPAND_ALL, "b", NULL,
-		{"+b1", "+b2"}, {"a", "b", "b1", "b11", "b2", "b21", "c"}},
+	{"expanding a subtree asks only within it", EXPAND_ALL, "b", NULL, {"+b1", "+b2"},
+		{"a", "b", "b1", "b11", "b2", "b21", "c"}},
 	{"a plain open row becomes a super-item unasked", EXPAND_ALL, "c", NULL, {},
 		{"a", "b", "b1", "b2", "c"}},
 	{"a plain closed row holding rows is asked", EXPAND_ALL, "b2", NULL, {"+b2"},
 		{"a", "b", "b1", "b2", "b21", "c"}},
-	{"collapsing every row asks each open super-item", COLLAPSE_ALL, NULL, NULL,
-		{"-b"}, {"a", "b", "c"}},
+	{"collapsing every row asks each open super-item", COLLAPSE_ALL, NULL, NULL, {"-b"},
+		{"a", "b", "c"}},
 	{"Expand asks its item", EXPAND, "a", NULL, {"+a"},
 		{"a", "a1", "a2", "b", "b1", "b2", "c"}},
 	{"Expand of an open row asks nothing", EXPAND, "b", NULL, {},
@@ -134,10 +115,10 @@ const AskCase kAskCases[] = {
 	{"a refused row stays closed, the others open", EXPAND_ALL, NULL, "b1",
 		{"+a", "+a1", "+b1", "+b2"},
 		{"a", "a1", "a11", "a2", "b", "b1", "b2", "b21", "c"}},
-	{"a refused row stays open, the others close", COLLAPSE_ALL, NULL, "b",
-		{"-b"}, {"a", "b", "b1", "b2", "c"}},
-	{"a refusal of the subtree's own row changes nothing", EXPAND_ALL, "a", "a",
-		{"+a"}, {"a", "b", "b1", "b2", "c"}},
+	{"a refused row stays open, the others close", COLLAPSE_ALL, NULL, "b", {"-b"},
+		{"a", "b", "b1", "b2", "c"}},
+	{"a refusal of the subtree's own row changes nothing", EXPAND_ALL, "a", "a", {"+a"},
+		{"a", "b", "b1", "b2", "c"}},
 };
 
 TEST(TabulonTurnHooks, EachSuperItemAboutToTurnIsAskedOnceInOutlineOrder)
@@ -182,7 +163,7 @@ struct LazyTree {
 	{
 		assembly.list->AddColumn(new TBNColumn("Name", 100, TBN_SORTABLE, 10));
 		assembly.list->hook = [&assembly, sortsAfterReading](HookedTabulon* list,
-				RecordingItem* folder) {
+								  RecordingItem* folder) {
 			if (folder->OutlineLevel() >= 2)
 				return true;
 			BList entries;
@@ -227,8 +208,9 @@ TEST(TabulonTurnHooks, ALazyTreeOpensWholeWithOneChangeOfTheVisibleRows)
 		EXPECT_EQ(Names({"+r", "+r/y", "+r/y/y", "+r/y/z", "+r/z", "+r/z/y", "+r/z/z"}),
 			asked);
 		if (!sorts) {
-			EXPECT_EQ(Names({"+r", "+r/z", "+r/z/z", "+r/z/y", "+r/y", "+r/y/z",
-				"+r/y/y"}), list->asked);
+			EXPECT_EQ(Names(
+						  {"+r", "+r/z", "+r/z/z", "+r/z/y", "+r/y", "+r/y/z", "+r/y/y"}),
+				list->asked);
 			// The hooks change no visible row; the opening changes them once.
 			EXPECT_EQ(changesBefore + 1, list->RowsChangeCount());
 		}
@@ -242,30 +224,29 @@ TEST(TabulonTurnHooks, ALazyTreeOpensWholeWithOneChangeOfTheVisibleRows)
 
 // What a hook does to the list while the walk is on.
 enum Probe {
-	REMOVES_ITS_ROW,	// takes the asked row out (and with it its nested rows)
-	REMOVES_THE_NEXT_ROW,	// takes out the row after the asked one's subtree
-	REMOVES_THE_SUBTREE,	// takes out the row whose subtree is being turned
-	DELETES_THE_LIST	// deletes the list with its container
+	REMOVES_ITS_ROW, // takes the asked row out (and with it its nested rows)
+	REMOVES_THE_NEXT_ROW, // takes out the row after the asked one's subtree
+	REMOVES_THE_SUBTREE, // takes out the row whose subtree is being turned
+	DELETES_THE_LIST // deletes the list with its container
 };
 
 struct ProbeCase {
 	const char* name;
 	Probe probe;
-	const char* item;	// the subtree turned; NULL: every row
-	const char* at;	// the row whose hook does it
+	const char* item; // the subtree turned; NULL: every row
+	const char* at; // the row whose hook does it
 	Names asked;
-	Names visible;	// when the list is left
+	Names visible; // when the list is left
 };
 
 const ProbeCase kProbeCases[] = {
 	{"a row that went is not turned, the walk goes on", REMOVES_ITS_ROW, NULL, "a1",
-		{"+a", "+a1", "+b1", "+b2"},
-		{"a", "a2", "b", "b1", "b11", "b2", "b21", "c"}},
+		{"+a", "+a1", "+b1", "+b2"}, {"a", "a2", "b", "b1", "b11", "b2", "b21", "c"}},
 	{"a row removed ahead of the walk is not asked", REMOVES_THE_NEXT_ROW, NULL, "a",
 		{"+a", "+a1", "+b1", "+b2"},
 		{"a", "a1", "a11", "b", "b1", "b11", "b2", "b21", "c"}},
-	{"when the subtree's own row goes, nothing more happens", REMOVES_THE_SUBTREE,
-		"a", "a1", {"+a", "+a1"}, {"b", "b1", "b2", "c"}},
+	{"when the subtree's own row goes, nothing more happens", REMOVES_THE_SUBTREE, "a",
+		"a1", {"+a", "+a1"}, {"b", "b1", "b2", "c"}},
 	{"a list deleted by its hook is left alone", DELETES_THE_LIST, NULL, "a1",
 		{"+a", "+a1"}, {}},
 };
@@ -296,7 +277,7 @@ TEST(TabulonTurnHooks, AHookThatChangesTheListLeavesTheWalkToStopCleanly)
 					EXPECT_TRUE(hooked->RemoveItem(subtree));
 					break;
 				case DELETES_THE_LIST:
-					delete assembly.list;	// and with it its container
+					delete assembly.list; // and with it its container
 					assembly.list = NULL;
 					assembly.container = NULL;
 					break;
@@ -314,4 +295,4 @@ TEST(TabulonTurnHooks, AHookThatChangesTheListLeavesTheWalkToStopCleanly)
 	}
 }
 
-}	// namespace
+} // namespace

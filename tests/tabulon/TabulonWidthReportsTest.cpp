@@ -27,7 +27,7 @@ const float kFirstWidth = 60.0f;
 // The running sum of the rows' pitches less the last gap, in the type given: the
 // layout pass sums in doubles, exact for whole pixels at any size, and the data
 // rectangle takes the sum as a float once.
-template<typename Sum>
+template <typename Sum>
 Sum
 RunningSum(const std::vector<float>& heights)
 {
@@ -54,9 +54,7 @@ VisibleHeights(Tabulon* list)
 	return heights;
 }
 
-
 // #pragma mark - the kept height
-
 
 // Heights whose float sum depends on their order (the pitch of the third row takes
 // the sum to 2^24, where floats are 2 apart): the kept sum must be the exact one,
@@ -118,48 +116,35 @@ TEST(TabulonRowsHeight, ExpandingAndCollapsingChangeTheKeptSum)
 	ASSERT_TRUE(list->AddItem(top));
 	ASSERT_TRUE(list->AddUnder(assembly.Row("under", 1, false, true, 40), top));
 	list->UpdateColumnSizesDataRectSizeScrollBars(true);
-	EXPECT_EQ(DataBottom(VisibleHeights(list)),
-		assembly.container->GetDataRect().bottom);
+	EXPECT_EQ(DataBottom(VisibleHeights(list)), assembly.container->GetDataRect().bottom);
 
 	list->Collapse(top);
 	list->UpdateColumnSizesDataRectSizeScrollBars(true);
 	EXPECT_EQ(top->Height(), assembly.container->GetDataRect().bottom);
 	list->Expand(top);
 	list->UpdateColumnSizesDataRectSizeScrollBars(true);
-	EXPECT_EQ(DataBottom(VisibleHeights(list)),
-		assembly.container->GetDataRect().bottom);
+	EXPECT_EQ(DataBottom(VisibleHeights(list)), assembly.container->GetDataRect().bottom);
 	EXPECT_TRUE(list->CheckInvariants());
 }
 
-
 // #pragma mark - hooks that change the rows
-
 
 // A row that logs its hooks under its name in a shared log and, at its first hook
 // call, runs an action on the list.
 class ActingRow : public TBNListItem {
 public:
 	ActingRow(const std::string& name, std::vector<std::string>* log)
-		:
-		TBNListItem(0, false, true, kRowHeight),
-		name(name),
-		log(log)
+		: TBNListItem(0, false, true, kRowHeight),
+		  name(name),
+		  log(log)
 	{
 	}
 
-	virtual void DrawItemColumn(BView*, BRect, int32, bool)
-	{
-	}
+	virtual void DrawItemColumn(BView*, BRect, int32, bool) { }
 
-	virtual void ColumnWidthChanged(int32, float, Tabulon* list)
-	{
-		Heard(list);
-	}
+	virtual void ColumnWidthChanged(int32, float, Tabulon* list) { Heard(list); }
 
-	virtual void FrameChanged(int32, BRect, Tabulon* list)
-	{
-		Heard(list);
-	}
+	virtual void FrameChanged(int32, BRect, Tabulon* list) { Heard(list); }
 
 	std::string name;
 	std::vector<std::string>* log;
@@ -182,10 +167,9 @@ private:
 // one shared log.
 struct ActingList {
 	explicit ActingList(const std::vector<std::string>& names)
-		:
-		assembly(false),
-		list(assembly.list),
-		column(new TBNColumn("c", kFirstWidth, TBN_REPORT_WIDTH, 4))
+		: assembly(false),
+		  list(assembly.list),
+		  column(new TBNColumn("c", kFirstWidth, TBN_REPORT_WIDTH, 4))
 	{
 		EXPECT_TRUE(list->AddColumn(column));
 		for (const std::string& name : names) {
@@ -194,10 +178,7 @@ struct ActingList {
 		}
 	}
 
-	~ActingList()
-	{
-		list->MakeEmpty();
-	}
+	~ActingList() { list->MakeEmpty(); }
 
 	std::vector<std::string> Left() const
 	{
@@ -279,8 +260,9 @@ TEST(TabulonRowHooks, ReportsGoOnCleanlyWhenAHookChangesTheRows)
 			ActingList acting({"a", "b", "c", "d"});
 			Tabulon* list = acting.list;
 			list->SetDeferredWidthReports(kind.report == kDeferredWidthReport);
-			acting.rows[1]->action
-				= [&](Tabulon* list) { test.action(list, acting.rows); };
+			acting.rows[1]->action = [&](Tabulon* list) {
+				test.action(list, acting.rows);
+			};
 
 			if (kind.report == kFrameReport) {
 				int32 order = 0;
@@ -303,7 +285,7 @@ TEST(TabulonRowHooks, AHookThatRemovesTheReportedColumnEndsTheReport)
 
 	acting.list->ColumnWidthChanged(0, 50);
 
-	EXPECT_EQ((std::vector<std::string>{"a", "b"}), acting.log);
+	EXPECT_EQ((std::vector<std::string> {"a", "b"}), acting.log);
 	EXPECT_EQ(0, acting.list->CountColumns());
 	delete column;
 }
@@ -326,10 +308,9 @@ TEST(TabulonWidthReports, EveryVisibleRowHearsInRowOrder)
 class SpanRow : public RecordingItem {
 public:
 	SpanRow(int32 offset, int32 length)
-		:
-		RecordingItem("r"),
-		offset(offset),
-		length(length)
+		: RecordingItem("r"),
+		  offset(offset),
+		  length(length)
 	{
 	}
 
@@ -384,9 +365,7 @@ TEST(TabulonWidthReports, WhatARowNamesToFetchAheadChangesNoReport)
 	}
 }
 
-
 // #pragma mark - deferred width reports
-
 
 // One thing a row was asked: a width report or a draw of a cell.
 struct RowEvent {
@@ -400,21 +379,20 @@ struct RowEvent {
 class LoggingRow : public TBNListItem {
 public:
 	LoggingRow()
-		:
-		TBNListItem(0, false, true, kRowHeight)
+		: TBNListItem(0, false, true, kRowHeight)
 	{
 	}
 
 	virtual void DrawItemColumn(BView* owner, BRect cell, int32 column, bool)
 	{
-		Add(RowEvent{true, column, 0});
+		Add(RowEvent {true, column, 0});
 		owner->SetHighColor(kCellFill);
 		owner->FillRect(cell);
 	}
 
 	virtual void ColumnWidthChanged(int32 column, float width, Tabulon*)
 	{
-		Add(RowEvent{false, column, width});
+		Add(RowEvent {false, column, width});
 	}
 
 	std::vector<RowEvent> Take()
@@ -458,11 +436,10 @@ protected:
 	static constexpr int32 kRows = 40;
 
 	DeferredReports()
-		:
-		assembly(false),
-		list(assembly.list),
-		first(new TBNColumn("first", kFirstWidth, TBN_REPORT_WIDTH, 4)),
-		second(new TBNColumn("second", kFirstWidth, TBN_REPORT_WIDTH, 4))
+		: assembly(false),
+		  list(assembly.list),
+		  first(new TBNColumn("first", kFirstWidth, TBN_REPORT_WIDTH, 4)),
+		  second(new TBNColumn("second", kFirstWidth, TBN_REPORT_WIDTH, 4))
 	{
 		list->AddColumn(first);
 		list->AddColumn(second);
@@ -526,7 +503,7 @@ TEST_F(DeferredReports, RowsOnScreenHearEveryStepAndOthersNone)
 		Reports reports = LoggingRow::Reports(rows[i]->Take());
 		if (OnScreen(i)) {
 			onScreen++;
-			EXPECT_EQ((Reports{{1, 50}, {1, 45}, {1, 48}}), reports);
+			EXPECT_EQ((Reports {{1, 50}, {1, 45}, {1, 48}}), reports);
 		} else
 			EXPECT_TRUE(reports.empty());
 	}
@@ -561,7 +538,7 @@ TEST_F(DeferredReports, RowsScrolledIntoViewHearTheLatestWidthOnceBeforeTheirDra
 		// One report per column, in creation order, of its latest width, and then
 		// the draw.
 		ASSERT_GE(events.size(), 3u);
-		EXPECT_EQ((Reports{{0, 70}, {1, 40}}), LoggingRow::Reports(events));
+		EXPECT_EQ((Reports {{0, 70}, {1, 40}}), LoggingRow::Reports(events));
 		EXPECT_FALSE(events[0].draw);
 		EXPECT_FALSE(events[1].draw);
 		EXPECT_TRUE(events[2].draw);
@@ -587,7 +564,7 @@ TEST_F(DeferredReports, AskingForTheCellOfAnUntoldRowRunsNoHookAndItsDrawTellsIt
 	Settle();
 	ASSERT_TRUE(OnScreen(last));
 	std::vector<RowEvent> events = rows[last]->Take();
-	EXPECT_EQ((Reports{{1, 44}}), LoggingRow::Reports(events));
+	EXPECT_EQ((Reports {{1, 44}}), LoggingRow::Reports(events));
 	ASSERT_FALSE(events.empty());
 	EXPECT_FALSE(events[0].draw);
 	rows[last]->ItemColumnFrame(1, list);
@@ -613,7 +590,7 @@ TEST_F(DeferredReports, TurningTheSettingOffTellsEveryRowWhatItMissed)
 	// From now on every row hears at once, and nothing is left to tell later.
 	second->SetWidth(52);
 	for (int32 i = 0; i < kRows; i++)
-		EXPECT_EQ((Reports{{1, 52}}), LoggingRow::Reports(rows[i]->Take())) << i;
+		EXPECT_EQ((Reports {{1, 52}}), LoggingRow::Reports(rows[i]->Take())) << i;
 	rows[kRows - 1]->ItemColumnFrame(1, list);
 	EXPECT_TRUE(rows[kRows - 1]->Take().empty());
 }
@@ -623,17 +600,13 @@ TEST_F(DeferredReports, TurningTheSettingOffTellsEveryRowWhatItMissed)
 class VanishingRow : public TBNListItem {
 public:
 	explicit VanishingRow(int* alive)
-		:
-		TBNListItem(0, false, true, kRowHeight),
-		fAlive(alive)
+		: TBNListItem(0, false, true, kRowHeight),
+		  fAlive(alive)
 	{
 		(*fAlive)++;
 	}
 
-	~VanishingRow()
-	{
-		(*fAlive)--;
-	}
+	~VanishingRow() { (*fAlive)--; }
 
 	virtual void DrawItemColumn(BView* owner, BRect cell, int32, bool)
 	{
@@ -653,10 +626,7 @@ public:
 		return "a text far wider than any cell of the list";
 	}
 
-	virtual float ColumnContentWidth(int32, Tabulon*)
-	{
-		return 1e6f;
-	}
+	virtual float ColumnContentWidth(int32, Tabulon*) { return 1e6f; }
 
 private:
 	int* fAlive;
@@ -672,8 +642,7 @@ struct VanishingCase {
 	bool hoverBeforeTheUpdate;
 };
 
-class VanishingRows : public testing::TestWithParam<VanishingCase> {
-};
+class VanishingRows : public testing::TestWithParam<VanishingCase> { };
 
 TEST_P(VanishingRows, AreToldByTheUpdatePassAndNeverReadAfterwards)
 {
@@ -711,8 +680,8 @@ TEST_P(VanishingRows, AreToldByTheUpdatePassAndNeverReadAfterwards)
 	EXPECT_GT(alive, 0);
 	float bottom = list->ItemFrame(list->CountItems() - 1).bottom;
 	list->ScrollTo(BPoint(0, bottom - list->Bounds().Height()));
-	BPoint over = list->ConvertToScreen(BPoint(kFirstWidth / 3,
-		list->Bounds().bottom - kRowHeight / 2));
+	BPoint over = list->ConvertToScreen(
+		BPoint(kFirstWidth / 3, list->Bounds().bottom - kRowHeight / 2));
 	over = shown->ConvertFromScreen(over);
 	shown->Unlock();
 
@@ -748,11 +717,11 @@ TEST_P(VanishingRows, AreToldByTheUpdatePassAndNeverReadAfterwards)
 	EXPECT_EQ(0, alive);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hover, VanishingRows, testing::Values(
-	VanishingCase{"AfterTheUpdate", false},
-	VanishingCase{"AtOnceWithTheScroll", true}),
+INSTANTIATE_TEST_SUITE_P(Hover, VanishingRows,
+	testing::Values(VanishingCase {"AfterTheUpdate", false},
+		VanishingCase {"AtOnceWithTheScroll", true}),
 	[](const testing::TestParamInfo<VanishingCase>& info) {
 		return std::string(info.param.name);
 	});
 
-}	// namespace
+} // namespace

@@ -24,9 +24,8 @@ const float kNameWidth = 60;
 class TextRow : public TBNListItem {
 public:
 	explicit TextRow(const char* text)
-		:
-		TBNListItem(0, false, false, 0),
-		text(text)
+		: TBNListItem(0, false, false, 0),
+		  text(text)
 	{
 	}
 
@@ -61,11 +60,11 @@ protected:
 	void SetUp() override
 	{
 		assembly.reset(new ListAssembly(false));
-		ASSERT_TRUE(list()->AddColumn(new TBNColumn("A long column label", kNameWidth,
-			TBN_CLIP_LABEL, 20)));
+		ASSERT_TRUE(list()->AddColumn(
+			new TBNColumn("A long column label", kNameWidth, TBN_CLIP_LABEL, 20)));
 		ASSERT_TRUE(list()->AddColumn(new TBNColumn("Other", 200, 0, 20)));
-		for (const char* text : {"A rather long name of a file", "Short", "x", "y",
-				"z", "w", "v", "u", "t", "s", "r", "q", "p"}) {
+		for (const char* text : {"A rather long name of a file", "Short", "x", "y", "z",
+				 "w", "v", "u", "t", "s", "r", "q", "p"}) {
 			rows.push_back(std::unique_ptr<TextRow>(new TextRow(text)));
 			ASSERT_TRUE(list()->AddItem(rows.back().get()));
 		}
@@ -133,12 +132,11 @@ protected:
 		EXPECT_TRUE(kit_testing::WaitForIdle(tipWindow));
 		int32 width = 0;
 		int32 height = 0;
-		std::vector<uint32> pixels = kit_testing::Framebuffer(tipWindow, &width,
-			&height);
+		std::vector<uint32> pixels = kit_testing::Framebuffer(tipWindow, &width, &height);
 		int32 ink = 0;
 		for (uint32 pixel : pixels) {
-			int brightness = ((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff)
-				+ (pixel & 0xff);
+			int brightness =
+				((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff);
 			ink += brightness < 3 * 64 ? 1 : 0;
 		}
 		return ink;
@@ -282,8 +280,8 @@ TEST_F(ToolTipsTest, ACutHeaderLabelShowsTheWholeLabel)
 	Window()->Lock();
 	BRect bounds = list()->labelView->Bounds();
 	Window()->Unlock();
-	BPoint label = InWindow(list()->labelView, BPoint(kNameWidth / 2,
-		(bounds.top + bounds.bottom) / 2));
+	BPoint label = InWindow(list()->labelView,
+		BPoint(kNameWidth / 2, (bounds.top + bounds.bottom) / 2));
 	MoveTo(label);
 	Pulse(TBNToolTips::kRestTime);
 	EXPECT_EQ(Shown(), "A long column label");
@@ -325,8 +323,8 @@ TEST_F(ToolTipsTest, APointerCrossingManyCutTextsLeavesOneTimer)
 	Window()->Lock();
 	BRect bounds = list()->labelView->Bounds();
 	Window()->Unlock();
-	BPoint label = InWindow(list()->labelView, BPoint(kNameWidth / 2,
-		(bounds.top + bounds.bottom) / 2));
+	BPoint label = InWindow(list()->labelView,
+		BPoint(kNameWidth / 2, (bounds.top + bounds.bottom) / 2));
 	// The timers of lists gone before may still be ending: they count for nothing.
 	CountThreadsNamed("tool tip timer");
 	for (int32 i = 0; i < kCrossings; i++)
@@ -339,4 +337,4 @@ TEST_F(ToolTipsTest, APointerCrossingManyCutTextsLeavesOneTimer)
 	EXPECT_EQ(Shown(), "A long column label");
 }
 
-}	// namespace
+} // namespace

@@ -21,7 +21,7 @@ const float kColumn = 60;
 const int32 kLeadingCharacters = 40;
 // The far part of the text: one character from each of many pages of the second
 // plane, pages that ordinary texts do not reach, repeated to some megabytes.
-const uint32 kFirstFarPage = 0x1d0;	// U+1D000, musical and mathematical symbols
+const uint32 kFirstFarPage = 0x1d0; // U+1D000, musical and mathematical symbols
 const uint32 kFarPages = 32;
 const uint32 kPageSize = 256;
 const size_t kFarBytes = 2 << 20;
@@ -70,4 +70,4 @@ TEST(TruncationReach, ATextIsMeasuredOnlyAsFarAsTheColumnReaches)
 		GTEST_SKIP() << "the far pages were measured before";
 }
 
-}	// namespace
+} // namespace

@@ -79,17 +79,15 @@ IsWellFormed(const char* text)
 	return true;
 }
 
-
 // Characters: lengths, stepping back, counting and the first difference.
 
 struct CharCase {
 	const char* name;
 	const char* text;
-	std::vector<int32> starts;	// the offset of every character, in order
+	std::vector<int32> starts; // the offset of every character, in order
 };
 
-
-class TruncationCharSplitTest : public testing::TestWithParam<CharCase> {};
+class TruncationCharSplitTest : public testing::TestWithParam<CharCase> { };
 
 // Stepping forward and stepping back split every text into the same characters,
 // also when the bytes are not well-formed UTF-8.
@@ -110,19 +108,27 @@ TEST_P(TruncationCharSplitTest, ForwardAndBackwardAgree)
 	EXPECT_EQ(c.starts, backward);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TruncationCharSplitTest, testing::Values(
-	CharCase{"Empty", "", {}},
-	CharCase{"Ascii", "Name", {0, 1, 2, 3}},
-	CharCase{"TwoByte", "caf\xC3\xA9", {0, 1, 2, 3}},
-	CharCase{"ThreeByte", "\xE6\x97\xA5\xE6\x9C\xAC", {0, 3}},
-	CharCase{"FourByte", "a\xF0\x9F\x98\x80" "b", {0, 1, 5}},
-	CharCase{"StrayContinuations", "\x80\x80" "ab", {0, 1, 2, 3}},
-	CharCase{"LeadCutShortByEnd", "ab\xE3\x81", {0, 1, 2, 3}},
-	CharCase{"LeadCutShortByAscii", "\xE3\x81" "a", {0, 1, 2}},
-	CharCase{"ExtraContinuation", "\xE3\x81\x81\x81", {0, 3}},
-	CharCase{"LeadAfterLead", "\xF0\xE3\x81\x81", {0, 1}},
-	CharCase{"NeverLeadBytes", "\xC0\xAF\xFF\xFE", {0, 1, 2, 3}},
-	CharCase{"FourByteCutShort", "a\xF0\x9F\x98", {0, 1, 2, 3}}),
+INSTANTIATE_TEST_SUITE_P(Texts, TruncationCharSplitTest,
+	testing::Values(CharCase {"Empty", "", {}}, CharCase {"Ascii", "Name", {0, 1, 2, 3}},
+		CharCase {"TwoByte", "caf\xC3\xA9", {0, 1, 2, 3}},
+		CharCase {"ThreeByte", "\xE6\x97\xA5\xE6\x9C\xAC", {0, 3}},
+		CharCase {"FourByte",
+			"a\xF0\x9F\x98\x80"
+			"b",
+			{0, 1, 5}},
+		CharCase {"StrayContinuations",
+			"\x80\x80"
+			"ab",
+			{0, 1, 2, 3}},
+		CharCase {"LeadCutShortByEnd", "ab\xE3\x81", {0, 1, 2, 3}},
+		CharCase {"LeadCutShortByAscii",
+			"\xE3\x81"
+			"a",
+			{0, 1, 2}},
+		CharCase {"ExtraContinuation", "\xE3\x81\x81\x81", {0, 3}},
+		CharCase {"LeadAfterLead", "\xF0\xE3\x81\x81", {0, 1}},
+		CharCase {"NeverLeadBytes", "\xC0\xAF\xFF\xFE", {0, 1, 2, 3}},
+		CharCase {"FourByteCutShort", "a\xF0\x9F\x98", {0, 1, 2, 3}}),
 	CaseName());
 
 TEST(TruncationCharUnitsTest, FirstChangedCharIsAlwaysAWholeCharacter)
@@ -135,7 +141,7 @@ TEST(TruncationCharUnitsTest, FirstChangedCharIsAlwaysAWholeCharacter)
 		{"Two words", "Two w...", 5},
 		{"Two w...", "Two words", 5},
 		{"Name", "Name", 4},
-		{"Nam", "Name", 3},	// the terminating NUL takes part
+		{"Nam", "Name", 3}, // the terminating NUL takes part
 		{"Name", "Nam", 3},
 		{"", "x", 0},
 		// "日" and "本" share their lead byte: the change starts at the character.
@@ -149,7 +155,6 @@ TEST(TruncationCharUnitsTest, FirstChangedCharIsAlwaysAWholeCharacter)
 	}
 }
 
-
 // GetTruncatedString, widths in the fixed font (6 pixels a character).
 
 struct NarrowCase {
@@ -158,7 +163,6 @@ struct NarrowCase {
 	// The result at each width, from wide to narrow.
 	std::vector<std::pair<float, std::string>> results;
 };
-
 
 class TruncationNarrowingTest : public testing::TestWithParam<NarrowCase> {
 protected:
@@ -172,40 +176,61 @@ TEST_P(TruncationNarrowingTest, GivesTheEllipsisSequence)
 		EXPECT_EQ(step.second, Truncate(c.full, step.first)) << "width " << step.first;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TruncationNarrowingTest, testing::Values(
-	// The space before the cut is dropped, then the ellipsis shrinks behind the
-	// first character, which stays even when it is too wide alone.
-	NarrowCase{"TwoWords", "Two words", {
-		{54, "Two words"}, {53, "Two w..."}, {48, "Two w..."}, {47, "Two..."},
-		{36, "Two..."}, {35, "Tw..."}, {30, "Tw..."}, {29, "T..."}, {24, "T..."},
-		{23, "T.."}, {18, "T.."}, {17, "T."}, {12, "T."}, {11, "T"}, {0, "T"},
-		{-11, "T"}}},
-	// Every kept character but the last is shown as soon as the text is too wide.
-	NarrowCase{"LongWord", "abcdefghij", {
-		{60, "abcdefghij"}, {59, "abcdef..."}, {54, "abcdef..."}, {53, "abcde..."}}},
-	NarrowCase{"LeadingSpace", " abcd", {
-		{30, " abcd"}, {29, "..."}, {18, "..."}, {17, ".."}, {12, ".."}, {11, "."},
-		{-5, "."}}},
-	NarrowCase{"OnlySpaces", "   ", {{18, "   "}, {17, ".."}, {6, "."}}},
-	NarrowCase{"OneCharacter", "N", {{6, "N"}, {5, "N"}, {0, "N"}}},
-	NarrowCase{"Empty", "", {{0, ""}, {-11, ""}}},
-	NarrowCase{"SpacesInside", "a  b  cd", {
-		{48, "a  b  cd"}, {47, "a  b..."}, {42, "a  b..."}, {41, "a..."},
-		{23, "a.."}}},
-	// UTF-8 characters are cut whole and count one each.
-	NarrowCase{"Cafe", "caf\xC3\xA9", {
-		{24, "caf\xC3\xA9"}, {23, "c.."}, {18, "c.."}, {17, "c."}, {11, "c"}}},
-	NarrowCase{"Japanese", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", {
-		{18, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
-		{17, "\xE6\x97\xA5."}, {11, "\xE6\x97\xA5"}}},
-	NarrowCase{"Strasse", "\xC3\xBC" "ber_stra\xC3\x9F" "e", {
-		{66, "\xC3\xBC" "ber_stra\xC3\x9F" "e"}, {65, "\xC3\xBC" "ber_st..."},
-		{60, "\xC3\xBC" "ber_st..."}, {59, "\xC3\xBC" "ber_s..."},
-		{53, "\xC3\xBC" "ber_..."},
-		{23, "\xC3\xBC.."}, {0, "\xC3\xBC"}}},
-	NarrowCase{"WideFirstCharacter", "\xF0\x9F\x98\x80" "ab", {
-		{18, "\xF0\x9F\x98\x80" "ab"}, {17, "\xF0\x9F\x98\x80."},
-		{0, "\xF0\x9F\x98\x80"}}}),
+INSTANTIATE_TEST_SUITE_P(Texts, TruncationNarrowingTest,
+	testing::Values(
+		// The space before the cut is dropped, then the ellipsis shrinks behind the
+		// first character, which stays even when it is too wide alone.
+		NarrowCase {"TwoWords", "Two words",
+			{{54, "Two words"}, {53, "Two w..."}, {48, "Two w..."}, {47, "Two..."},
+				{36, "Two..."}, {35, "Tw..."}, {30, "Tw..."}, {29, "T..."}, {24, "T..."},
+				{23, "T.."}, {18, "T.."}, {17, "T."}, {12, "T."}, {11, "T"}, {0, "T"},
+				{-11, "T"}}},
+		// Every kept character but the last is shown as soon as the text is too wide.
+		NarrowCase {"LongWord", "abcdefghij",
+			{{60, "abcdefghij"}, {59, "abcdef..."}, {54, "abcdef..."}, {53, "abcde..."}}},
+		NarrowCase {"LeadingSpace", " abcd",
+			{{30, " abcd"}, {29, "..."}, {18, "..."}, {17, ".."}, {12, ".."}, {11, "."},
+				{-5, "."}}},
+		NarrowCase {"OnlySpaces", "   ", {{18, "   "}, {17, ".."}, {6, "."}}},
+		NarrowCase {"OneCharacter", "N", {{6, "N"}, {5, "N"}, {0, "N"}}},
+		NarrowCase {"Empty", "", {{0, ""}, {-11, ""}}},
+		NarrowCase {"SpacesInside", "a  b  cd",
+			{{48, "a  b  cd"}, {47, "a  b..."}, {42, "a  b..."}, {41, "a..."},
+				{23, "a.."}}},
+		// UTF-8 characters are cut whole and count one each.
+		NarrowCase {"Cafe", "caf\xC3\xA9",
+			{{24, "caf\xC3\xA9"}, {23, "c.."}, {18, "c.."}, {17, "c."}, {11, "c"}}},
+		NarrowCase {"Japanese", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
+			{{18, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"}, {17, "\xE6\x97\xA5."},
+				{11, "\xE6\x97\xA5"}}},
+		NarrowCase {"Strasse",
+			"\xC3\xBC"
+			"ber_stra\xC3\x9F"
+			"e",
+			{{66,
+				 "\xC3\xBC"
+				 "ber_stra\xC3\x9F"
+				 "e"},
+				{65,
+					"\xC3\xBC"
+					"ber_st..."},
+				{60,
+					"\xC3\xBC"
+					"ber_st..."},
+				{59,
+					"\xC3\xBC"
+					"ber_s..."},
+				{53,
+					"\xC3\xBC"
+					"ber_..."},
+				{23, "\xC3\xBC.."}, {0, "\xC3\xBC"}}},
+		NarrowCase {"WideFirstCharacter",
+			"\xF0\x9F\x98\x80"
+			"ab",
+			{{18,
+				 "\xF0\x9F\x98\x80"
+				 "ab"},
+				{17, "\xF0\x9F\x98\x80."}, {0, "\xF0\x9F\x98\x80"}}}),
 	CaseName());
 
 TEST(TruncationTest, ExactFitIsNotShortened)
@@ -224,10 +249,19 @@ TEST(TruncationTest, Utf8TextBehavesLikeAsciiOfTheSameCharacters)
 {
 	FixedPlainFont font;
 	const char* texts[] = {
-		"caf\xC3\xA9", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
-		"\xC3\xBC" "ber_stra\xC3\x9F" "e", "\xC3\xA9", "\xE6\x97\xA5",
-		"\xF0\x9F\x98\x80", "a \xC3\xA9 b", " \xE6\x97\xA5 ", "x\xF0\x9F\x98\x80",
-		"\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9", "\xC2\xA0\xC3\xA9",
+		"caf\xC3\xA9",
+		"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
+		"\xC3\xBC"
+		"ber_stra\xC3\x9F"
+		"e",
+		"\xC3\xA9",
+		"\xE6\x97\xA5",
+		"\xF0\x9F\x98\x80",
+		"a \xC3\xA9 b",
+		" \xE6\x97\xA5 ",
+		"x\xF0\x9F\x98\x80",
+		"\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9",
+		"\xC2\xA0\xC3\xA9",
 	};
 	for (const char* text : texts) {
 		std::string ascii = Shadow(text);
@@ -250,8 +284,16 @@ TEST(TruncationTest, MalformedUtf8IsCutBetweenItsBytes)
 {
 	FixedPlainFont font;
 	const char* texts[] = {
-		"\x80\x80" "ab", "ab\xE3\x81", "\xE3\x81\x81\x81", "\xFF\xFE\xFD",
-		"a\xF0\x9F\x98", "\xE3\x81" "a", "\xC0\xAF", "\x80",
+		"\x80\x80"
+		"ab",
+		"ab\xE3\x81",
+		"\xE3\x81\x81\x81",
+		"\xFF\xFE\xFD",
+		"a\xF0\x9F\x98",
+		"\xE3\x81"
+		"a",
+		"\xC0\xAF",
+		"\x80",
 	};
 	for (const char* text : texts) {
 		for (float width = WidthOf(text) + kAdvance; width >= -20; width -= 1) {
@@ -292,18 +334,16 @@ TEST(TruncationTest, LongestPassesStayInsideTheBuffer)
 		EXPECT_EQ(std::string(row.narrowest), Truncate(row.full, -100));
 }
 
-
 // TBNColumn::TruncateText: the header area from the first changed character.
 
 struct LabelChange {
 	const char* name;
 	const char* label;
-	float fromWidth;	// the column width the label was truncated for first
+	float fromWidth; // the column width the label was truncated for first
 	float toWidth;
-	const char* truncated;	// the label after the change
-	int32 unchangedChars;	// characters before the first changed one; -1: none
+	const char* truncated; // the label after the change
+	int32 unchangedChars; // characters before the first changed one; -1: none
 };
-
 
 class TruncationOfLabelTest : public testing::TestWithParam<LabelChange> {
 protected:
@@ -328,16 +368,16 @@ TEST_P(TruncationOfLabelTest, InvalidatesFromTheFirstChangedCharacter)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Labels, TruncationOfLabelTest, testing::Values(
-	LabelChange{"Narrowed", "Two words", 69, 68, "Two w...", 5},
-	LabelChange{"NarrowedFurther", "Two words", 63, 51, "Two...", 3},
-	LabelChange{"WidenedToFull", "Two words", 51, 69, "Two words", 3},
-	LabelChange{"Unchanged", "Two words", 64, 63, "Two w...", -1},
-	LabelChange{"StillFits", "Name", 100, 40, "Name", -1},
-	LabelChange{"Utf8CountedWhole", "caf\xC3\xA9 au lait", 87, 86,
-		"caf\xC3\xA9 au...", 7},
-	LabelChange{"Utf8FirstCharacter", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 33, 32,
-		"\xE6\x97\xA5.", 1}),
+INSTANTIATE_TEST_SUITE_P(Labels, TruncationOfLabelTest,
+	testing::Values(LabelChange {"Narrowed", "Two words", 69, 68, "Two w...", 5},
+		LabelChange {"NarrowedFurther", "Two words", 63, 51, "Two...", 3},
+		LabelChange {"WidenedToFull", "Two words", 51, 69, "Two words", 3},
+		LabelChange {"Unchanged", "Two words", 64, 63, "Two w...", -1},
+		LabelChange {"StillFits", "Name", 100, 40, "Name", -1},
+		LabelChange {"Utf8CountedWhole", "caf\xC3\xA9 au lait", 87, 86,
+			"caf\xC3\xA9 au...", 7},
+		LabelChange {"Utf8FirstCharacter", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 33, 32,
+			"\xE6\x97\xA5.", 1}),
 	CaseName());
 
 TEST(TruncationOfLabelEdgeTest, ChangeBeforeTheLabelIsDrawnInvalidatesNothing)
@@ -358,8 +398,6 @@ TEST(TruncationOfLabelEdgeTest, ColumnWithoutLabelHasNothingToTruncate)
 	EXPECT_EQ(Str(kNoRect), Str(column.TruncateText(20)));
 	EXPECT_EQ(NULL, column.truncatedLabel);
 }
-
-
 
 // The truncation against the literal rule, which re-measures the whole text after
 // each dropped grapheme: the same text for every text and width, in the real
@@ -435,7 +473,8 @@ LiteralRetruncation(const std::string& full, std::string* truncated, float width
 					unchanged = boundary;
 			}
 			float left = be_plain_font->StringWidth(fresh.c_str(), unchanged);
-			left = std::min(left, be_plain_font->LeftmostFrom(fresh.c_str(), -1, unchanged));
+			left =
+				std::min(left, be_plain_font->LeftmostFrom(fresh.c_str(), -1, unchanged));
 			left = std::min(left,
 				be_plain_font->LeftmostFrom(truncated->c_str(), -1, unchanged));
 			result = drawnRect;
@@ -450,15 +489,34 @@ LiteralRetruncation(const std::string& full, std::string* truncated, float width
 // a combining accent (no advance of its own), and malformed bytes: stray
 // continuations, lead bytes cut short, bytes that never lead.
 const char* const kPieces[] = {
-	"a", "W", "i", "l", ".", " ", " ", "  ", "\xC3\xA9", "\xC3\x9F", "\xE6\x97\xA5",
-	"\xE2\x80\xA6", "\xF0\x9F\x98\x80", "\xCC\x81", "\x80", "\xBF", "\xE3\x81",
-	"\xF0\x9F", "\xC0", "\xFF", "\xC2",
+	"a",
+	"W",
+	"i",
+	"l",
+	".",
+	" ",
+	" ",
+	"  ",
+	"\xC3\xA9",
+	"\xC3\x9F",
+	"\xE6\x97\xA5",
+	"\xE2\x80\xA6",
+	"\xF0\x9F\x98\x80",
+	"\xCC\x81",
+	"\x80",
+	"\xBF",
+	"\xE3\x81",
+	"\xF0\x9F",
+	"\xC0",
+	"\xFF",
+	"\xC2",
 };
 
 std::string
 RandomText(std::mt19937& random, int32 pieces)
 {
-	std::uniform_int_distribution<size_t> piece(0, sizeof(kPieces) / sizeof(kPieces[0]) - 1);
+	std::uniform_int_distribution<size_t> piece(0,
+		sizeof(kPieces) / sizeof(kPieces[0]) - 1);
 	std::string text;
 	for (int32 i = 0; i < pieces; i++)
 		text += kPieces[piece(random)];
@@ -540,8 +598,8 @@ TEST_P(TruncationOracleTest, RetruncationRepaintsAsTheLiteralRule)
 			widths.push_back(widths[i]);
 		for (float width : widths) {
 			BRect expected = LiteralRetruncation(text, &literal, width, drawn, 2);
-			BRect result = RetruncateString(text.c_str(), truncated.data(), width,
-				drawn, 2);
+			BRect result =
+				RetruncateString(text.c_str(), truncated.data(), width, drawn, 2);
 			ASSERT_EQ(Str(expected), Str(result)) << text << " at " << width;
 			ASSERT_EQ(literal, std::string(truncated.data())) << text << " at " << width;
 		}
@@ -582,7 +640,8 @@ TEST_P(TruncationOracleTest, AFourMegabyteTextTruncatesLikeAShortOne)
 	EXPECT_EQ(expected, std::string(truncated.data()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, TruncationOracleTest, testing::Values(
-	OracleFont{"PlainFont", false}, OracleFont{"FixedFont", true}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Fonts, TruncationOracleTest,
+	testing::Values(OracleFont {"PlainFont", false}, OracleFont {"FixedFont", true}),
+	CaseName());
 
-}	// namespace
+} // namespace

@@ -48,7 +48,7 @@ public:
 	int32 CountHandlers() const;
 
 	bool Lock();
-	void Unlock();	// reported through _debuggerAssert when the caller holds no lock
+	void Unlock(); // reported through _debuggerAssert when the caller holds no lock
 	status_t LockWithTimeout(bigtime_t timeout);
 	bool IsLocked() const;
 	thread_id LockingThread() const;
@@ -63,7 +63,7 @@ public:
 
 protected:
 	// Hooks for subclasses (the window): called in the looper's thread.
-	virtual void MessageLoopIdle();	// after the queue has run empty
+	virtual void MessageLoopIdle(); // after the queue has run empty
 	// Waits at most this long for a message before calling MessageLoopIdle again;
 	// B_INFINITE_TIMEOUT (the default) waits for the next message.
 	void SetIdleTimeout(bigtime_t timeout);

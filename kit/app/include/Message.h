@@ -64,8 +64,8 @@ public:
 	// message is changed; B_ANY_TYPE matches a field of any type.
 	status_t FindData(const char* name, type_code type, const void** data,
 		ssize_t* numBytes) const;
-	status_t FindData(const char* name, type_code type, int32 index,
-		const void** data, ssize_t* numBytes) const;
+	status_t FindData(const char* name, type_code type, int32 index, const void** data,
+		ssize_t* numBytes) const;
 
 	// Replace*: replaces an existing value; the same errors as Find*.
 	status_t ReplacePoint(const char* name, BPoint point);
@@ -126,8 +126,8 @@ private:
 	status_t AddValue(const char* name, type_code type, const void* data, size_t size);
 	status_t FindValue(const char* name, type_code type, int32 index, void* out,
 		size_t size) const;
-	status_t ReplaceValue(const char* name, type_code type, int32 index,
-		const void* data, size_t size);
+	status_t ReplaceValue(const char* name, type_code type, int32 index, const void* data,
+		size_t size);
 	Field* AppendField(const char* name, size_t nameSize, type_code type);
 	void IndexField(int32 position);
 	void RebuildIndex();
@@ -139,9 +139,9 @@ private:
 		std::string name;
 		type_code type;
 		uint32 count;
-		uint32 valueSize;			// 0 for strings
+		uint32 valueSize; // 0 for strings
 		std::string bytes;
-		std::vector<uint32> ends;	// strings only: where each one ends in bytes
+		std::vector<uint32> ends; // strings only: where each one ends in bytes
 
 		const char* Value(int32 index, size_t* size) const;
 	};

@@ -38,7 +38,7 @@ public:
 
 private:
 	int32 fLooperToken;
-	int32 fHandlerToken;	// -1: the looper's preferred handler (the looper itself)
+	int32 fHandlerToken; // -1: the looper's preferred handler (the looper itself)
 };
 
 #endif

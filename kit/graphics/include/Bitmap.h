@@ -21,7 +21,7 @@ public:
 		bool needsContiguous = false);
 	virtual ~BBitmap();
 
-	status_t InitCheck() const;	// B_BAD_VALUE for bad bounds or colour space
+	status_t InitCheck() const; // B_BAD_VALUE for bad bounds or colour space
 	bool IsValid() const { return InitCheck() == B_OK; }
 
 	BRect Bounds() const;

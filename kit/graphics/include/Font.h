@@ -30,7 +30,7 @@ enum {
 	B_FONT_ALL = 0x000000FF
 };
 
-class FontEngine;	// the kit's glyph source: a FreeType face, or fixed metrics for tests
+class FontEngine; // the kit's glyph source: a FreeType face, or fixed metrics for tests
 
 class KIT_EXPORT BFont {
 public:

@@ -17,7 +17,8 @@ struct rgb_color {
 	bool operator!=(const rgb_color& c) const { return !(*this == c); }
 };
 
-inline rgb_color make_color(uint8 r, uint8 g, uint8 b, uint8 a = 255)
+inline rgb_color
+make_color(uint8 r, uint8 g, uint8 b, uint8 a = 255)
 {
 	rgb_color c = {r, g, b, a};
 	return c;
@@ -25,13 +26,13 @@ inline rgb_color make_color(uint8 r, uint8 g, uint8 b, uint8 a = 255)
 
 // A view colour of B_TRANSPARENT_COLOR means: do not erase before Draw.
 KIT_EXPORT extern const rgb_color B_TRANSPARENT_COLOR;
-KIT_EXPORT extern const uint8 B_TRANSPARENT_MAGIC_CMAP8;	// 255
+KIT_EXPORT extern const uint8 B_TRANSPARENT_MAGIC_CMAP8; // 255
 
 enum color_space {
 	B_NO_COLOR_SPACE = 0,
-	B_RGB32 = 0x0008,	// B, G, R, unused byte in memory
-	B_RGBA32 = 0x2008,	// B, G, R, A in memory
-	B_CMAP8 = 0x0004	// one index into the system colour map per pixel
+	B_RGB32 = 0x0008, // B, G, R, unused byte in memory
+	B_RGBA32 = 0x2008, // B, G, R, A in memory
+	B_CMAP8 = 0x0004 // one index into the system colour map per pixel
 };
 
 // The system colour map: 256 fixed colours, index 0 black; index 255 is the

@@ -6,23 +6,12 @@
 #include <GraphicsDefs.h>
 #include <InputDefs.h>
 
-enum border_style {
-	B_PLAIN_BORDER,
-	B_FANCY_BORDER,
-	B_NO_BORDER
-};
+enum border_style { B_PLAIN_BORDER, B_FANCY_BORDER, B_NO_BORDER };
 
-enum orientation {
-	B_HORIZONTAL,
-	B_VERTICAL
-};
+enum orientation { B_HORIZONTAL, B_VERTICAL };
 
 // Where a text lies in the room it is given.
-enum alignment {
-	B_ALIGN_LEFT,
-	B_ALIGN_RIGHT,
-	B_ALIGN_CENTER
-};
+enum alignment { B_ALIGN_LEFT, B_ALIGN_RIGHT, B_ALIGN_CENTER };
 
 // The keyboard modifiers held now, as the display reports them.
 KIT_EXPORT uint32 modifiers();

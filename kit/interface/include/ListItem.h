@@ -59,8 +59,8 @@ private:
 	float fWidth;
 	float fHeight;
 	uint32 fLevel;
-	int32 fListIndex;	// the row's index there, as last recorded
-	uint64 fListSerial;	// the holding list view's serial number, 0 for none
+	int32 fListIndex; // the row's index there, as last recorded
+	uint64 fListSerial; // the holding list view's serial number, 0 for none
 	// One byte for the five flags leaves the bytes after it to a row class
 	// (they lie in the row's first cache line).
 	bool fSelected : 1;

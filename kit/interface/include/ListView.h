@@ -12,10 +12,7 @@
 #include <memory>
 #include <vector>
 
-enum list_view_type {
-	B_SINGLE_SELECTION_LIST,
-	B_MULTIPLE_SELECTION_LIST
-};
+enum list_view_type { B_SINGLE_SELECTION_LIST, B_MULTIPLE_SELECTION_LIST };
 
 class RowArray;
 
@@ -79,7 +76,7 @@ public:
 	// A row of the list changed its quiet flag: the list's copy follows. Nothing
 	// for a row of no list or of another one.
 	void RowQuietChanged(BListItem* item);
-	int32 IndexOf(BPoint point) const;	// the row under the point, or -1
+	int32 IndexOf(BPoint point) const; // the row under the point, or -1
 	int32 IndexOf(BListItem* item) const;
 	BListItem* FirstItem() const;
 	BListItem* LastItem() const;
@@ -133,7 +130,7 @@ public:
 	void SetListType(list_view_type type);
 	list_view_type ListType() const;
 
-	BRect ItemFrame(int32 index);	// in the view's coordinates
+	BRect ItemFrame(int32 index); // in the view's coordinates
 	// The view's coordinates are the rows' exact positions less this many pixels:
 	// a float holds every whole pixel only up to 2^24, so the base follows the rows
 	// in sight and keeps the coordinates of what is drawn small. It is 0 for a list
@@ -169,8 +166,8 @@ protected:
 	// is called once when the selection changed. False, with nothing changed, when
 	// the run is not inside the list or a new row is elsewhere in the list or
 	// given twice.
-	bool ReplaceRows(int32 index, int32 count, BListItem* const* items,
-		int32 newCount, BListItem* selectInstead = NULL);
+	bool ReplaceRows(int32 index, int32 count, BListItem* const* items, int32 newCount,
+		BListItem* selectInstead = NULL);
 	// Puts the rows in the order given, which names every row of the list once,
 	// with the effects of SortItems when its comparison gives that order: each row
 	// keeps its selection, the anchor stays with its row, the rows are laid out
@@ -188,13 +185,13 @@ private:
 	// Every insertion and removal goes through ReplaceRows, never through the
 	// virtual operations, which subclasses give other meanings.
 	bool InsertList(const BList* list, int32 index);
-	void RowsMoved(int32 fromIndex);	// tops and screen from that row downward
+	void RowsMoved(int32 fromIndex); // tops and screen from that row downward
 	// The rows in a new order (every row once, at least two), as a sort leaves
 	// them.
 	void PutInOrder(BListItem* const* rows);
 	void EnsureTopsThrough(int32 index) const;
 	// Both in exact positions (the view's coordinates plus fBase).
-	int32 RowAtY(double y) const;	// the row whose slot (row and gap) holds y
+	int32 RowAtY(double y) const; // the row whose slot (row and gap) holds y
 	double RowTop(int32 index) const;
 	// Puts the base near the exact position y (see CoordinateBase); when it moves,
 	// the whole view is drawn again and the scroll bar follows.
@@ -205,7 +202,7 @@ private:
 
 	bool SelectRow(int32 index);
 	bool DeselectRow(int32 index);
-	bool DeselectOutside(int32 from, int32 to);	// of the rows outside from .. to
+	bool DeselectOutside(int32 from, int32 to); // of the rows outside from .. to
 	void ScrollToRow(int32 index);
 	uint32 CurrentModifiers() const;
 	// The selection becomes the rows kept and the rows from .. to, with one
@@ -227,12 +224,12 @@ private:
 	// after them are numbered again when one of them is looked up.
 	mutable int32 fIndexKnown;
 	list_view_type fType;
-	int32 fAnchor;	// the row a keyboard or extending selection moves from
+	int32 fAnchor; // the row a keyboard or extending selection moves from
 	// Exact top of each row, known for 0 .. fTopsKnown.
 	mutable std::vector<double> fTops;
 	mutable int32 fTopsKnown;
-	double fRowsHeight;	// the sum of the rows' pitches (height + 1)
-	int64 fBase;	// CoordinateBase
+	double fRowsHeight; // the sum of the rows' pitches (height + 1)
+	int64 fBase; // CoordinateBase
 	uint64 fRowsChanges;
 	mutable std::unique_ptr<SelectionCache> fSelection;
 	std::unique_ptr<DragSelection> fDrag;

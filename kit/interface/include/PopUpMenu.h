@@ -131,8 +131,8 @@ private:
 	std::vector<BMenuItem*> fItems;
 	BMessenger fTarget;
 	bool fHasTarget;
-	BMessenger fOwnerWindow;	// the window the menu was opened on
-	BMessenger fSelf;	// the menu in its pop-up window; set by Open alone
+	BMessenger fOwnerWindow; // the window the menu was opened on
+	BMessenger fSelf; // the menu in its pop-up window; set by Open alone
 	std::atomic<bool> fOpen;
 	// The thread of the menu's window while it is open (-1 before): Close asks
 	// for it instead of the window, which may be ending on that thread.

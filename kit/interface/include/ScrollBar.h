@@ -26,9 +26,9 @@ public:
 	// Scrolls the target to the value along the bar's orientation.
 	virtual void ValueChanged(float newValue);
 
-	void SetProportion(float proportion);	// 0 to 1
+	void SetProportion(float proportion); // 0 to 1
 	float Proportion() const;
-	void SetRange(float min, float max);	// (0, 0) disables the bar
+	void SetRange(float min, float max); // (0, 0) disables the bar
 	void GetRange(float* min, float* max) const;
 	// Defaults: 1 pixel for an arrow, 10 pixels for the track.
 	void SetSteps(float smallStep, float largeStep);
@@ -49,15 +49,15 @@ private:
 	friend class BView;
 	struct Repeater;
 
-	void SetValueQuietly(float value);	// from the target's own scrolling
-	bool IsActive() const;	// the range is not empty
-	float AlongOf(BPoint point) const;	// the coordinate along the bar
-	BRect Span(float from, float to) const;	// the bar's width, from .. to along it
+	void SetValueQuietly(float value); // from the target's own scrolling
+	bool IsActive() const; // the range is not empty
+	float AlongOf(BPoint point) const; // the coordinate along the bar
+	BRect Span(float from, float to) const; // the bar's width, from .. to along it
 	float ArrowLength() const;
-	BRect ArrowRect(int which) const;	// 0: toward the minimum, 1: toward the maximum
-	BRect TrackRect() const;	// between the arrows
+	BRect ArrowRect(int which) const; // 0: toward the minimum, 1: toward the maximum
+	BRect TrackRect() const; // between the arrows
 	float KnobLength(float trackLength) const;
-	BRect KnobRect() const;	// invalid when the bar shows no knob
+	BRect KnobRect() const; // invalid when the bar shows no knob
 	void DragKnob(BPoint where);
 	void StartRepeating(float step);
 	void StopRepeating();
@@ -68,10 +68,10 @@ private:
 	BView* fTarget;
 	orientation fOrientation;
 	float fMin, fMax, fValue, fProportion, fSmallStep, fLargeStep;
-	float fWheelStep;	// 0: two large steps
+	float fWheelStep; // 0: two large steps
 	float fMinKnobLength;
-	int32 fTracking;	// what the press holds: none, an arrow, the track, the knob
-	float fGrabOffset;	// where along the knob the pointer holds it
+	int32 fTracking; // what the press holds: none, an arrow, the track, the knob
+	float fGrabOffset; // where along the knob the pointer holds it
 	float fRepeatStep;
 	std::shared_ptr<Repeater> fRepeater;
 };

@@ -16,7 +16,7 @@ public:
 
 	virtual void Draw(BRect updateRect);
 
-	BScrollBar* ScrollBar(orientation direction) const;	// NULL when there is none
+	BScrollBar* ScrollBar(orientation direction) const; // NULL when there is none
 	virtual void SetBorder(border_style border);
 	border_style Border() const;
 	BView* Target() const;

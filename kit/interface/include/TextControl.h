@@ -31,9 +31,7 @@ public:
 	// The caret shows and hides once each this long.
 	static constexpr bigtime_t kBlinkInterval = 500000;
 	// The blinking's message, which a test may post itself.
-	enum {
-		B_CARET_BLINK = kit_four_char_code("_CBL")
-	};
+	enum { B_CARET_BLINK = kit_four_char_code("_CBL") };
 
 	// The message and the label may be NULL; the field takes the message over.
 	BTextControl(BRect frame, const char* name, const char* label, const char* text,

@@ -27,7 +27,8 @@ enum {
 	_VIEW_CENTER_ = 5
 };
 
-inline uint32 _rule_(uint32 top, uint32 left, uint32 bottom, uint32 right)
+inline uint32
+_rule_(uint32 top, uint32 left, uint32 bottom, uint32 right)
 {
 	return (top << 12) | (left << 8) | (bottom << 4) | right;
 }
@@ -58,12 +59,7 @@ enum {
 };
 
 // Transit codes of MouseMoved.
-enum {
-	B_ENTERED_VIEW = 0,
-	B_INSIDE_VIEW,
-	B_EXITED_VIEW,
-	B_OUTSIDE_VIEW
-};
+enum { B_ENTERED_VIEW = 0, B_INSIDE_VIEW, B_EXITED_VIEW, B_OUTSIDE_VIEW };
 
 class KIT_EXPORT BView : public BHandler {
 public:

@@ -66,7 +66,7 @@ public:
 	int32 CountChildren() const;
 	BView* ChildAt(int32 index) const;
 	BView* FindView(const char* name) const;
-	BView* FindView(BPoint where) const;	// the deepest view there, window coordinates
+	BView* FindView(BPoint where) const; // the deepest view there, window coordinates
 	BView* CurrentFocus() const;
 
 	BRect Bounds() const;

@@ -22,7 +22,8 @@ enum {
 
 // The thread starts suspended; resume_thread starts it. Returns the new thread's id
 // (a small positive integer), or B_NO_MORE_THREADS / B_NO_MEMORY.
-KIT_EXPORT thread_id spawn_thread(thread_func func, const char* name, int32 priority, void* data);
+KIT_EXPORT thread_id spawn_thread(thread_func func, const char* name, int32 priority,
+	void* data);
 KIT_EXPORT status_t resume_thread(thread_id thread);
 // Waits until the thread has ended and gives its return value.
 KIT_EXPORT status_t wait_for_thread(thread_id thread, status_t* returnValue);
@@ -32,6 +33,6 @@ KIT_EXPORT thread_id find_thread(const char* name);
 KIT_EXPORT status_t rename_thread(thread_id thread, const char* name);
 
 KIT_EXPORT status_t snooze(bigtime_t microseconds);
-KIT_EXPORT bigtime_t system_time();	// microseconds since an arbitrary, fixed start
+KIT_EXPORT bigtime_t system_time(); // microseconds since an arbitrary, fixed start
 
 #endif

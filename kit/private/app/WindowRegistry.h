@@ -26,6 +26,6 @@ std::vector<int32> RegisteredWindowTokens();
 // The window registered with the token, or NULL.
 BWindow* RegisteredWindow(int32 token);
 
-}	// namespace kit_app
+} // namespace kit_app
 
 #endif

@@ -18,7 +18,7 @@
 
 class Display {
 public:
-	virtual ~Display() {}
+	virtual ~Display() { }
 
 	// The display in use: the headless display until the application's thread
 	// runs BApplication::Run, then the SDL display unless KIT_DISPLAY is
@@ -47,17 +47,13 @@ public:
 	// screen keeps nothing of them, so by default they do nothing.
 	// `where` is the window's left-top on the screen and `resizable` whether the
 	// user may resize it; both are read when the display first shows the window.
-	virtual void WindowShown(int32 window, const char* title, int32 width,
-		int32 height, BPoint where, bool resizable);
+	virtual void WindowShown(int32 window, const char* title, int32 width, int32 height,
+		BPoint where, bool resizable);
 	// What kind of window it is: an ordinary one with border and title, or a
 	// pop-up without them that lies above the other windows, takes no focus and
 	// stays off the task bar (a menu or a tool tip, which a screen may treat
 	// apart). Said before the first WindowShown, which reads it.
-	enum WindowStyle {
-		kOrdinaryWindow,
-		kPopUpMenuWindow,
-		kToolTipWindow
-	};
+	enum WindowStyle { kOrdinaryWindow, kPopUpMenuWindow, kToolTipWindow };
 	virtual void WindowStyleSet(int32 window, WindowStyle style);
 	// The window's left-top moved to `where` (screen coordinates) by the program;
 	// as with resizing, a move by the user is not told back.
@@ -70,8 +66,8 @@ public:
 	virtual void WindowClosed(int32 window);
 	// The area (window coordinates) of the framebuffer changed; pixels are
 	// 0xAARRGGBB, rows top to bottom, `width` pixels a row.
-	virtual void Present(int32 window, const uint32* pixels, int32 width,
-		int32 height, BRect dirty);
+	virtual void Present(int32 window, const uint32* pixels, int32 width, int32 height,
+		BRect dirty);
 	// The cursor (a BCursorID) to show while the pointer is over the window.
 	virtual void SetCursor(int32 window, int32 cursor);
 	// The cursor last set for the window; 0 when none was, or the display keeps

@@ -12,7 +12,7 @@
 
 class DisplayEvents {
 public:
-	virtual ~DisplayEvents() {}
+	virtual ~DisplayEvents() { }
 
 	// The pointer is at `where` (window coordinates) with the buttons held.
 	virtual void MouseChanged(int32 window, BPoint where, uint32 buttons) = 0;

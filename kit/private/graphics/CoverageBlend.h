@@ -34,7 +34,7 @@ Blend(rgb_color over, uint32 under, uint32 a)
 		| Mix(over.blue, under & 0xff, a);
 }
 
-}	// namespace coverage_blend
+} // namespace coverage_blend
 
 // A coverage mask of width x height values (rows coverageStride bytes apart) over
 // the pixels from `pixels` on (rows pixelStride pixels apart).

@@ -17,11 +17,11 @@ class BBitmap;
 // placed relative to the pen on the baseline. A colour glyph (an emoji) has its
 // own colours instead: a B_RGBA32 bitmap of width x height pixels, no coverage.
 struct Glyph {
-	int32 left;	// columns from the pen to the picture's first column
-	int32 top;	// rows of the picture above the baseline
+	int32 left; // columns from the pen to the picture's first column
+	int32 top; // rows of the picture above the baseline
 	int32 width;
 	int32 height;
-	std::vector<uint8> coverage;	// width * height values
+	std::vector<uint8> coverage; // width * height values
 	std::shared_ptr<BBitmap> color;
 };
 
@@ -30,11 +30,11 @@ struct ShapedGlyph {
 	// The engine that draws it: the font's own or a fallback face's. Engines live
 	// for the rest of the program once made, so the pointer stays good.
 	FontEngine* engine;
-	uint32 glyph;	// the engine's own glyph number, for GlyphPicture
-	float x;	// the glyph's origin right of the text's start, in pixels
-	float y;	// the origin's offset below the baseline, in pixels
-	float xOffset;	// how far x lies right of the pen (marks sit back over their base)
-	int32 cluster;	// the byte offset of the first character the glyph shows
+	uint32 glyph; // the engine's own glyph number, for GlyphPicture
+	float x; // the glyph's origin right of the text's start, in pixels
+	float y; // the origin's offset below the baseline, in pixels
+	float xOffset; // how far x lies right of the pen (marks sit back over their base)
+	int32 cluster; // the byte offset of the first character the glyph shows
 };
 
 // A text laid out for drawing: its glyphs and its advance, the distance DrawString

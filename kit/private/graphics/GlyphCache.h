@@ -31,7 +31,7 @@ private:
 	static const uint32 kSlotCount = 1024;
 
 	struct Slot {
-		uint64 engine;	// the engine's serial; 0: empty
+		uint64 engine; // the engine's serial; 0: empty
 		uint32 codePoint;
 		uint32 sizeBits;
 		std::shared_ptr<const Glyph> glyph;

@@ -13,6 +13,6 @@ typedef bool (*SpawnFailureHook)(status_t* code);
 // NULL removes the hook.
 void SetSpawnFailureHook(SpawnFailureHook hook);
 
-}	// namespace kit_kernel
+} // namespace kit_kernel
 
 #endif

@@ -12,7 +12,7 @@ KIT_EXPORT int _debuggerAssert(const char* file, int line, const char* message);
 typedef void (*debugger_assert_hook)(const char* file, int line, const char* message);
 KIT_EXPORT debugger_assert_hook set_debugger_assert_hook(debugger_assert_hook hook);
 
-#define ASSERT_WITH_MESSAGE(expr, message) \
+#define ASSERT_WITH_MESSAGE(expr, message)                                               \
 	((expr) ? (void)0 : (void)_debuggerAssert(__FILE__, __LINE__, (message)))
 
 #endif

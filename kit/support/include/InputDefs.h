@@ -76,8 +76,8 @@ enum {
 
 // The kit's cursor shapes, by id; BCursor (Cursor.h) wraps one for a view to set.
 enum BCursorID {
-	B_CURSOR_ID_SYSTEM_DEFAULT = 1,	// the arrow
-	B_CURSOR_ID_RESIZE_EAST_WEST	// a double arrow: something is dragged sideways
+	B_CURSOR_ID_SYSTEM_DEFAULT = 1, // the arrow
+	B_CURSOR_ID_RESIZE_EAST_WEST // a double arrow: something is dragged sideways
 };
 
 #endif

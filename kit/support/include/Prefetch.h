@@ -12,9 +12,9 @@
 static constexpr size_t kit_cache_line_size = 64;
 
 enum kit_prefetch_use {
-	KIT_PREFETCH_READ,		// read, and likely read again soon
-	KIT_PREFETCH_WRITE,		// about to be written
-	KIT_PREFETCH_READ_ONCE	// read once: it displaces less of what stays cached
+	KIT_PREFETCH_READ, // read, and likely read again soon
+	KIT_PREFETCH_WRITE, // about to be written
+	KIT_PREFETCH_READ_ONCE // read once: it displaces less of what stays cached
 };
 
 // Asks for the cache line that holds the address.

@@ -13,12 +13,35 @@ public:
 	float bottom;
 
 	// The default rectangle is invalid (right < left), as the platform's is.
-	BRect() : left(0), top(0), right(-1), bottom(-1) {}
-	BRect(float l, float t, float r, float b) : left(l), top(t), right(r), bottom(b) {}
+	BRect()
+		: left(0),
+		  top(0),
+		  right(-1),
+		  bottom(-1)
+	{
+	}
+	BRect(float l, float t, float r, float b)
+		: left(l),
+		  top(t),
+		  right(r),
+		  bottom(b)
+	{
+	}
 	BRect(BPoint leftTop, BPoint rightBottom)
-		: left(leftTop.x), top(leftTop.y), right(rightBottom.x), bottom(rightBottom.y) {}
+		: left(leftTop.x),
+		  top(leftTop.y),
+		  right(rightBottom.x),
+		  bottom(rightBottom.y)
+	{
+	}
 
-	void Set(float l, float t, float r, float b) { left = l; top = t; right = r; bottom = b; }
+	void Set(float l, float t, float r, float b)
+	{
+		left = l;
+		top = t;
+		right = r;
+		bottom = b;
+	}
 
 	BPoint LeftTop() const { return BPoint(left, top); }
 	BPoint RightBottom() const { return BPoint(right, bottom); }
@@ -35,8 +58,8 @@ public:
 	bool Contains(BPoint p) const;
 	bool Contains(BRect r) const;
 
-	BRect operator&(BRect r) const;	// intersection
-	BRect operator|(BRect r) const;	// smallest rectangle holding both
+	BRect operator&(BRect r) const; // intersection
+	BRect operator|(BRect r) const; // smallest rectangle holding both
 	bool operator==(BRect r) const;
 	bool operator!=(BRect r) const;
 

@@ -33,7 +33,7 @@ public:
 	bool Contains(BPoint point) const;
 	// Whether every pixel of the rectangle is in the region.
 	bool Contains(BRect rect) const;
-	BRect Frame() const;	// (0, 0, -1, -1) when empty
+	BRect Frame() const; // (0, 0, -1, -1) when empty
 	int32 CountRects() const;
 	BRect RectAt(int32 index) const;
 

@@ -32,10 +32,7 @@ KIT_EXPORT bool IsGraphemeBoundary(const char* text, int32 length, int32 offset)
 // Every boundary from 0 to the text's length, in order (just 0 for empty text).
 KIT_EXPORT std::vector<int32> GraphemeBoundaries(const char* text, int32 length);
 
-enum TextDirection {
-	B_TEXT_LEFT_TO_RIGHT = 0,
-	B_TEXT_RIGHT_TO_LEFT = 1
-};
+enum TextDirection { B_TEXT_LEFT_TO_RIGHT = 0, B_TEXT_RIGHT_TO_LEFT = 1 };
 
 // The direction of the text's first strong character; left-to-right for none.
 KIT_EXPORT TextDirection BaseDirection(const char* text, int32 length);
@@ -51,6 +48,6 @@ struct TextRun {
 // without right-to-left characters is one left-to-right run (none when empty).
 KIT_EXPORT std::vector<TextRun> VisualRuns(const char* text, int32 length);
 
-}	// namespace kit_support
+} // namespace kit_support
 
 #endif

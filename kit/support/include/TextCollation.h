@@ -36,9 +36,7 @@ KIT_EXPORT std::string CollationLocaleName();
 
 class KIT_EXPORT TextCollator {
 public:
-	enum {
-		B_COLLATE_NATURAL_NUMBERS = 0x1
-	};
+	enum { B_COLLATE_NATURAL_NUMBERS = 0x1 };
 
 	// The collator of a locale ("" for the root order, NULL for the user's by the
 	// rule above). Never fails: a locale ICU cannot open collates as the root.
@@ -67,6 +65,6 @@ private:
 // Compares two sort keys made by the same collator.
 KIT_EXPORT int CompareSortKeys(const std::string& first, const std::string& second);
 
-}	// namespace kit_support
+} // namespace kit_support
 
 #endif

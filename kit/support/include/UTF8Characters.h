@@ -32,6 +32,6 @@ KIT_EXPORT bool UTF8IsWholeChar(const char* text, int32 length);
 // byte gives kUTF8ReplacementChar. Nothing is read at or past `end`.
 KIT_EXPORT uint32 UTF8NextCodePoint(const char** cursor, const char* end);
 
-}	// namespace kit_support
+} // namespace kit_support
 
 #endif
