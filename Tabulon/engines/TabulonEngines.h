@@ -1,6 +1,6 @@
 // The machinery behind a Tabulon's public face, one object per concern, which the
 // list reaches through its one private pointer (Tabulon::engines). Each engine
-// keeps its own state and works on the list's public members the Parts name
+// keeps its own state and works on the list's documented public members
 // (`fullList`, `columns`, the visible rows), as the header's drag groups work on
 // `displayOrder`.
 #ifndef TABULON_ENGINES_H

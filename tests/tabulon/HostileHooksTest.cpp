@@ -198,10 +198,10 @@ public:
 		} rows[] = {{"closed", 0, true, false}, {"inside", 1, false, true},
 			{"open", 0, true, true}, {"nested", 1, false, true},
 			{"plain", 0, false, true}};
-		for (const auto& spec : rows) {
+		for (const auto& shape : rows) {
 			HostileRow* row =
-				new HostileRow(spec.name, spec.level, spec.superitem, spec.expanded);
-			row->hostile = std::string(spec.name) == "plain";
+				new HostileRow(shape.name, shape.level, shape.superitem, shape.expanded);
+			row->hostile = std::string(shape.name) == "plain";
 			owned.push_back(std::unique_ptr<HostileRow>(row));
 			list->AddItem(row);
 		}
