@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engines/TBNExchangeOrder.h"
+#include "WeakOrderings.h"
 
 #include <algorithm>
 #include <functional>
@@ -97,32 +98,6 @@ OrdersLikeTheExchangeSort(const std::vector<int>& values)
 	for (int place : ordered)
 		failure << " " << place;
 	return failure;
-}
-
-// Calls `visit` with every weak ordering of `length` entries, as ranks: each
-// partition into groups (a restricted growth string) with every order of its groups.
-void
-ForEachWeakOrdering(int length, const std::function<void(const std::vector<int>&)>& visit)
-{
-	std::vector<int> groupOf(length, 0);
-	std::vector<int> ranks(length);
-	std::function<void(int, int)> partition = [&](int i, int groups) {
-		if (i == length) {
-			std::vector<int> order(groups);
-			std::iota(order.begin(), order.end(), 0);
-			do {
-				for (int e = 0; e < length; e++)
-					ranks[e] = order[groupOf[e]];
-				visit(ranks);
-			} while (std::next_permutation(order.begin(), order.end()));
-			return;
-		}
-		for (int g = 0; g <= groups && g < length; g++) {
-			groupOf[i] = g;
-			partition(i + 1, std::max(groups, g + 1));
-		}
-	};
-	partition(0, 0);
 }
 
 TEST(TBNExchangeOrder, EveryWeakOrderingOfUpToEightEntriesOrdersLikeTheExchangeSort)
