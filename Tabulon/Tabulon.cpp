@@ -259,7 +259,11 @@ Tabulon::FrameResized(float width, float height)
 	if (editSession != NULL)
 		editSession->CellMoved();
 	UpdateColumnSizesDataRectSizeScrollBars(true);
+	// The base's own fix of the bar is no change of the rows.
+	bool outer = layingOut;
+	layingOut = true;
 	BListView::FrameResized(width, height);
+	layingOut = outer;
 }
 
 // #pragma mark - layout
@@ -291,16 +295,30 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 		if ((columnFlags & TBN_EXPANDER_COLUMN) != 0)
 			pushing = true;
 	}
+	bool outer = layingOut;
+	layingOut = true;
+	double rowsHeight = engines->rowsHeight.Of(this);
+	// The bars are decided on the columns' own widths, before the stretch fills
+	// the area they leave.
+	if (container != NULL && FitScrollBars(right, (float)rowsHeight))
+		scrolling = true;
 	right = StretchLastColumn(right);
 
 	if (container != NULL) {
 		// In the list's coordinates, which are the exact positions less the base:
 		// near the rows in sight the rectangle's edges are exact floats.
 		double base = (double)CoordinateBase();
-		container->SetDataRect(BRect(0, (float)(0 - base), right,
-								   (float)(engines->rowsHeight.Of(this) - base)),
-			scrolling);
+		BRect bounds = Bounds();
+		// Along a hidden bar nothing can scroll the list back: it goes back now.
+		TBNScrollBarChoice shown = container->ShownScrollBars();
+		if ((listFlags & TBN_AUTO_SCROLL_BARS) != 0
+			&& ((!shown.horizontal && bounds.left != 0)
+				|| (!shown.vertical && bounds.top != (float)(0 - base))))
+			scrolling = true;
+		container->SetDataRect(
+			BRect(0, (float)(0 - base), right, (float)(rowsHeight - base)), scrolling);
 	}
+	layingOut = outer;
 	// The container leaves the steps alone; the horizontal ones follow the width.
 	UpdateHorizontalSteps();
 }

@@ -45,7 +45,16 @@ enum {
 	// The last shown column of the display order reaches at least to the list's
 	// right edge. Its own width (TBNColumn::Width, what a drag of its edge or a
 	// saved state sets) stays as it was and shows again when the list narrows.
-	TBN_STRETCH_LAST_COLUMN = 0x008
+	TBN_STRETCH_LAST_COLUMN = 0x008,
+	// Each scroll bar is shown only when there is something to scroll along it:
+	// the vertical one when the rows are taller than the list's area, the
+	// horizontal one when the columns are wider than it (TBNScrollBarChoice.h).
+	// The header and the rows take the room of a hidden bar, the list's frame
+	// changes with them (without a call of FrameResized, which would come in the
+	// middle of the layout), and the scroll position is brought back along a
+	// hidden bar. The bars are decided anew whenever the rows or the columns
+	// change or the list is resized. Off, every bar the list was made with shows.
+	TBN_AUTO_SCROLL_BARS = 0x010
 };
 
 // Where dragged rows would land: before the visible row at an index (an index of
@@ -366,6 +375,8 @@ public:
 
 protected:
 	virtual void RowActivated(int32 index);
+	// With TBN_AUTO_SCROLL_BARS the rows' new extent decides the bars again.
+	virtual void RowsExtentChanged();
 
 	bool AddItemPrivate(TBNListItem* item, int32 index);
 	bool AddListPrivate(BList* list, int32 index);
@@ -386,12 +397,20 @@ public:
 	float StretchLastColumn(float right);
 	float stretchedRight = -1; // the stretched end last laid out, -1 for none
 
+	// With TBN_AUTO_SCROLL_BARS, shows the bars the content of that size needs
+	// (every bar without it) and does the list's share of its own resize; false
+	// when nothing changed.
+	bool FitScrollBars(float contentWidth, float contentHeight);
+
 	// The layout pass followed by the header's drag groups, which are formed from
 	// the columns' new places. The column and the header run it after they change
 	// widths and order; only they (and the list) hold the key.
 	void LayOutColumns(bool scrolling, const TBNLayoutKey& key);
 
 private:
+	// True while the layout pass runs, so that what it changes does not start it
+	// again.
+	bool layingOut = false;
 	// The layout pass as the list runs it itself.
 	void LayOutColumns(bool scrolling);
 	// The body of AddColumn and AddColumnList.

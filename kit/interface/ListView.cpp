@@ -654,6 +654,13 @@ BListView::UpdateRowHeights()
 void
 BListView::FixScrollBar()
 {
+	FixScrollBarRange();
+	RowsExtentChanged();
+}
+
+void
+BListView::FixScrollBarRange()
+{
 	BScrollBar* bar = ScrollBar(B_VERTICAL);
 	if (bar == NULL)
 		return;
@@ -674,6 +681,11 @@ BListView::FixScrollBar()
 		bar->SetSteps(row, std::max(row, viewHeight + 1 - row));
 		bar->SetWheelStep(kRowsPerWheelNotch * row);
 	}
+}
+
+void
+BListView::RowsExtentChanged()
+{
 }
 
 // Works in exact positions, so that a row far from the base is reached exactly.

@@ -177,6 +177,11 @@ protected:
 	// not the list's rows, each once. It costs in proportion to the rows, without
 	// a comparison.
 	bool ReorderRows(BListItem* const* rows, int32 count);
+	// The rows' extent or the view's height changed and the vertical bar has
+	// followed: after rows came, went, moved or were measured anew, and after a
+	// resize. It is called before the change's SelectionChanged, and it must not
+	// delete the list. By default it does nothing.
+	virtual void RowsExtentChanged();
 
 private:
 	struct SelectionCache;
@@ -197,7 +202,9 @@ private:
 	// the whole view is drawn again and the scroll bar follows.
 	void MoveBaseNear(double y);
 	void UpdateRowHeights();
+	// The bar's range and steps from the rows, then RowsExtentChanged.
 	void FixScrollBar();
+	void FixScrollBarRange();
 	void InvalidateRows(int32 fromIndex);
 
 	bool SelectRow(int32 index);
