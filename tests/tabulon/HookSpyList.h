@@ -67,7 +67,15 @@ public:
 			onWidthChanged(columnIndex, newWidth);
 	}
 
+	virtual void SelectionChanged()
+	{
+		Tabulon::SelectionChanged();
+		if (onSelectionChanged)
+			onSelectionChanged();
+	}
+
 	// What a test's hooks do after the list's own (they may change the list).
+	std::function<void()> onSelectionChanged;
 	std::function<void(const int32* order)> onOrderChanged;
 	std::function<void(int32 columnIndex, float newWidth)> onWidthChanged;
 
