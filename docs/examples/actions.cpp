@@ -100,8 +100,9 @@ public:
 		// Invoked rows come to the window as kOpenRows with every selected
 		// "index"; SetTarget names another handler.
 		list->SetInvocationMessage(new BMessage(kOpenRows));
-		// The last column reaches the list's right edge.
-		list->SetListFlags(TBN_STRETCH_LAST_COLUMN);
+		// The last column reaches the list's right edge, and a scroll bar
+		// shows only when there is something to scroll along it.
+		list->SetListFlags(TBN_STRETCH_LAST_COLUMN | TBN_AUTO_SCROLL_BARS);
 		// guide: end
 		AddChild(container);
 		Show();
