@@ -68,8 +68,9 @@ FileList::FileList(BRect frame, BetterScrollView** container, const FileIcons& i
 		AddColumn(new TBNColumn(entry.label, entry.width, entry.flags, entry.minWidth));
 	}
 	// The header marks the sort keys and their directions; rows can be dragged
-	// onto folders, and names edited in place.
-	SetListFlags(TBN_SHOW_SORT_ORDER | TBN_DRAG_ROWS);
+	// onto folders, and names edited in place. A small folder shows no scroll
+	// bars.
+	SetListFlags(TBN_SHOW_SORT_ORDER | TBN_DRAG_ROWS | TBN_AUTO_SCROLL_BARS);
 	SetColumnEditable(kFileNameColumn, true);
 	// A folder may hold a hundred thousand rows: a resize step tells only the rows
 	// on screen, the others when they are next drawn.
