@@ -348,8 +348,12 @@ Tabulon::RemoveRun(int32 index, int32 count, const TBNListItem* kept)
 		if (index >= 0 && count >= 0 && index + count <= CountItems())
 			CollectRows(index, count, &taken);
 		UncountRows(index, count);
+		// As below: the selection's hook may delete the list.
+		TBNLife::Watch alive(life);
 		if (!BListView::RemoveItems(index, count))
 			return false;
+		if (!alive.Holds())
+			return true;
 		DeleteIfOwned(taken, kept);
 		return true;
 	}
