@@ -297,6 +297,7 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 	}
 	bool outer = layingOut;
 	layingOut = true;
+	columnsRight = right;
 	double rowsHeight = engines->rowsHeight.Of(this);
 	// The bars are decided on the columns' own widths, before the stretch fills
 	// the area they leave.

@@ -13,6 +13,7 @@
 
 #include "TBNColumn.h"
 #include "TBNLife.h"
+#include "TBNScrollBarChoice.h"
 
 class BetterScrollView;
 class BMessage;
@@ -401,6 +402,11 @@ public:
 	// (every bar without it) and does the list's share of its own resize; false
 	// when nothing changed.
 	bool FitScrollBars(float contentWidth, float contentHeight);
+	// The bars that content of that size needs with TBN_AUTO_SCROLL_BARS, every bar
+	// the container has without it.
+	TBNScrollBarChoice WantedScrollBars(float contentWidth, float contentHeight);
+	// The columns' right end before the stretch, as the layout pass last found it.
+	float columnsRight = 0;
 
 	// The layout pass followed by the header's drag groups, which are formed from
 	// the columns' new places. The column and the header run it after they change

@@ -1,6 +1,6 @@
 // The list view tells a subclass when the rows' extent changed: after every change
 // of the rows and every resize, with the rows already in place, and before the
-// change's SelectionChanged.
+// change's SelectionChanged, when the extent the list keeps is that of its rows.
 #include "ListViewTestSupport.h"
 
 #include <functional>
@@ -22,6 +22,7 @@ public:
 
 	void RowsExtentChanged() override
 	{
+		EXPECT_EQ(ExactRowTop(CountItems()), RowsExtent());
 		log.push_back("extent " + std::to_string(CountItems()) + " rows "
 			+ std::to_string((int)Bounds().Height()) + " high");
 	}

@@ -139,6 +139,9 @@ public:
 	// The exact top of a row, in pixels from the first row's top; the sum of every
 	// row's pitch (height + 1) for CountItems(), 0 outside the list.
 	double ExactRowTop(int32 index) const;
+	// The same sum for CountItems() as the list keeps it while rows come and go,
+	// without laying any row out.
+	double RowsExtent() const { return fRowsHeight; }
 	// Changes whenever rows are inserted, removed, reordered or measured anew, so
 	// that what is computed from the rows in order can be kept until then.
 	uint64 RowsChangeCount() const { return fRowsChanges; }
