@@ -255,6 +255,14 @@ public:
 				Populate();
 				Repaint();
 			};
+		} else if (workload == "populate_auto_bars") {
+			// The same with the bars shown only when needed: each row added
+			// asks whether the bars change.
+			setUp = [this] { list->SetListFlags(TBN_AUTO_SCROLL_BARS); };
+			work = [this] {
+				Populate();
+				Repaint();
+			};
 		} else if (workload == "sort_name") {
 			setUp = [this] { Populate(); };
 			work = [this] {
@@ -487,7 +495,7 @@ main(int argc, char** argv)
 	// The children draw on the headless display, also when a screen is there.
 	setenv("KIT_DISPLAY", "headless", 1);
 
-	const char* const workloads[] = {"populate", "sort_name", "expand_all",
+	const char* const workloads[] = {"populate", "populate_auto_bars", "sort_name", "expand_all",
 		"collapse_all", "resize_drag", "resize_drag_deferred", "repaint", "scroll_pages",
 		"move_rows"};
 	int failures = 0;
