@@ -53,28 +53,30 @@ TBNContainerView::~TBNContainerView()
 void
 TBNContainerView::ShowScrollBars(TBNScrollBarChoice shown, BView* header)
 {
+	// The list is resized once, by what both bars give or take, so that it is
+	// invalidated once.
+	float listWidth = 0;
+	float listHeight = 0;
 	if (vScrollBar != NULL && shown.vertical == verticalHidden) {
 		float width = vScrollBar->Frame().Width() + 1;
-		float grow = shown.vertical ? -width : width;
-		if (target != NULL)
-			target->ResizeBy(grow, 0);
+		listWidth = shown.vertical ? -width : width;
 		if (header != NULL)
-			header->ResizeBy(grow, 0);
+			header->ResizeBy(listWidth, 0);
 		if (hScrollBar != NULL)
-			hScrollBar->ResizeBy(grow, 0);
+			hScrollBar->ResizeBy(listWidth, 0);
 		verticalHidden = !shown.vertical;
 		SetHidden(vScrollBar, verticalHidden);
 	}
 	if (hScrollBar != NULL && shown.horizontal == horizontalHidden) {
 		float height = hScrollBar->Frame().Height() + 1;
-		float grow = shown.horizontal ? -height : height;
-		if (target != NULL)
-			target->ResizeBy(0, grow);
+		listHeight = shown.horizontal ? -height : height;
 		if (vScrollBar != NULL)
-			vScrollBar->ResizeBy(0, grow);
+			vScrollBar->ResizeBy(0, listHeight);
 		horizontalHidden = !shown.horizontal;
 		SetHidden(hScrollBar, horizontalHidden);
 	}
+	if (target != NULL && (listWidth != 0 || listHeight != 0))
+		target->ResizeBy(listWidth, listHeight);
 	bool cornerWanted = !verticalHidden && !horizontalHidden;
 	if (cornerView != NULL && cornerHidden == cornerWanted) {
 		cornerHidden = !cornerWanted;
