@@ -650,31 +650,20 @@ SDLDisplay::HandleEvent(const SDL_Event& event)
 			break;
 
 		case SDL_MOUSEMOTION:
-		{
-			Record* record = RecordOfSDLWindow(event.motion.windowID);
 			fButtons = ButtonsFor(event.motion.state);
-			DisplayEvents* events = Display::Events();
-			if (record != NULL && events != NULL) {
-				events->MouseChanged(record->window,
-					BPoint(event.motion.x, event.motion.y), fButtons);
-			}
+			DeliverPointer(event.motion.windowID, event.motion.x, event.motion.y, false);
 			break;
-		}
 
 		case SDL_MOUSEBUTTONDOWN:
 		case SDL_MOUSEBUTTONUP:
 		{
-			Record* record = RecordOfSDLWindow(event.button.windowID);
 			const uint32 button = ButtonFor(event.button.button);
 			if (event.type == SDL_MOUSEBUTTONDOWN)
 				fButtons |= button;
 			else
 				fButtons &= ~button;
-			DisplayEvents* events = Display::Events();
-			if (record != NULL && events != NULL) {
-				events->MouseChanged(record->window,
-					BPoint(event.button.x, event.button.y), fButtons);
-			}
+			DeliverPointer(event.button.windowID, event.button.x, event.button.y,
+				event.type == SDL_MOUSEBUTTONDOWN);
 			break;
 		}
 
@@ -694,6 +683,38 @@ SDLDisplay::HandleEvent(const SDL_Event& event)
 		default:
 			break;
 	}
+}
+
+uint32
+SDLDisplay::PointerGrab::Route(uint32 window, uint32 buttons, bool press)
+{
+	if (fWindow == 0 && press && buttons != 0)
+		fWindow = window;
+	uint32 target = fWindow != 0 ? fWindow : window;
+	if (buttons == 0)
+		fWindow = 0;
+	return target;
+}
+
+void
+SDLDisplay::DeliverPointer(uint32 sdlWindow, int x, int y, bool press)
+{
+	uint32 target = fGrab.Route(sdlWindow, fButtons, press);
+	Record* record = RecordOfSDLWindow(target);
+	DisplayEvents* events = Display::Events();
+	if (record == NULL || events == NULL)
+		return;
+	// SDL gives the point in the window it names; the grabbing window gets it in
+	// its own coordinates.
+	Record* under = target != sdlWindow ? RecordOfSDLWindow(sdlWindow) : NULL;
+	if (under != NULL) {
+		int underX, underY, targetX, targetY;
+		SDL_GetWindowPosition(under->sdlWindow, &underX, &underY);
+		SDL_GetWindowPosition(record->sdlWindow, &targetX, &targetY);
+		x += underX - targetX;
+		y += underY - targetY;
+	}
+	events->MouseChanged(record->window, BPoint(x, y), fButtons);
 }
 
 void

@@ -92,6 +92,22 @@ public:
 	// and a NUL.
 	static void EncodeUTF8(uint32 character, char bytes[kMaxKeyBytes + 1]);
 
+	// The desktop's implicit grab: from a press while no button was held until
+	// every button is up again, the pointer's motion and its presses and releases
+	// go to the window that got the first press, wherever the pointer is and
+	// whichever window opened or took the focus meanwhile, so that the view that
+	// got the press also hears its release. Windows are SDL's window ids.
+	class PointerGrab {
+	public:
+		// The window an event of the pointer goes to: `window` is the one SDL
+		// names for it, `buttons` those held after it, `press` whether a button
+		// went down.
+		uint32 Route(uint32 window, uint32 buttons, bool press);
+
+	private:
+		uint32 fWindow = 0; // none while no press holds a button
+	};
+
 private:
 	struct Record;
 
@@ -114,6 +130,9 @@ private:
 	void HandleKey(const SDL_Event& event);
 	void HandleText(const SDL_Event& event);
 	void HandleWheel(const SDL_Event& event);
+	// A motion, press or release at a point of the SDL window SDL names, to the
+	// window the grab gives it to.
+	void DeliverPointer(uint32 sdlWindow, int x, int y, bool press);
 	void SetModifiers(uint32 modifiers);
 	void ReadScreenFrame();
 	// Shows the SDL system cursor of a BCursorID (the arrow for any other).
@@ -141,6 +160,7 @@ private:
 	BRect fScreenFrame;
 
 	uint32 fButtons;
+	PointerGrab fGrab;
 	uint32 fModifiers;
 	int32 fLastScancode; // the key behind the text input that follows it
 };

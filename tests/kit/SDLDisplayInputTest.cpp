@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -258,6 +259,56 @@ TEST_P(SDLTextTest, SplitsAtCharacters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, SDLTextTest, testing::ValuesIn(kTextCases),
+	harness::CaseName());
+
+// The pointer's events in order, each with the window SDL names, the buttons held
+// after it and whether a button went down; the windows they go to.
+struct PointerStep {
+	uint32 window;
+	uint32 buttons;
+	bool press;
+	uint32 routed;
+};
+
+struct GrabCase {
+	const char* name;
+	std::vector<PointerStep> steps;
+};
+
+const uint32 kFirst = 1;
+const uint32 kOpened = 2; // a window that opened and took the focus
+const uint32 kLeft = B_PRIMARY_MOUSE_BUTTON;
+const uint32 kRight = B_SECONDARY_MOUSE_BUTTON;
+
+const GrabCase kGrabCases[] = {
+	{"WithoutButtonsEachWindowGetsItsOwn",
+		{{kFirst, 0, false, kFirst}, {kOpened, 0, false, kOpened},
+			{kFirst, 0, false, kFirst}}},
+	{"TheReleaseGoesToThePressedWindow",
+		{{kFirst, kLeft, true, kFirst}, {kOpened, kLeft, false, kFirst},
+			{kOpened, 0, false, kFirst}, {kOpened, 0, false, kOpened}}},
+	{"ASecondButtonKeepsTheGrab",
+		{{kFirst, kLeft, true, kFirst}, {kOpened, kLeft | kRight, true, kFirst},
+			{kOpened, kRight, false, kFirst}, {kOpened, 0, false, kFirst},
+			{kOpened, kLeft, true, kOpened}}},
+	{"AButtonHeldFromElsewhereGrabsNothing",
+		{{kOpened, kLeft, false, kOpened}, {kFirst, kLeft, false, kFirst},
+			{kFirst, 0, false, kFirst}}},
+};
+
+class SDLPointerGrabTest : public testing::TestWithParam<GrabCase> { };
+
+TEST_P(SDLPointerGrabTest, RoutesToTheWindowOfTheFirstPress)
+{
+	SDLDisplay::PointerGrab grab;
+	int step = 0;
+	for (const PointerStep& s : GetParam().steps) {
+		EXPECT_EQ(s.routed, grab.Route(s.window, s.buttons, s.press)) << "step " << step;
+		step++;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Grab, SDLPointerGrabTest, testing::ValuesIn(kGrabCases),
 	harness::CaseName());
 
 } // namespace
