@@ -190,6 +190,13 @@ void
 Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style)
 {
 	PixelArea box = {x, y, x + glyph.width - 1, y + glyph.height - 1};
+	DrawCoverage(glyph.coverage.data(), glyph.width, box, style);
+}
+
+void
+Painter::DrawCoverage(const uint8* coverage, int32 stride, const PixelArea& box,
+	const PaintStyle& style)
+{
 	// In B_OP_COPY the edges blend against the low colour, elsewhere against the
 	// pixels under them; B_OP_ALPHA scales the coverage by the colour's alpha.
 	bool copy = style.mode == B_OP_COPY;
@@ -199,9 +206,9 @@ Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style
 		PixelArea part = box.Intersect(clip);
 		if (!part.IsValid())
 			continue;
-		CoverageMask mask = {glyph.coverage.data() + (part.top - y) * glyph.width
-				+ (part.left - x),
-			glyph.width, part.right - part.left + 1, part.bottom - part.top + 1};
+		CoverageMask mask = {coverage + (size_t)(part.top - box.top) * stride
+				+ (part.left - box.left),
+			stride, part.right - part.left + 1, part.bottom - part.top + 1};
 		uint32* pixels = fPixels + (size_t)part.top * fWidth + part.left;
 		if (copy)
 			BlendCoverageOn(mask, style.high, low, pixels, fWidth);
@@ -209,16 +216,29 @@ Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style
 			BlendCoverage(mask, style.high, pixels, fWidth);
 		else {
 			for (int32 py = 0; py < mask.height; py++) {
-				const uint8* coverage = mask.coverage + py * mask.coverageStride;
+				const uint8* values = mask.coverage + py * mask.coverageStride;
 				uint32* row = pixels + (size_t)py * fWidth;
 				for (int32 i = 0; i < mask.width; i++) {
-					if (coverage[i] != 0) {
+					if (values[i] != 0) {
 						row[i] = Blend(style.high, row[i],
-							coverage[i] * style.high.alpha / 255);
+							values[i] * style.high.alpha / 255);
 					}
 				}
 			}
 		}
+	}
+}
+
+void
+Painter::DrawBlended(const uint32* values, int32 stride, const PixelArea& box)
+{
+	for (const PixelArea& clip : fClip.Rects()) {
+		PixelArea part = box.Intersect(clip);
+		if (!part.IsValid())
+			continue;
+		CopyBlended(values + (size_t)(part.top - box.top) * stride + (part.left - box.left),
+			stride, part.right - part.left + 1, part.bottom - part.top + 1,
+			fPixels + (size_t)part.top * fWidth + part.left, fWidth);
 	}
 }
 
