@@ -15,6 +15,10 @@
 
 #include <string.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 // The vector helpers live in this file only and are inlined, so the note that
 // passing wide vectors by value changes with the machine's vector unit does not
 // concern them.
@@ -174,6 +178,39 @@ CopyBlocksAvx2(const uint32* values, int32 count, uint32* pixels)
 	return CopyBlocksHere(values, count, pixels);
 }
 
+// With AVX-512 a block is a store masked by its non-zero values, the pixels under
+// it never read, and a row's rest is one more block masked by its length too (a
+// masked-off lane is neither read nor written, so nothing past the row is
+// touched).
+__attribute__((target("avx512f"))) void
+CopyRowsAvx512(const uint32* values, int32 valueStride, int32 width, int32 height,
+	uint32* pixels, int32 pixelStride)
+{
+	const int32 rest = width % kBlockPixels;
+	const __mmask16 restMask = (__mmask16)((1u << rest) - 1);
+	for (int32 y = 0; y < height; y++) {
+		const uint32* from = values + (size_t)y * valueStride;
+		uint32* row = pixels + (size_t)y * pixelStride;
+		int32 x = 0;
+		for (; x + kBlockPixels <= width; x += kBlockPixels) {
+			__m512i value = _mm512_loadu_si512(from + x);
+			_mm512_mask_storeu_epi32(row + x, _mm512_test_epi32_mask(value, value), value);
+		}
+		if (rest != 0) {
+			__m512i value = _mm512_maskz_loadu_epi32(restMask, from + x);
+			_mm512_mask_storeu_epi32(row + x,
+				_mm512_mask_test_epi32_mask(restMask, value, value), value);
+		}
+	}
+}
+
+bool
+HasAvx512()
+{
+	static const bool sAvx512 = __builtin_cpu_supports("avx512f");
+	return sAvx512;
+}
+
 bool
 HasAvx2()
 {
@@ -305,6 +342,12 @@ void
 CopyBlended(const uint32* values, int32 valueStride, int32 width, int32 height,
 	uint32* pixels, int32 pixelStride)
 {
+#if defined(__GNUC__) && (defined(__clang__) || __GNUC__ >= 9) && defined(__x86_64__)
+	if (HasAvx512()) {
+		CopyRowsAvx512(values, valueStride, width, height, pixels, pixelStride);
+		return;
+	}
+#endif
 	for (int32 y = 0; y < height; y++) {
 		const uint32* from = values + (size_t)y * valueStride;
 		uint32* row = pixels + (size_t)y * pixelStride;
