@@ -285,7 +285,8 @@ Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
 			uint32* row = fPixels + (size_t)y * fWidth;
 			if (icon != NULL) {
 				// The columns that lie in the bitmap are found once; B_OP_COPY
-				// copies them, the other modes the runs that are not transparent.
+				// copies them, the other modes their pixels that are not
+				// transparent.
 				int64 shift = (int64)target.left - source.left;
 				int64 first = std::max<int64>(part.left, shift) - shift;
 				int64 end =
@@ -298,14 +299,9 @@ Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
 					}
 					continue;
 				}
-				for (const PackedIcon::Run* run = icon->RunsBegin((int32)sy);
-					 run != icon->RunsEnd((int32)sy); run++) {
-					int64 from = std::max<int64>(run->start, first);
-					int64 to = std::min<int64>(run->end, end);
-					if (to > from) {
-						memcpy(row + from + shift, packed + from,
-							(to - from) * sizeof(uint32));
-					}
+				if (end > first) {
+					CopyBlended(icon->OverRow((int32)sy) + first, 0, (int32)(end - first),
+						1, row + first + shift, 0);
 				}
 				continue;
 			}

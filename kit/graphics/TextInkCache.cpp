@@ -11,17 +11,31 @@ using text_ink::InkY;
 
 namespace {
 
-// FNV-1a over the key's fields and the text's bytes.
-const uint64 kHashBasis = 14695981039346656037ull;
-const uint64 kHashPrime = 1099511628211ull;
+// The key's fields and the text's bytes mixed eight bytes at a time (a multiply
+// and a shift a word, as in the common 64-bit mixers): a text is hashed every time
+// it is drawn, so a byte at a time would cost more than the copy it saves.
+const uint64 kMixMultiplier = 0x9e3779b97f4a7c15ull;
 
 inline uint64
-HashBytes(uint64 hash, const void* data, size_t count)
+Mix(uint64 hash, uint64 word)
 {
-	const uint8* bytes = (const uint8*)data;
-	for (size_t i = 0; i < count; i++)
-		hash = (hash ^ bytes[i]) * kHashPrime;
-	return hash;
+	hash = (hash ^ word) * kMixMultiplier;
+	return hash ^ (hash >> 29);
+}
+
+uint64
+HashText(uint64 hash, const char* text, size_t count)
+{
+	size_t i = 0;
+	for (; i + sizeof(uint64) <= count; i += sizeof(uint64)) {
+		uint64 word;
+		memcpy(&word, text + i, sizeof(word));
+		hash = Mix(hash, word);
+	}
+	uint64 rest = 0;
+	memcpy(&rest, text + i, count - i);
+	// The length tells apart texts that differ only by trailing zero bytes.
+	return Mix(Mix(hash, rest), count);
 }
 
 inline uint32
@@ -143,11 +157,9 @@ TextInkCache::Find(const FontEngine& engine, const char* string, int32 bytes,
 	key.sizeBits = Bits(size);
 	key.startBits = Bits(startX);
 	key.offsetBits = Bits(offsetX);
-	uint64 hash = HashBytes(kHashBasis, &key.engine, sizeof(key.engine));
-	hash = HashBytes(hash, &key.sizeBits, sizeof(key.sizeBits));
-	hash = HashBytes(hash, &key.startBits, sizeof(key.startBits));
-	hash = HashBytes(hash, &key.offsetBits, sizeof(key.offsetBits));
-	key.hash = HashBytes(hash, string, (size_t)bytes);
+	uint64 hash = Mix(key.engine, ((uint64)key.sizeBits << 32) | key.startBits);
+	hash = Mix(hash, key.offsetBits);
+	key.hash = HashText(hash, string, (size_t)bytes);
 
 	Slot& slot = fSlots[key.hash % kSlotCount];
 	bool seen = slot.key == key;

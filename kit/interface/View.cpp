@@ -1052,7 +1052,7 @@ BView::DrawString(const char* string)
 void
 BView::DrawString(const char* string, int32 length)
 {
-	std::shared_ptr<FontEngine> engine = fState->font.Engine();
+	FontEngine* engine = fState->font.EngineInUse();
 	if (string == NULL || engine == NULL)
 		return;
 	float size = fState->font.Size();
