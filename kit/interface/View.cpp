@@ -106,7 +106,12 @@ struct Canvas {
 	// The pixels of `box` that drawing may have changed go to the display.
 	void Touched(PixelArea box) const
 	{
-		box = box.Intersect(PixelArea::Covering(clip->Frame()));
+		// The clipping's frame in pixels, without the round trip through a float
+		// rectangle that BRegion::Frame makes.
+		PixelArea frame;
+		for (const PixelArea& rect : clip->Rects())
+			frame = frame.Union(rect);
+		box = box.Intersect(frame);
 		if (box.IsValid())
 			window->MarkDirty(box);
 	}
