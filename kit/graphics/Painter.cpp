@@ -64,6 +64,41 @@ NearestQuotient(int64 numerator, int64 denominator)
 	return quotient;
 }
 
+// The source index nearest each target index in turn, when `sourceCount` indices
+// are laid over `targetCount`: for target index t (counted from the first),
+// ((2t + 1) × sourceCount) / (2 × targetCount), stepped without a division a row.
+class NearestSteps {
+public:
+	NearestSteps(int64 first, int64 sourceCount, int64 targetCount)
+		: fDenominator(2 * targetCount),
+		  fStepQuotient((2 * sourceCount) / fDenominator),
+		  fStepRemainder((2 * sourceCount) % fDenominator)
+	{
+		int64 numerator = (2 * first + 1) * sourceCount;
+		fQuotient = numerator / fDenominator;
+		fRemainder = numerator % fDenominator;
+	}
+
+	int64 Index() const { return fQuotient; }
+
+	void Next()
+	{
+		fQuotient += fStepQuotient;
+		fRemainder += fStepRemainder;
+		if (fRemainder >= fDenominator) {
+			fRemainder -= fDenominator;
+			fQuotient++;
+		}
+	}
+
+private:
+	const int64 fDenominator;
+	const int64 fStepQuotient;
+	const int64 fStepRemainder;
+	int64 fQuotient;
+	int64 fRemainder;
+};
+
 // The pixel a mode paints with the given colour over the old one.
 inline uint32
 Combine(rgb_color color, uint32 old, drawing_mode mode)
@@ -243,6 +278,32 @@ Painter::DrawBlended(const uint32* values, int32 stride, const PixelArea& box)
 }
 
 void
+Painter::DrawIconPart(const PackedIcon& icon, const PixelArea& part, int64 shiftX,
+	int64 shiftY, bool over)
+{
+	// The icon's columns and rows that lie in the part (target pixel = icon pixel +
+	// shift), as [first, end) and [top, bottom).
+	int64 first = std::max<int64>(part.left, shiftX) - shiftX;
+	int64 end = std::min<int64>(part.right, shiftX + icon.Width() - 1) + 1 - shiftX;
+	int64 top = std::max<int64>(part.top, shiftY) - shiftY;
+	int64 bottom = std::min<int64>(part.bottom, shiftY + icon.Height() - 1) + 1 - shiftY;
+	if (end <= first || bottom <= top)
+		return;
+	int32 columns = (int32)(end - first);
+	int32 rows = (int32)(bottom - top);
+	uint32* to = fPixels + (size_t)(top + shiftY) * fWidth + (first + shiftX);
+	if (over) {
+		CopyBlended(icon.OverRow((int32)top) + first, icon.Width(), columns, rows, to,
+			fWidth);
+		return;
+	}
+	for (int32 row = 0; row < rows; row++) {
+		memcpy(to + (size_t)row * fWidth, icon.Row((int32)top + row) + first,
+			columns * sizeof(uint32));
+	}
+}
+
+void
 Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
 	const PixelArea& target, drawing_mode mode)
 {
@@ -273,12 +334,16 @@ Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
 		PixelArea part = target.Intersect(clip);
 		if (!part.IsValid())
 			continue;
-		for (int32 y = part.top; y <= part.bottom; y++) {
-			// The source pixel whose centre is nearest the target pixel's centre;
-			// at the same size, the pixel at the same place.
-			int64 sy = sameHeight ? source.top + (y - target.top)
-								  : source.top
-					+ ((2 * (y - target.top) + 1) * sourceHeight) / (2 * targetHeight);
+		if (icon != NULL && sameHeight) {
+			DrawIconPart(*icon, part, (int64)target.left - source.left,
+				(int64)target.top - source.top, over);
+			continue;
+		}
+		// The source row whose centre is nearest each target row's centre; at the
+		// same size, the row at the same place.
+		NearestSteps rows(part.top - target.top, sourceHeight, targetHeight);
+		for (int32 y = part.top; y <= part.bottom; y++, rows.Next()) {
+			int64 sy = source.top + rows.Index();
 			if (sy < 0 || sy >= bitmapHeight)
 				continue;
 			const uint8* sourceRow = bits + sy * bytesPerRow;

@@ -19,6 +19,8 @@ struct PaintStyle {
 	drawing_mode mode;
 };
 
+class PackedIcon;
+
 class Painter {
 public:
 	Painter(uint32* pixels, int32 width, int32 height, const BRegion& clip);
@@ -48,6 +50,10 @@ public:
 
 private:
 	void Plot(int32 x, int32 y, const PaintStyle& style);
+	// An icon at its own size: the part's rows in one copy, masked in modes other
+	// than B_OP_COPY; target pixels lie `shiftX`, `shiftY` from the icon's own.
+	void DrawIconPart(const PackedIcon& icon, const PixelArea& part, int64 shiftX,
+		int64 shiftY, bool over);
 
 	uint32* fPixels;
 	int32 fWidth;
