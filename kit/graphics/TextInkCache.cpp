@@ -142,7 +142,8 @@ TextInkCache::Key::operator==(const Key& other) const
 }
 
 TextInkCache::TextInkCache()
-	: fPending(NULL),
+	: fKeptPixels(0),
+	  fPending(NULL),
 	  fPendingText(NULL),
 	  fPendingBytes(0)
 {
@@ -173,10 +174,8 @@ TextInkCache::Find(const FontEngine& engine, const char* string, int32 bytes,
 	// noted by its hash alone.
 	*wanted = seen;
 	if (!seen) {
+		Forget(slot);
 		slot.key = key;
-		slot.kept = false;
-		slot.text.clear();
-		slot.ink = TextInk();
 		fPending = NULL;
 		return NULL;
 	}
@@ -194,9 +193,28 @@ TextInkCache::Store(TextInk&& ink)
 		return NULL;
 	Slot& slot = *fPending;
 	fPending = NULL;
+	Forget(slot);
+	if (fKeptPixels + (int64)ink.coverage.size() > kMostKeptPixels) {
+		// Full: the cache starts anew, as the engines' own caches of glyphs do,
+		// rather than making masks it cannot keep.
+		for (Slot& other : fSlots) {
+			Forget(other);
+			other.key = Key();
+		}
+	}
+	fKeptPixels += (int64)ink.coverage.size();
 	slot.key = fPendingKey;
 	slot.kept = true;
 	slot.text.assign(fPendingText, (size_t)fPendingBytes);
 	slot.ink = std::move(ink);
 	return &slot.ink;
+}
+
+void
+TextInkCache::Forget(Slot& slot)
+{
+	fKeptPixels -= (int64)slot.ink.coverage.size();
+	slot.kept = false;
+	slot.text.clear();
+	slot.ink = TextInk();
 }

@@ -10,6 +10,8 @@
 
 #include <Font.h>
 
+#include <math.h>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -20,7 +22,6 @@ namespace {
 
 const int32 kWidth = 360;
 const int32 kHeight = 240;
-const int32 kTexts = 24; // a column of texts a draw, one per line
 const int32 kRounds = 6; // new texts, places and colours each round
 
 struct InkCase {
@@ -29,6 +30,7 @@ struct InkCase {
 	float size;
 	drawing_mode mode;
 	const char* alphabet; // UTF-8 pieces the texts are made of, "|" apart
+	int32 texts = 24; // texts a draw, on lines that overlap
 };
 
 // Plain letters (glyphs that kern and touch), combining marks (glyphs whose ink
@@ -51,6 +53,9 @@ const InkCase kCases[] = {
 	{"emoji_copy", "Noto Sans", 12, B_OP_COPY, kEmoji},
 	// Wider than the largest kept coverage: always glyph by glyph.
 	{"sans_copy_huge", "Noto Sans", 90, B_OP_COPY, kLatin},
+	// More kept coverage than the window keeps at once: the cache starts anew
+	// while the texts are drawn.
+	{"serif_copy_past_the_bound", "Noto Serif", 34, B_OP_COPY, kLatin, 400},
 };
 
 std::vector<std::string>
@@ -126,13 +131,14 @@ TEST_P(FontInkTest, DrawingAgainFromKeptCoverageGivesTheSamePixels)
 	std::uniform_real_distribution<float> fraction(0, 1);
 	for (int32 round = 0; round < kRounds; round++) {
 		texts.clear();
-		for (int32 i = 0; i < kTexts; i++) {
+		for (int32 i = 0; i < row.texts; i++) {
 			PlacedText placed;
 			for (int n = length(random); n > 0; n--)
 				placed.text += pieces[piece(random)];
 			// Lines close enough for tall glyphs to overlap the next line's.
 			placed.where = BPoint(3 + 40 * fraction(random) + (i % 3) * 90,
-				row.size + i * row.size * 0.4f + fraction(random));
+				row.size + fmodf(i * row.size * 0.4f, kHeight - row.size)
+					+ fraction(random));
 			placed.high = make_color(channel(random), channel(random), channel(random),
 				channel(random));
 			placed.low = make_color(channel(random), channel(random), channel(random));

@@ -105,6 +105,10 @@ public:
 	// Masks of more pixels than this are drawn glyph by glyph, never kept: a
 	// line of text across a wide window at a large size still fits.
 	static const int64 kMostInkPixels = 16384;
+	// The pixels all kept masks may hold together (five bytes each, with their
+	// blended form): some 5 MB a window at most, many screenfuls of text. A mask
+	// that would pass it empties the cache first.
+	static const int64 kMostKeptPixels = 1024 * 1024;
 
 private:
 	// Enough for every text on a screenful of a list with a few columns.
@@ -126,7 +130,11 @@ private:
 		TextInk ink;
 	};
 
+	// Takes the slot's ink away, and its pixels from the count.
+	void Forget(Slot& slot);
+
 	Slot fSlots[kSlotCount];
+	int64 fKeptPixels; // the coverage values of every slot's ink
 	// What the last Find missed, for Store.
 	Slot* fPending;
 	Key fPendingKey;
