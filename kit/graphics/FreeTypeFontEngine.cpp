@@ -357,7 +357,14 @@ FreeTypeFontEngine::StringWidth(const char* string, int32 length, float size)
 		if (fAdditiveWidths.Width(string, bytes, scale, &width))
 			return width;
 	}
-	return Shape(string, length, size)->width;
+	int32 bytes = static_cast<int32>(TextEnd(string, length) - string);
+	std::string key = ShapedRunCache::Key(string, bytes, size);
+	float width = 0;
+	if (fShapedWidths.Find(key, &width))
+		return width;
+	width = Shape(string, length, size)->width;
+	fShapedWidths.Store(std::move(key), width);
+	return width;
 }
 
 std::shared_ptr<const ShapedText>
