@@ -88,10 +88,21 @@ ClassOf(size_t bytes)
 
 struct Arena {
 	uint32_t index;
+	// The regions in the order they were mapped; blocks are carved from
+	// regions[current] on.
+	std::vector<char*> regions;
+	size_t current = 0;
 	char* next = NULL; // the next unused byte of the current region
 	char* end = NULL;
 	FreeBlock* local[kClassCount + 1] = {};
 	std::atomic<FreeBlock*> remote[kClassCount + 1] = {};
+	// Blocks handed out, and freed on the owner's thread (both counted by the
+	// owner only) and on others: when all are back, the arena starts again from
+	// its first region, so that rows made after a list was emptied lie in one
+	// stride again rather than in the freed blocks' scattered order.
+	uint64_t handedOut = 0;
+	uint64_t freedHere = 0;
+	std::atomic<uint64_t> freedElsewhere{0};
 };
 
 // Indexed by Header::arena. An entry is written once, before any block of its arena
@@ -150,6 +161,43 @@ CurrentArena()
 	return tArena;
 }
 
+bool MapRegion(Arena* arena);
+
+// Every block of the arena is free: the free lists are dropped and blocks are
+// carved from the first region again. Only the owner calls it, and no other
+// thread can hold or free a block of the arena then.
+void
+StartAgain(Arena* arena)
+{
+	for (uint32_t c = 0; c <= kClassCount; c++) {
+		arena->local[c] = NULL;
+		arena->remote[c].store(NULL, std::memory_order_relaxed);
+	}
+	arena->handedOut = 0;
+	arena->freedHere = 0;
+	arena->freedElsewhere.store(0, std::memory_order_relaxed);
+	arena->current = 0;
+	arena->next = arena->regions.empty() ? NULL : arena->regions[0];
+	arena->end = arena->regions.empty() ? NULL : arena->regions[0] + kRegionBytes;
+}
+
+// Moves to the next region, mapping a new one aligned to a huge page when the
+// arena has none left; false when the system gives none.
+bool
+NextRegion(Arena* arena)
+{
+	if (arena->next != NULL && arena->current + 1 < arena->regions.size()) {
+		arena->current++;
+		arena->next = arena->regions[arena->current];
+		arena->end = arena->next + kRegionBytes;
+		return true;
+	}
+	if (!MapRegion(arena))
+		return false;
+	arena->current = arena->regions.size() - 1;
+	return true;
+}
+
 // Maps a new region aligned to a huge page; false when the system gives none.
 bool
 MapRegion(Arena* arena)
@@ -170,6 +218,7 @@ MapRegion(Arena* arena)
 		munmap(end, tail);
 	// A hint: without huge pages the region works the same, with more faults.
 	madvise(aligned, kRegionBytes, MADV_HUGEPAGE);
+	arena->regions.push_back(aligned);
 	arena->next = aligned;
 	arena->end = end;
 	return true;
@@ -200,7 +249,7 @@ Carve(Arena* arena, uint32_t sizeClass)
 {
 	size_t size = sizeClass * kGranule;
 	if (arena->next == NULL || size_t(arena->end - arena->next) < size) {
-		if (!MapRegion(arena))
+		if (!NextRegion(arena))
 			return NULL;
 	}
 	void* block = arena->next;
@@ -216,6 +265,11 @@ RowArena::Allocate(size_t bytes)
 	Arena* arena = bytes <= kLargestPooled ? CurrentArena() : NULL;
 	if (arena == NULL)
 		return AllocateGlobal(bytes);
+	if (arena->handedOut != 0
+		&& arena->handedOut - arena->freedHere
+			== arena->freedElsewhere.load(std::memory_order_acquire))
+		StartAgain(arena);
+	arena->handedOut++;
 	uint32_t sizeClass = ClassOf(bytes);
 	FreeBlock* block = arena->local[sizeClass];
 	if (block == NULL)
@@ -225,7 +279,10 @@ RowArena::Allocate(size_t bytes)
 		return Stamp(block, arena->index, sizeClass);
 	}
 	void* carved = Carve(arena, sizeClass);
-	return carved != NULL ? carved : AllocateGlobal(bytes);
+	if (carved != NULL)
+		return carved;
+	arena->handedOut--;
+	return AllocateGlobal(bytes);
 }
 
 void
@@ -244,6 +301,7 @@ RowArena::Free(void* block)
 	if (arena == tArena) {
 		freed->next = arena->local[sizeClass];
 		arena->local[sizeClass] = freed;
+		arena->freedHere++;
 		return;
 	}
 	std::atomic<FreeBlock*>& remote = arena->remote[sizeClass];
@@ -252,6 +310,9 @@ RowArena::Free(void* block)
 		freed->next = head;
 	} while (!remote.compare_exchange_weak(head, freed, std::memory_order_release,
 		std::memory_order_relaxed));
+	// Counted after the push: once the owner sees every block back, every push
+	// is done.
+	arena->freedElsewhere.fetch_add(1, std::memory_order_release);
 }
 
 bool

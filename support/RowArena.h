@@ -15,6 +15,9 @@
 //   arena through a lock-free list, and its owner takes it up when it next runs out
 //   of blocks of that size. The memory of the regions is never given back to the
 //   system: freed blocks are only reused.
+// - When every block of an arena is free again (a list emptied of all its rows),
+//   its next Allocate carves from its first region again, so that rows made then
+//   lie in one stride as the first ones did, not in the freed blocks' order.
 // - When a thread ends, its arena is kept for the next thread that allocates, so
 //   threads that come and go do not each keep regions of their own.
 // - Built with AddressSanitizer, every block comes from the global allocator, so

@@ -186,6 +186,40 @@ TEST(RowArena, BlocksOutliveTheThreadThatMadeThem)
 	later.join();
 }
 
+// Once all its blocks are free, an arena hands out the same blocks in the same
+// order as the first time: rows made again lie in one stride.
+TEST(RowArena, AnEmptiedArenaStartsAgainInOneStride)
+{
+	if (!RowArena::Pooled())
+		GTEST_SKIP() << "the global allocator's blocks";
+	std::thread thread([] {
+		const int kBlocks = 3000;
+		auto make = [] {
+			std::vector<void*> blocks;
+			for (int i = 0; i < kBlocks; i++)
+				blocks.push_back(RowArena::Allocate(200 + (i * 37) % 120));
+			return blocks;
+		};
+		std::vector<void*> first = make();
+		for (int i = 1; i < kBlocks; i++)
+			EXPECT_LT(first[i - 1], first[i]) << "block " << i;
+		for (void* block : first)
+			RowArena::Free(block);
+		std::vector<void*> again = make();
+		EXPECT_EQ(first, again);
+		// Half freed: the arena is not empty and the freed blocks are reused.
+		for (int i = 0; i < kBlocks; i += 2)
+			RowArena::Free(again[i]);
+		void* reused = RowArena::Allocate(200 + ((kBlocks - 2) * 37) % 120);
+		EXPECT_EQ(again[kBlocks - 2], reused);
+		again[kBlocks - 2] = NULL;
+		for (int i = 1; i < kBlocks; i += 2)
+			RowArena::Free(again[i]);
+		RowArena::Free(reused);
+	});
+	thread.join();
+}
+
 // A row of texts comes from the arena and goes back there when deleted, also on
 // another thread.
 TEST(RowArena, TextRowsAreMadeAndDeletedOnAnyThread)
