@@ -13,9 +13,10 @@
 
 class ShapedWidthCache {
 public:
-	// Enough for the distinct texts of a million rows of file names and their
-	// descriptions, at some megabytes.
-	static const size_t kMostTexts = 131072;
+	// Enough for the distinct shaped texts of ten million rows of file names and
+	// their descriptions (some 300,000), at about 100 bytes a text; a cache that
+	// starts afresh before it holds them all shapes most of them again.
+	static const size_t kMostTexts = size_t(1) << 19;
 
 	// False, and *width untouched, for a text not kept.
 	bool Find(const std::string& key, float* width);
