@@ -137,8 +137,8 @@ DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
 	const char* name, const char* description, char* buffer)
 	: TBNListItem(level, superitem, expanded, TBNTextCell::kMinRowHeight),
 	  icon(icon),
-	  textOffset(0.0f),
-	  textsInline(false)
+	  textsInline(false),
+	  textOffset(0.0f)
 {
 	// The four buffers lie one after another, the two texts first and their
 	// truncated copies after them, so that the names that a sort compares lie at

@@ -81,10 +81,10 @@ public:
 	char* text[2];
 	char* truncatedText[2];
 	bool truncationPending[2];
-	float textOffset;
-
-private:
+	// Whether the texts lie in the row's own block (Create); here, where the
+	// bytes before textOffset would be padding.
 	bool textsInline;
+	float textOffset;
 };
 
 // Lower-cases 'A' to 'Z' and leaves every other byte alone, sign-extended to int:
