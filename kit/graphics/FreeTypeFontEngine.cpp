@@ -358,12 +358,11 @@ FreeTypeFontEngine::StringWidth(const char* string, int32 length, float size)
 			return width;
 	}
 	int32 bytes = static_cast<int32>(TextEnd(string, length) - string);
-	std::string key = ShapedRunCache::Key(string, bytes, size);
 	float width = 0;
-	if (fShapedWidths.Find(key, &width))
+	if (fShapedWidths.Find(string, bytes, size, &width))
 		return width;
 	width = Shape(string, length, size)->width;
-	fShapedWidths.Store(std::move(key), width);
+	fShapedWidths.Store(string, bytes, size, width);
 	return width;
 }
 
