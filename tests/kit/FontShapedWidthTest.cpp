@@ -46,8 +46,9 @@ TEST(FontShapedWidth, AShapedTextMeasuresTheSameEveryTime)
 			EXPECT_GT(first[s][t], 0);
 			// Twice the size (24 against 12) is about twice the width; the same
 			// width at both would be one size's width kept for the other.
-			if (kSizes[s] == 24.0f)
+			if (kSizes[s] == 24.0f) {
 				EXPECT_NEAR(2.0f, first[s][t] / first[1][t], 0.15f);
+			}
 		}
 	}
 	for (size_t s = 0; s < first.size(); s++)
