@@ -311,6 +311,39 @@ TEST_F(AutoScrollBars, TheStretchedColumnFollowsTheBars)
 	Window()->Unlock();
 }
 
+// A folder that opens past the area brings the vertical bar; closing it takes the
+// bar away and gives the header its room back.
+TEST(AutoScrollBarsOutline, ExpandAndCollapseDecideTheBars)
+{
+	std::vector<std::unique_ptr<tabulon_test::RecordingItem>> rows;
+	BetterScrollView* container = NULL;
+	HookSpyList* list =
+		new HookSpyList(kListFrame, &container, true, true, B_NO_BORDER, be_plain_font);
+	list->AddColumn(new TBNColumn("a", kColumnWidth, TBN_EXPANDER_COLUMN, 10));
+	list->SetListFlags(TBN_AUTO_SCROLL_BARS);
+	rows.emplace_back(
+		new tabulon_test::RecordingItem("folder", 0, true, false, kRowHeight));
+	tabulon_test::RecordingItem* folder = rows.back().get();
+	ASSERT_TRUE(list->AddItem(folder));
+	for (int i = 0; i < 20; i++) {
+		rows.emplace_back(new tabulon_test::RecordingItem("r", 1, false, true, kRowHeight));
+		ASSERT_TRUE(list->AddUnder(rows.back().get(), folder));
+	}
+	harness::ShownWindow shown(container, kWindowFrame);
+	TBNContainerView* bars = static_cast<TBNContainerView*>(container);
+	ASSERT_TRUE(shown.Window()->Lock());
+	EXPECT_EQ((TBNScrollBarChoice {false, false}), bars->ShownScrollBars());
+	list->Expand(folder);
+	EXPECT_TRUE(list->CheckInvariants());
+	EXPECT_EQ((TBNScrollBarChoice {false, true}), bars->ShownScrollBars());
+	EXPECT_EQ(container->vScrollBar->Frame().left - 1, list->labelView->Frame().right);
+	list->Collapse(folder);
+	EXPECT_TRUE(list->CheckInvariants());
+	EXPECT_EQ((TBNScrollBarChoice {false, false}), bars->ShownScrollBars());
+	EXPECT_EQ(container->Bounds().right, list->labelView->Frame().right);
+	shown.Window()->Unlock();
+}
+
 // Turning the setting off shows every bar again, with the layout and the pixels the
 // list had before it was ever on.
 TEST(AutoScrollBarsOff, LeavesTheLayoutAsItWasMade)
