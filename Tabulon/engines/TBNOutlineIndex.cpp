@@ -14,7 +14,7 @@ static std::atomic<uint64> sNextOutlineSerial(1);
 
 // A walk over the full list in order asks for the item this many places ahead, so
 // that it has come from memory when the walk reaches it.
-static const int32 kItemsAhead = 8;
+static const int32 kItemsAhead = 16;
 
 TBNOutlineIndex::TBNOutlineIndex(BList* fullList)
 	: fFullList(fullList),

@@ -62,7 +62,7 @@ const int32 kSparseSelectionRatio = 16;
 
 // Going through rows in a new order, the rows this many places ahead are asked
 // for, so that each has come from memory when it is reached.
-const int32 kRowsAhead = 8;
+const int32 kRowsAhead = 16;
 
 // A notch of the mouse wheel scrolls a list by this many rows: far enough to move
 // through a long list, short enough to keep the reader's place.
@@ -90,6 +90,18 @@ float
 RowPitch(const BListItem* item)
 {
 	return RowHeight(item) + 1;
+}
+
+// A row's Update reads and writes fields of the row class past the base's, in
+// the lines after the row's first: they are asked for ahead of the call as well.
+const size_t kRowBodyLines = 2;
+
+void
+PrefetchRowBody(const BListItem* item)
+{
+	const char* row = reinterpret_cast<const char*>(item);
+	for (size_t line = 1; line <= kRowBodyLines; line++)
+		kit_prefetch(row + line * kit_cache_line_size, KIT_PREFETCH_WRITE);
 }
 
 } // namespace
@@ -332,6 +344,8 @@ BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items, int32 
 	// Update, and one row is added at a time when a list is filled.
 	const BFont* font = newCount > kept ? CurrentFont() : NULL;
 	for (int32 i = 0; i < newCount; i++) {
+		if (i + kRowsAhead < newCount)
+			PrefetchRowBody(items[i + kRowsAhead]);
 		BListItem* item = items[i];
 		if (item->fListIndex == kBeingAdded) {
 			item->Deselect();
