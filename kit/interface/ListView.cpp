@@ -717,6 +717,11 @@ BListView::InvalidateRows(int32 fromIndex)
 	if (Window() == NULL)
 		return;
 	BRect bounds = Bounds();
+	// The tops grow down the list: a row past the known tops lies below the last
+	// known one, and when that is below the view already, so is the row, and
+	// its top need not be found.
+	if (fromIndex > fTopsKnown && fTops[fTopsKnown] - fBase > bounds.bottom)
+		return;
 	double top = RowTop(fromIndex) - fBase;
 	if (top > bounds.bottom)
 		return;
