@@ -96,6 +96,21 @@ RowPitch(const BListItem* item)
 // the lines after the row's first: they are asked for ahead of the call as well.
 const size_t kRowBodyLines = 2;
 
+// The base's fields and the first bytes a row class puts after them (where a
+// walk that tells where a run ends reads): on two lines when the row starts in
+// the last half of one. Both ends are asked for.
+const size_t kRowHeadBytes = 48;
+
+void
+PrefetchRowHead(const BListItem* item)
+{
+	if (item == NULL)
+		return;
+	const char* row = reinterpret_cast<const char*>(item);
+	kit_prefetch(row, KIT_PREFETCH_WRITE);
+	kit_prefetch(row + kRowHeadBytes - 1, KIT_PREFETCH_WRITE);
+}
+
 void
 PrefetchRowBody(const BListItem* item)
 {
@@ -256,7 +271,7 @@ BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items, int32 
 	bool valid = true;
 	for (int32 i = 0; i < newCount && valid; i++) {
 		if (i + kRowsAhead < newCount)
-			kit_prefetch(items[i + kRowsAhead], KIT_PREFETCH_WRITE);
+			PrefetchRowHead(items[i + kRowsAhead]);
 		BListItem* item = items[i];
 		if (item == NULL)
 			valid = false;
@@ -387,8 +402,8 @@ BListView::TakeRowsWhile(int32 index, const RunEnd& end, BListItem* selectInstea
 	double removed = 0;
 	int32 last = index;
 	do {
-		// The walk is one read of each row: its line is asked for early.
-		kit_prefetch(fRows->ItemAt(last + kRowsAhead), KIT_PREFETCH_WRITE);
+		// The walk is one read of each row: its first bytes are asked for early.
+		PrefetchRowHead(fRows->ItemAt(last + kRowsAhead));
 		BListItem* item = fRows->At(last);
 		if (last >= fTopsKnown)
 			removed += RowPitch(item);
