@@ -413,6 +413,9 @@ BListView::TakeRowsWhile(int32 index, const RunEnd& end, BListItem* selectInstea
 	int32 known = std::min(fTopsKnown, last);
 	if (known > index)
 		removed += fTops[known] - fTops[index];
+	// What runs from here on (the selection moving to selectInstead) sees the
+	// tops as far as they still hold.
+	fTopsKnown = std::min(fTopsKnown, index);
 
 	// Taking rows out needs no memory, so the array cannot refuse it.
 	int32 count = last - index;
@@ -420,8 +423,7 @@ BListView::TakeRowsWhile(int32 index, const RunEnd& end, BListItem* selectInstea
 	fRowsHeight = CountItems() == 0 ? 0 : fRowsHeight - removed;
 	if (fIndexKnown >= index)
 		fIndexKnown = index;
-	RowsReplaced(index, anchor, selectionChanged, selectInstead,
-		std::min(fTopsKnown, index));
+	RowsReplaced(index, anchor, selectionChanged, selectInstead, fTopsKnown);
 	return count;
 }
 
