@@ -600,6 +600,12 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 		if (itemTurned && expanderColumn != -1)
 			RedrawExpander(item, expanded ? downArrow : rightArrow);
 		firstRow = row + 1;
+		// Collapsed with every super-item turning, the subtree shows nothing under
+		// the item: its nested rows go in the walk that finds where they end.
+		if (!expanded && answers.refused.empty()) {
+			TakeRowsWhile(firstRow, NestedDeeper(item->outlineLevel), item);
+			return;
+		}
 		oldRows = 0;
 		while (firstRow + oldRows < CountItems()
 			&& static_cast<TBNListItem*>(ItemAt(firstRow + oldRows))->outlineLevel
