@@ -50,6 +50,13 @@ void BlendCoverage(const CoverageMask& mask, rgb_color color, uint32* pixels,
 void BlendCoverageOn(const CoverageMask& mask, rgb_color color, uint32 background,
 	uint32* pixels, int32 pixelStride);
 
+// Pixels already blended laid over others: a value of 0 (no pixel a blend gives,
+// since its alpha is always opaque) leaves the pixel under it, any other value
+// replaces it. `width` × `height` values, rows `valueStride` apart, over the pixels
+// from `pixels` on, rows `pixelStride` apart.
+void CopyBlended(const uint32* values, int32 valueStride, int32 width, int32 height,
+	uint32* pixels, int32 pixelStride);
+
 // Either of them a pixel at a time, the reference the others are held to: over
 // the pixels themselves without a background, against it with one.
 void BlendCoverageReference(const CoverageMask& mask, rgb_color color,
