@@ -15,6 +15,8 @@
 
 #include <string.h>
 
+#include <atomic>
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -30,6 +32,9 @@ using coverage_blend::kOpaque;
 namespace {
 
 const int32 kBlockPixels = 16;
+
+// The widest instructions the blends may take (LimitCoverageBlend).
+std::atomic<int> sWidest {coverage_blend::kAvx512};
 
 // The blends of one colour over one pixel value at every coverage, Blend's own
 // results.
@@ -208,14 +213,14 @@ bool
 HasAvx512()
 {
 	static const bool sAvx512 = __builtin_cpu_supports("avx512f");
-	return sAvx512;
+	return sAvx512 && sWidest.load(std::memory_order_relaxed) >= coverage_blend::kAvx512;
 }
 
 bool
 HasAvx2()
 {
 	static const bool sAvx2 = __builtin_cpu_supports("avx2");
-	return sAvx2;
+	return sAvx2 && sWidest.load(std::memory_order_relaxed) >= coverage_blend::kAvx2;
 }
 
 int32
@@ -323,6 +328,12 @@ BlendMaskScalar(const CoverageMask& mask, rgb_color color, uint32* pixels,
 }
 
 } // namespace
+
+void
+LimitCoverageBlend(coverage_blend::Level widest)
+{
+	sWidest.store(widest, std::memory_order_relaxed);
+}
 
 void
 BlendCoverage(const CoverageMask& mask, rgb_color color, uint32* pixels,

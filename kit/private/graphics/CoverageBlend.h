@@ -34,7 +34,15 @@ Blend(rgb_color over, uint32 under, uint32 a)
 		| Mix(over.blue, under & 0xff, a);
 }
 
+// The instruction sets the blends can take on x86-64, from the portable vector
+// code up; the others have the portable code alone.
+enum Level { kPortable, kAvx2, kAvx512 };
+
 } // namespace coverage_blend
+
+// Holds the blends to at most `widest` (by default they take the widest the machine
+// has), so that tests can hold every path the machine can run to the reference.
+void LimitCoverageBlend(coverage_blend::Level widest);
 
 // A coverage mask of width x height values (rows coverageStride bytes apart) over
 // the pixels from `pixels` on (rows pixelStride pixels apart).
