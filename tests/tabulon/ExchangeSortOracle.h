@@ -4,8 +4,10 @@
 #define EXCHANGE_SORT_ORACLE_H
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
+#include "TBNListItem.h"
 #include "Tabulon.h"
 
 namespace tabulon_test {
@@ -39,6 +41,34 @@ LiteralExchangeSort(Level& level, SortFunction function, const Keys& keys)
 				std::swap(level[i], level[j]);
 		}
 	}
+}
+
+// The outline sorted level by level with the literal exchange sort, in pre-order.
+inline Level
+ExpectedOutline(const BList& fullList, int32* index, SortFunction function,
+	const Keys& keys)
+{
+	uint32 depth = static_cast<TBNListItem*>(fullList.ItemAt(*index))->outlineLevel;
+	Level siblings;
+	std::map<TBNListItem*, Level> nested;
+	while (*index < fullList.CountItems()) {
+		TBNListItem* item = static_cast<TBNListItem*>(fullList.ItemAt(*index));
+		if (item->outlineLevel < depth)
+			break;
+		siblings.push_back(item);
+		(*index)++;
+		if (*index < fullList.CountItems()
+			&& static_cast<TBNListItem*>(fullList.ItemAt(*index))->outlineLevel > depth)
+			nested[item] = ExpectedOutline(fullList, index, function, keys);
+	}
+	LiteralExchangeSort(siblings, function, keys);
+	Level outline;
+	for (TBNListItem* item : siblings) {
+		outline.push_back(item);
+		const Level& under = nested[item];
+		outline.insert(outline.end(), under.begin(), under.end());
+	}
+	return outline;
 }
 
 // Makes the columns the keys in this order, with these modes, without sorting.

@@ -278,33 +278,6 @@ AddRandomOutline(ListAssembly& assembly, std::mt19937& random, uint32 level, int
 	}
 }
 
-// The outline sorted level by level with the literal exchange sort, in pre-order.
-Level
-ExpectedOutline(const BList& fullList, int32* index, const Keys& keys)
-{
-	uint32 depth = static_cast<TBNListItem*>(fullList.ItemAt(*index))->outlineLevel;
-	Level siblings;
-	std::map<TBNListItem*, Level> nested;
-	while (*index < fullList.CountItems()) {
-		TBNListItem* item = static_cast<TBNListItem*>(fullList.ItemAt(*index));
-		if (item->outlineLevel < depth)
-			break;
-		siblings.push_back(item);
-		(*index)++;
-		if (*index < fullList.CountItems()
-			&& static_cast<TBNListItem*>(fullList.ItemAt(*index))->outlineLevel > depth)
-			nested[item] = ExpectedOutline(fullList, index, keys);
-	}
-	LiteralExchangeSort(siblings, ValueSort, keys);
-	Level outline;
-	for (TBNListItem* item : siblings) {
-		outline.push_back(item);
-		const Level& under = nested[item];
-		outline.insert(outline.end(), under.begin(), under.end());
-	}
-	return outline;
-}
-
 Level
 Items(const BList& list)
 {
@@ -330,7 +303,7 @@ TEST(TabulonExchangeOrder, RandomOutlinesSortLevelByLevelLikeTheExchangeSort)
 		SetKeys(assembly.list, keys);
 		assembly.list->SetSortFunction(ValueSort);
 		int32 start = 0;
-		Level expected = ExpectedOutline(assembly.list->fullList, &start, keys);
+		Level expected = ExpectedOutline(assembly.list->fullList, &start, ValueSort, keys);
 
 		assembly.list->SortItems();
 
