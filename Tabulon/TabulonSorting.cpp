@@ -505,7 +505,8 @@ public:
 	void Compute(TBNListItem* const* rows, int32 count, int32* order)
 	{
 		std::vector<TBNPrefixedRow> entries(count);
-		if (Prefix(count, [rows](int32 t) { return rows[t]; }, entries.data()))
+		if (Prefix(
+				count, [rows](int32 t) { return rows[t]; }, entries.data()))
 			Compute(entries.data(), count, order);
 		else
 			fRows.Compute(rows, count, order);
@@ -567,8 +568,8 @@ RowsInPrefixOrder(const Tabulon* list, std::vector<BListItem*>* sorted)
 	int32 count = list->CountItems();
 	KeyComparison compare(list->sortFunction, keys);
 	std::vector<TBNPrefixedRow> entries(count);
-	if (!TBNPrefixRows(list->sortFunction, compare.FirstColumn(), compare.FirstDescending(),
-			count,
+	if (!TBNPrefixRows(
+			list->sortFunction, compare.FirstColumn(), compare.FirstDescending(), count,
 			[list](int32 r) { return static_cast<const TBNListItem*>(list->ItemAt(r)); },
 			entries.data()))
 		return false;
@@ -767,8 +768,7 @@ OrderLevels(OutlineLevels* levels, const Entry* entries, ExchangeOrder* exchange
 	for (int32 l = 0; l < levelCount; l++) {
 		int32* members = levels->members.data() + levels->levelStart[l];
 		int32 size = levels->levelStart[l + 1] - levels->levelStart[l];
-		int32 wanted =
-			std::min(memberCount, levels->levelStart[l + 1] + kLevelRowsAhead);
+		int32 wanted = std::min(memberCount, levels->levelStart[l + 1] + kLevelRowsAhead);
 		for (; asked < wanted; asked++)
 			PrefetchEntry(entries[levels->members[asked]]);
 		if (size < 2)

@@ -57,7 +57,8 @@ TBNPrefixRows(SortFunction function, int32 columnIndex, bool descending, int32 c
 	const void* family = NULL;
 	for (int32 t = 0; t < count; t++) {
 		if (t + kPrefixRowsAhead < count) {
-			const char* ahead = reinterpret_cast<const char*>(rowAt(t + kPrefixRowsAhead));
+			const char* ahead =
+				reinterpret_cast<const char*>(rowAt(t + kPrefixRowsAhead));
 			kit_prefetch(ahead);
 			kit_prefetch(ahead + sizeof(TBNListItem));
 		}

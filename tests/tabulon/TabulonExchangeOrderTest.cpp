@@ -303,7 +303,8 @@ TEST(TabulonExchangeOrder, RandomOutlinesSortLevelByLevelLikeTheExchangeSort)
 		SetKeys(assembly.list, keys);
 		assembly.list->SetSortFunction(ValueSort);
 		int32 start = 0;
-		Level expected = ExpectedOutline(assembly.list->fullList, &start, ValueSort, keys);
+		Level expected =
+			ExpectedOutline(assembly.list->fullList, &start, ValueSort, keys);
 
 		assembly.list->SortItems();
 
