@@ -392,10 +392,10 @@ static const int32 kRowsAhead = TBNExchangeOrderTuning::kRowsAhead;
 // The sort of an outline asks for the rows of the levels to come this many rows
 // ahead of the level it sorts.
 static const int32 kLevelRowsAhead = 32;
-// The walk that finds an outline's levels reads two fields of each row and nothing
-// else, so each row's read is mostly its wait for memory: it asks for the rows this
-// many places ahead, enough of them at once to keep the memory busy.
-static const int32 kLevelWalkAhead = 48;
+// The walk that finds an outline's levels reads little of each row but the row's
+// prefix, so each row's read is mostly its wait for memory: it asks for the rows
+// this many places ahead, enough of them at once to keep the memory busy.
+static const int32 kLevelWalkAhead = 32;
 
 // Asks the processor to start bringing in what a comparison will most likely read
 // of a row: the fields that the row's class adds to TBNListItem. A hint only: no
@@ -523,8 +523,13 @@ public:
 	template <typename RowAt>
 	bool Prefix(int32 count, const RowAt& rowAt, TBNPrefixedRow* entries) const
 	{
-		return TBNPrefixRows(fCompare.Function(), fCompare.FirstColumn(),
-			fCompare.FirstDescending(), count, rowAt, entries);
+		return TBNPrefixRows(Prefixer(), count, rowAt, entries);
+	}
+
+	TBNRowPrefixer Prefixer() const
+	{
+		return TBNRowPrefixer(fCompare.Function(), fCompare.FirstColumn(),
+			fCompare.FirstDescending());
 	}
 
 private:
@@ -568,8 +573,10 @@ RowsInPrefixOrder(const Tabulon* list, std::vector<BListItem*>* sorted)
 	int32 count = list->CountItems();
 	KeyComparison compare(list->sortFunction, keys);
 	std::vector<TBNPrefixedRow> entries(count);
+	TBNRowPrefixer prefixer(list->sortFunction, compare.FirstColumn(),
+		compare.FirstDescending());
 	if (!TBNPrefixRows(
-			list->sortFunction, compare.FirstColumn(), compare.FirstDescending(), count,
+			prefixer, count,
 			[list](int32 r) { return static_cast<const TBNListItem*>(list->ItemAt(r)); },
 			entries.data()))
 		return false;
@@ -683,9 +690,13 @@ struct OutlineLevels {
 // shallower item and passes over deeper ones; a carried super-item that is followed
 // at once by a deeper item opens a level at that item's depth. An item that no open
 // level takes is not carried, nor is what is nested under it.
+// With a prefixer, the same pass takes each item's prefix into `prefixed` (by
+// segment index) while every item gives one, and empties `prefixed` at the first
+// that does not.
 // COST: one pass over the segment.
 static void
-FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
+FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels,
+	TBNRowPrefixer* prefixer = NULL, std::vector<TBNPrefixedRow>* prefixed = NULL)
 {
 	int32 fullCount = fullList.CountItems();
 	uint32 firstDepth = FullItem(fullList, start)->outlineLevel;
@@ -699,12 +710,24 @@ FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
 	int32 count = 0;
 	for (; start + count < fullCount; count++) {
 		int32 i = count;
-		if (start + i + kLevelWalkAhead < fullCount)
-			kit_prefetch(&FullItem(fullList, start + i + kLevelWalkAhead)->outlineLevel);
+		if (start + i + kLevelWalkAhead < fullCount) {
+			const TBNListItem* ahead = FullItem(fullList, start + i + kLevelWalkAhead);
+			if (prefixer != NULL)
+				TBNRowPrefixer::Fetch(ahead);
+			else
+				kit_prefetch(&ahead->outlineLevel);
+		}
 		const TBNListItem* item = FullItem(fullList, start + i);
 		uint32 depth = item->outlineLevel;
 		if (depth < firstDepth)
 			break;
+		if (prefixer != NULL) {
+			prefixed->emplace_back();
+			if (!prefixer->Take(item, &prefixed->back())) {
+				prefixer = NULL;
+				*prefixed = std::vector<TBNPrefixedRow>();
+			}
+		}
 		levels->levelOf.push_back(kNoLevel);
 		levels->nestedLevel.push_back(kNoLevel);
 		while (!open.empty() && depthOf[open.back()] > depth)
@@ -805,26 +828,26 @@ void
 Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 {
 	OutlineLevels levels;
-	FindOutlineLevels(fullList, start, &levels);
-
-	// Each level in the exchange sort's order.
-	if (sortFunction != NULL && !sortKeys.IsEmpty()) {
+	if (sortFunction == NULL || sortKeys.IsEmpty())
+		FindOutlineLevels(fullList, start, &levels);
+	else {
+		// The rows' prefixes are taken in the walk that finds the levels, in the
+		// order the rows were made in more often than not; the levels then read
+		// entries of their own.
 		KeyOrders keys = KeyOrdersOf(this);
 		ExchangeOrder exchange {KeyComparison(sortFunction, keys)};
-		// The rows' prefixes are taken in one walk of the segment, in the order the
-		// rows were made in more often than not; the levels then mostly read
-		// entries of their own.
+		TBNRowPrefixer prefixer = exchange.Prefixer();
+		std::vector<TBNPrefixedRow> prefixed;
+		FindOutlineLevels(fullList, start, &levels, &prefixer, &prefixed);
+
+		// Each level in the exchange sort's order.
 		int32 count = (int32)levels.levelOf.size();
-		const BList& full = fullList;
-		auto rowAt = [&full, start](int32 i) { return FullItem(full, start + i); };
-		std::vector<TBNPrefixedRow> prefixed(count);
-		if (exchange.Prefix(count, rowAt, prefixed.data()))
+		if ((int32)prefixed.size() == count)
 			OrderLevels(&levels, prefixed.data(), &exchange);
 		else {
-			prefixed = std::vector<TBNPrefixedRow>();
 			std::vector<TBNListItem*> rows(count);
 			for (int32 i = 0; i < count; i++)
-				rows[i] = rowAt(i);
+				rows[i] = FullItem(fullList, start + i);
 			OrderLevels(&levels, rows.data(), &exchange);
 		}
 	}

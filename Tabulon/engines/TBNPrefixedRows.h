@@ -39,41 +39,73 @@ struct TBNPrefixedRow {
 	static constexpr uintptr_t kWholeBit = 1;
 };
 
-// A row's prefix is made from its fields and, mostly, a text of its own that lies
-// near it: the rows this many places ahead are asked for, far enough that each has
-// come from memory, and the text after it, by the time its turn comes.
-static constexpr int32 kPrefixRowsAhead = 16;
+// Takes the prefixes of rows one after another, for `function` on `columnIndex`,
+// turned round for a descending key, while all the rows give one and of one family.
+class TBNRowPrefixer {
+public:
+	// A row's prefix is made from its fields and, mostly, from texts that follow it
+	// in memory: a walk that takes prefixes asks for this many bytes of a row, from
+	// its start, some rows ahead of its turn.
+	static constexpr size_t kRowBytes = 8 * kit_cache_line_size;
 
-// Fills prefixed[t] with rowAt(t) (a TBNListItem*) and its prefix for `function` on
-// `columnIndex`, for t from 0 to count - 1: the rows are read once each in that
-// order, some ahead of their turn. False when a row gives no prefix, or the rows'
-// prefixes are of different families: the rows must then be compared as they are.
+	TBNRowPrefixer(SortFunction function, int32 columnIndex, bool descending)
+		: fFunction(function),
+		  fColumnIndex(columnIndex),
+		  fDescending(descending)
+	{
+	}
+
+	// Asks for what Take will read of a row.
+	static void Fetch(const TBNListItem* row)
+	{
+		const char* bytes = reinterpret_cast<const char*>(row);
+		for (size_t offset = 0; offset < kRowBytes; offset += kit_cache_line_size)
+			kit_prefetch(bytes + offset);
+	}
+
+	// The row with its prefix; false when it gives none or one of another family
+	// than the rows before it, and then the rows must be compared as they are.
+	bool Take(const TBNListItem* row, TBNPrefixedRow* entry)
+	{
+		TBNSortPrefix prefix;
+		if (!row->SortPrefix(fFunction, fColumnIndex, &prefix))
+			return false;
+		if (!fTaken) {
+			fFamily = prefix.family;
+			fTaken = true;
+		} else if (prefix.family != fFamily)
+			return false;
+		uintptr_t address = reinterpret_cast<uintptr_t>(row);
+		*entry = TBNPrefixedRow {fDescending ? ~prefix.high : prefix.high,
+			fDescending ? ~prefix.low : prefix.low,
+			prefix.whole ? address | TBNPrefixedRow::kWholeBit : address};
+		return true;
+	}
+
+private:
+	SortFunction fFunction;
+	int32 fColumnIndex;
+	bool fDescending;
+	bool fTaken = false;
+	const void* fFamily = NULL;
+};
+
+// Fills prefixed[t] with rowAt(t) (a TBNListItem*) and its prefix, for t from 0 to
+// count - 1: the rows are read once each in that order, some ahead of their turn.
+// False when TBNRowPrefixer::Take is.
 // COST: one SortPrefix call per row.
 template <typename RowAt>
 bool
-TBNPrefixRows(SortFunction function, int32 columnIndex, bool descending, int32 count,
-	const RowAt& rowAt, TBNPrefixedRow* prefixed)
+TBNPrefixRows(TBNRowPrefixer prefixer, int32 count, const RowAt& rowAt,
+	TBNPrefixedRow* prefixed)
 {
-	const void* family = NULL;
+	// Far enough ahead that a row has come from memory when its turn comes.
+	const int32 kRowsAhead = 16;
 	for (int32 t = 0; t < count; t++) {
-		if (t + kPrefixRowsAhead < count) {
-			const char* ahead =
-				reinterpret_cast<const char*>(rowAt(t + kPrefixRowsAhead));
-			kit_prefetch(ahead);
-			kit_prefetch(ahead + sizeof(TBNListItem));
-		}
-		const TBNListItem* row = rowAt(t);
-		TBNSortPrefix prefix;
-		if (!row->SortPrefix(function, columnIndex, &prefix))
+		if (t + kRowsAhead < count)
+			TBNRowPrefixer::Fetch(rowAt(t + kRowsAhead));
+		if (!prefixer.Take(rowAt(t), &prefixed[t]))
 			return false;
-		if (t == 0)
-			family = prefix.family;
-		else if (prefix.family != family)
-			return false;
-		uintptr_t address = reinterpret_cast<uintptr_t>(row);
-		prefixed[t] = TBNPrefixedRow {descending ? ~prefix.high : prefix.high,
-			descending ? ~prefix.low : prefix.low,
-			prefix.whole ? address | TBNPrefixedRow::kWholeBit : address};
 	}
 	return true;
 }
