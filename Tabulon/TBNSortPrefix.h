@@ -50,6 +50,22 @@ struct TBNSortPrefix {
 		}
 	}
 
+	// -1, 0 or 1 as this prefix is less than, equal to or greater than the other.
+	int Compare(const TBNSortPrefix& other) const
+	{
+		return CompareHalves(high, low, other.high, other.low);
+	}
+
+	// The same for prefixes held as their two halves.
+	static int CompareHalves(uint64 high, uint64 low, uint64 otherHigh, uint64 otherLow)
+	{
+		if (high != otherHigh)
+			return high < otherHigh ? -1 : 1;
+		if (low != otherLow)
+			return low < otherLow ? -1 : 1;
+		return 0;
+	}
+
 	static constexpr size_t kBytes = 16;
 	static constexpr size_t kHalfBytes = 8;
 };

@@ -29,11 +29,7 @@ struct TBNPrefixedRow {
 	// -1, 0 or 1 as this prefix is less than, equal to or greater than the other's.
 	int ComparePrefix(const TBNPrefixedRow& other) const
 	{
-		if (high != other.high)
-			return high < other.high ? -1 : 1;
-		if (low != other.low)
-			return low < other.low ? -1 : 1;
-		return 0;
+		return TBNSortPrefix::CompareHalves(high, low, other.high, other.low);
 	}
 
 	static constexpr uintptr_t kWholeBit = 1;

@@ -25,17 +25,7 @@ Sign(int value)
 	return (value > 0) - (value < 0);
 }
 
-// -1, 0 or 1 as the first prefix is less than, equal to or greater than the second.
-int
-ComparePrefixes(const TBNSortPrefix& a, const TBNSortPrefix& b)
-{
-	if (a.high != b.high)
-		return a.high < b.high ? -1 : 1;
-	if (a.low != b.low)
-		return a.low < b.low ? -1 : 1;
-	return 0;
-}
-
+// The row's prefix for MyCompare.
 TBNSortPrefix
 PrefixOf(const DemoItem& row, int32 column)
 {
@@ -51,7 +41,7 @@ PrefixesAgree(const DemoItem& a, const DemoItem& b)
 	for (int32 column : {kDemoNameColumn, kDemoDescriptionColumn}) {
 		TBNSortPrefix pa = PrefixOf(a, column);
 		TBNSortPrefix pb = PrefixOf(b, column);
-		int byPrefix = ComparePrefixes(pa, pb);
+		int byPrefix = pa.Compare(pb);
 		int byRows = Sign(DemoItem::MyCompare(&a, &b, column));
 		bool agree =
 			byPrefix != 0 ? byPrefix == byRows : !(pa.whole && pb.whole) || byRows == 0;
