@@ -21,6 +21,7 @@
 #include <cstring>
 
 #include "NoRectangle.h"
+#include "RowArena.h"
 #include "TBNTextCell.h"
 #include "Tabulon.h"
 
@@ -36,7 +37,7 @@ char*
 CopyWithRoom(const char* source, size_t room)
 {
 	size_t length = strlen(source);
-	char* copy = static_cast<char*>(malloc(length + room));
+	char* copy = static_cast<char*>(RowArena::Allocate(length + room));
 	memcpy(copy, source, length + 1);
 	return copy;
 }
@@ -59,9 +60,36 @@ TBNTextItem::TBNTextItem(uint32 level, bool superitem, bool expanded, float minh
 TBNTextItem::~TBNTextItem()
 {
 	for (Cell& cell : cells) {
-		free(cell.text);
-		free(cell.truncated);
+		RowArena::Free(cell.text);
+		RowArena::Free(cell.truncated);
 	}
+}
+
+void*
+TBNTextItem::operator new(size_t bytes)
+{
+	void* block = RowArena::Allocate(bytes);
+	if (block == NULL)
+		throw std::bad_alloc();
+	return block;
+}
+
+void*
+TBNTextItem::operator new(size_t bytes, std::align_val_t alignment)
+{
+	return ::operator new(bytes, alignment);
+}
+
+void
+TBNTextItem::operator delete(void* block)
+{
+	RowArena::Free(block);
+}
+
+void
+TBNTextItem::operator delete(void* block, std::align_val_t alignment)
+{
+	::operator delete(block, alignment);
 }
 
 TBNTextItem::Cell*
@@ -98,8 +126,8 @@ TBNTextItem::SetText(int32 columnIndex, const char* text)
 	Cell* cell = text != NULL ? MakeCell(columnIndex) : CellAt(columnIndex);
 	if (cell == NULL)
 		return true;
-	free(cell->text);
-	free(cell->truncated);
+	RowArena::Free(cell->text);
+	RowArena::Free(cell->truncated);
 	cell->text = text != NULL ? CopyWithRoom(text, 1) : NULL;
 	cell->truncated = NULL;
 	cell->truncationPending = true;

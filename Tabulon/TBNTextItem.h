@@ -16,6 +16,7 @@
 #include <Rect.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ public:
 	TBNTextItem(uint32 level = 0, bool superitem = false, bool expanded = false,
 		float minheight = kMinHeight);
 	virtual ~TBNTextItem();
+
+	// Rows and their texts come from the thread's row arena (RowArena.h), so that
+	// rows made together lie together. A subclass aligned beyond the arena's
+	// alignment is taken from the global allocator.
+	static void* operator new(size_t bytes);
+	static void* operator new(size_t bytes, std::align_val_t alignment);
+	static void operator delete(void* block);
+	static void operator delete(void* block, std::align_val_t alignment);
 
 	// Sets the text of a column (creation-order index); NULL takes it away. The text
 	// is copied. A row already in a list tells it at once: the list counts the row's

@@ -141,7 +141,7 @@ public:
 	{
 		supers.clear();
 		for (const BenchData::Row& row : data) {
-			DemoItem* item = new DemoItem(row.level, row.superitem, row.expanded,
+			DemoItem* item = DemoItem::Create(row.level, row.superitem, row.expanded,
 				IconNamed(row.icon), row.name, row.description);
 			list->AddItem(item);
 			if (row.superitem)

@@ -16,9 +16,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "DemoList.h"
 #include "NoRectangle.h"
+#include "RowArena.h"
 #include "TBNTextCell.h"
 #include "TBNTextItem.h"
 #include "Tabulon.h"
@@ -112,6 +114,10 @@ IsTextColumn(int32 columnIndex)
 
 } // namespace
 
+static_assert(alignof(DemoItem) <= RowArena::kAlignment
+		&& sizeof(DemoItem) < RowArena::kLargestPooled,
+	"a row fits an arena block");
+
 int
 tolower(char c)
 {
@@ -122,21 +128,47 @@ tolower(char c)
 
 DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
 	const char* name, const char* description)
+	: DemoItem(level, superitem, expanded, icon, name, description,
+		  static_cast<char*>(RowArena::Allocate(TextBytes(name, description))))
+{
+}
+
+DemoItem*
+DemoItem::Create(uint32 level, bool superitem, bool expanded, BBitmap* icon,
+	const char* name, const char* description)
+{
+	size_t textBytes = TextBytes(name, description);
+	if (textBytes > RowArena::kLargestPooled - sizeof(DemoItem))
+		return new DemoItem(level, superitem, expanded, icon, name, description);
+	void* block = operator new(sizeof(DemoItem) + textBytes);
+	// The global placement form: the class's own operator new hides it.
+	DemoItem* row = ::new (block) DemoItem(level, superitem, expanded, icon, name,
+		description, static_cast<char*>(block) + sizeof(DemoItem));
+	row->textsInline = true;
+	return row;
+}
+
+size_t
+DemoItem::TextBytes(const char* name, const char* description)
+{
+	// Each text once as it is and once with the room for its truncation.
+	return 2 * (strlen(name) + strlen(description)) + kTextCount * (1 + kTBNTruncationRoom);
+}
+
+DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
+	const char* name, const char* description, char* buffer)
 	: TBNListItem(level, superitem, expanded, TBNTextCell::kMinRowHeight),
 	  icon(icon),
+	  textsInline(false),
 	  textOffset(0.0f)
 {
-	// The four buffers share one allocation, the two texts first and their
-	// truncated copies after them: a row costs one allocation for its texts, and
-	// the names that a sort compares lie at the start of each block.
+	// The four buffers lie one after another, the two texts first and their
+	// truncated copies after them, so that the names that a sort compares lie at
+	// the start of the texts.
 	const char* texts[kTextCount] = {name, description};
 	size_t lengths[kTextCount];
-	size_t total = 0;
-	for (int32 i = 0; i < kTextCount; i++) {
+	for (int32 i = 0; i < kTextCount; i++)
 		lengths[i] = strlen(texts[i]);
-		total += 2 * lengths[i] + 1 + kTBNTruncationRoom;
-	}
-	char* buffer = static_cast<char*>(malloc(total));
 	for (int32 i = 0; i < kTextCount; i++) {
 		text[i] = buffer;
 		memcpy(buffer, texts[i], lengths[i] + 1);
@@ -153,6 +185,21 @@ DemoItem::DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon,
 	SetIgnoresWidthReports(true);
 }
 
+void*
+DemoItem::operator new(size_t bytes)
+{
+	void* block = RowArena::Allocate(bytes);
+	if (block == NULL)
+		throw std::bad_alloc();
+	return block;
+}
+
+void
+DemoItem::operator delete(void* block)
+{
+	RowArena::Free(block);
+}
+
 void
 DemoItem::KeepCellFrames()
 {
@@ -163,7 +210,8 @@ DemoItem::KeepCellFrames()
 DemoItem::~DemoItem()
 {
 	// The block of all four buffers starts with the name.
-	free(text[0]);
+	if (!textsInline)
+		RowArena::Free(text[0]);
 }
 
 void

@@ -22,6 +22,17 @@ public:
 		const char* description);
 	virtual ~DemoItem();
 
+	// The same row, with its texts in the row's own block (when they fit one;
+	// RowArena.h): one allocation instead of two, and the texts right after the
+	// row. Deleted like any row.
+	static DemoItem* Create(uint32 level, bool superitem, bool expanded, BBitmap* icon,
+		const char* name, const char* description);
+
+	// Rows and their texts come from the thread's row arena (RowArena.h), so that
+	// rows made together lie together.
+	static void* operator new(size_t bytes);
+	static void operator delete(void* block);
+
 	virtual void Update(BView* owner, const BFont* font);
 	virtual void DrawItemColumn(BView* owner, BRect cellRect, int32 columnIndex,
 		bool complete);
@@ -52,6 +63,12 @@ protected:
 	virtual void WidthReportSpan(int32 columnIndex, int32* offset, int32* length) const;
 
 private:
+	// The bytes the four text buffers take for these texts.
+	static size_t TextBytes(const char* name, const char* description);
+	// Copies the texts into `buffer` of TextBytes(name, description) bytes.
+	DemoItem(uint32 level, bool superitem, bool expanded, BBitmap* icon, const char* name,
+		const char* description, char* buffer);
+
 	// The row keeps a text rectangle from now on, and so its width hook can act.
 	void KeepCellFrames();
 
@@ -63,10 +80,14 @@ public:
 	BBitmap* icon;
 	// Each text in a buffer of its length + 1 bytes, each truncated text in one of
 	// the full text's length + 3; the four buffers are parts of one allocation,
-	// which starts with text[0].
+	// which starts with text[0]: the row's own block when textsInline, else a
+	// block of its own.
 	char* text[2];
 	char* truncatedText[2];
 	bool truncationPending[2];
+	// Whether the texts lie in the row's own block (Create); here, where the
+	// bytes before textOffset would be padding.
+	bool textsInline;
 	float textOffset;
 };
 

@@ -102,7 +102,7 @@ void
 GenericWindow::AddTBNItems(Tabulon* listView)
 {
 	for (const RowSpec& row : kRows) {
-		listView->AddItem(new DemoItem(row.level, row.superitem, row.expanded, *row.icon,
+		listView->AddItem(DemoItem::Create(row.level, row.superitem, row.expanded, *row.icon,
 			row.name, row.description));
 	}
 }

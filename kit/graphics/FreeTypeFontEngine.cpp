@@ -357,7 +357,13 @@ FreeTypeFontEngine::StringWidth(const char* string, int32 length, float size)
 		if (fAdditiveWidths.Width(string, bytes, scale, &width))
 			return width;
 	}
-	return Shape(string, length, size)->width;
+	int32 bytes = static_cast<int32>(TextEnd(string, length) - string);
+	float width = 0;
+	if (fShapedWidths.Find(string, bytes, size, &width))
+		return width;
+	width = Shape(string, length, size)->width;
+	fShapedWidths.Store(string, bytes, size, width);
+	return width;
 }
 
 std::shared_ptr<const ShapedText>

@@ -9,6 +9,7 @@
 #include "AdditiveWidths.h"
 #include "AdvanceCache.h"
 #include "FontEngine.h"
+#include "ShapedWidthCache.h"
 #include "TextShaper.h"
 
 #include <ft2build.h>
@@ -98,6 +99,7 @@ private:
 	std::unordered_map<uint64, std::shared_ptr<const Glyph>> fGlyphs;
 	std::atomic<hb_font_t*> fShapingFont;
 	ShapedRunCache fShapedRuns;
+	ShapedWidthCache fShapedWidths; // what StringWidth measured by shaping
 	// Plain texts measured without shaping, decided on the first StringWidth.
 	std::once_flag fAdditiveDecided;
 	AdditiveWidths fAdditiveWidths;

@@ -72,4 +72,40 @@ TEST(DemoItemBuffers, EachTextHasABufferOfItsOwn)
 	}
 }
 
+// A row made in one block keeps its texts right after itself, each in a buffer of
+// its own as above; texts too long for one block go to a block of their own, with
+// the same results. Deleting either kind gives back what it took.
+TEST(DemoItemBuffers, ARowInOneBlockKeepsItsTextsAfterItself)
+{
+	struct TextCase {
+		const char* name;
+		std::string text;
+		bool inBlock;
+	};
+	const TextCase kCases[] = {
+		{"short texts", "naïve_mail.cpp", true},
+		{"empty texts", "", true},
+		{"texts past a block", std::string(2000, 'x'), false},
+	};
+	for (const TextCase& c : kCases) {
+		SCOPED_TRACE(c.name);
+		const char* text = c.text.c_str();
+		DemoItem* row = DemoItem::Create(1, true, false, NULL, text, text);
+		ASSERT_TRUE(row != NULL);
+		const char* rowEnd = reinterpret_cast<const char*>(row) + sizeof(DemoItem);
+		EXPECT_EQ(c.inBlock, row->text[0] == rowEnd);
+		EXPECT_EQ(1u, row->OutlineLevel());
+		EXPECT_TRUE(row->IsSuperItem());
+		EXPECT_STREQ(text, row->ColumnText(kDemoNameColumn));
+		EXPECT_STREQ(text, row->ColumnText(kDemoDescriptionColumn));
+		std::string full(c.text.size() + 2, 'n');
+		strcpy(row->truncatedText[0], full.c_str());
+		strcpy(row->truncatedText[1], full.c_str());
+		EXPECT_STREQ(text, row->text[0]);
+		EXPECT_STREQ(text, row->text[1]);
+		EXPECT_STREQ(full.c_str(), row->truncatedText[0]);
+		delete row;
+	}
+}
+
 } // namespace
