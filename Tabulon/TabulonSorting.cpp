@@ -837,7 +837,10 @@ Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 		KeyOrders keys = KeyOrdersOf(this);
 		ExchangeOrder exchange {KeyComparison(sortFunction, keys)};
 		TBNRowPrefixer prefixer = exchange.Prefixer();
+		// The segment reaches at most to the full list's end; a vector that grew
+		// as the walk went would copy its entries again and again.
 		std::vector<TBNPrefixedRow> prefixed;
+		prefixed.reserve(fullList.CountItems() - start);
 		FindOutlineLevels(fullList, start, &levels, &prefixer, &prefixed);
 
 		// Each level in the exchange sort's order.
