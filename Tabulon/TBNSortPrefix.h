@@ -28,6 +28,8 @@ typedef int (*SortFunction)(const TBNListItem* first, const TBNListItem* second,
 //   whose rows may order a column in more than one way (a collator set on some rows
 //   only) names the way, and a list whose rows name different ones sorts without
 //   prefixes.
+// The list asks for prefixes during a sort, as it calls the SortFunction: the hook
+// reads the row and changes nothing of it or of the list.
 // A row that breaks these rules is the program's fault: the list does not look for
 // it, and its rows then come out in an order of no particular meaning (the list
 // stays whole).
