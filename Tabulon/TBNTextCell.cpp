@@ -39,7 +39,10 @@ Draw(BView* owner, BRect cell, bool selected, bool complete, float rowHeight,
 	if (content.icon == NULL && content.text == NULL)
 		return;
 
-	BRegion clip(cell);
+	// One region a thread, set anew for each cell: a region of its own per cell
+	// would cost an allocation for every cell of every repaint.
+	static thread_local BRegion clip;
+	clip.Set(cell);
 	owner->ConstrainClippingRegion(&clip);
 	owner->SetHighColor(Black);
 	if (content.icon != NULL) {

@@ -15,6 +15,12 @@
 
 #include <string.h>
 
+#include <atomic>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 // The vector helpers live in this file only and are inlined, so the note that
 // passing wide vectors by value changes with the machine's vector unit does not
 // concern them.
@@ -26,6 +32,9 @@ using coverage_blend::kOpaque;
 namespace {
 
 const int32 kBlockPixels = 16;
+
+// The widest instructions the blends may take (LimitCoverageBlend).
+std::atomic<int> sWidest {coverage_blend::kAvx512};
 
 // The blends of one colour over one pixel value at every coverage, Blend's own
 // results.
@@ -67,35 +76,57 @@ typedef int16 LaneMask __attribute__((vector_size(2 * kBlockPixels)));
 typedef uint32 Pixels __attribute__((vector_size(4 * kBlockPixels)));
 typedef int32 PixelMask __attribute__((vector_size(4 * kBlockPixels)));
 
-inline Lanes
+__attribute__((always_inline)) inline Lanes
 Channel(Pixels pixels, int shift)
 {
 	return __builtin_convertvector((pixels >> shift) & 0xff, Lanes);
 }
 
-inline Lanes
-Mix(uint8 over, Lanes under, Lanes a)
+__attribute__((always_inline)) inline Lanes
+Mix(Lanes over, Lanes under, Lanes a)
 {
 	Lanes x = (Lanes)(over * a + under * (255 - a) + 127);
 	return (x + 1 + (x >> 8)) >> 8;
 }
 
-// Sixteen pixels in place, blended over themselves (own) or the background.
-inline void
-BlendBlock(const uint8* coverage, rgb_color color, uint32* pixels, bool own,
-	uint32 background)
+// A colour's channels in every lane, made once a mask rather than once a block.
+struct LaneColor {
+	Lanes red;
+	Lanes green;
+	Lanes blue;
+
+	explicit LaneColor(uint32 pixel)
+		: red((Lanes) {} + (uint16)((pixel >> 16) & 0xff)),
+		  green((Lanes) {} + (uint16)((pixel >> 8) & 0xff)),
+		  blue((Lanes) {} + (uint16)(pixel & 0xff))
+	{
+	}
+};
+
+// Sixteen pixels in place, blended over themselves (own) or the background. A
+// block without coverage is left at once (the gaps between a text's glyphs and
+// the rows above and below their ink). Always inlined, so that the AVX2 build of
+// the loop below gets the vector code too rather than a call to the plain one.
+__attribute__((always_inline)) inline void
+BlendBlock(const uint8* coverage, const LaneColor& over, uint32* pixels, bool own,
+	const LaneColor& background)
 {
+	uint64 halves[2];
+	memcpy(halves, coverage, sizeof(halves));
+	if ((halves[0] | halves[1]) == 0)
+		return;
 	Bytes bytes;
 	memcpy(&bytes, coverage, sizeof(bytes));
 	Lanes a = __builtin_convertvector(bytes, Lanes);
 	Pixels old;
 	memcpy(&old, pixels, sizeof(old));
-	Pixels under = own ? old : (Pixels) {} + background;
-	Pixels red = __builtin_convertvector(Mix(color.red, Channel(under, 16), a), Pixels);
-	Pixels green =
-		__builtin_convertvector(Mix(color.green, Channel(under, 8), a), Pixels);
-	Pixels blue = __builtin_convertvector(Mix(color.blue, Channel(under, 0), a), Pixels);
-	Pixels blended = kOpaque | (red << 16) | (green << 8) | blue;
+	Lanes red = own ? Channel(old, 16) : background.red;
+	Lanes green = own ? Channel(old, 8) : background.green;
+	Lanes blue = own ? Channel(old, 0) : background.blue;
+	Pixels blended = kOpaque
+		| (__builtin_convertvector(Mix(over.red, red, a), Pixels) << 16)
+		| (__builtin_convertvector(Mix(over.green, green, a), Pixels) << 8)
+		| __builtin_convertvector(Mix(over.blue, blue, a), Pixels);
 	// Lanes without coverage keep their pixel.
 	Pixels keep = (Pixels) __builtin_convertvector((LaneMask)(a == 0), PixelMask);
 	Pixels result = (old & keep) | (blended & ~keep);
@@ -103,13 +134,34 @@ BlendBlock(const uint8* coverage, rgb_color color, uint32* pixels, bool own,
 }
 
 // The whole blocks of a row; gives how many pixels they took.
-inline int32
+__attribute__((always_inline)) inline int32
 BlendBlocksHere(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
 	bool own, uint32 background)
 {
+	const LaneColor over(
+		((uint32)color.red << 16) | ((uint32)color.green << 8) | color.blue);
+	const LaneColor under(background);
 	int32 i = 0;
 	for (; i + kBlockPixels <= count; i += kBlockPixels)
-		BlendBlock(coverage + i, color, pixels + i, own, background);
+		BlendBlock(coverage + i, over, pixels + i, own, under);
+	return i;
+}
+
+// A row of blended values over the pixels, sixteen at a time; gives how many
+// pixels the blocks took.
+__attribute__((always_inline)) inline int32
+CopyBlocksHere(const uint32* values, int32 count, uint32* pixels)
+{
+	int32 i = 0;
+	for (; i + kBlockPixels <= count; i += kBlockPixels) {
+		Pixels value;
+		memcpy(&value, values + i, sizeof(value));
+		Pixels old;
+		memcpy(&old, pixels + i, sizeof(old));
+		Pixels keep = (Pixels)(value == 0);
+		Pixels result = (old & keep) | value;
+		memcpy(pixels + i, &result, sizeof(result));
+	}
 	return i;
 }
 
@@ -125,14 +177,67 @@ BlendBlocksAvx2(const uint8* coverage, int32 count, rgb_color color, uint32* pix
 	return BlendBlocksHere(coverage, count, color, pixels, own, background);
 }
 
+__attribute__((target("avx2"))) int32
+CopyBlocksAvx2(const uint32* values, int32 count, uint32* pixels)
+{
+	return CopyBlocksHere(values, count, pixels);
+}
+
+// With AVX-512 a block is a store masked by its non-zero values, the pixels under
+// it never read, and a row's rest is one more block masked by its length too (a
+// masked-off lane is neither read nor written, so nothing past the row is
+// touched).
+__attribute__((target("avx512f"))) void
+CopyRowsAvx512(const uint32* values, int32 valueStride, int32 width, int32 height,
+	uint32* pixels, int32 pixelStride)
+{
+	const int32 rest = width % kBlockPixels;
+	const __mmask16 restMask = (__mmask16)((1u << rest) - 1);
+	for (int32 y = 0; y < height; y++) {
+		const uint32* from = values + (size_t)y * valueStride;
+		uint32* row = pixels + (size_t)y * pixelStride;
+		int32 x = 0;
+		for (; x + kBlockPixels <= width; x += kBlockPixels) {
+			__m512i value = _mm512_loadu_si512(from + x);
+			_mm512_mask_storeu_epi32(row + x, _mm512_test_epi32_mask(value, value), value);
+		}
+		if (rest != 0) {
+			__m512i value = _mm512_maskz_loadu_epi32(restMask, from + x);
+			_mm512_mask_storeu_epi32(row + x,
+				_mm512_mask_test_epi32_mask(restMask, value, value), value);
+		}
+	}
+}
+
+bool
+HasAvx512()
+{
+	static const bool sAvx512 = __builtin_cpu_supports("avx512f");
+	return sAvx512 && sWidest.load(std::memory_order_relaxed) >= coverage_blend::kAvx512;
+}
+
+bool
+HasAvx2()
+{
+	static const bool sAvx2 = __builtin_cpu_supports("avx2");
+	return sAvx2 && sWidest.load(std::memory_order_relaxed) >= coverage_blend::kAvx2;
+}
+
 int32
 BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels, bool own,
 	uint32 background)
 {
-	static const bool sAvx2 = __builtin_cpu_supports("avx2");
-	if (sAvx2)
+	if (HasAvx2())
 		return BlendBlocksAvx2(coverage, count, color, pixels, own, background);
 	return BlendBlocksHere(coverage, count, color, pixels, own, background);
+}
+
+int32
+CopyBlocks(const uint32* values, int32 count, uint32* pixels)
+{
+	if (HasAvx2())
+		return CopyBlocksAvx2(values, count, pixels);
+	return CopyBlocksHere(values, count, pixels);
 }
 
 #else
@@ -142,15 +247,27 @@ BlendBlocks(const uint8* coverage, int32 count, rgb_color color, uint32* pixels,
 	uint32 background)
 {
 	return BlendBlocksHere(coverage, count, color, pixels, own, background);
+}
+
+int32
+CopyBlocks(const uint32* values, int32 count, uint32* pixels)
+{
+	return CopyBlocksHere(values, count, pixels);
 }
 
 #endif
 
 #else
 
-// Without vector types every pixel is left to the look-up.
+// Without vector types every pixel is left to the look-up or the plain loop.
 int32
 BlendBlocks(const uint8*, int32, rgb_color, uint32*, bool, uint32)
+{
+	return 0;
+}
+
+int32
+CopyBlocks(const uint32*, int32, uint32*)
 {
 	return 0;
 }
@@ -213,6 +330,12 @@ BlendMaskScalar(const CoverageMask& mask, rgb_color color, uint32* pixels,
 } // namespace
 
 void
+LimitCoverageBlend(coverage_blend::Level widest)
+{
+	sWidest.store(widest, std::memory_order_relaxed);
+}
+
+void
 BlendCoverage(const CoverageMask& mask, rgb_color color, uint32* pixels,
 	int32 pixelStride)
 {
@@ -224,6 +347,24 @@ BlendCoverageOn(const CoverageMask& mask, rgb_color color, uint32 background,
 	uint32* pixels, int32 pixelStride)
 {
 	BlendMask(mask, color, pixels, pixelStride, false, background);
+}
+
+void
+CopyBlended(const uint32* values, int32 valueStride, int32 width, int32 height,
+	uint32* pixels, int32 pixelStride)
+{
+#if defined(__GNUC__) && (defined(__clang__) || __GNUC__ >= 9) && defined(__x86_64__)
+	if (HasAvx512()) {
+		CopyRowsAvx512(values, valueStride, width, height, pixels, pixelStride);
+		return;
+	}
+#endif
+	for (int32 y = 0; y < height; y++) {
+		const uint32* from = values + (size_t)y * valueStride;
+		uint32* row = pixels + (size_t)y * pixelStride;
+		for (int32 x = CopyBlocks(from, width, row); x < width; x++)
+			row[x] = from[x] != 0 ? from[x] : row[x];
+	}
 }
 
 void

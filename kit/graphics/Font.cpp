@@ -231,6 +231,12 @@ BFont::Engine() const
 	return std::atomic_load(&fEngine);
 }
 
+FontEngine*
+BFont::EngineInUse() const
+{
+	return MeasuringEngine();
+}
+
 void
 BFont::SetEngine(std::shared_ptr<FontEngine> engine)
 {

@@ -14,7 +14,7 @@ namespace {
 // few more cost little.
 const size_t kFormsKept = 16;
 // Bitmaps of more bits than this are drawn without a form: the form costs five
-// times the bits, and a large picture is drawn rarely enough.
+// nine times the bits, and a large picture is drawn rarely enough.
 const int32 kLargestBits = 64 * 1024;
 
 struct Forms {
@@ -45,22 +45,16 @@ PackedIcon::Make(const BBitmap& bitmap)
 	fBits.assign(bits, bits + bitmap.BitsLength());
 	fHeight = bitmap.BitsLength() / fBytesPerRow;
 	fPixels.resize((size_t)fWidth * fHeight);
-	fRuns.clear();
-	fRowRuns.assign(1, 0);
+	fOver.resize(fPixels.size());
 	const color_map* map = system_colors();
 	for (int32 y = 0; y < fHeight; y++) {
 		const uint8* row = bits + (size_t)y * fBytesPerRow;
 		uint32* packed = fPixels.data() + (size_t)y * fWidth;
+		uint32* over = fOver.data() + (size_t)y * fWidth;
 		for (int32 x = 0; x < fWidth; x++) {
 			packed[x] = Painter::Pack(map->color_list[row[x]]);
-			if (row[x] == B_TRANSPARENT_MAGIC_CMAP8)
-				continue;
-			if (fRuns.size() > (size_t)fRowRuns.back() && fRuns.back().end == x)
-				fRuns.back().end = (uint16)(x + 1);
-			else
-				fRuns.push_back(Run {(uint16)x, (uint16)(x + 1)});
+			over[x] = row[x] == B_TRANSPARENT_MAGIC_CMAP8 ? 0 : packed[x];
 		}
-		fRowRuns.push_back((int32)fRuns.size());
 	}
 }
 

@@ -1,7 +1,8 @@
-// A B_CMAP8 bitmap's pixels converted once to packed 32-bit pixels, with the runs of
-// each row that are not transparent, so that drawing the bitmap at its own width is
-// a copy of rows (B_OP_COPY) or of those runs (the other modes): a masked copy in
-// place of a look-up and a test per pixel.
+// A B_CMAP8 bitmap's pixels converted once to packed 32-bit pixels, and once more
+// with 0 in place of the transparent ones, so that drawing the bitmap at its own
+// width is a copy of rows (B_OP_COPY) or a masked copy of them (the other modes,
+// CopyBlended: a packed pixel is opaque and never 0), in place of a look-up and a
+// test per pixel.
 //
 // A bitmap's bits can be written at any time through Bits(), so the form keeps a
 // copy of the bits it was made from and is made again when they differ; a form is
@@ -27,14 +28,8 @@ public:
 	// The packed pixels of row y, Width() of them; the transparent index has its
 	// colour of the system colour map, as B_OP_COPY draws it.
 	const uint32* Row(int32 y) const { return fPixels.data() + (size_t)y * fWidth; }
-	// The pixels of row y that are not transparent, as [start, end) pairs from
-	// RunsBegin(y) up to RunsEnd(y).
-	struct Run {
-		uint16 start;
-		uint16 end;
-	};
-	const Run* RunsBegin(int32 y) const { return fRuns.data() + fRowRuns[y]; }
-	const Run* RunsEnd(int32 y) const { return fRuns.data() + fRowRuns[y + 1]; }
+	// Row y as the other modes draw it: 0 where the bitmap is transparent.
+	const uint32* OverRow(int32 y) const { return fOver.data() + (size_t)y * fWidth; }
 	int32 Width() const { return fWidth; }
 	int32 Height() const { return fHeight; }
 
@@ -48,8 +43,7 @@ private:
 	int32 fBytesPerRow = 0;
 	std::vector<uint8> fBits; // the bits the form was made from
 	std::vector<uint32> fPixels;
-	std::vector<Run> fRuns;
-	std::vector<int32> fRowRuns; // row y's runs start at fRowRuns[y]
+	std::vector<uint32> fOver;
 	uint64 fLastUse = 0;
 };
 

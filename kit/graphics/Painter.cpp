@@ -64,6 +64,41 @@ NearestQuotient(int64 numerator, int64 denominator)
 	return quotient;
 }
 
+// The source index nearest each target index in turn, when `sourceCount` indices
+// are laid over `targetCount`: for target index t (counted from the first),
+// ((2t + 1) × sourceCount) / (2 × targetCount), stepped without a division a row.
+class NearestSteps {
+public:
+	NearestSteps(int64 first, int64 sourceCount, int64 targetCount)
+		: fDenominator(2 * targetCount),
+		  fStepQuotient((2 * sourceCount) / fDenominator),
+		  fStepRemainder((2 * sourceCount) % fDenominator)
+	{
+		int64 numerator = (2 * first + 1) * sourceCount;
+		fQuotient = numerator / fDenominator;
+		fRemainder = numerator % fDenominator;
+	}
+
+	int64 Index() const { return fQuotient; }
+
+	void Next()
+	{
+		fQuotient += fStepQuotient;
+		fRemainder += fStepRemainder;
+		if (fRemainder >= fDenominator) {
+			fRemainder -= fDenominator;
+			fQuotient++;
+		}
+	}
+
+private:
+	const int64 fDenominator;
+	const int64 fStepQuotient;
+	const int64 fStepRemainder;
+	int64 fQuotient;
+	int64 fRemainder;
+};
+
 // The pixel a mode paints with the given colour over the old one.
 inline uint32
 Combine(rgb_color color, uint32 old, drawing_mode mode)
@@ -190,6 +225,13 @@ void
 Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style)
 {
 	PixelArea box = {x, y, x + glyph.width - 1, y + glyph.height - 1};
+	DrawCoverage(glyph.coverage.data(), glyph.width, box, style);
+}
+
+void
+Painter::DrawCoverage(const uint8* coverage, int32 stride, const PixelArea& box,
+	const PaintStyle& style)
+{
 	// In B_OP_COPY the edges blend against the low colour, elsewhere against the
 	// pixels under them; B_OP_ALPHA scales the coverage by the colour's alpha.
 	bool copy = style.mode == B_OP_COPY;
@@ -199,9 +241,9 @@ Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style
 		PixelArea part = box.Intersect(clip);
 		if (!part.IsValid())
 			continue;
-		CoverageMask mask = {glyph.coverage.data() + (part.top - y) * glyph.width
-				+ (part.left - x),
-			glyph.width, part.right - part.left + 1, part.bottom - part.top + 1};
+		CoverageMask mask = {coverage + (size_t)(part.top - box.top) * stride
+				+ (part.left - box.left),
+			stride, part.right - part.left + 1, part.bottom - part.top + 1};
 		uint32* pixels = fPixels + (size_t)part.top * fWidth + part.left;
 		if (copy)
 			BlendCoverageOn(mask, style.high, low, pixels, fWidth);
@@ -209,16 +251,55 @@ Painter::DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style
 			BlendCoverage(mask, style.high, pixels, fWidth);
 		else {
 			for (int32 py = 0; py < mask.height; py++) {
-				const uint8* coverage = mask.coverage + py * mask.coverageStride;
+				const uint8* values = mask.coverage + py * mask.coverageStride;
 				uint32* row = pixels + (size_t)py * fWidth;
 				for (int32 i = 0; i < mask.width; i++) {
-					if (coverage[i] != 0) {
+					if (values[i] != 0) {
 						row[i] = Blend(style.high, row[i],
-							coverage[i] * style.high.alpha / 255);
+							values[i] * style.high.alpha / 255);
 					}
 				}
 			}
 		}
+	}
+}
+
+void
+Painter::DrawBlended(const uint32* values, int32 stride, const PixelArea& box)
+{
+	for (const PixelArea& clip : fClip.Rects()) {
+		PixelArea part = box.Intersect(clip);
+		if (!part.IsValid())
+			continue;
+		CopyBlended(values + (size_t)(part.top - box.top) * stride + (part.left - box.left),
+			stride, part.right - part.left + 1, part.bottom - part.top + 1,
+			fPixels + (size_t)part.top * fWidth + part.left, fWidth);
+	}
+}
+
+void
+Painter::DrawIconPart(const PackedIcon& icon, const PixelArea& part, int64 shiftX,
+	int64 shiftY, bool over)
+{
+	// The icon's columns and rows that lie in the part (target pixel = icon pixel +
+	// shift), as [first, end) and [top, bottom).
+	int64 first = std::max<int64>(part.left, shiftX) - shiftX;
+	int64 end = std::min<int64>(part.right, shiftX + icon.Width() - 1) + 1 - shiftX;
+	int64 top = std::max<int64>(part.top, shiftY) - shiftY;
+	int64 bottom = std::min<int64>(part.bottom, shiftY + icon.Height() - 1) + 1 - shiftY;
+	if (end <= first || bottom <= top)
+		return;
+	int32 columns = (int32)(end - first);
+	int32 rows = (int32)(bottom - top);
+	uint32* to = fPixels + (size_t)(top + shiftY) * fWidth + (first + shiftX);
+	if (over) {
+		CopyBlended(icon.OverRow((int32)top) + first, icon.Width(), columns, rows, to,
+			fWidth);
+		return;
+	}
+	for (int32 row = 0; row < rows; row++) {
+		memcpy(to + (size_t)row * fWidth, icon.Row((int32)top + row) + first,
+			columns * sizeof(uint32));
 	}
 }
 
@@ -253,19 +334,24 @@ Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
 		PixelArea part = target.Intersect(clip);
 		if (!part.IsValid())
 			continue;
-		for (int32 y = part.top; y <= part.bottom; y++) {
-			// The source pixel whose centre is nearest the target pixel's centre;
-			// at the same size, the pixel at the same place.
-			int64 sy = sameHeight ? source.top + (y - target.top)
-								  : source.top
-					+ ((2 * (y - target.top) + 1) * sourceHeight) / (2 * targetHeight);
+		if (icon != NULL && sameHeight) {
+			DrawIconPart(*icon, part, (int64)target.left - source.left,
+				(int64)target.top - source.top, over);
+			continue;
+		}
+		// The source row whose centre is nearest each target row's centre; at the
+		// same size, the row at the same place.
+		NearestSteps rows(part.top - target.top, sourceHeight, targetHeight);
+		for (int32 y = part.top; y <= part.bottom; y++, rows.Next()) {
+			int64 sy = source.top + rows.Index();
 			if (sy < 0 || sy >= bitmapHeight)
 				continue;
 			const uint8* sourceRow = bits + sy * bytesPerRow;
 			uint32* row = fPixels + (size_t)y * fWidth;
 			if (icon != NULL) {
 				// The columns that lie in the bitmap are found once; B_OP_COPY
-				// copies them, the other modes the runs that are not transparent.
+				// copies them, the other modes their pixels that are not
+				// transparent.
 				int64 shift = (int64)target.left - source.left;
 				int64 first = std::max<int64>(part.left, shift) - shift;
 				int64 end =
@@ -278,14 +364,9 @@ Painter::DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
 					}
 					continue;
 				}
-				for (const PackedIcon::Run* run = icon->RunsBegin((int32)sy);
-					 run != icon->RunsEnd((int32)sy); run++) {
-					int64 from = std::max<int64>(run->start, first);
-					int64 to = std::min<int64>(run->end, end);
-					if (to > from) {
-						memcpy(row + from + shift, packed + from,
-							(to - from) * sizeof(uint32));
-					}
+				if (end > first) {
+					CopyBlended(icon->OverRow((int32)sy) + first, 0, (int32)(end - first),
+						1, row + first + shift, 0);
 				}
 				continue;
 			}

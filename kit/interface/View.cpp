@@ -106,7 +106,12 @@ struct Canvas {
 	// The pixels of `box` that drawing may have changed go to the display.
 	void Touched(PixelArea box) const
 	{
-		box = box.Intersect(PixelArea::Covering(clip->Frame()));
+		// The clipping's frame in pixels, without the round trip through a float
+		// rectangle that BRegion::Frame makes.
+		PixelArea frame;
+		for (const PixelArea& rect : clip->Rects())
+			frame = frame.Union(rect);
+		box = box.Intersect(frame);
 		if (box.IsValid())
 			window->MarkDirty(box);
 	}
@@ -1052,7 +1057,7 @@ BView::DrawString(const char* string)
 void
 BView::DrawString(const char* string, int32 length)
 {
-	std::shared_ptr<FontEngine> engine = fState->font.Engine();
+	FontEngine* engine = fState->font.EngineInUse();
 	if (string == NULL || engine == NULL)
 		return;
 	float size = fState->font.Size();
@@ -1065,19 +1070,54 @@ BView::DrawString(const char* string, int32 length)
 	PaintStyle style = {B_SOLID_HIGH, fState->highColor, fState->lowColor,
 		fState->drawingMode};
 	Painter painter = canvas.MakePainter();
-	// The text is shaped (or found shaped) once; its glyphs are placed on whole
-	// pixels nearest their exact places, and the pen moves by the text's width,
-	// the one StringWidth gives.
-	std::shared_ptr<const ShapedText> shaped = engine->Shape(string, length, size);
 	int32 baseline = canvas.PixelY(start.y + 0.5f);
+
+	// A text drawn here before is drawn again from its kept coverage, which gives
+	// the same pixels where the mode allows (TextInkCache.h).
+	WindowState* window = canvas.window;
+	int32 bytes = (int32)(FontEngine::TextEnd(string, length) - string);
+	bool wanted = false;
+	TextInk* ink = window->inks.Find(*engine, string, bytes, size, start.x,
+		canvas.offset.x, &wanted);
+	std::shared_ptr<const ShapedText> shaped;
+	if (ink == NULL) {
+		// The text is shaped (or found shaped) once; the pen moves by its width,
+		// the one StringWidth gives.
+		shaped = engine->Shape(string, length, size);
+		if (wanted) {
+			ink = window->inks.Store(
+				TextInk::Of(*shaped, window->glyphs, size, start.x, canvas.offset.x));
+		}
+	}
+	if (ink != NULL && ink->DrawsAlike(style.mode)) {
+		PixelArea box = ink->box;
+		box.top += baseline;
+		box.bottom += baseline;
+		if (box.IsValid()) {
+			int32 stride = box.right - box.left + 1;
+			// In B_OP_COPY the blend depends on the coverage alone, so the ink
+			// keeps its blended pixels and drawing it is a masked copy.
+			if (style.mode == B_OP_COPY) {
+				painter.DrawBlended(
+					ink->BlendedFor(style.high, style.low), stride, box);
+			} else
+				painter.DrawCoverage(ink->coverage.data(), stride, box, style);
+			canvas.Touched(box);
+		}
+		fState->pen.x = start.x + ink->width;
+		return;
+	}
+	if (shaped == NULL)
+		shaped = engine->Shape(string, length, size);
+
+	// Glyph by glyph, each on the pixels text_ink::InkX and InkY give.
 	PixelArea inked = {0, 0, -1, -1};
 	for (const ShapedGlyph& placed : shaped->glyphs) {
-		const Glyph* glyph =
-			canvas.window->glyphs.Find(*placed.engine, placed.glyph, size);
+		const Glyph* glyph = window->glyphs.Find(*placed.engine, placed.glyph, size);
 		if (glyph == NULL)
 			continue;
-		int32 x = canvas.PixelX(start.x + placed.x + 0.5f) + glyph->left;
-		int32 y = baseline + (int32)lroundf(placed.y) - glyph->top;
+		int32 x = text_ink::InkX(start.x, placed.x, canvas.offset.x, glyph->left);
+		int32 y = text_ink::InkY(baseline, placed.y, glyph->top);
 		PixelArea box = {x, y, x + glyph->width - 1, y + glyph->height - 1};
 		if (glyph->color != NULL) {
 			// A colour glyph keeps its colours and lets what is under it show

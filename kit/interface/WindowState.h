@@ -4,6 +4,7 @@
 #define KIT_WINDOW_STATE_H
 
 #include "GlyphCache.h"
+#include "TextInkCache.h"
 
 #include <Messenger.h>
 #include <Rect.h>
@@ -141,6 +142,7 @@ struct WindowState {
 	std::shared_ptr<IdleSignal> idle;
 
 	GlyphCache glyphs; // the pictures of the text drawn in the window
+	TextInkCache inks; // the coverage of texts drawn in it, to draw them again
 
 private:
 	void ResizeFramebuffer(int32 newWidth, int32 newHeight);

@@ -15,17 +15,3 @@ PixelArea::All(int32 width, int32 height)
 	all.bottom = height - 1;
 	return all;
 }
-
-PixelArea
-PixelArea::Covering(BRect rect)
-{
-	PixelArea pixels;
-	// IsValid is false for NaN edges too, because every comparison with NaN fails.
-	if (!rect.IsValid())
-		return pixels;
-	pixels.left = FloorWithin(rect.left);
-	pixels.top = FloorWithin(rect.top);
-	pixels.right = CeilWithin(rect.right);
-	pixels.bottom = CeilWithin(rect.bottom);
-	return pixels;
-}

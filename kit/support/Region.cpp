@@ -14,6 +14,24 @@
 
 namespace {
 
+// Clamped(round(value), limit) without the library's call, which a view's every
+// clipping pays: the whole number nearest the value, halves away from zero. Within
+// the limit the value's distance from its truncation is exact, so the comparison
+// with one half is too.
+int32
+NearestWithin(double value, int32 limit)
+{
+	if (!(value > -limit && value < limit))
+		return PixelArea::Clamped(round(value), limit);
+	int32 whole = (int32)value;
+	double rest = value - whole;
+	if (rest >= 0.5)
+		whole++;
+	else if (rest <= -0.5)
+		whole--;
+	return whole;
+}
+
 // A run of columns, half open: [begin, end).
 struct Interval {
 	int32 begin;
@@ -336,8 +354,8 @@ BRegion::OffsetBy(float dx, float dy)
 	// Offsets are taken in whole pixels (the nearest). Edges lie within
 	// +-PixelArea::kLimit, so an offset of at most twice that cannot overflow an int32;
 	// what lands outside the limits is cut off.
-	int32 x = PixelArea::Clamped(round(dx), 2 * PixelArea::kLimit);
-	int32 y = PixelArea::Clamped(round(dy), 2 * PixelArea::kLimit);
+	int32 x = NearestWithin(dx, 2 * PixelArea::kLimit);
+	int32 y = NearestWithin(dy, 2 * PixelArea::kLimit);
 	bool outside = false;
 	for (PixelArea& r : fRects) {
 		r.left += x;

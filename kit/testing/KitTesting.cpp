@@ -157,4 +157,17 @@ BlendCoverage(const uint8* coverage, int32 count, rgb_color color,
 		::BlendCoverage(mask, color, pixels, count);
 }
 
+void
+CopyBlended(const uint32* values, int32 width, int32 height, uint32* pixels,
+	int32 pixelStride)
+{
+	::CopyBlended(values, width, width, height, pixels, pixelStride);
+}
+
+void
+LimitCoverageBlend(int widest)
+{
+	::LimitCoverageBlend(static_cast<coverage_blend::Level>(widest));
+}
+
 } // namespace kit_testing

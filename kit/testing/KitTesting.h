@@ -87,6 +87,14 @@ std::vector<ShapedGlyphRecord> ShapedGlyphs(const BFont& font, const char* text,
 // sixteen pixels at a time, otherwise the pixel-at-a-time path it must match.
 void BlendCoverage(const uint8* coverage, int32 count, rgb_color color,
 	const uint32* background, uint32* pixels, bool wide);
+// Lays blended pixels over others, a value of 0 leaving the pixel under it, as
+// drawing a text again from its kept coverage does: `width` × `height` values over
+// pixels rows `pixelStride` apart.
+void CopyBlended(const uint32* values, int32 width, int32 height, uint32* pixels,
+	int32 pixelStride);
+// Holds the blends and copies above to the portable vector code (0), at most AVX2
+// (1) or at most AVX-512 (2, the default: the widest the machine has).
+void LimitCoverageBlend(int widest);
 
 // Makes the next `count` calls of spawn_thread fail with the code.
 void FailSpawnThread(int32 count, status_t code);

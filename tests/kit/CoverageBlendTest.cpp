@@ -122,4 +122,81 @@ TEST(CoverageBlendRule, NoneKeepsThePixelFullGivesTheColourHalfTheMean)
 	EXPECT_EQ(0xff64327fu, out.wide[2]);
 }
 
+// The machine takes its widest path everywhere else; each narrower one it can run
+// must give the same pixels, or a machine without the wider instructions would draw
+// otherwise.
+struct PathCase {
+	const char* name;
+	int widest;
+};
+
+const PathCase kPaths[] = {
+	{"PortableVectors", 0},
+	{"AtMostAvx2", 1},
+	{"Widest", 2},
+};
+
+class CoverageBlendPathTest : public ::testing::TestWithParam<PathCase> {
+protected:
+	void SetUp() override { kit_testing::LimitCoverageBlend(GetParam().widest); }
+	void TearDown() override { kit_testing::LimitCoverageBlend(2); }
+};
+
+TEST_P(CoverageBlendPathTest, BlendsMatchThePixelAtATimePath)
+{
+	std::mt19937 random(11);
+	const rgb_color color = {200, 17, 99, 255};
+	const uint32 background = 0xffb8b8b8u;
+	for (int32 count = 0; count <= 48; count++) {
+		SCOPED_TRACE("a run of " + std::to_string(count));
+		std::vector<uint8> coverage(count);
+		std::vector<uint32> pixels(count + 1);
+		for (uint8& a : coverage)
+			a = random() % 3 == 0 ? 0 : (uint8)random();
+		for (uint32& p : pixels)
+			p = (uint32)random();
+		for (const uint32* under : {(const uint32*)NULL, &background}) {
+			std::vector<uint32> wide = pixels;
+			std::vector<uint32> scalar = pixels;
+			kit_testing::BlendCoverage(coverage.data(), count, color, under, wide.data(),
+				true);
+			kit_testing::BlendCoverage(coverage.data(), count, color, under,
+				scalar.data(), false);
+			EXPECT_EQ(scalar, wide);
+		}
+	}
+}
+
+// Kept pixels laid over others: a value of 0 keeps the pixel under it, any other
+// replaces it, and nothing right of the rows' width is touched.
+TEST_P(CoverageBlendPathTest, CopiesKeepWhatIsUnderTheZeros)
+{
+	std::mt19937 random(13);
+	for (int32 width = 0; width <= 40; width++) {
+		const int32 height = 3;
+		const int32 stride = width + 5;
+		std::vector<uint32> values((size_t)width * height);
+		for (uint32& v : values)
+			v = random() % 3 == 0 ? 0 : (uint32)random() | 0xff000000u;
+		std::vector<uint32> pixels((size_t)stride * height);
+		for (uint32& p : pixels)
+			p = (uint32)random();
+		std::vector<uint32> expected = pixels;
+		for (int32 y = 0; y < height; y++) {
+			for (int32 x = 0; x < width; x++) {
+				uint32 v = values[(size_t)y * width + x];
+				if (v != 0)
+					expected[(size_t)y * stride + x] = v;
+			}
+		}
+		kit_testing::CopyBlended(values.data(), width, height, pixels.data(), stride);
+		EXPECT_EQ(expected, pixels) << "rows " << width << " wide";
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, CoverageBlendPathTest, ::testing::ValuesIn(kPaths),
+	[](const ::testing::TestParamInfo<PathCase>& info) {
+		return std::string(info.param.name);
+	});
+
 } // namespace

@@ -299,6 +299,53 @@ TEST(RegionTest, OffsetMovesEveryPixel)
 	EXPECT_EQ(0, far.CountRects());
 }
 
+// A fractional offset moves by the whole number nearest it, halves away from zero,
+// as the C library's round gives it: on both sides of each half, for both signs,
+// and for offsets large enough that a float holds no fraction.
+struct FractionalOffset {
+	const char* name;
+	float offset;
+};
+
+const FractionalOffset kFractionalOffsets[] = {
+	{"zero", 0.0f},
+	{"negative_zero", -0.0f},
+	{"just_below_a_half", 0.49999997f},
+	{"a_half", 0.5f},
+	{"just_above_a_half", 0.50000006f},
+	{"minus_just_below_a_half", -0.49999997f},
+	{"minus_a_half", -0.5f},
+	{"minus_just_above_a_half", -0.50000006f},
+	{"two_and_a_half", 2.5f},
+	{"minus_two_and_a_half", -2.5f},
+	{"ten_point_seven", 10.7f},
+	{"minus_ten_point_three", -10.3f},
+	{"a_half_below_a_million", 999999.5f},
+	{"a_float_with_no_fraction", 16777216.0f},
+	{"minus_a_float_with_no_fraction", -33554436.0f},
+};
+
+class RegionFractionalOffsetTest : public testing::TestWithParam<FractionalOffset> { };
+
+TEST_P(RegionFractionalOffsetTest, MovesByTheNearestWholeNumber)
+{
+	float offset = GetParam().offset;
+	int32 nearest = (int32)round((double)offset);
+	BRegion region(BRect(0, 0, 9, 9));
+	region.OffsetBy(offset, -offset);
+	// Compared in whole pixels: a float rectangle could not hold the far edges.
+	ASSERT_EQ(1, region.CountRects());
+	const PixelArea& moved = region.Rects()[0];
+	EXPECT_EQ(nearest, moved.left);
+	EXPECT_EQ(nearest + 9, moved.right);
+	EXPECT_EQ(-nearest, moved.top);
+	EXPECT_EQ(9 - nearest, moved.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, RegionFractionalOffsetTest,
+	testing::ValuesIn(kFractionalOffsets),
+	[](const testing::TestParamInfo<FractionalOffset>& info) { return info.param.name; });
+
 TEST(RegionTest, NullAndSelfOperandsAreSafe)
 {
 	BRegion region(BRect(0, 0, 9, 9));

@@ -68,6 +68,9 @@ public:
 	// The kit's own: what draws and measures this font's glyphs.
 	std::shared_ptr<FontEngine> Engine() const;
 	void SetEngine(std::shared_ptr<FontEngine> engine);
+	// The engine as a plain pointer, without the lock a reference costs; it stays
+	// good for the rest of the program (see fMeasuring), NULL before any.
+	FontEngine* EngineInUse() const;
 
 private:
 	// The engine for measuring: read without taking a reference, which would

@@ -34,7 +34,15 @@ Blend(rgb_color over, uint32 under, uint32 a)
 		| Mix(over.blue, under & 0xff, a);
 }
 
+// The instruction sets the blends can take on x86-64, from the portable vector
+// code up; the others have the portable code alone.
+enum Level { kPortable, kAvx2, kAvx512 };
+
 } // namespace coverage_blend
+
+// Holds the blends to at most `widest` (by default they take the widest the machine
+// has), so that tests can hold every path the machine can run to the reference.
+void LimitCoverageBlend(coverage_blend::Level widest);
 
 // A coverage mask of width x height values (rows coverageStride bytes apart) over
 // the pixels from `pixels` on (rows pixelStride pixels apart).
@@ -48,6 +56,13 @@ struct CoverageMask {
 void BlendCoverage(const CoverageMask& mask, rgb_color color, uint32* pixels,
 	int32 pixelStride);
 void BlendCoverageOn(const CoverageMask& mask, rgb_color color, uint32 background,
+	uint32* pixels, int32 pixelStride);
+
+// Pixels already blended laid over others: a value of 0 (no pixel a blend gives,
+// since its alpha is always opaque) leaves the pixel under it, any other value
+// replaces it. `width` × `height` values, rows `valueStride` apart, over the pixels
+// from `pixels` on, rows `pixelStride` apart.
+void CopyBlended(const uint32* values, int32 valueStride, int32 width, int32 height,
 	uint32* pixels, int32 pixelStride);
 
 // Either of them a pixel at a time, the reference the others are held to: over

@@ -19,6 +19,8 @@ struct PaintStyle {
 	drawing_mode mode;
 };
 
+class PackedIcon;
+
 class Painter {
 public:
 	Painter(uint32* pixels, int32 width, int32 height, const BRegion& clip);
@@ -29,6 +31,13 @@ public:
 	// A glyph's picture with its top left at (x, y), in the high colour, blended
 	// against the low colour (B_OP_COPY) or the pixels under it (other modes).
 	void DrawGlyph(const Glyph& glyph, int32 x, int32 y, const PaintStyle& style);
+	// Coverage values for the pixels of `box` (rows `stride` values apart), blended
+	// as a glyph's picture is.
+	void DrawCoverage(const uint8* coverage, int32 stride, const PixelArea& box,
+		const PaintStyle& style);
+	// Values already blended (CopyBlended) for the pixels of `box`, rows `stride`
+	// values apart: 0 leaves a pixel, any other value replaces it.
+	void DrawBlended(const uint32* values, int32 stride, const PixelArea& box);
 	// The bitmap's pixels `source` (in pixel indices of the bitmap) scaled by the
 	// nearest pixel onto `target`.
 	void DrawBitmap(const BBitmap& bitmap, const PixelArea& source,
@@ -41,6 +50,10 @@ public:
 
 private:
 	void Plot(int32 x, int32 y, const PaintStyle& style);
+	// An icon at its own size: the part's rows in one copy, masked in modes other
+	// than B_OP_COPY; target pixels lie `shiftX`, `shiftY` from the icon's own.
+	void DrawIconPart(const PackedIcon& icon, const PixelArea& part, int64 shiftX,
+		int64 shiftY, bool over);
 
 	uint32* fPixels;
 	int32 fWidth;

@@ -51,7 +51,20 @@ struct KIT_EXPORT PixelArea {
 	// bottom rounded up, so (0.5, 0, 9.5, 9) covers columns 0 to 10. An invalid
 	// rectangle (also one with a NaN edge) gives an empty area. Edges are held
 	// within +-kLimit.
-	static PixelArea Covering(BRect rect);
+	// (Inline too: every drawing call turns its rectangles into pixels.)
+	static PixelArea Covering(BRect rect)
+	{
+		PixelArea pixels;
+		// IsValid is false for NaN edges too, because every comparison with NaN
+		// fails.
+		if (!rect.IsValid())
+			return pixels;
+		pixels.left = FloorWithin(rect.left);
+		pixels.top = FloorWithin(rect.top);
+		pixels.right = CeilWithin(rect.right);
+		pixels.bottom = CeilWithin(rect.bottom);
+		return pixels;
+	}
 	// The pixel that holds a coordinate: pixel x spans the coordinates x to x + 1.
 	static int32 PixelOf(float coordinate) { return FloorWithin(coordinate); }
 	// floor and ceil held within +-kLimit, NaN giving 0: Clamped(floor(value),
