@@ -423,6 +423,15 @@ private:
 	bool ownsItems = false;
 	bool Holds(TBNListItem* item);
 	int32 TurnExpander(TBNListItem* item, bool expanded);
+	// The run of rows that a collapse takes: those that follow the row deeper.
+	class NestedDeeper : public RunEnd {
+	public:
+		explicit NestedDeeper(uint32 level);
+		virtual bool Continues(const BListItem* row) const;
+
+	private:
+		uint32 level;
+	};
 	void RedrawExpander(TBNListItem* item, const PrefilledBitmap* arrow);
 	void InvalidateHeaderCell(const TBNColumn* column);
 

@@ -460,6 +460,18 @@ Tabulon::MakeEmptyPrivate()
 
 // #pragma mark - expanding and collapsing
 
+// The rows nested under a row of the given level: those that follow it deeper.
+Tabulon::NestedDeeper::NestedDeeper(uint32 level)
+	: level(level)
+{
+}
+
+bool
+Tabulon::NestedDeeper::Continues(const BListItem* row) const
+{
+	return static_cast<const TBNListItem*>(row)->outlineLevel > level;
+}
+
 // The steps that Expand and Collapse share: the item becomes a super-item and takes
 // the expanded state; a visible row of a hierarchical list then gets its arrow
 // redrawn. Gives the item's row index when its nested rows must follow, else -1.
@@ -514,15 +526,10 @@ Tabulon::Collapse(TBNListItem* item)
 	if (row < 0)
 		return;
 
-	// The nested rows stand together right below the item's row. When the
-	// selected row is among them, the item takes the selection.
-	int32 rows = CountItems();
-	uint32 level = item->outlineLevel;
-	int32 end = row + 1;
-	while (end<rows&& static_cast<TBNListItem*>(ItemAt(end))->outlineLevel> level)
-		end++;
-	if (end > row + 1)
-		ReplaceRows(row + 1, end - row - 1, NULL, 0, item);
+	// The nested rows stand together right below the item's row, and go in the
+	// walk that finds where they end. When the selected row is among them, the
+	// item takes the selection.
+	TakeRowsWhile(row + 1, NestedDeeper(item->outlineLevel), item);
 }
 
 void
@@ -593,6 +600,12 @@ Tabulon::TurnAll(TBNListItem* item, bool expanded)
 		if (itemTurned && expanderColumn != -1)
 			RedrawExpander(item, expanded ? downArrow : rightArrow);
 		firstRow = row + 1;
+		// Collapsed with every super-item turning, the subtree shows nothing under
+		// the item: its nested rows go in the walk that finds where they end.
+		if (!expanded && answers.refused.empty()) {
+			TakeRowsWhile(firstRow, NestedDeeper(item->outlineLevel), item);
+			return;
+		}
 		oldRows = 0;
 		while (firstRow + oldRows < CountItems()
 			&& static_cast<TBNListItem*>(ItemAt(firstRow + oldRows))->outlineLevel

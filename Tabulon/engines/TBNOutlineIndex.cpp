@@ -1,6 +1,8 @@
 // The outline's bookkeeping over `fullList`; see TBNOutlineIndex.h.
 #include "TBNOutlineIndex.h"
 
+#include <Prefetch.h>
+
 #include <algorithm>
 #include <atomic>
 
@@ -9,6 +11,10 @@
 
 // Serial numbers of outlines; 0 marks an item that is in no outline.
 static std::atomic<uint64> sNextOutlineSerial(1);
+
+// A walk over the full list in order asks for the item this many places ahead, so
+// that it has come from memory when the walk reaches it.
+static const int32 kItemsAhead = 16;
 
 TBNOutlineIndex::TBNOutlineIndex(BList* fullList)
 	: fFullList(fullList),
@@ -84,6 +90,9 @@ TBNOutlineIndex::ShownUnder(int32 fullIndex, std::vector<BListItem*>* rows) cons
 	uint32 level = FullItem(fullList, fullIndex)->outlineLevel;
 	int32 i = fullIndex + 1;
 	while (i < count && FullItem(fullList, i)->outlineLevel > level) {
+		// The walk reads each item once, in order: its line is asked for early.
+		if (i + kItemsAhead < count)
+			kit_prefetch(fullList.ItemAtFast(i + kItemsAhead));
 		TBNListItem* nested = FullItem(fullList, i);
 		rows->push_back(nested);
 		i++;

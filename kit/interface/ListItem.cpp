@@ -35,7 +35,8 @@ BListItem::BListItem(uint32 outlineLevel, bool expanded)
 	  fEnabled(true),
 	  fExpanded(expanded),
 	  fCurrent(false),
-	  fQuiet(false)
+	  fQuiet(false),
+	  fInListChange(false)
 {
 }
 
@@ -89,7 +90,7 @@ void
 BListItem::SetHeight(float height)
 {
 	// Written so that a height that is not a number always counts as a change.
-	if (!(height == fHeight))
+	if (!(height == fHeight) && !fInListChange)
 		sHeightChanges.fetch_add(1, std::memory_order_relaxed);
 	fHeight = height;
 }

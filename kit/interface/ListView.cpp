@@ -9,7 +9,10 @@
 // - Row tops: fTops[i] is the exact top of row i (a double: a float holds every
 //   whole pixel only up to 2^24, some 800,000 rows). Tops are known for rows
 //   0 .. fTopsKnown and computed on demand past that, so a change only forgets the
-//   tops from the changed row on. Hit-testing (IndexOf by point) and Draw find rows
+//   tops from the changed row on, and a change whose row's top is known sets the
+//   tops of the rows it brings in as they come; a removal takes the height it
+//   removes from the tops where they are known. TakeRowsWhile finds the end of a
+//   run in the walk that takes it out. Hit-testing (IndexOf by point) and Draw find rows
 //   by a binary search over them.
 // - The view's coordinates are the exact positions less fBase (CoordinateBase),
 //   which ScrollTo moves near the rows in sight once the view goes far from it;
@@ -59,7 +62,7 @@ const int32 kSparseSelectionRatio = 16;
 
 // Going through rows in a new order, the rows this many places ahead are asked
 // for, so that each has come from memory when it is reached.
-const int32 kRowsAhead = 8;
+const int32 kRowsAhead = 16;
 
 // A notch of the mouse wheel scrolls a list by this many rows: far enough to move
 // through a long list, short enough to keep the reader's place.
@@ -87,6 +90,33 @@ float
 RowPitch(const BListItem* item)
 {
 	return RowHeight(item) + 1;
+}
+
+// A row's Update reads and writes fields of the row class past the base's, in
+// the lines after the row's first: they are asked for ahead of the call as well.
+const size_t kRowBodyLines = 2;
+
+// The base's fields and the first bytes a row class puts after them (where a
+// walk that tells where a run ends reads): on two lines when the row starts in
+// the last half of one. Both ends are asked for.
+const size_t kRowHeadBytes = 48;
+
+void
+PrefetchRowHead(const BListItem* item)
+{
+	if (item == NULL)
+		return;
+	const char* row = reinterpret_cast<const char*>(item);
+	kit_prefetch(row, KIT_PREFETCH_WRITE);
+	kit_prefetch(row + kRowHeadBytes - 1, KIT_PREFETCH_WRITE);
+}
+
+void
+PrefetchRowBody(const BListItem* item)
+{
+	const char* row = reinterpret_cast<const char*>(item);
+	for (size_t line = 1; line <= kRowBodyLines; line++)
+		kit_prefetch(row + line * kit_cache_line_size, KIT_PREFETCH_WRITE);
 }
 
 } // namespace
@@ -240,6 +270,8 @@ BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items, int32 
 	int32 marked = 0;
 	bool valid = true;
 	for (int32 i = 0; i < newCount && valid; i++) {
+		if (i + kRowsAhead < newCount)
+			PrefetchRowHead(items[i + kRowsAhead]);
 		BListItem* item = items[i];
 		if (item == NULL)
 			valid = false;
@@ -294,43 +326,120 @@ BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items, int32 
 		return false;
 	}
 
+	// The tops down to the run stay; the rows of the run are numbered and their
+	// tops follow in the walk that brings the new ones in, so no later walk
+	// reads them again for either.
+	bool topsFollow = fTopsKnown >= index;
+	int32 topsKnown = topsFollow ? index + newCount : fTopsKnown;
 	bool selectionChanged = false;
 	// With nothing selected, no taken row has to leave the selection.
 	bool anySelected = !fSelection->rows.empty();
-	for (BListItem* item : taken) {
-		item->fListSerial = 0;
-		fRowsHeight -= RowPitch(item);
-		if (anySelected && fSelection->rows.erase(item) != 0)
-			selectionChanged = true;
-		// A row that comes back later starts unselected, like any new row.
-		item->Deselect();
-	}
-	if (newCount > kept) {
-		// The view's own font, not a copy: copying a font costs more than most
-		// rows' Update, and one row is added at a time when a list is filled.
-		const BFont* font = CurrentFont();
-		for (int32 i = 0; i < newCount; i++) {
-			if (items[i]->fListIndex != kBeingAdded)
-				continue;
-			items[i]->Deselect();
-			items[i]->Update(this, font);
-			fRowsHeight += RowPitch(items[i]);
+	if (kept == 0) {
+		// The run was taken whole: the height it took is known from the tops down
+		// to where they are known, and read from the rows past that.
+		int32 known = std::min(fTopsKnown, index + count);
+		double removed = known > index ? fTops[known] - fTops[index] : 0;
+		for (int32 i = 0; i < count; i++) {
+			if (index + i >= known)
+				removed += RowPitch(taken[i]);
+			selectionChanged |= LetRowGo(taken[i], anySelected);
 		}
+		fRowsHeight -= removed;
+	} else {
+		for (BListItem* item : taken) {
+			fRowsHeight -= RowPitch(item);
+			selectionChanged |= LetRowGo(item, anySelected);
+		}
+	}
+	// The rows' hooks below see the tops as far as they still hold.
+	fTopsKnown = std::min(fTopsKnown, index);
+	if (topsFollow && (int32)fTops.size() < CountItems() + 1)
+		fTops.resize(CountItems() + 1);
+	// The view's own font, not a copy: copying a font costs more than most rows'
+	// Update, and one row is added at a time when a list is filled.
+	const BFont* font = newCount > kept ? CurrentFont() : NULL;
+	for (int32 i = 0; i < newCount; i++) {
+		if (i + kRowsAhead < newCount)
+			PrefetchRowBody(items[i + kRowsAhead]);
+		BListItem* item = items[i];
+		if (item->fListIndex == kBeingAdded) {
+			item->Deselect();
+			item->fInListChange = true;
+			item->Update(this, font);
+			item->fInListChange = false;
+			fRowsHeight += RowPitch(item);
+		}
+		item->fListIndex = index + i;
+		if (topsFollow)
+			fTops[index + i + 1] = fTops[index + i] + RowPitch(item);
 	}
 	if (CountItems() == 0)
 		fRowsHeight = 0;
 
-	// The run's rows are numbered now; the rows after it moved when the run
-	// changed its length.
-	for (int32 i = 0; i < newCount; i++)
-		items[i]->fListIndex = index + i;
+	// The rows after the run moved when the run changed its length.
 	if (fIndexKnown >= index) {
 		if (newCount == count)
 			fIndexKnown = std::max(fIndexKnown, index + count);
 		else
 			fIndexKnown = index + newCount;
 	}
+	RowsReplaced(index, anchor, selectionChanged, selectInstead, topsKnown);
+	return true;
+}
 
+int32
+BListView::TakeRowsWhile(int32 index, const RunEnd& end, BListItem* selectInstead)
+{
+	int32 total = CountItems();
+	if (index < 0 || index >= total || !end.Continues(fRows->At(index)))
+		return 0;
+
+	BListItem* anchor = ItemAt(fAnchor);
+	bool anySelected = !fSelection->rows.empty();
+	bool selectionChanged = false;
+	// The height the run took: from the tops as far as they are known, from the
+	// rows past that, read in the same walk.
+	double removed = 0;
+	int32 last = index;
+	do {
+		// The walk is one read of each row: its first bytes are asked for early.
+		PrefetchRowHead(fRows->ItemAt(last + kRowsAhead));
+		BListItem* item = fRows->At(last);
+		if (last >= fTopsKnown)
+			removed += RowPitch(item);
+		selectionChanged |= LetRowGo(item, anySelected);
+		last++;
+	} while (last < total && end.Continues(fRows->At(last)));
+	int32 known = std::min(fTopsKnown, last);
+	if (known > index)
+		removed += fTops[known] - fTops[index];
+	// What runs from here on (the selection moving to selectInstead) sees the
+	// tops as far as they still hold.
+	fTopsKnown = std::min(fTopsKnown, index);
+
+	// Taking rows out needs no memory, so the array cannot refuse it.
+	int32 count = last - index;
+	fRows->Replace(index, count, NULL, 0);
+	fRowsHeight = CountItems() == 0 ? 0 : fRowsHeight - removed;
+	if (fIndexKnown >= index)
+		fIndexKnown = index;
+	RowsReplaced(index, anchor, selectionChanged, selectInstead, fTopsKnown);
+	return count;
+}
+
+bool
+BListView::LetRowGo(BListItem* item, bool anySelected)
+{
+	item->fListSerial = 0;
+	// A row that comes back later starts unselected, like any new row.
+	item->Deselect();
+	return anySelected && fSelection->rows.erase(item) != 0;
+}
+
+void
+BListView::RowsReplaced(int32 index, BListItem* anchor, bool selectionChanged,
+	BListItem* selectInstead, int32 topsKnown)
+{
 	fSelection->Forget();
 	fAnchor = anchor != NULL ? IndexOf(anchor) : -1;
 	if (selectionChanged && selectInstead != NULL) {
@@ -340,11 +449,12 @@ BListView::ReplaceRows(int32 index, int32 count, BListItem* const* items, int32 
 			fAnchor = instead;
 		}
 	}
-	RowsMoved(index);
+	fRowsChanges++;
+	fTopsKnown = topsKnown;
+	InvalidateRows(index);
 	FixScrollBar();
 	if (selectionChanged)
 		SelectionChanged();
-	return true;
 }
 
 void
@@ -624,6 +734,11 @@ BListView::InvalidateRows(int32 fromIndex)
 	if (Window() == NULL)
 		return;
 	BRect bounds = Bounds();
+	// The tops grow down the list: a row past the known tops lies below the last
+	// known one, and when that is below the view already, so is the row, and
+	// its top need not be found.
+	if (fromIndex > fTopsKnown && fTops[fTopsKnown] - fBase > bounds.bottom)
+		return;
 	double top = RowTop(fromIndex) - fBase;
 	if (top > bounds.bottom)
 		return;

@@ -61,13 +61,17 @@ private:
 	uint32 fLevel;
 	int32 fListIndex; // the row's index there, as last recorded
 	uint64 fListSerial; // the holding list view's serial number, 0 for none
-	// One byte for the five flags leaves the bytes after it to a row class
+	// One byte for the six flags leaves the bytes after it to a row class
 	// (they lie in the row's first cache line).
 	bool fSelected : 1;
 	bool fEnabled : 1;
 	bool fExpanded : 1;
 	bool fCurrent : 1;
 	bool fQuiet : 1;
+	// While its list brings the row in and calls its Update: that change of the
+	// list's rows is counted itself, so a height set meanwhile needs no count of
+	// its own (HeightChangeCount).
+	bool fInListChange : 1;
 };
 
 // A row that shows one line of text.

@@ -168,6 +168,19 @@ protected:
 	// given twice.
 	bool ReplaceRows(int32 index, int32 count, BListItem* const* items, int32 newCount,
 		BListItem* selectInstead = NULL);
+	// Where a run of rows that TakeRowsWhile takes out ends: the rows from its
+	// start on belong to it while Continues holds. Continues only reads the row.
+	class RunEnd {
+	public:
+		virtual ~RunEnd() {}
+		virtual bool Continues(const BListItem* row) const = 0;
+	};
+	// Takes out the rows from index on while the run continues, with the effects
+	// of ReplaceRows(index, n, NULL, 0, selectInstead) for the n rows taken, and
+	// gives n. The walk that finds the run's end is the one that takes its rows
+	// out, so each row is read once. 0, with nothing changed, when index is not a
+	// row's or the run is empty there.
+	int32 TakeRowsWhile(int32 index, const RunEnd& end, BListItem* selectInstead = NULL);
 	// Puts the rows in the order given, which names every row of the list once,
 	// with the effects of SortItems when its comparison gives that order: each row
 	// keeps its selection, the anchor stays with its row, the rows are laid out
@@ -186,6 +199,15 @@ private:
 	// virtual operations, which subclasses give other meanings.
 	bool InsertList(const BList* list, int32 index);
 	void RowsMoved(int32 fromIndex); // tops and screen from that row downward
+	// A row leaves the list: its mark goes, and so does its selection. Gives
+	// whether the list's selection changed.
+	bool LetRowGo(BListItem* item, bool anySelected);
+	// The end of every change of the rows from index on: the anchor back on its
+	// row (or gone with it), selectInstead selected for a selection taken out,
+	// the tops known through topsKnown, the repaint, the scroll bar and, when
+	// the selection changed, SelectionChanged.
+	void RowsReplaced(int32 index, BListItem* anchor, bool selectionChanged,
+		BListItem* selectInstead, int32 topsKnown);
 	// The rows in a new order (every row once, at least two), as a sort leaves
 	// them.
 	void PutInOrder(BListItem* const* rows);
