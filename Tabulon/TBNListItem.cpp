@@ -122,6 +122,12 @@ TBNListItem::ColumnText(int32)
 	return NULL;
 }
 
+bool
+TBNListItem::SortPrefix(SortFunction, int32, TBNSortPrefix*) const
+{
+	return false;
+}
+
 void
 TBNListItem::SetOutlineLevel(uint32 level)
 {

@@ -10,6 +10,7 @@
 #include <Rect.h>
 
 #include "TBNContentWidths.h"
+#include "TBNSortPrefix.h"
 
 class BBitmap;
 class BFont;
@@ -40,6 +41,14 @@ public:
 	// what the user types; NULL (the default) when the row shows no text there, and
 	// then the row takes no part.
 	virtual const char* ColumnText(int32 columnIndex);
+	// Opt-in: the first bytes of the row's sort key for a column (creation-order
+	// index) as `function` orders it, which a sort compares instead of the rows
+	// wherever they differ (TBNSortPrefix says what they must agree with). False
+	// (the default) for none: the list's sort then reads the rows as it would
+	// without prefixes, and so it does when any row of the rows sorted together
+	// gives none. The list folds a descending key's direction in itself.
+	virtual bool SortPrefix(SortFunction function, int32 columnIndex,
+		TBNSortPrefix* prefix) const;
 
 	void SetOutlineLevel(uint32 level);
 	uint32 OutlineLevel() const;

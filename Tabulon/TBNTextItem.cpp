@@ -15,6 +15,7 @@
 #include <TextCollation.h>
 #include <View.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -401,6 +402,48 @@ int
 TBNTextItem::CompareTexts(const char* first, const char* second)
 {
 	return kit_support::CompareFolded(first, second);
+}
+
+// The first byte of a prefix, in Compare's order of the kinds of cells.
+enum PrefixKind : unsigned char { kValuePrefix, kNoTextPrefix, kTextPrefix };
+
+bool
+TBNTextItem::SortPrefix(SortFunction function, int32 columnIndex,
+	TBNSortPrefix* prefix) const
+{
+	if (function != &Compare)
+		return false;
+	const Cell* cell = CellAt(columnIndex);
+	unsigned char bytes[TBNSortPrefix::kBytes];
+	size_t length = 1;
+	bool keyWhole = true;
+	if (cell != NULL && cell->hasSortValue) {
+		// The value's bits with the sign turned over order as unsigned numbers.
+		uint64 value = (uint64)cell->sortValue ^ ((uint64)1 << 63);
+		bytes[0] = kValuePrefix;
+		for (int b = 0; b < 8; b++)
+			bytes[length++] = (unsigned char)(value >> (8 * (7 - b)));
+	} else if (cell == NULL || cell->text == NULL)
+		bytes[0] = kNoTextPrefix;
+	else {
+		bytes[0] = kTextPrefix;
+		// A key may hold zero bytes, which the zero bytes after a short key would
+		// make look alike: a key's prefix is never whole.
+		std::string folded;
+		const std::string* key = &folded;
+		if (cell->collation != NULL) {
+			key = &cell->collation->key;
+			keyWhole = false;
+		} else
+			folded = kit_support::FoldCase(cell->text);
+		memcpy(bytes + 1, key->data(), std::min(key->size(), TBNSortPrefix::kBytes - 1));
+		length += key->size();
+	}
+	prefix->SetBytes(bytes, std::min(length, TBNSortPrefix::kBytes));
+	prefix->whole = keyWhole && length <= TBNSortPrefix::kBytes;
+	prefix->family =
+		cell != NULL && cell->collation != NULL ? cell->collation->collator.get() : NULL;
+	return true;
 }
 
 int

@@ -114,6 +114,13 @@ public:
 	// before, with or after the second. For a program that orders its data the way
 	// its rows sort, before it makes them.
 	static int CompareTexts(const char* first, const char* second);
+	// For Compare: a first byte that orders the rows with a sort value before those
+	// without a text and those before the rest, then the value, or the first
+	// bytes of the folded text or of the collator's key. The rows' prefixes are
+	// of the cell's collator's family, so that a list whose rows mix collators on
+	// the column sorts without them. No prefix for another function.
+	virtual bool SortPrefix(SortFunction function, int32 columnIndex,
+		TBNSortPrefix* prefix) const;
 
 private:
 	// A collated text's order: the collator and the text's key by it.

@@ -14,6 +14,7 @@
 #include "TBNColumn.h"
 #include "TBNLife.h"
 #include "TBNScrollBarChoice.h"
+#include "TBNSortPrefix.h"
 
 class BetterScrollView;
 class BMessage;
@@ -68,11 +69,6 @@ enum drop_position { TBN_DROP_BEFORE, TBN_DROP_INTO };
 // count) and "text" (the rows' ColumnText, row after row, "" where a row has
 // none), so that another list, or another program's view, can take the texts.
 enum { TBN_ROWS_DRAG = kit_four_char_code("TBrd") };
-
-// Compares two rows on one column (its creation-order index): negative when the
-// first goes before the second in ascending order, positive after, 0 when equal.
-typedef int (*SortFunction)(const TBNListItem* first, const TBNListItem* second,
-	int32 columnIndex);
 
 // The key to Tabulon::LayOutColumns: only the column, the header and the list can
 // make one.

@@ -28,6 +28,12 @@
 // is a merge sort that keeps most of its comparisons within the processor's cache:
 // blocks of the level are sorted on their own, then merged at once through a
 // tournament of their heads, asking for each block's rows ahead of their turn.
+//
+// Where the rows give key prefixes for the most significant key (SortPrefix), a
+// level, or a flat list, is sorted as TBNPrefixedRow entries: each row is read once
+// for its prefix, and then only when two prefixes are equal. A flat list sorts its
+// entries with the same stable merge sort as the platform's, and so to the same
+// order; a level goes through TBNExchangeOrder as its rows would.
 #include "Tabulon.h"
 
 #include <Prefetch.h>
@@ -44,6 +50,7 @@
 #include "TBNEditSession.h"
 #include "TBNListItem.h"
 #include "engines/TBNExchangeOrder.h"
+#include "engines/TBNPrefixedRows.h"
 #include "engines/TBNRowAccess.h"
 #include "engines/TabulonEngines.h"
 
@@ -385,6 +392,10 @@ static const int32 kRowsAhead = TBNExchangeOrderTuning::kRowsAhead;
 // The sort of an outline asks for the rows of the levels to come this many rows
 // ahead of the level it sorts.
 static const int32 kLevelRowsAhead = 32;
+// The walk that finds an outline's levels reads little of each row but the row's
+// prefix, so each row's read is mostly its wait for memory: it asks for the rows
+// this many places ahead, enough of them at once to keep the memory busy.
+static const int32 kLevelWalkAhead = 32;
 
 // Asks the processor to start bringing in what a comparison will most likely read
 // of a row: the fields that the row's class adds to TBNListItem. A hint only: no
@@ -416,13 +427,23 @@ public:
 		int result = fFunction(first, second, fFirstColumn);
 		if (result != 0)
 			return Directed(result, fFirstDescending);
+		return AfterFirstKey(first, second);
+	}
+
+	// The comparison of two rows that are equal on the most significant key.
+	int AfterFirstKey(const TBNListItem* first, const TBNListItem* second) const
+	{
 		for (size_t k = 1; k < fKeys.size(); k++) {
-			result = fFunction(first, second, fKeys[k].columnIndex);
+			int result = fFunction(first, second, fKeys[k].columnIndex);
 			if (result != 0)
 				return Directed(result, fKeys[k].descending);
 		}
 		return 0;
 	}
+
+	SortFunction Function() const { return fFunction; }
+	int32 FirstColumn() const { return fFirstColumn; }
+	bool FirstDescending() const { return fFirstDescending; }
 
 	// The rows of a level are fetched ahead of their comparisons.
 	void Fetch(const TBNListItem* row) const { PrefetchRow(row); }
@@ -440,8 +461,82 @@ private:
 	bool fFirstDescending;
 };
 
-// The order of the exchange sort on one level of rows.
-typedef TBNExchangeOrder<TBNListItem*, KeyComparison> ExchangeOrder;
+// The comparison of prefixed rows by the keys, as KeyComparison compares their
+// rows: the prefixes decide where they differ; two whole prefixes that are equal
+// make the rows equal on the most significant key.
+class PrefixComparison {
+public:
+	explicit PrefixComparison(const KeyComparison& rows)
+		: fRows(rows)
+	{
+	}
+
+	int operator()(const TBNPrefixedRow& first, const TBNPrefixedRow& second) const
+	{
+		int result = first.ComparePrefix(second);
+		if (result != 0)
+			return result;
+		if (first.Whole() && second.Whole())
+			return fRows.AfterFirstKey(first.Row(), second.Row());
+		return fRows(first.Row(), second.Row());
+	}
+
+	// The entries are the sort's own: nothing of a row is read ahead, since most
+	// rows are never read again.
+	void Fetch(const TBNPrefixedRow&) const { }
+
+private:
+	KeyComparison fRows;
+};
+
+// The order of the exchange sort on one level of rows: of the rows' prefixes where
+// every row gives one, else of the rows themselves.
+class ExchangeOrder {
+public:
+	explicit ExchangeOrder(const KeyComparison& compare)
+		: fCompare(compare),
+		  fRows(compare),
+		  fPrefixed(PrefixComparison(compare))
+	{
+	}
+
+	// Writes the first positions of the rows in their sorted order to order[].
+	// COST: one SortPrefix call per row, and O(count log count) comparisons.
+	void Compute(TBNListItem* const* rows, int32 count, int32* order)
+	{
+		std::vector<TBNPrefixedRow> entries(count);
+		if (Prefix(
+				count, [rows](int32 t) { return rows[t]; }, entries.data()))
+			Compute(entries.data(), count, order);
+		else
+			fRows.Compute(rows, count, order);
+	}
+
+	// The same for rows prefixed already (Prefix).
+	void Compute(const TBNPrefixedRow* entries, int32 count, int32* order)
+	{
+		fPrefixed.Compute(entries, count, order);
+	}
+
+	// The rows with their prefixes for the most significant key; false when they
+	// must be compared as they are.
+	template <typename RowAt>
+	bool Prefix(int32 count, const RowAt& rowAt, TBNPrefixedRow* entries) const
+	{
+		return TBNPrefixRows(Prefixer(), count, rowAt, entries);
+	}
+
+	TBNRowPrefixer Prefixer() const
+	{
+		return TBNRowPrefixer(fCompare.Function(), fCompare.FirstColumn(),
+			fCompare.FirstDescending());
+	}
+
+private:
+	KeyComparison fCompare;
+	TBNExchangeOrder<TBNListItem*, KeyComparison> fRows;
+	TBNExchangeOrder<TBNPrefixedRow, PrefixComparison> fPrefixed;
+};
 
 void
 Tabulon::SortListArray(TBNListItem** array, int32 count)
@@ -462,6 +557,40 @@ Tabulon::SortListArray(TBNListItem** array, int32 count)
 }
 
 // #pragma mark - sorting
+
+// The rows of a flat list in the order the platform's sort would give them, found
+// through their prefixes: false when there is nothing to sort by or a row gives no
+// prefix. The sort is the platform's stable merge sort, which stays within
+// the entries even when the prefixes and the comparison disagree.
+// COST: one SortPrefix call per row, O(n log n) comparisons of entries, and the
+// SortFunction only on equal prefixes.
+static bool
+RowsInPrefixOrder(const Tabulon* list, std::vector<BListItem*>* sorted)
+{
+	KeyOrders keys = KeyOrdersOf(list);
+	if (list->sortFunction == NULL || keys.empty())
+		return false;
+	int32 count = list->CountItems();
+	KeyComparison compare(list->sortFunction, keys);
+	std::vector<TBNPrefixedRow> entries(count);
+	TBNRowPrefixer prefixer(list->sortFunction, compare.FirstColumn(),
+		compare.FirstDescending());
+	if (!TBNPrefixRows(
+			prefixer, count,
+			[list](int32 r) { return static_cast<const TBNListItem*>(list->ItemAt(r)); },
+			entries.data()))
+		return false;
+
+	PrefixComparison order(compare);
+	std::stable_sort(entries.begin(), entries.end(),
+		[&order](const TBNPrefixedRow& a, const TBNPrefixedRow& b) {
+			return order(a, b) < 0;
+		});
+	sorted->resize(count);
+	for (int32 r = 0; r < count; r++)
+		(*sorted)[r] = entries[r].Row();
+	return true;
+}
 
 void
 Tabulon::SortItems()
@@ -491,6 +620,9 @@ Tabulon::SortEveryRow()
 	if (!hierarchical) {
 		for (int32 r = 0; r < count; r++)
 			static_cast<TBNListItem*>(ItemAt(r))->sortOwner = this;
+		std::vector<BListItem*> sorted;
+		if (RowsInPrefixOrder(this, &sorted) && ReorderRows(sorted.data(), count))
+			return;
 		ActiveTable<KeyTable> keys(sActiveKeys);
 		keys.table.list = this;
 		keys.table.keys = KeyOrdersOf(this);
@@ -558,9 +690,13 @@ struct OutlineLevels {
 // shallower item and passes over deeper ones; a carried super-item that is followed
 // at once by a deeper item opens a level at that item's depth. An item that no open
 // level takes is not carried, nor is what is nested under it.
+// With a prefixer, the same pass takes each item's prefix into `prefixed` (by
+// segment index) while every item gives one, and empties `prefixed` at the first
+// that does not.
 // COST: one pass over the segment.
 static void
-FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
+FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels,
+	TBNRowPrefixer* prefixer = NULL, std::vector<TBNPrefixedRow>* prefixed = NULL)
 {
 	int32 fullCount = fullList.CountItems();
 	uint32 firstDepth = FullItem(fullList, start)->outlineLevel;
@@ -574,12 +710,24 @@ FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
 	int32 count = 0;
 	for (; start + count < fullCount; count++) {
 		int32 i = count;
-		if (start + i + kRowsAhead < fullCount)
-			kit_prefetch(&FullItem(fullList, start + i + kRowsAhead)->outlineLevel);
+		if (start + i + kLevelWalkAhead < fullCount) {
+			const TBNListItem* ahead = FullItem(fullList, start + i + kLevelWalkAhead);
+			if (prefixer != NULL)
+				TBNRowPrefixer::Fetch(ahead);
+			else
+				kit_prefetch(&ahead->outlineLevel);
+		}
 		const TBNListItem* item = FullItem(fullList, start + i);
 		uint32 depth = item->outlineLevel;
 		if (depth < firstDepth)
 			break;
+		if (prefixer != NULL) {
+			prefixed->emplace_back();
+			if (!prefixer->Take(item, &prefixed->back())) {
+				prefixer = NULL;
+				*prefixed = std::vector<TBNPrefixedRow>();
+			}
+		}
 		levels->levelOf.push_back(kNoLevel);
 		levels->nestedLevel.push_back(kNoLevel);
 		while (!open.empty() && depthOf[open.back()] > depth)
@@ -612,6 +760,54 @@ FindOutlineLevels(const BList& fullList, int32 start, OutlineLevels* levels)
 	}
 }
 
+// Asks for what the comparisons of an entry will read: the row's fields, or nothing
+// for an entry with its prefix.
+static inline void
+PrefetchEntry(const TBNListItem* row)
+{
+	PrefetchRow(row);
+}
+
+static inline void
+PrefetchEntry(const TBNPrefixedRow&)
+{
+}
+
+// Puts the members of each level in the exchange sort's order, their entries (a row
+// or a prefixed row) found by their segment indexes. Most levels are short and
+// their entries lie apart: the entries of the levels that follow are asked for
+// while one is sorted.
+// COST: O(k log k) comparisons per level of k items.
+template <typename Entry>
+static void
+OrderLevels(OutlineLevels* levels, const Entry* entries, ExchangeOrder* exchange)
+{
+	int32 levelCount = (int32)levels->levelStart.size() - 1;
+	int32 memberCount = (int32)levels->members.size();
+	std::vector<Entry> level;
+	std::vector<int32> order;
+	std::vector<int32> sortedMembers;
+	int32 asked = 0; // the entries of the members before it are asked for
+	for (int32 l = 0; l < levelCount; l++) {
+		int32* members = levels->members.data() + levels->levelStart[l];
+		int32 size = levels->levelStart[l + 1] - levels->levelStart[l];
+		int32 wanted = std::min(memberCount, levels->levelStart[l + 1] + kLevelRowsAhead);
+		for (; asked < wanted; asked++)
+			PrefetchEntry(entries[levels->members[asked]]);
+		if (size < 2)
+			continue;
+		level.resize(size);
+		order.resize(size);
+		sortedMembers.resize(size);
+		for (int32 t = 0; t < size; t++)
+			level[t] = entries[members[t]];
+		exchange->Compute(level.data(), size, order.data());
+		for (int32 t = 0; t < size; t++)
+			sortedMembers[t] = members[order[t]];
+		std::copy(sortedMembers.begin(), sortedMembers.end(), members);
+	}
+}
+
 void
 Tabulon::SortFullListSegment(int32 start, int32 position, BList* output)
 {
@@ -632,38 +828,30 @@ void
 Tabulon::SortSegment(int32 start, std::vector<void*>* block)
 {
 	OutlineLevels levels;
-	FindOutlineLevels(fullList, start, &levels);
-
-	// Each level in the exchange sort's order.
-	int32 levelCount = (int32)levels.levelStart.size() - 1;
-	if (sortFunction != NULL && !sortKeys.IsEmpty()) {
+	if (sortFunction == NULL || sortKeys.IsEmpty())
+		FindOutlineLevels(fullList, start, &levels);
+	else {
+		// The rows' prefixes are taken in the walk that finds the levels, in the
+		// order the rows were made in more often than not; the levels then read
+		// entries of their own.
 		KeyOrders keys = KeyOrdersOf(this);
 		ExchangeOrder exchange {KeyComparison(sortFunction, keys)};
-		std::vector<TBNListItem*> items;
-		std::vector<int32> order;
-		std::vector<int32> sortedMembers;
-		int32 memberCount = (int32)levels.members.size();
-		int32 asked = 0; // the rows of the members before it are asked for
-		for (int32 l = 0; l < levelCount; l++) {
-			int32* members = levels.members.data() + levels.levelStart[l];
-			int32 size = levels.levelStart[l + 1] - levels.levelStart[l];
-			// Most levels are short and their rows lie apart: the rows of the
-			// levels that follow are asked for while this one is sorted.
-			int32 wanted =
-				std::min(memberCount, levels.levelStart[l + 1] + kLevelRowsAhead);
-			for (; asked < wanted; asked++)
-				PrefetchRow(FullItem(fullList, start + levels.members[asked]));
-			if (size < 2)
-				continue;
-			items.resize(size);
-			order.resize(size);
-			sortedMembers.resize(size);
-			for (int32 t = 0; t < size; t++)
-				items[t] = FullItem(fullList, start + members[t]);
-			exchange.Compute(items.data(), size, order.data());
-			for (int32 t = 0; t < size; t++)
-				sortedMembers[t] = members[order[t]];
-			std::copy(sortedMembers.begin(), sortedMembers.end(), members);
+		TBNRowPrefixer prefixer = exchange.Prefixer();
+		// The segment reaches at most to the full list's end; a vector that grew
+		// as the walk went would copy its entries again and again.
+		std::vector<TBNPrefixedRow> prefixed;
+		prefixed.reserve(fullList.CountItems() - start);
+		FindOutlineLevels(fullList, start, &levels, &prefixer, &prefixed);
+
+		// Each level in the exchange sort's order.
+		int32 count = (int32)levels.levelOf.size();
+		if ((int32)prefixed.size() == count)
+			OrderLevels(&levels, prefixed.data(), &exchange);
+		else {
+			std::vector<TBNListItem*> rows(count);
+			for (int32 i = 0; i < count; i++)
+				rows[i] = FullItem(fullList, start + i);
+			OrderLevels(&levels, rows.data(), &exchange);
 		}
 	}
 

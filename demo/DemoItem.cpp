@@ -12,6 +12,7 @@
 #include <Font.h>
 #include <View.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +65,27 @@ CompareLowerCased(const char* first, const char* second)
 		if (folded != 0)
 			return folded;
 	}
+}
+
+// Eight bytes of a text as kFolding folds them ('A' to 'Z' to lower case), the
+// first byte the most significant: for each byte below 128, adding 0x80 - 'A' sets
+// its top bit when it is 'A' or more, adding 0x80 - 'Z' - 1 when it is more than
+// 'Z'; the letters are the bytes where the two differ, and each gets 0x20.
+uint64
+FoldedWord(uint64 bytes)
+{
+	const uint64 kOnes = 0x0101010101010101ULL;
+	const uint64 kTops = 0x8080808080808080ULL;
+	uint64 low7 = bytes & ~kTops;
+	uint64 fromA = low7 + (0x80 - 'A') * kOnes;
+	uint64 pastZ = low7 + (0x80 - 'Z' - 1) * kOnes;
+	uint64 letters = (fromA ^ pastZ) & ~bytes & kTops;
+	uint64 folded = bytes | (letters >> 2);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+	return folded;
+#else
+	return __builtin_bswap64(folded);
+#endif
 }
 
 // The text index of a text column is its column index less this.
@@ -329,4 +351,26 @@ DemoItem::MyCompare(const TBNListItem* first, const TBNListItem* second, int32 k
 	// The same result as strcmp of two lower-cased copies, without making them.
 	return CompareLowerCased(static_cast<const DemoItem*>(first)->text[i],
 		static_cast<const DemoItem*>(second)->text[i]);
+}
+
+// Only the text's end folds to 0, so the zero bytes after a short text order it
+// before every longer text that starts with it, as MyCompare does; bytes that differ
+// but fold alike make equal prefixes, and MyCompare goes past them as well. The
+// bytes are folded eight at a time (FoldedWord), and each sort asks every row, so
+// that matters.
+bool
+DemoItem::SortPrefix(SortFunction function, int32 columnIndex,
+	TBNSortPrefix* prefix) const
+{
+	if (function != &MyCompare || !IsTextColumn(columnIndex))
+		return false;
+	const char* key = text[columnIndex - kFirstTextColumn];
+	// One byte more than a prefix holds tells whether the text ends within it.
+	size_t length = strnlen(key, TBNSortPrefix::kBytes + 1);
+	uint64 words[2] = {0, 0};
+	memcpy(words, key, std::min(length, TBNSortPrefix::kBytes));
+	prefix->high = FoldedWord(words[0]);
+	prefix->low = FoldedWord(words[1]);
+	prefix->whole = length <= TBNSortPrefix::kBytes;
+	return true;
 }

@@ -52,6 +52,10 @@ public:
 	// with 'A' to 'Z' folded to lower case, byte by byte.
 	static int MyCompare(const TBNListItem* first, const TBNListItem* second,
 		int32 keyColumn);
+	// For MyCompare on the name or the description: the text's first bytes, each
+	// folded as MyCompare folds it. No prefix for another function or column.
+	virtual bool SortPrefix(SortFunction function, int32 columnIndex,
+		TBNSortPrefix* prefix) const;
 
 protected:
 	// KeepsCellFrames() for a text column, which is all the report reads of a row

@@ -4,6 +4,7 @@
 // Proved on every weak ordering of up to eight entries, then checked on random
 // levels of every shape, through whole outlines and flat lists, and on an outline a
 // million levels deep.
+#include "ExchangeSortOracle.h"
 #include "TabulonFixtures.h"
 #include "WeakOrderings.h"
 
@@ -20,14 +21,6 @@ namespace {
 const int32 kA = 0;
 const int32 kB = 1;
 
-struct Key {
-	int32 column;
-	TBNSortMode mode;
-};
-
-typedef std::vector<Key> Keys;
-typedef std::vector<TBNListItem*> Level;
-
 // Compares recording rows by their value for the column, without recording: the
 // brute force asks it millions of times.
 int
@@ -35,29 +28,6 @@ ValueSort(const TBNListItem* first, const TBNListItem* second, int32 column)
 {
 	return static_cast<const RecordingItem*>(first)->values[column]
 		- static_cast<const RecordingItem*>(second)->values[column];
-}
-
-// The exchange sort, literally: every pair with the entry at the lower position
-// first, each key's result reduced to its sign and turned round for a descending
-// key, the first key that is not 0 deciding.
-void
-LiteralExchangeSort(Level& level, SortFunction function, const Keys& keys)
-{
-	for (size_t i = 0; i + 1 < level.size(); i++) {
-		for (size_t j = i + 1; j < level.size(); j++) {
-			int result = 0;
-			for (const Key& key : keys) {
-				int raw = function(level[i], level[j], key.column);
-				result = (raw > 0) - (raw < 0);
-				if (key.mode == TBN_SORT_DESCENDING)
-					result = -result;
-				if (result != 0)
-					break;
-			}
-			if (result == 1)
-				std::swap(level[i], level[j]);
-		}
-	}
 }
 
 // A list whose sort of one array is open to the tests.
@@ -71,17 +41,6 @@ public:
 
 	using Tabulon::SortListArray;
 };
-
-void
-SetKeys(Tabulon* list, const Keys& keys)
-{
-	list->sortKeys.MakeEmpty();
-	for (const Key& key : keys) {
-		TBNColumn* column = list->ColumnAt(key.column);
-		column->sortMode = key.mode;
-		list->sortKeys.AddItem(column);
-	}
-}
 
 void
 AddKeyColumns(Tabulon* list)
@@ -319,33 +278,6 @@ AddRandomOutline(ListAssembly& assembly, std::mt19937& random, uint32 level, int
 	}
 }
 
-// The outline sorted level by level with the literal exchange sort, in pre-order.
-Level
-ExpectedOutline(const BList& fullList, int32* index, const Keys& keys)
-{
-	uint32 depth = static_cast<TBNListItem*>(fullList.ItemAt(*index))->outlineLevel;
-	Level siblings;
-	std::map<TBNListItem*, Level> nested;
-	while (*index < fullList.CountItems()) {
-		TBNListItem* item = static_cast<TBNListItem*>(fullList.ItemAt(*index));
-		if (item->outlineLevel < depth)
-			break;
-		siblings.push_back(item);
-		(*index)++;
-		if (*index < fullList.CountItems()
-			&& static_cast<TBNListItem*>(fullList.ItemAt(*index))->outlineLevel > depth)
-			nested[item] = ExpectedOutline(fullList, index, keys);
-	}
-	LiteralExchangeSort(siblings, ValueSort, keys);
-	Level outline;
-	for (TBNListItem* item : siblings) {
-		outline.push_back(item);
-		const Level& under = nested[item];
-		outline.insert(outline.end(), under.begin(), under.end());
-	}
-	return outline;
-}
-
 Level
 Items(const BList& list)
 {
@@ -371,7 +303,8 @@ TEST(TabulonExchangeOrder, RandomOutlinesSortLevelByLevelLikeTheExchangeSort)
 		SetKeys(assembly.list, keys);
 		assembly.list->SetSortFunction(ValueSort);
 		int32 start = 0;
-		Level expected = ExpectedOutline(assembly.list->fullList, &start, keys);
+		Level expected =
+			ExpectedOutline(assembly.list->fullList, &start, ValueSort, keys);
 
 		assembly.list->SortItems();
 
