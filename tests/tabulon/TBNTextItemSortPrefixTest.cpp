@@ -111,10 +111,11 @@ TEST_P(TBNTextItemSortPrefixTest, PrefixesAgreeWithCompare)
 			int byPrefix = a.Compare(b);
 			int byRows =
 				Sign(TBNTextItem::Compare(rows[i].get(), rows[j].get(), kColumn));
-			if (byPrefix != 0)
+			if (byPrefix != 0) {
 				EXPECT_EQ(byPrefix, byRows) << "cells " << i << " and " << j;
-			else if (a.whole && b.whole)
+			} else if (a.whole && b.whole) {
 				EXPECT_EQ(0, byRows) << "cells " << i << " and " << j;
+			}
 		}
 	}
 }
