@@ -368,7 +368,9 @@ TBNColumn::SetWidth(float newWidth)
 		}
 		if (header != NULL)
 			ShiftContentsRightOf(header, parent, oldEndX, d);
-		parent->LayOutColumns(false, TBNLayoutKey());
+		// The pass may end the list, and this column with it.
+		if (!parent->LayOutColumns(false, TBNLayoutKey()))
+			return;
 	}
 
 	parent->ColumnWidthChanged(parent->IndexOfColumn(this), newWidth);
@@ -398,7 +400,8 @@ TBNColumn::SetShown(bool shown)
 	// Everything from where the column was (or now is) to the right edge moves.
 	float x = beginX;
 	TBNColumnLabelView* header = parent->labelView;
-	parent->LayOutColumns(true, TBNLayoutKey());
+	if (!parent->LayOutColumns(true, TBNLayoutKey()))
+		return;
 	if (shown)
 		x = beginX;
 

@@ -57,7 +57,8 @@ TBNColumnLabelView::CancelMove()
 	if (!same || !moved)
 		return true;
 	*order = pressOrder;
-	parent->LayOutColumns(true, TBNLayoutKey());
+	if (!parent->LayOutColumns(true, TBNLayoutKey()))
+		return true;
 	UpdateDragGroups();
 	parent->Invalidate();
 	int32* newOrder = parent->DisplayOrder();

@@ -646,7 +646,8 @@ TBNColumnLabelView::ShiftDragGroup(int32 position)
 		return;
 
 	*groups.displayOrder = order;
-	parent->LayOutColumns(true, TBNLayoutKey());
+	if (!parent->LayOutColumns(true, TBNLayoutKey()))
+		return;
 	SetSnapMinMax();
 
 	int32* newOrder = parent->DisplayOrder();

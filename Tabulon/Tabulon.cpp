@@ -299,10 +299,15 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 	layingOut = true;
 	columnsRight = right;
 	double rowsHeight = engines->rowsHeight.Of(this);
+	// Fitting the bars and the data rectangle can scroll the list, through a
+	// ScrollTo a program may override and delete the list in.
+	TBNLife::Watch alive(life);
 	// The bars are decided on the columns' own widths, before the stretch fills
 	// the area they leave.
 	if (container != NULL && FitScrollBars(right, (float)rowsHeight))
 		scrolling = true;
+	if (!alive.Holds())
+		return;
 	right = StretchLastColumn(right);
 
 	if (container != NULL) {
@@ -318,27 +323,33 @@ Tabulon::UpdateColumnSizesDataRectSizeScrollBars(bool scrolling)
 			scrolling = true;
 		container->SetDataRect(
 			BRect(0, (float)(0 - base), right, (float)(rowsHeight - base)), scrolling);
+		if (!alive.Holds())
+			return;
 	}
 	layingOut = outer;
 	// The container leaves the steps alone; the horizontal ones follow the width.
 	UpdateHorizontalSteps();
 }
 
-void
+bool
 Tabulon::LayOutColumns(bool scrolling, const TBNLayoutKey&)
 {
-	LayOutColumns(scrolling);
+	return LayOutColumns(scrolling);
 }
 
-void
+bool
 Tabulon::LayOutColumns(bool scrolling)
 {
 	// The columns' new places move the edited cell.
 	if (editSession != NULL)
 		editSession->CellMoved();
+	TBNLife::Watch alive(life);
 	UpdateColumnSizesDataRectSizeScrollBars(scrolling);
+	if (!alive.Holds())
+		return false;
 	if (labelView != NULL)
 		labelView->UpdateDragGroups();
+	return true;
 }
 
 void
@@ -348,7 +359,8 @@ Tabulon::ColumnsChanged()
 	if (labelView != NULL)
 		labelView->AbandonPress();
 
-	LayOutColumns(true);
+	if (!LayOutColumns(true))
+		return;
 	// The rows answer for columns by index, and the indexes may have moved.
 	RecountContent();
 
@@ -516,8 +528,10 @@ Tabulon::SetDisplayOrder(const int32* order)
 	for (int32 p = 0; p < count; p++)
 		displayOrder.ReplaceItem(p, columns.ItemAtFast(order[p]));
 
+	TBNLife::Watch alive(life);
 	ColumnsChanged();
-	DisplayOrderChanged(order);
+	if (alive.Holds())
+		DisplayOrderChanged(order);
 	return true;
 }
 

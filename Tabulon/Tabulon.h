@@ -406,15 +406,17 @@ public:
 
 	// The layout pass followed by the header's drag groups, which are formed from
 	// the columns' new places. The column and the header run it after they change
-	// widths and order; only they (and the list) hold the key.
-	void LayOutColumns(bool scrolling, const TBNLayoutKey& key);
+	// widths and order; only they (and the list) hold the key. False when the
+	// list is gone: the pass can scroll the list, and a program's ScrollTo may
+	// delete it there (its columns and header with it).
+	bool LayOutColumns(bool scrolling, const TBNLayoutKey& key);
 
 private:
 	// True while the layout pass runs, so that what it changes does not start it
 	// again.
 	bool layingOut = false;
 	// The layout pass as the list runs it itself.
-	void LayOutColumns(bool scrolling);
+	bool LayOutColumns(bool scrolling);
 	// The body of AddColumn and AddColumnList.
 	bool AppendColumns(const BList& added);
 	// Gives the columns new widths, visibility, display order and keys at once.

@@ -198,8 +198,9 @@ Tabulon::SetListFlags(uint32 flags)
 		return;
 	uint32 changed = flags ^ listFlags;
 	listFlags = flags;
-	if ((changed & (TBN_STRETCH_LAST_COLUMN | TBN_AUTO_SCROLL_BARS)) != 0)
-		LayOutColumns(true);
+	if ((changed & (TBN_STRETCH_LAST_COLUMN | TBN_AUTO_SCROLL_BARS)) != 0
+		&& !LayOutColumns(true))
+		return;
 	if (labelView != NULL)
 		labelView->Invalidate();
 }

@@ -333,7 +333,8 @@ Tabulon::ApplyHeaderLayout(const TBNHeaderLayout& layout)
 
 	if (labelView != NULL)
 		labelView->AbandonPress();
-	LayOutColumns(true);
+	if (!LayOutColumns(true))
+		return;
 
 	// The hooks may change the list or delete it; each column is looked up again
 	// before it is reported.

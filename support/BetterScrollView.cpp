@@ -8,6 +8,7 @@
 #include "NoRectangle.h"
 #include "ScrollViewCorner.h"
 
+#include <Messenger.h>
 #include <ScrollBar.h>
 
 // The bars' knobs are never shorter than this, so that a knob over a long list of
@@ -131,7 +132,19 @@ BetterScrollView::UpdateScrollBars(bool scrollingAllowed)
 				dy = (data.top + dataHeight) - view.bottom;
 		}
 		if (dx != 0 || dy != 0) {
+			// The target's ScrollTo is a hook a program may override, and it may
+			// delete the target there, and this view with it: both are watched
+			// through their handler tokens (a view in no window cannot be, and
+			// has no program's hooks running in it).
+			BMessenger self(this);
+			BMessenger scrolled(target);
 			target->ScrollTo(BPoint(view.left + dx, view.top + dy));
+			if (self.IsValid() && self.Target(NULL) != this)
+				return;
+			if (scrolled.IsValid() && scrolled.Target(NULL) != target) {
+				target = NULL;
+				return;
+			}
 			view = target->Bounds();
 		}
 	} else {

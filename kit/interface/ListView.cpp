@@ -147,6 +147,7 @@ BListView::BListView(BRect frame, const char* name, list_view_type type,
 	  fRowsHeight(0),
 	  fBase(0),
 	  fRowsChanges(0),
+	  fHookFrames(NULL),
 	  fSelection(new SelectionCache),
 	  fDrag(new DragSelection),
 	  fTargetSet(false)
@@ -158,6 +159,24 @@ BListView::BListView(BRect frame, const char* name, list_view_type type,
 
 BListView::~BListView()
 {
+	for (HookFrame* frame = fHookFrames; frame != NULL; frame = frame->fOuter)
+		frame->fGone = true;
+}
+
+BListView::HookFrame::HookFrame(BListView* list)
+	: fList(list),
+	  fOuter(list->fHookFrames),
+	  fGone(false)
+{
+	list->fHookFrames = this;
+}
+
+BListView::HookFrame::~HookFrame()
+{
+	// A deleted list is not touched; its frames are all closing as the stack
+	// unwinds to them.
+	if (!fGone)
+		fList->fHookFrames = fOuter;
 }
 
 // #pragma mark - rows
@@ -244,8 +263,7 @@ BListView::MakeEmpty()
 	}
 	fAnchor = -1;
 	InvalidateRows(0);
-	FixScrollBar();
-	if (hadSelection)
+	if (FixScrollBar() && hadSelection)
 		SelectionChanged();
 }
 
@@ -452,8 +470,7 @@ BListView::RowsReplaced(int32 index, BListItem* anchor, bool selectionChanged,
 	fRowsChanges++;
 	fTopsKnown = topsKnown;
 	InvalidateRows(index);
-	FixScrollBar();
-	if (selectionChanged)
+	if (FixScrollBar() && selectionChanged)
 		SelectionChanged();
 }
 
@@ -766,11 +783,15 @@ BListView::UpdateRowHeights()
 // measured by the first one: an arrow by one row, the track by the view's height
 // less one row (so that a row of the last view stays in sight), a notch of the wheel
 // by kRowsPerWheelNotch rows. An empty list keeps the steps it had.
-void
+bool
 BListView::FixScrollBar()
 {
+	HookFrame frame(this);
 	FixScrollBarRange();
+	if (frame.Gone())
+		return false;
 	RowsExtentChanged();
+	return !frame.Gone();
 }
 
 void
@@ -786,16 +807,18 @@ BListView::FixScrollBarRange()
 	float viewHeight = Bounds().Height();
 	dataHeight = std::max(dataHeight, (double)viewHeight);
 	float proportion = dataHeight > 0 ? (float)(viewHeight / dataHeight) : 1;
-	if (proportion >= 1)
-		bar->SetRange(0, 0);
-	else
-		bar->SetRange((float)-fBase, (float)(dataHeight - viewHeight - fBase));
 	bar->SetProportion(proportion);
 	if (count > 0) {
 		float row = RowPitch(ItemAt(0));
 		bar->SetSteps(row, std::max(row, viewHeight + 1 - row));
 		bar->SetWheelStep(kRowsPerWheelNotch * row);
 	}
+	// Last, as a value outside the new range scrolls the list (ScrollTo, which a
+	// subclass may override and delete the list in).
+	if (proportion >= 1)
+		bar->SetRange(0, 0);
+	else
+		bar->SetRange((float)-fBase, (float)(dataHeight - viewHeight - fBase));
 }
 
 void

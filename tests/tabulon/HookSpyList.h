@@ -74,8 +74,17 @@ public:
 			onSelectionChanged();
 	}
 
+	virtual void ScrollTo(BPoint where)
+	{
+		Tabulon::ScrollTo(where);
+		if (onScrollTo)
+			onScrollTo();
+	}
+	using BView::ScrollTo;
+
 	// What a test's hooks do after the list's own (they may change the list).
 	std::function<void()> onSelectionChanged;
+	std::function<void()> onScrollTo;
 	std::function<void(const int32* order)> onOrderChanged;
 	std::function<void(int32 columnIndex, float newWidth)> onWidthChanged;
 

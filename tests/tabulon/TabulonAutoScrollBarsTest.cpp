@@ -426,6 +426,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutoScrollBarsDeletion,
 			[](AutoScrollBarsDeletion* t) {
 				t->list->onWidthChanged = [t](int32, float) { t->DeleteList(); };
 				t->list->ColumnAt(1)->SetWidth(400);
+			}},
+		DeletionCase {"ScrollToAsTheListScrollsBackOverFewerRows",
+			[](AutoScrollBarsDeletion* t) {
+				t->list->ScrollTo(BPoint(0, 30));
+				t->list->onScrollTo = [t] { t->DeleteList(); };
+				t->list->RemoveItems(0, 2);
+			}},
+		DeletionCase {"ScrollToAsTheListScrollsBackOverNarrowerColumns",
+			[](AutoScrollBarsDeletion* t) {
+				t->list->ColumnAt(1)->SetWidth(400);
+				t->list->ScrollTo(BPoint(100, 0));
+				t->list->onScrollTo = [t] { t->DeleteList(); };
+				t->list->ColumnAt(1)->SetWidth(50);
 			}}),
 	harness::CaseName());
 

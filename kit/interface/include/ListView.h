@@ -203,6 +203,21 @@ private:
 	struct SelectionCache;
 	friend class DragSelection;
 
+	// A call into hooks that may delete the list, on the stack of the caller that
+	// must know: the destructor marks every open one (see FixScrollBar).
+	class HookFrame {
+	public:
+		explicit HookFrame(BListView* list);
+		~HookFrame();
+		bool Gone() const { return fGone; }
+
+	private:
+		friend class BListView;
+		BListView* fList;
+		HookFrame* fOuter;
+		bool fGone;
+	};
+
 	// Every insertion and removal goes through ReplaceRows, never through the
 	// virtual operations, which subclasses give other meanings.
 	bool InsertList(const BList* list, int32 index);
@@ -227,8 +242,11 @@ private:
 	// the whole view is drawn again and the scroll bar follows.
 	void MoveBaseNear(double y);
 	void UpdateRowHeights();
-	// The bar's range and steps from the rows, then RowsExtentChanged.
-	void FixScrollBar();
+	// The bar's range and steps from the rows, then RowsExtentChanged. Both may
+	// run a subclass's hooks (the bar scrolls the list through ScrollTo when its
+	// value falls outside the new range): false when the list was deleted there,
+	// and the caller then stops without touching it.
+	bool FixScrollBar();
 	void FixScrollBarRange();
 	void InvalidateRows(int32 fromIndex);
 
@@ -263,6 +281,7 @@ private:
 	double fRowsHeight; // the sum of the rows' pitches (height + 1)
 	int64 fBase; // CoordinateBase
 	uint64 fRowsChanges;
+	HookFrame* fHookFrames; // the innermost open one, or NULL
 	mutable std::unique_ptr<SelectionCache> fSelection;
 	std::unique_ptr<DragSelection> fDrag;
 	std::unique_ptr<BMessage> fInvocation;
