@@ -30,7 +30,8 @@
 // tournament of their heads, asking for each block's rows ahead of their turn.
 //
 // Where the rows give key prefixes for the most significant key (SortPrefix), a
-// level, or a flat list, is sorted as TBNPrefixedRow entries: each row is read once
+// level is sorted as TBNPrefixedRow entries, a flat list as the smaller
+// TBNPrefixedIndex ones: each row is read once
 // for its prefix, and then only when two prefixes are equal. A flat list sorts its
 // entries with the same stable merge sort as the platform's, and so to the same
 // order; a level goes through TBNExchangeOrder as its rows would.
@@ -559,10 +560,44 @@ Tabulon::SortListArray(TBNListItem** array, int32 count)
 
 // #pragma mark - sorting
 
+// The comparison of a flat list's rows held as TBNPrefixedIndex entries, as
+// PrefixComparison compares prefixed rows.
+class IndexComparison {
+public:
+	IndexComparison(const KeyComparison& rows, const Tabulon* list)
+		: fRows(rows),
+		  fList(list)
+	{
+	}
+
+	int operator()(const TBNPrefixedIndex& first, const TBNPrefixedIndex& second) const
+	{
+		int result = first.ComparePrefix(second);
+		if (result != 0)
+			return result;
+		const TBNListItem* firstRow = RowAt(first.Index());
+		const TBNListItem* secondRow = RowAt(second.Index());
+		if (first.Whole() && second.Whole())
+			return fRows.AfterFirstKey(firstRow, secondRow);
+		return fRows(firstRow, secondRow);
+	}
+
+private:
+	const TBNListItem* RowAt(int32 index) const
+	{
+		return static_cast<const TBNListItem*>(fList->ItemAt(index));
+	}
+
+	KeyComparison fRows;
+	const Tabulon* fList;
+};
+
 // The rows of a flat list in the order the platform's sort would give them, found
 // through their prefixes: false when there is nothing to sort by or a row gives no
 // prefix. The sort is the platform's stable merge sort, which stays within
-// the entries even when the prefixes and the comparison disagree.
+// the entries even when the prefixes and the comparison disagree. The entries are
+// sixteen bytes (TBNPrefixedIndex), and the merge's buffer half as many: the sort
+// holds 24 bytes a row, then the entries and the new order.
 // COST: one SortPrefix call per row, O(n log n) comparisons of entries, and the
 // SortFunction only on equal prefixes.
 static bool
@@ -573,23 +608,25 @@ RowsInPrefixOrder(const Tabulon* list, std::vector<BListItem*>* sorted)
 		return false;
 	int32 count = list->CountItems();
 	KeyComparison compare(list->sortFunction, keys);
-	std::vector<TBNPrefixedRow> entries(count);
+	std::vector<TBNPrefixedIndex> entries(count);
 	TBNRowPrefixer prefixer(list->sortFunction, compare.FirstColumn(),
 		compare.FirstDescending());
-	if (!TBNPrefixRows(
+	if (!TBNPrefixEachRow(
 			prefixer, count,
 			[list](int32 r) { return static_cast<const TBNListItem*>(list->ItemAt(r)); },
-			entries.data()))
+			[&entries](int32 r, const TBNPrefixedRow& entry) {
+				entries[r] = TBNPrefixedIndex::Of(entry, r);
+			}))
 		return false;
 
-	PrefixComparison order(compare);
+	IndexComparison order(compare, list);
 	std::stable_sort(entries.begin(), entries.end(),
-		[&order](const TBNPrefixedRow& a, const TBNPrefixedRow& b) {
+		[&order](const TBNPrefixedIndex& a, const TBNPrefixedIndex& b) {
 			return order(a, b) < 0;
 		});
 	sorted->resize(count);
 	for (int32 r = 0; r < count; r++)
-		(*sorted)[r] = entries[r].Row();
+		(*sorted)[r] = list->ItemAt(entries[r].Index());
 	return true;
 }
 
@@ -774,6 +811,22 @@ PrefetchEntry(const TBNPrefixedRow&)
 {
 }
 
+// The entries of a level's members (increasing segment indexes) in their order:
+// where the members follow one another (a flat list is one such level) they are
+// the segment's own, else they are gathered into `level`.
+template <typename Entry>
+static const Entry*
+LevelEntries(const int32* members, int32 size, const Entry* entries,
+	std::vector<Entry>* level)
+{
+	if (members[size - 1] - members[0] == size - 1)
+		return entries + members[0];
+	level->resize(size);
+	for (int32 t = 0; t < size; t++)
+		(*level)[t] = entries[members[t]];
+	return level->data();
+}
+
 // Puts the members of each level in the exchange sort's order, their entries (a row
 // or a prefixed row) found by their segment indexes. Most levels are short and
 // their entries lie apart: the entries of the levels that follow are asked for
@@ -797,12 +850,10 @@ OrderLevels(OutlineLevels* levels, const Entry* entries, ExchangeOrder* exchange
 			PrefetchEntry(entries[levels->members[asked]]);
 		if (size < 2)
 			continue;
-		level.resize(size);
 		order.resize(size);
 		sortedMembers.resize(size);
-		for (int32 t = 0; t < size; t++)
-			level[t] = entries[members[t]];
-		exchange->Compute(level.data(), size, order.data());
+		exchange->Compute(LevelEntries(members, size, entries, &level), size,
+			order.data());
 		for (int32 t = 0; t < size; t++)
 			sortedMembers[t] = members[order[t]];
 		std::copy(sortedMembers.begin(), sortedMembers.end(), members);

@@ -35,6 +35,37 @@ struct TBNPrefixedRow {
 	static constexpr uintptr_t kWholeBit = 1;
 };
 
+// A row by its index and the first twelve bytes of its prefix, as a flat list's
+// sort holds it: sixteen bytes, a third less than TBNPrefixedRow. Two entries
+// whose twelve bytes are equal decide nothing unless both are `Whole`: the row's
+// prefix was whole and its last four bytes zero, so that the two sixteen-byte
+// prefixes are equal and whole too. The index takes 31 bits, the whole bit the
+// last: a list numbers its rows in an int32.
+struct TBNPrefixedIndex {
+	uint64 high;
+	uint32 low;
+	uint32 indexAndWhole;
+
+	// The entry of `row` at `index` (at most INT32_MAX), from its TBNPrefixedRow.
+	static TBNPrefixedIndex Of(const TBNPrefixedRow& row, int32 index)
+	{
+		bool whole = row.Whole() && (uint32)row.low == 0;
+		return TBNPrefixedIndex {row.high, (uint32)(row.low >> 32),
+			(uint32)index | (whole ? kWholeBit : 0)};
+	}
+
+	int32 Index() const { return (int32)(indexAndWhole & ~kWholeBit); }
+	bool Whole() const { return (indexAndWhole & kWholeBit) != 0; }
+
+	// -1, 0 or 1 as this prefix is less than, equal to or greater than the other's.
+	int ComparePrefix(const TBNPrefixedIndex& other) const
+	{
+		return TBNSortPrefix::CompareHalves(high, low, other.high, other.low);
+	}
+
+	static constexpr uint32 kWholeBit = 0x80000000u;
+};
+
 // Takes the prefixes of rows one after another, for `function` on `columnIndex`,
 // turned round for a descending key, while all the rows give one and of one family.
 class TBNRowPrefixer {
@@ -86,24 +117,35 @@ private:
 	const void* fFamily = NULL;
 };
 
-// Fills prefixed[t] with rowAt(t) (a TBNListItem*) and its prefix, for t from 0 to
+// Hands put(t, entry) rowAt(t) (a TBNListItem*) with its prefix, for t from 0 to
 // count - 1: the rows are read once each in that order, some ahead of their turn.
 // False when TBNRowPrefixer::Take is.
 // COST: one SortPrefix call per row.
-template <typename RowAt>
+template <typename RowAt, typename Put>
 bool
-TBNPrefixRows(TBNRowPrefixer prefixer, int32 count, const RowAt& rowAt,
-	TBNPrefixedRow* prefixed)
+TBNPrefixEachRow(TBNRowPrefixer prefixer, int32 count, const RowAt& rowAt, const Put& put)
 {
 	// Far enough ahead that a row has come from memory when its turn comes.
 	const int32 kRowsAhead = 16;
 	for (int32 t = 0; t < count; t++) {
 		if (t + kRowsAhead < count)
 			TBNRowPrefixer::Fetch(rowAt(t + kRowsAhead));
-		if (!prefixer.Take(rowAt(t), &prefixed[t]))
+		TBNPrefixedRow entry;
+		if (!prefixer.Take(rowAt(t), &entry))
 			return false;
+		put(t, entry);
 	}
 	return true;
+}
+
+// Fills prefixed[t] with rowAt(t) and its prefix, as TBNPrefixEachRow.
+template <typename RowAt>
+bool
+TBNPrefixRows(TBNRowPrefixer prefixer, int32 count, const RowAt& rowAt,
+	TBNPrefixedRow* prefixed)
+{
+	return TBNPrefixEachRow(prefixer, count, rowAt,
+		[prefixed](int32 t, const TBNPrefixedRow& entry) { prefixed[t] = entry; });
 }
 
 #endif
