@@ -51,9 +51,9 @@ private:
 	const char* Keep(const char* text, int32 bytes);
 
 	// A table's first size: a power of two, as every later one.
-	static const size_t kFirstSlots = 64;
+	static constexpr size_t kFirstSlots = 64;
 	// A block of kept bytes: many texts each, and few blocks for the most texts.
-	static const size_t kBlockBytes = 64 * 1024;
+	static constexpr size_t kBlockBytes = 64 * 1024;
 
 	std::mutex fLock;
 	std::vector<Slot> fSlots;
