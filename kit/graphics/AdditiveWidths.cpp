@@ -17,6 +17,7 @@ const unsigned kPairAdjustment = 2;
 const unsigned kMarkToBase = 4;
 const unsigned kMarkToLigature = 5;
 const unsigned kMarkToMark = 6;
+const unsigned kLigatureSubstitution = 4;
 const unsigned kSubstitutionExtension = 7;
 const unsigned kPositioningExtension = 9;
 const unsigned kSubstitutionContext = 5;
@@ -61,19 +62,23 @@ struct TableReader {
 		return 0;
 	}
 
-	// Whether the coverage table at the offset lists the glyph.
-	bool Covers(unsigned coverage, hb_codepoint_t glyph) const
+	// The glyph's index in the coverage table at the offset, -1 when not listed.
+	int CoverageIndexOf(unsigned coverage, hb_codepoint_t glyph) const
 	{
 		unsigned format = U16(coverage);
 		unsigned count = U16(coverage + 2);
 		for (unsigned i = 0; i < count; i++) {
 			if (format == 1 && U16(coverage + 4 + 2 * i) == glyph)
-				return true;
+				return int(i);
 			unsigned range = coverage + 4 + 6 * i;
 			if (format == 2 && U16(range) <= glyph && glyph <= U16(range + 2))
-				return true;
+				return int(U16(range + 4) + (glyph - U16(range)));
 		}
-		return false;
+		return -1;
+	}
+	bool Covers(unsigned coverage, hb_codepoint_t glyph) const
+	{
+		return CoverageIndexOf(coverage, glyph) >= 0;
 	}
 };
 
@@ -83,6 +88,10 @@ const int kPlainCharacters = 0x7f - 0x20; // printable ASCII, as AdditiveWidths'
 struct Candidates {
 	hb_codepoint_t glyphs[kPlainCharacters];
 	bool still[kPlainCharacters];
+
+	// Pairs (first × second) whose first glyph begins a ligature whose next
+	// component is the second's glyph: such a pair may join, any other may not.
+	bool joins[kPlainCharacters * kPlainCharacters];
 
 	bool AnyCovered(const TableReader& table, unsigned coverage) const
 	{
@@ -230,8 +239,48 @@ PositioningIsAdditive(const TableReader& gpos, unsigned kind, unsigned subtable,
 	}
 }
 
+// Keeps a candidate a ligature subtable covers when every ligature it begins joins
+// it to at least one more glyph, the glyphs it joins are neighbours (the lookup
+// skips no base glyphs; marks it may skip are no candidates), and so the ligature
+// cannot form unless the candidate's neighbour is the next component of one of
+// them: those pairs are marked joining. Any other covered candidate is taken out.
+void
+KeepJoinedByPairs(const TableReader& gsub, unsigned subtable, unsigned flags,
+	Candidates* candidates)
+{
+	unsigned coverage = subtable + gsub.U16(subtable + 2);
+	unsigned ligatureSets = gsub.U16(subtable + 4);
+	bool readable = gsub.U16(subtable) == 1 && (flags & kIgnoreBaseGlyphs) == 0;
+	for (int c = 0; c < kPlainCharacters; c++) {
+		if (!candidates->still[c])
+			continue;
+		int index = gsub.CoverageIndexOf(coverage, candidates->glyphs[c]);
+		if (index < 0)
+			continue;
+		unsigned ligatureSet = unsigned(index) < ligatureSets
+			? gsub.U16(subtable + 6 + 2 * index)
+			: 0;
+		unsigned ligatures = ligatureSet != 0 ? gsub.U16(subtable + ligatureSet) : 0;
+		bool keep = readable && ligatureSet != 0;
+		for (unsigned l = 0; l < ligatures && keep; l++) {
+			unsigned ligature = subtable + ligatureSet
+				+ gsub.U16(subtable + ligatureSet + 2 + 2 * l);
+			// The ligature glyph, the count of components, then all but the first.
+			keep = gsub.U16(ligature + 2) >= 2;
+			hb_codepoint_t next = gsub.U16(ligature + 4);
+			for (int second = 0; second < kPlainCharacters && keep; second++) {
+				if (candidates->glyphs[second] == next)
+					candidates->joins[c * kPlainCharacters + second] = true;
+			}
+		}
+		if (!keep)
+			candidates->still[c] = false;
+	}
+}
+
 // Takes out of the candidates every glyph a lookup of the plan may apply at in a
-// text of candidates: any substitution, a positioning that is not additive.
+// text of candidates: any substitution but a ligature that only a pair can begin,
+// a positioning that is not additive.
 void
 RemoveTouched(const TableReader& table, bool positioning, unsigned lookupIndex,
 	Candidates* candidates)
@@ -254,6 +303,10 @@ RemoveTouched(const TableReader& table, bool positioning, unsigned lookupIndex,
 		}
 		if (positioning && PositioningIsAdditive(table, subtableKind, subtable, flags))
 			continue;
+		if (!positioning && subtableKind == kLigatureSubstitution) {
+			KeepJoinedByPairs(table, subtable, flags, candidates);
+			continue;
+		}
 		bool chained = subtableKind
 			== (positioning ? kPositioningChainedContext : kSubstitutionChainedContext);
 		if (chained && table.U16(subtable) == kClassFormat) {
@@ -307,6 +360,7 @@ AdditiveWidths::Build(hb_font_t* font)
 
 	static_assert(kCount == kPlainCharacters, "one candidate a plain character");
 	Candidates candidates;
+	memset(candidates.joins, 0, sizeof(candidates.joins));
 	for (int c = 0; c < kCount; c++) {
 		candidates.glyphs[c] = 0;
 		candidates.still[c] = false;
@@ -372,7 +426,8 @@ AdditiveWidths::Build(hb_font_t* font)
 	fPair.assign(kCount * kCount, 0);
 	for (int first = 0; first < kCount && consistent; first++) {
 		for (int second = 0; second < kCount && consistent; second++) {
-			if (!additive[first] || !additive[second])
+			if (!additive[first] || !additive[second]
+				|| candidates.joins[first * kCount + second])
 				continue;
 			uint32 pair[2] = {uint32(kFirst + first), uint32(kFirst + second)};
 			consistent = shape(pair, 2, &positions) == 2
@@ -382,8 +437,10 @@ AdditiveWidths::Build(hb_font_t* font)
 		}
 	}
 	hb_buffer_destroy(buffer);
-	if (consistent)
+	if (consistent) {
 		memcpy(fAdditive, additive, sizeof(fAdditive));
+		fJoins.assign(candidates.joins, candidates.joins + kCount * kCount);
+	}
 }
 
 bool
@@ -399,6 +456,8 @@ AdditiveWidths::Width(const char* text, int32 bytes, float scale, float* width) 
 	bool letter = false;
 	for (int32 i = 0; i < bytes; i++) {
 		if (!IsAdditive(text[i]))
+			return false;
+		if (i > 0 && fJoins[(text[i - 1] - kFirst) * kCount + (text[i] - kFirst)])
 			return false;
 		letter = letter || IsLetter(text[i]);
 	}

@@ -10,7 +10,13 @@
 //   ligature or a component (marks lose their advance in shaping);
 // - no substitution lookup can apply at its glyph in a text of additive characters
 //   alone. A subtable applies only at a glyph of its first coverage, so any
-//   subtable covering the glyph takes it out, unless it matches by context and
+//   subtable covering the glyph takes it out, unless it joins ligatures or matches
+//   by context. A ligature subtable keeps it when every ligature it begins there
+//   has a second component and the lookup skips no base glyphs: a ligature then
+//   forms only where the next character's glyph is that second component, so the
+//   pair "joins" and a text holding it is shaped, while the character before any
+//   other character adds up (in Noto Sans "f" joins "f", "i", "l" and a few more,
+//   and "f." or "f " is a sum). A context subtable keeps it when
 //   its context cannot be met by such a text: a context of coverages one of which
 //   has no candidate, or a chained context of classes none of whose rules for the
 //   glyph's class has a candidate in every class it names (the rule that turns i
@@ -52,8 +58,8 @@ public:
 	void Build(hb_font_t* font);
 
 	// True, with the text's shaped width at the size, when every character of the
-	// text is additive and one is a letter; false otherwise (the text must be
-	// shaped). `scale` is the size over the shaping font's units.
+	// text is additive, no two neighbours join and one is a letter; false
+	// otherwise (the text must be shaped). `scale` is the size over the shaping font's units.
 	bool Width(const char* text, int32 bytes, float scale, float* width) const;
 
 	bool IsAdditive(char character) const;
@@ -65,6 +71,7 @@ private:
 	bool fAdditive[kCount];
 	int32 fAdvance[kCount]; // shaped alone, in font units
 	std::vector<int32> fPair; // kCount × kCount: the first's correction
+	std::vector<uint8> fJoins; // kCount × kCount: 1 where a ligature may begin
 };
 
 #endif

@@ -15,6 +15,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +80,13 @@ const AlphabetRow kAlphabets[] = {
 	{"kerned_pairs", "AVWTYLPFkvwyo.,-'\"rea "},
 	{"ligature_letters", "fffiltj 0123 ._"},
 	{"no_letters", "0123456789 .,:-_()[]/#%+"},
+	{"f_before_anything",
+		[] {
+			std::string fs(95, 'f');
+			for (char c = 0x20; c < 0x7f; c++)
+				fs += c;
+			return fs;
+		}()},
 };
 
 // Faces with Latin of their own (a face without falls back for it, which HarfBuzz
@@ -132,6 +140,43 @@ INSTANTIATE_TEST_SUITE_P(Faces, AdditiveWidthTest, ::testing::ValuesIn(kFamilies
 		}
 		return name;
 	});
+
+// Every character after "f", and the ligatures that begin with it, alone and
+// inside words: where a ligature may form the text is shaped, anywhere else "f"
+// adds up, and either way the width is the shaped one.
+TEST_P(AdditiveWidthTest, EveryCharacterAfterAnFMeasuresItsShapedWidth)
+{
+	const char* family = GetParam();
+	int index = 0;
+	std::string path = FaceFile(family, &index);
+	if (path.empty())
+		GTEST_SKIP() << "no face of the family \"" << family << "\" is installed";
+	BFont font;
+	ASSERT_EQ(font.SetFamilyAndStyle(family, NULL), B_OK);
+	HarfBuzzFace harfBuzz(path, index);
+	std::vector<std::string> texts = {"fi", "fl", "ff", "ffi", "ffl", "fff", "f.",
+		"f", "ft", "fj", "fb", "fh", "fk", "f f", "if", "off.", "staff", "fiffle",
+		"ff.ffi fl", "a f", "f\tf"};
+	for (char c = 0x20; c < 0x7f; c++) {
+		for (const char* shape : {"f?", "af?", "ff?", "f?f", "Off?ce", "?f"}) {
+			std::string text = shape;
+			for (char& t : text) {
+				if (t == '?')
+					t = c;
+			}
+			texts.push_back(text);
+		}
+	}
+	for (float size : kSizes) {
+		font.SetSize(size);
+		for (const std::string& text : texts) {
+			for (int pass = 0; pass < 2; pass++) {
+				ASSERT_EQ(font.StringWidth(text.c_str()), harfBuzz.Width(text, size))
+					<< "at " << size << ": \"" << text << "\"";
+			}
+		}
+	}
+}
 
 // A text measured in part (a length, at each character's end) and texts around the
 // plain ones (a control, a letter with an accent) measure as shaped too.
