@@ -13,6 +13,7 @@
 
 #include <strings.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -99,18 +100,28 @@ const float kSizes[] = {9, 12, 13.5f, 17, 31.25f};
 const int kTextsEachSize = 400;
 const size_t kLongestText = 48;
 
-class AdditiveWidthTest : public ::testing::TestWithParam<const char*> { };
+// The kit's font and HarfBuzz's face of the family, or the test skipped when the
+// machine has no face of it.
+class AdditiveWidthTest : public ::testing::TestWithParam<const char*> {
+protected:
+	void SetUp() override
+	{
+		const char* family = GetParam();
+		int index = 0;
+		std::string path = FaceFile(family, &index);
+		if (path.empty())
+			GTEST_SKIP() << "no face of the family \"" << family << "\" is installed";
+		ASSERT_EQ(font.SetFamilyAndStyle(family, NULL), B_OK);
+		harfBuzzFace.reset(new HarfBuzzFace(path, index));
+	}
+
+	BFont font;
+	std::unique_ptr<HarfBuzzFace> harfBuzzFace;
+};
 
 TEST_P(AdditiveWidthTest, RandomPlainTextsMeasureTheirShapedWidth)
 {
-	const char* family = GetParam();
-	int index = 0;
-	std::string path = FaceFile(family, &index);
-	if (path.empty())
-		GTEST_SKIP() << "no face of the family \"" << family << "\" is installed";
-	BFont font;
-	ASSERT_EQ(font.SetFamilyAndStyle(family, NULL), B_OK);
-	HarfBuzzFace harfBuzz(path, index);
+	HarfBuzzFace& harfBuzz = *harfBuzzFace;
 	std::mt19937 random(20270103);
 	for (const AlphabetRow& alphabet : kAlphabets) {
 		std::uniform_int_distribution<size_t> pick(0, alphabet.characters.size() - 1);
@@ -146,14 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, AdditiveWidthTest, ::testing::ValuesIn(kFamilies
 // adds up, and either way the width is the shaped one.
 TEST_P(AdditiveWidthTest, EveryCharacterAfterAnFMeasuresItsShapedWidth)
 {
-	const char* family = GetParam();
-	int index = 0;
-	std::string path = FaceFile(family, &index);
-	if (path.empty())
-		GTEST_SKIP() << "no face of the family \"" << family << "\" is installed";
-	BFont font;
-	ASSERT_EQ(font.SetFamilyAndStyle(family, NULL), B_OK);
-	HarfBuzzFace harfBuzz(path, index);
+	HarfBuzzFace& harfBuzz = *harfBuzzFace;
 	std::vector<std::string> texts = {"fi", "fl", "ff", "ffi", "ffl", "fff", "f.",
 		"f", "ft", "fj", "fb", "fh", "fk", "f f", "if", "off.", "staff", "fiffle",
 		"ff.ffi fl", "a f", "f\tf"};
