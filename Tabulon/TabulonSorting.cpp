@@ -463,33 +463,56 @@ private:
 	bool fFirstDescending;
 };
 
-// The comparison of prefixed rows by the keys, as KeyComparison compares their
+// The comparison of prefixed entries by the keys, as KeyComparison compares their
 // rows: the prefixes decide where they differ; two whole prefixes that are equal
-// make the rows equal on the most significant key.
-class PrefixComparison {
+// make the rows equal on the most significant key. RowOf gives an entry's row.
+template <typename Entry, typename RowOf> class PrefixComparison {
 public:
-	explicit PrefixComparison(const KeyComparison& rows)
-		: fRows(rows)
+	PrefixComparison(const KeyComparison& rows, const RowOf& rowOf)
+		: fRows(rows),
+		  fRowOf(rowOf)
 	{
 	}
 
-	int operator()(const TBNPrefixedRow& first, const TBNPrefixedRow& second) const
+	int operator()(const Entry& first, const Entry& second) const
 	{
 		int result = first.ComparePrefix(second);
 		if (result != 0)
 			return result;
+		const TBNListItem* firstRow = fRowOf(first);
+		const TBNListItem* secondRow = fRowOf(second);
 		if (first.Whole() && second.Whole())
-			return fRows.AfterFirstKey(first.Row(), second.Row());
-		return fRows(first.Row(), second.Row());
+			return fRows.AfterFirstKey(firstRow, secondRow);
+		return fRows(firstRow, secondRow);
 	}
 
 	// The entries are the sort's own: nothing of a row is read ahead, since most
 	// rows are never read again.
-	void Fetch(const TBNPrefixedRow&) const { }
+	void Fetch(const Entry&) const { }
 
 private:
 	KeyComparison fRows;
+	RowOf fRowOf;
 };
+
+// A prefixed row's row.
+struct RowOfPrefixed {
+	const TBNListItem* operator()(const TBNPrefixedRow& entry) const
+	{
+		return entry.Row();
+	}
+};
+
+// A flat list's row of an indexed entry.
+struct RowOfIndex {
+	const Tabulon* list;
+	const TBNListItem* operator()(const TBNPrefixedIndex& entry) const
+	{
+		return static_cast<const TBNListItem*>(list->ItemAt(entry.Index()));
+	}
+};
+
+typedef PrefixComparison<TBNPrefixedRow, RowOfPrefixed> PrefixedRowComparison;
 
 // The order of the exchange sort on one level of rows: of the rows' prefixes where
 // every row gives one, else of the rows themselves.
@@ -498,7 +521,7 @@ public:
 	explicit ExchangeOrder(const KeyComparison& compare)
 		: fCompare(compare),
 		  fRows(compare),
-		  fPrefixed(PrefixComparison(compare))
+		  fPrefixed(PrefixedRowComparison(compare, RowOfPrefixed()))
 	{
 	}
 
@@ -537,7 +560,7 @@ public:
 private:
 	KeyComparison fCompare;
 	TBNExchangeOrder<TBNListItem*, KeyComparison> fRows;
-	TBNExchangeOrder<TBNPrefixedRow, PrefixComparison> fPrefixed;
+	TBNExchangeOrder<TBNPrefixedRow, PrefixedRowComparison> fPrefixed;
 };
 
 void
@@ -559,38 +582,6 @@ Tabulon::SortListArray(TBNListItem** array, int32 count)
 }
 
 // #pragma mark - sorting
-
-// The comparison of a flat list's rows held as TBNPrefixedIndex entries, as
-// PrefixComparison compares prefixed rows.
-class IndexComparison {
-public:
-	IndexComparison(const KeyComparison& rows, const Tabulon* list)
-		: fRows(rows),
-		  fList(list)
-	{
-	}
-
-	int operator()(const TBNPrefixedIndex& first, const TBNPrefixedIndex& second) const
-	{
-		int result = first.ComparePrefix(second);
-		if (result != 0)
-			return result;
-		const TBNListItem* firstRow = RowAt(first.Index());
-		const TBNListItem* secondRow = RowAt(second.Index());
-		if (first.Whole() && second.Whole())
-			return fRows.AfterFirstKey(firstRow, secondRow);
-		return fRows(firstRow, secondRow);
-	}
-
-private:
-	const TBNListItem* RowAt(int32 index) const
-	{
-		return static_cast<const TBNListItem*>(fList->ItemAt(index));
-	}
-
-	KeyComparison fRows;
-	const Tabulon* fList;
-};
 
 // The rows of a flat list in the order the platform's sort would give them, found
 // through their prefixes: false when there is nothing to sort by or a row gives no
@@ -619,7 +610,7 @@ RowsInPrefixOrder(const Tabulon* list, std::vector<BListItem*>* sorted)
 			}))
 		return false;
 
-	IndexComparison order(compare, list);
+	PrefixComparison<TBNPrefixedIndex, RowOfIndex> order(compare, RowOfIndex {list});
 	std::stable_sort(entries.begin(), entries.end(),
 		[&order](const TBNPrefixedIndex& a, const TBNPrefixedIndex& b) {
 			return order(a, b) < 0;
